@@ -7,7 +7,7 @@
 //       [--account FILE] [--host NAME] [--port N] [--user NAME] [--fake-camera]
 //       [--fake-camera-picture FILE.png] [--clock TIME] [--page NAME ...]
 //       [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE] [--overlay NAME ...]
-//       [--gateway HOST] [--cameras-file FILE]
+//       [--gateway HOST] [--cameras-file FILE] [--url URL] [--web-view]
 //
 // Without --scene the app starts: the entry component tavSelector on the first scene
 // object attaches the main controller, which shows the login screen. tav_main
@@ -20,11 +20,17 @@
 // pages named by --page (--page list prints their names and ends). monitor_main logs in
 // from the saved connections (--account NAME: the one of that name, at once) and shows a
 // line for every frame received; a headless run also prints each line. web_page_main is
-// the web-page kiosk. morla_main is the remote track-pad (--gateway HOST: the gateway
-// shown until one is stored), ip_cameras_test plays four camera streams and forwards the
-// log (--cameras-file FILE: the stream and collector addresses), testChart and
-// testKeyboard are the chart and keyboard test scenes. --overlay FramerateDebugger and
-// --overlay frameLogger put those overlays on the root object of whatever scene runs.
+// the web-page kiosk (--url URL: the page it shows). morla_main is the remote track-pad
+// (--gateway HOST: the gateway shown until one is stored), ip_cameras_test plays four
+// camera streams and forwards the log (--cameras-file FILE: the stream and collector
+// addresses), testChart and testKeyboard are the chart and keyboard test scenes.
+// --overlay FramerateDebugger and --overlay frameLogger put those overlays on the root
+// object of whatever scene runs.
+//
+// Web pages are shown through the web view in a window run; a headless run keeps the
+// null view ("Web pages cannot be shown on this device") unless --web-view starts the web
+// view there too (for test runs under an X server of their own: the web engine needs an
+// X display).
 //
 // An option the table below does not know, or one without its value, is refused with
 // the usage and exit status 2; so is a configuration that can never work (no host, no
@@ -80,6 +86,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iomanip>
@@ -180,6 +187,10 @@ const std::vector<OptionSpec>& CommonOptions() {
              error = "--discovery-target needs an IPv4 address with an optional port 1 to 65535, not '" + value + "'";
              return false;
          }},
+        {"--web-view",
+         nullptr,
+         "with --headless: start the web view as a window run does (its web engine needs an X display)",
+         {}},
         {"--help", nullptr, "show this help (also -h)", {}},
     };
     return options;
@@ -369,6 +380,34 @@ bool ConfigureCameras(const std::vector<std::string>& args, std::string& error) 
     return true;
 }
 
+// Whether a kiosk page address is one the web view loads: http, https or file.
+bool IsKioskAddress(const std::string& url) {
+    std::string scheme = url.substr(0, url.find("://"));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return url.find("://") != std::string::npos && (scheme == "http" || scheme == "https" || scheme == "file");
+}
+
+// The options of the web-page kiosk.
+const std::vector<OptionSpec>& KioskOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--url", "URL", "web_page_main: the page shown (http, https or file; without it nothing is shown)",
+         [](const std::string& value, std::string& error) {
+             if (IsKioskAddress(value)) return true;
+             error = "--url needs an http, https or file address, not '" + value + "'";
+             return false;
+         }},
+    };
+    return options;
+}
+
+bool ConfigureKiosk(const std::vector<std::string>& args, std::string&) {
+    web_page_main::Settings settings;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--url") settings.url = args[i + 1];
+    web_page_main::Configure(std::move(settings));
+    return true;
+}
+
 tav_main* FindTavMain(engine::World& world) {
     engine::SceneObject* object = world.Find("tav_main");
     return object ? object->GetComponent<tav_main>() : nullptr;
@@ -429,8 +468,8 @@ const std::vector<EntryScene>& EntryScenes() {
          {}},
         {"web_page_main",
          "the web-page kiosk: the app's start-up settings, then one web page full screen, loaded again every minute",
-         {},
-         [](const std::vector<std::string>&, std::string&) { return true; },
+         KioskOptions(),
+         ConfigureKiosk,
          [](engine::World& world) {
              vnFactoryCreators::Install();
              engine::SceneObject* object = world.CreateObject("web_page_main");
@@ -444,6 +483,7 @@ const std::vector<EntryScene>& EntryScenes() {
          [](const std::vector<std::string>&, std::string&) { return true; },
          [](engine::World& world) {
              engine::SceneObject* object = world.CreateObject("vnFactory");
+             object->AddComponent<WebPageManager>(); // the web-page frame's page
              if (object->AddComponent<vnFactoryComponent>()->booted()) object->AddComponent<vnFactoryGallery>();
          },
          [](engine::World& world, std::string& why) {
@@ -548,7 +588,8 @@ void Usage(std::ostream& out, bool hint = true) {
            "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n"
            "           [--fake-camera] [--fake-camera-picture FILE.png] [--clock TIME]\n"
            "           [--page NAME ...] [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE]\n"
-           "           [--overlay NAME ...] [--gateway HOST] [--cameras-file FILE]\n";
+           "           [--overlay NAME ...] [--gateway HOST] [--cameras-file FILE] [--url URL]\n"
+           "           [--web-view]\n";
     if (hint) out << "(tav --help lists every option)\n";
 }
 
@@ -751,10 +792,12 @@ int main(int argc, char** argv) {
             engine::RenderHost::Finish();
             return kExitUsage;
         }
-        // Web pages inside the app: the web view on the web engine in a window run;
-        // headless runs, and a window run where the engine cannot start (no X display
-        // for it, a build without it), keep the null view.
-        if (!options.headless) {
+        // Web pages inside the app: the web view on the web engine in a window run and
+        // in a headless one with --web-view; other headless runs, and a run where the
+        // engine cannot start (no X display for it, a build without it), keep the null
+        // view.
+        if (!options.headless ||
+            std::find(options.rest.begin(), options.rest.end(), "--web-view") != options.rest.end()) {
             std::string webWhy;
             if (!engine::WebViewModule::Install(&webWhy))
                 engine::Log::Info("web view: the web engine did not start (" + webWhy + "); pages are not shown");

@@ -5,16 +5,23 @@
 #include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "engine/Rect.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/WebView.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Crypto.h"
+#include "platform/Paths.h"
 #include "services/KeyPadModel.h"
 #include "services/ListViewModel.h"
 #include "services/MultimediaDeviceModel.h"
 #include "services/NavigationPadModel.h"
 #include "services/RemoteControllerModel.h"
 #include "services/TimeIntervalModel.h"
+#include "services/WebPageManager.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
@@ -29,6 +36,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIGui3dTimerProController.h"
@@ -934,11 +942,60 @@ void OpenLoginForms() {
     OpenEntries("Login forms", entries);
 }
 
-// The scene chrome: a web-page frame two rows high and a log monitor with a few lines under it.
+// The screen rectangle (pixels from the top-left corner) of the frame's area under its bar.
+engine::Rect PageArea(const kplIGui3dTavWebPageProController& frame) {
+    const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
+    const engine::Camera* camera = main ? main->camera() : nullptr;
+    const kplIGui3dItem* item = frame.item();
+    if (!camera || !item) return {};
+    const engine::Bounds b = item->bounds();
+    const float bar = vnUtility::CalculateHeightRow(0);
+    const engine::Vector3 topLeft = camera->WorldToScreenPoint({b.min().x, b.max().y - bar, b.center().z});
+    const engine::Vector3 bottomRight = camera->WorldToScreenPoint({b.max().x, b.min().y, b.center().z});
+    const float height = static_cast<float>(engine::Screen::height());
+    return {topLeft.x, height - topLeft.y, std::max(0.0f, bottomRight.x - topLeft.x),
+            std::max(0.0f, topLeft.y - bottomRight.y)};
+}
+
+// The frame's page: the gallery's built-in page (web/gallery/index.html of the app's
+// resources) through the web view of the gallery's scene, under the frame's bar and
+// following it every frame; a page that cannot be shown leaves the frame to its notice
+// with the reason. Closing the pop-up closes the page. Without a web view the frame keeps
+// its notice that pages cannot be shown.
+void ShowGalleryPage(kplIGui3dTavPopUpProController& popUp,
+                     const kplControllerRef<kplIGui3dTavWebPageProController>& frame) {
+    engine::SceneObject* scene = engine::SceneObject::Find("vnFactory");
+    WebPageManager* manager = scene ? scene->GetComponent<WebPageManager>() : nullptr;
+    if (!manager || !engine::WebView::Available()) return;
+    struct Page {
+        kpl::ScopedConnection follow, failed, closed;
+    };
+    auto page = std::make_shared<Page>();
+    page->follow = manager->onUpdate().Connect([manager, frame] {
+        if (const kplIGui3dTavWebPageProController* shown = frame.get()) manager->SetInsets(PageArea(*shown));
+    });
+    page->failed = manager->onLoadFailed().Connect([frame](const std::string& reason) {
+        if (kplIGui3dTavWebPageProController* shown = frame.get())
+            shown->set_notice(vnUtility::Translate("The page cannot be shown") + " (" + reason + ")");
+    });
+    engine::Handle<WebPageManager> pages(manager);
+    popUp.onClosePopUp() += [page, pages](kplIGui3dTavPopUpProController*) {
+        page->follow.Reset();
+        page->failed.Reset();
+        if (WebPageManager* m = pages.get()) m->vnDestroy();
+    };
+    manager->SetInsets(PageArea(*frame.get()));
+    manager->Load("file://" + (platform::ResourcesDir() / "web" / "gallery" / "index.html").string(),
+                  engine::Color::white(), true);
+}
+
+// The scene chrome: a web-page frame two rows high, showing the gallery's page, and a log
+// monitor with a few lines under it.
 void OpenSceneChrome() {
     OpenPopUp("Web and log", false, [](kplIGui3dTavPopUpProController& popUp) {
         const float r = vnUtility::CalculateHeightRow(0);
-        kplIGui3dTavWebPageProController* page = vnFactory::CreateWebPage("webPage").get();
+        const kplControllerRef<kplIGui3dTavWebPageProController> frame = vnFactory::CreateWebPage("webPage");
+        kplIGui3dTavWebPageProController* page = frame.get();
         kplIGui3dTavMonitorProController* monitor = vnFactory::CreateMonitor().get();
         if (!page || !monitor) return false;
         page->set_title("Web page");
@@ -950,6 +1007,7 @@ void OpenSceneChrome() {
             widget->Update();
             Hold(popUp, widget);
         }
+        ShowGalleryPage(popUp, frame);
         return true;
     });
 }

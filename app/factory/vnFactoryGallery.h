@@ -10,8 +10,11 @@
 // its bar, a row that puts the 360-degree image around the perspective camera, and a row
 // that opens the toolkit's login forms (the newer set's connection list and the classic
 // connection form, each in a pop-up of its own) and a row that opens the panels' sample
-// row (the factory's create_myitem) in a pop-up, its choices logged; below them a
-// web-page frame and a log monitor with three lines, at reduced heights.
+// row (the factory's create_myitem) in a pop-up, its choices logged; and a row that opens
+// a web-page frame and a log monitor with three lines, at reduced heights, in a pop-up.
+// Where the web view runs and the gallery's scene object has a WebPageManager, the frame
+// shows the built-in page web/gallery/index.html of the app's resources under its bar
+// (or "The page cannot be shown" with the reason), closed with the pop-up.
 #include "engine/Component.h"
 #include "platform/Delegate.h"
 

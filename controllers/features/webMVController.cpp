@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/WebView.h"
 #include "platform/SystemBrowser.h"
 #include "platform/UrlUserInfo.h"
 #include "scene/SceneGraphAll.h"
@@ -97,8 +98,12 @@ void webMVController::open(kplIGui3dTavRowBrowserProController*) {
         if (!m_destroyedConnection)
             m_destroyedConnection = manager->onDestroyWebPage().Connect([this] { on_web_page_destroyed(); });
         m_insetsConnection = manager->onScreenChange().Connect([this] { CalculateInsets(); });
+        m_failedConnection = manager->onLoadFailed().Connect([this](const std::string& reason) {
+            if (kplIGui3dTavWebPageProController* shown = m_backGfx.get())
+                shown->set_notice(vnUtility::Translate("The page cannot be shown") + " (" + reason + ")");
+        });
         manager->SetInsets(Insets());
-        manager->Load(url, engine::Color::white(), true);
+        load(*manager, url);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(
             platform::RemoveUserInfo(std::string("Web: the page could not be opened: ") + e.what()));
@@ -117,6 +122,7 @@ void webMVController::place_frame() {
 }
 
 void webMVController::destroy_frame() {
+    m_failedConnection.Reset();
     m_backConnection.Reset();
     m_screenConnection.Reset();
     DestroyObject(m_backGfx.get());
@@ -139,7 +145,15 @@ void webMVController::CalculateInsets() {
     if (!manager || !m_node) return;
     manager->SetInsets(Insets());
     const std::string url = WebNode()->url();
-    if (platform::SystemBrowser::IsWebAddress(url)) manager->Load(url, engine::Color::white(), true);
+    if (platform::SystemBrowser::IsWebAddress(url)) load(*manager, url);
+}
+
+// The page, with the frame's notice taken away while it loads (the notice of a build
+// without a web view stays).
+void webMVController::load(WebPageManager& manager, const std::string& url) {
+    if (kplIGui3dTavWebPageProController* frame = m_backGfx.get(); frame && engine::WebView::Available())
+        frame->set_notice("");
+    manager.Load(url, engine::Color::white(), true);
 }
 
 void webMVController::UpdatePresentation() {

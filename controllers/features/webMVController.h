@@ -7,6 +7,9 @@
 // addresses are opened; any other address opens nothing and logs one line without its
 // user information.
 //
+// A page that cannot be shown leaves the frame to its notice, "The page cannot be shown"
+// with the reason (status or error, and host), until the page is loaded again.
+//
 // The back arrow hides the page; any close of the shared web view takes the frame away.
 // Outside a list view both hide the pop-up layer. Destroy (also run by a scene reload)
 // closes the shared web view, whoever opened it, and the frame.
@@ -48,6 +51,7 @@ private:
     void place_frame();
     void on_back();
     void on_web_page_destroyed();
+    void load(WebPageManager& manager, const std::string& url);
     void destroy_frame();
     void set_timer_mode(bool on) override;
     void set_confirm_bar(bool on) override;
@@ -64,4 +68,5 @@ private:
     kpl::ScopedConnection m_insetsConnection;
     kpl::ScopedConnection m_backConnection;
     kpl::ScopedConnection m_screenConnection;
+    kpl::ScopedConnection m_failedConnection;
 };

@@ -525,6 +525,7 @@ void OffscreenWebView::OnCreate() {
     gtk_widget_show_all(m->window);
 
     m->cameraObject = SceneObject::Create("_webPageCamera");
+    m->cameraObject->set_active(false); // until there is a page to draw
     auto* camera = m->cameraObject->AddComponent<Camera>();
     camera->set_clearFlags(CameraClearFlags::Nothing);
     camera->set_cullingMask(0);
@@ -592,6 +593,8 @@ void OffscreenWebView::OnUpdate() {
         m->messages.pop_front();
         m_onMessageReceived(this, message);
     }
+    // the page's camera is on while it has a page to draw
+    if (m->cameraObject) m->cameraObject->set_active(m->drawsPage());
 }
 
 void OffscreenWebView::AddPermissionTrustDomain(const std::string&) {}

@@ -6,7 +6,8 @@
 // texture that a camera of the view's own draws inside the frame rectangle, clipped
 // to it, above the app's main screen and below its pop-ups, drop-downs and message
 // boxes. Until a page has drawn, after it failed and after it was hidden nothing is
-// drawn there, so the app's own screen (its empty state) shows.
+// drawn there, so the app's own screen (its empty state) shows; the camera's object,
+// "_webPageCamera", is active only while the page is drawn (a scripted run waits for it).
 //
 // The engine's GLib main context is run from the frame loop, without waiting: every
 // frame each view runs what is pending (bounded), so nothing of the web engine ever

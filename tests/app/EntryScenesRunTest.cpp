@@ -5,12 +5,15 @@
 // the served project's top-level nodes. The track-pad, camera, chart and keyboard test
 // scenes run bounded with the overlays of --overlay, and their bad options are refused.
 // The web-page kiosk (tav --scene web_page_main) says on its screen that pages cannot be
-// shown here.
+// shown in a headless run, and shows the page of --url under an X server of the test's
+// own with --web-view.
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
+#include "tests/support/HttpStub.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/testing/RefusedAddress.h"
+#include "tests/support/testing/XvfbDisplay.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 #include "tools/make-project/ProjectBuilder.h"
 
@@ -18,6 +21,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,7 +49,16 @@ protected:
     }
     apptest::RunResult Run(std::vector<std::string> args) {
         args.insert(args.begin(), TAV_EXECUTABLE);
-        const apptest::Environment environment{{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}};
+        apptest::Environment environment{{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}};
+        // under the sanitizers: what the web engine keeps for the whole process is no leak
+        if (std::find(args.begin(), args.end(), "--web-view") != args.end())
+            for (const auto& [variable, file] : {std::pair<std::string, std::string>{"LSAN_OPTIONS", "lsan"},
+                                                 std::pair<std::string, std::string>{"UBSAN_OPTIONS", "ubsan"}}) {
+                const char* given = std::getenv(variable.c_str());
+                environment.add.push_back(variable + "=" + (given && *given ? std::string(given) + ":" : "") +
+                                          "suppressions=" TAV_WEB_SUPPRESSIONS "/" + file + "-suppressions.txt");
+                environment.drop.push_back(variable);
+            }
         return apptest::RunProgram(args, environment, dir / "run.log", std::chrono::seconds(240));
     }
 
@@ -82,6 +96,40 @@ TEST_F(EntryScenesRunTest, TheKioskWithoutAWebViewSaysThatPagesCannotBeShown) {
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
         toolkit_test::CompareWithReference(shot, name);
     }
+}
+
+// The kiosk under an X server of the test's own: the page of --url, served on loopback,
+// fills the screen through the web view, and the null view's notice is gone.
+TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
+    const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+    if (!display.ok()) GTEST_SKIP() << "no X server for the web engine: " << display.why();
+    tavtest::HttpStub pages;
+    pages.Answer(
+        "/board", 200,
+        "<!doctype html><html><body style='margin:0;background:#1e5aa0;color:#ffffff;font:48px sans-serif'>"
+        "<div style='background:#f0b400;height:25vh'></div><p style='margin:40px'>Hall board</p></body></html>",
+        "text/html");
+    for (const auto& [size, suffix] : kSizes) {
+        SCOPED_TRACE(size);
+        const std::string name = std::string("web_page_main_page_") + suffix + ".png";
+        const fs::path shot = dir / name;
+        const fs::path script = dir / "kiosk.script";
+        {
+            std::ofstream out(script, std::ios::trunc);
+            out << "1 wait _webPageCamera\n5 screenshot " << shot.string() << "\n6 quit\n";
+        }
+        const auto run = Run({"--scene", "web_page_main", "--headless", "--web-view", "--url", pages.Url("/board"),
+                              "--frames", "6000", "--size", size, "--input", script.string()});
+        ASSERT_TRUE(run.finished) << run.log;
+        if (run.log.find("web view: the web engine did not start") != std::string::npos)
+            GTEST_SKIP() << "no web engine in this build: " << run.log;
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
+        EXPECT_EQ(run.log.find("Web pages cannot be shown"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("not shown"), std::string::npos) << run.log;
+        ASSERT_TRUE(fs::exists(shot)) << run.log;
+        toolkit_test::CompareWithReference(shot, name);
+    }
+    EXPECT_FALSE(pages.requests().empty());
 }
 
 TEST_F(EntryScenesRunTest, DirectConnectionSceneLogsInWithTheFixedAccountAndShowsTheMenu) {

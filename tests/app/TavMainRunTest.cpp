@@ -286,6 +286,12 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
          2,
          "tav: --clock is for headless test runs only",
          false},
+        {"kiosk address of another scheme",
+         {"--scene", "web_page_main", "--headless", "--url", "javascript:alert(1)"},
+         {},
+         2,
+         "tav: --url needs an http, https or file address, not 'javascript:alert(1)'",
+         true},
         {"help", {"--help"}, {}, 0, "usage: tav [--scene NAME]", false},
         {"account file a FIFO",
          {"--scene", "tav_main", "--headless", "--host", "127.0.0.1", "--account", fifo},
@@ -320,9 +326,9 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
         EXPECT_EQ(run.log.find(kPassword), std::string::npos);
     }
     const RunResult help = Run({"--help"});
-    for (const char* listed :
-         {"--scene", "--headless", "--frames", "--size", "--screenshot", "--input", "--account", "--host", "--port",
-          "--user", "--clock", "TAV_DATA_DIR", "XDG_DATA_HOME", "TAV_RESOURCES", "SDL_VIDEODRIVER"})
+    for (const char* listed : {"--scene", "--headless", "--frames", "--size", "--screenshot", "--input", "--account",
+                               "--host", "--port", "--user", "--clock", "--url", "--web-view", "TAV_DATA_DIR",
+                               "XDG_DATA_HOME", "TAV_RESOURCES", "SDL_VIDEODRIVER"})
         EXPECT_NE(help.log.find(listed), std::string::npos) << listed;
     // The options and entry scenes share one column laid out from the longest: every
     // description starts at the same place, at least two spaces after its name.

@@ -277,3 +277,28 @@ TEST_F(TestServerArgumentsTest, OneAccountFromTheUserAndAPasswordFile) {
     EXPECT_FALSE(b.Parse({"--password-file", open}, error));
     EXPECT_EQ(error, "the password file " + open + " can be read or changed by other users; chmod 600 " + open);
 }
+
+TEST_F(TestServerArgumentsTest, PagesComeFromAnExistingFolderOnTheirOwnPort) {
+    std::string error;
+    TestServerArguments a;
+    EXPECT_TRUE(a.pagesFolder.empty());
+    EXPECT_EQ(a.pagesPort, 18002);
+    ASSERT_TRUE(a.Parse({"--pages", dir.string(), "--pages-port", "0"}, error)) << error;
+    EXPECT_EQ(a.pagesFolder, dir.string());
+    EXPECT_EQ(a.pagesPort, 0);
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--pages", (dir / "missing").string()}, "--pages needs a folder"},
+        {{"--pages", Write("page.html", "<p>", kOwnerOnly)}, "--pages needs a folder"},
+        {{"--pages-port", "65536"}, "not a port: 65536"},
+        {{"--pages-port", "x"}, "not a port: x"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args[1]);
+        TestServerArguments b;
+        EXPECT_FALSE(b.Parse(c.args, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}

@@ -86,7 +86,8 @@ const char* TestServerArguments::Usage() {
            "[--silent-unset-reads]\n"
            "                       [--timer TID=JSON]... [--scenario PID=JSON]...\n"
            "                       [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n"
-           "                       [--checkin TUNNEL,REF=JSON]... [--parameter ID=NAME]...\n";
+           "                       [--checkin TUNNEL,REF=JSON]... [--parameter ID=NAME]...\n"
+           "                       [--pages FOLDER] [--pages-port N]\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
@@ -334,6 +335,18 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
             Scenario sc;
             if (!ParseScenario(value, sc, error)) return false;
             scenarios.push_back(std::move(sc));
+        } else if (arg == "--pages") {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(value, ec)) {
+                error = "--pages needs a folder, not " + value;
+                return false;
+            }
+            pagesFolder = value;
+        } else if (arg == "--pages-port") {
+            if (!ParsePort(value, pagesPort)) {
+                error = "not a port: " + value;
+                return false;
+            }
         } else if (arg == "--timer") {
             Timer t;
             if (!ParseTimer(value, t, error)) return false;

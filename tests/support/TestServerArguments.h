@@ -61,6 +61,10 @@ public:
     // The logic data tunnel's parameter on which the media plug-in answers (0: none).
     std::uint32_t mediaTunnel = 0;
     std::vector<CheckIn> checkIns;
+    // The folder whose files are served over HTTP on the server's address (--pages; empty:
+    // none) and the port they are served on (--pages-port, 18002 by default).
+    std::string pagesFolder;
+    std::uint16_t pagesPort = 18002;
     bool help = false;
 
     // The tool's defaults: port 18000.

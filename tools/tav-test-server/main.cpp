@@ -6,7 +6,7 @@
 //                   [--value ID=N|ID=uint:N|ID=float:X|ID=text:T|ID=hex:HH...]... [--silent-unset-reads]
 //                   [--timer TID=JSON]... [--scenario PID=JSON]...
 //                   [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL] [--checkin TUNNEL,REF=JSON]...
-//                   [--parameter ID=NAME]...
+//                   [--parameter ID=NAME]... [--pages FOLDER] [--pages-port N]
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
@@ -38,7 +38,9 @@
 // "get_permissions" and "get_zones" get the given lists; the writes are taken without an
 // answer and not printed (their values hold names and codes). Each --parameter names a
 // parameter in the server's parameter list (1010001) and in its configuration answer
-// (1010002), as the protocol monitor asks for them after a reload notice. Runs until
+// (1010002), as the protocol monitor asks for them after a reload notice. --pages serves
+// the files of FOLDER over HTTP on the same address and port --pages-port (18002 by
+// default), for the project's web pages (a missing file answers 404). Runs until
 // interrupted (Ctrl-C) or terminated.
 #include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
@@ -47,12 +49,15 @@
 #include "tests/support/TestServerArguments.h"
 #include "tests/support/TunnelResponder.h"
 
+#include <httplib.h>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -135,13 +140,33 @@ int main(int argc, char** argv) {
         script.data = std::move(database);
         download = std::make_unique<tavtest::DownloadService>(server, std::move(script));
     }
+    // The project's web pages, from their folder.
+    httplib::Server pages;
+    std::thread pagesThread;
+    if (!arguments.pagesFolder.empty()) {
+        if (!pages.set_mount_point("/", arguments.pagesFolder) ||
+            !pages.bind_to_port(o.bindAddress, arguments.pagesPort)) {
+            std::cerr << "tav-test-server: cannot serve the pages of " << arguments.pagesFolder << " on "
+                      << o.bindAddress << ":" << arguments.pagesPort << "\n";
+            server.Stop();
+            return 1;
+        }
+        pagesThread = std::thread([&pages] { pages.listen_after_bind(); });
+    }
     std::string users = o.accounts.empty() ? "user " + o.user : "users ";
     for (std::size_t i = 0; i < o.accounts.size(); ++i) users += (i ? ", " : "") + o.accounts[i].user;
     std::cout << "tav-test-server listening on " << o.bindAddress << ":" << server.port() << " (serial " << o.serial
               << ", version " << o.version << ", " << users << ")" << std::endl;
+    if (pagesThread.joinable())
+        std::cout << "tav-test-server: the pages of " << arguments.pagesFolder << " on http://" << o.bindAddress << ":"
+                  << arguments.pagesPort << "/" << std::endl;
     int received = 0;
     sigwait(&signals, &received);
     server.Stop();
+    if (pagesThread.joinable()) {
+        pages.stop();
+        pagesThread.join();
+    }
     std::cout << "tav-test-server stopped" << std::endl;
     return 0;
 }

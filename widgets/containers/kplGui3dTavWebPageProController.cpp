@@ -108,13 +108,21 @@ void kplGui3dTavWebPageProController::set_title(const std::string& title) {
     if (kplIGui3dMeshText* text = bar->text()) text->Update();
 }
 
+std::string kplGui3dTavWebPageProController::notice() const { return m_baseItem->label(); }
+
+void kplGui3dTavWebPageProController::set_notice(const std::string& notice) {
+    m_baseItem->set_label(notice);
+    update_presentation();
+    if (kplIGui3dMeshText* text = m_baseItem->text()) text->Update();
+}
+
 void kplGui3dTavWebPageProController::update_presentation() {
     kplIGui3dButtonProController* bar = m_bar.get();
     kplIGui3dItem* barItem = P::ItemOf(bar);
     if (!barItem) return;
     const float r = P::RowHeight();
     if (kplIGui3dMeshText* text = m_baseItem->text(); text && !text->text().empty()) {
-        // the line about the missing web view, centred under the bar, broken at spaces within
+        // the notice (no web view, a page not shown), centred under the bar, broken at spaces within
         // the margins of a row's label (0.4 R each side)
         const kplIGui3dItem* body = m_baseItem->item();
         const float w = body ? body->size().x : 0;

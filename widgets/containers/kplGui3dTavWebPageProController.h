@@ -43,6 +43,8 @@ public:
     void set_onClickBackPopUp(const kplGui3dTavRowWebPageProEvent& callback) override { m_onClickBackPopUp = callback; }
     std::string title() const override;
     void set_title(const std::string& title) override;
+    std::string notice() const override;
+    void set_notice(const std::string& notice) override;
 
     // The parts, for the library's own code and tests.
     kplIGui3dButtonProController* bar() const { return m_bar.get(); }

@@ -17,4 +17,8 @@ public:
     // The bar's label; setting it shows it at once.
     virtual std::string title() const = 0;
     virtual void set_title(const std::string& title) = 0;
+    // The line in the middle of the area under the bar, which shows where no page covers
+    // it (a page that cannot be shown, a build without a web view); empty: none.
+    virtual std::string notice() const = 0;
+    virtual void set_notice(const std::string& notice) = 0;
 };

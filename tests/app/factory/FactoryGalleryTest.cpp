@@ -4,7 +4,8 @@
 // year calendar, the selection list and the scene's PIN pad, each in a pop-up in front of
 // the one it came from, on the pop-up layer; the login forms' row opens the newer
 // connection list and the classic connection form; the scene chrome's row opens the
-// web-page frame and the log monitor.
+// web-page frame and the log monitor, and with a web view the frame shows the gallery's
+// built-in page under its bar, or why it cannot.
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
@@ -13,8 +14,14 @@
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryGallery.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/WebView.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "platform/Paths.h"
+#include "services/WebPageManager.h"
+#include "services/vnUtility.h"
+#include "tests/services/RecordingWebView.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -233,6 +240,54 @@ TEST_F(FactoryGalleryTest, TheSceneChromeRowOpensTheWebPageFrameAndTheLogMonitor
     ASSERT_NE(nullptr, monitor);
     EXPECT_EQ(popUpLayer, page->layer());
     EXPECT_EQ(popUpLayer, monitor->layer());
+}
+
+TEST_F(FactoryGalleryTest, WithAWebViewTheSceneChromeFrameShowsTheBuiltInPageUnderItsBarOrWhyItCannot) {
+    std::vector<std::string> loads;
+    struct CreatorReset {
+        ~CreatorReset() { engine::WebView::SetCreator({}); }
+    } reset;
+    engine::WebView::SetCreator([&loads](engine::SceneObject& obj) -> engine::WebView* {
+        auto* view = obj.AddComponent<web_test::RecordingWebView>();
+        view->loads = &loads;
+        return view;
+    });
+    WebPageManager* manager = engine::SceneObject::Create("vnFactory")->AddComponent<WebPageManager>();
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    TapRow("sceneChrome");
+    engine::SceneObject* shown = Active("webPage");
+    ASSERT_NE(nullptr, shown);
+    kplIGui3dTavWebPageProController* frame = shown->GetComponent<kplGui3dTavWebPagePro>()->kplController();
+    ASSERT_NE(nullptr, manager->webPage());
+    EXPECT_EQ(loads, std::vector<std::string>{"file://" +
+                                              (platform::ResourcesDir() / "web" / "gallery" / "index.html").string()});
+    EXPECT_EQ("", frame->notice()) << "nothing stands where the page goes";
+
+    // The page stands in the frame's area under the bar: one row high, within the screen,
+    // its top on the bar's lower edge.
+    const float pixelsPerUnit =
+        static_cast<float>(engine::Screen::height()) / kpl::Stage::Gui::System::mainCamera()->worldViewDelta().y;
+    const float row = vnUtility::CalculateHeightRow(0) * pixelsPerUnit;
+    const engine::Bounds box = frame->item()->bounds();
+    const engine::Vector3 top = MainCamera().WorldToScreenPoint({box.min().x, box.max().y, box.center().z});
+    const engine::Rect area = manager->webPage()->frame();
+    EXPECT_NEAR(area.height, row, 1.0f);
+    EXPECT_NEAR(area.y, static_cast<float>(engine::Screen::height()) - top.y + row, 1.0f);
+    EXPECT_NEAR(area.x, top.x, 1.0f);
+    EXPECT_NEAR(area.width, box.size().x * pixelsPerUnit, 1.0f);
+    EXPECT_GE(area.x, 0.0f);
+    EXPECT_LE(area.x + area.width, static_cast<float>(engine::Screen::width()) + 1.0f);
+
+    // A page that cannot be shown leaves the frame to its notice with the reason.
+    manager->webPage()->onLoadFailed()(manager->webPage(), "no answer from 127.0.0.1");
+    EXPECT_EQ("The page cannot be shown (no answer from 127.0.0.1)", frame->notice());
+
+    // Closing the pop-up closes the page.
+    Script(std::to_string(world->time().frameCount + 1) + " click " +
+           Px(engine::Vector3{0, kpl::Stage::Gui::System::mainCamera()->worldViewMax().y - 0.02f, 0}) + "\n");
+    Frames(4);
+    EXPECT_EQ(nullptr, Active("webPage"));
+    EXPECT_EQ(nullptr, manager->webPage());
 }
 
 TEST_F(FactoryGalleryTest, TheSampleRowEntryOpensTheRowOnThePopUpLayerAndLogsItsChoice) {

@@ -19,7 +19,7 @@ using namespace apprun;
 constexpr std::chrono::seconds kTourLimit{300};
 
 // The map tour's own values: the weather page's address.
-inline const char* const kMapValues[] = {"141=text:<url>https://example.org/weather</url>"};
+inline const char* const kMapValues[] = {"141=text:<url>http://127.0.0.1:18002/weather.html</url>"};
 
 // Runs tav with `arguments` and the input script `script` (kept in `dir` as
 // <name>.script, its log as <name>.log); it must end by the script's quit, with status 0,

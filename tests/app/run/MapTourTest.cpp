@@ -168,7 +168,8 @@ protected:
         std::sort(tunnel.begin(), tunnel.end());
         EXPECT_EQ(plugIns, tunnel);
         // the web page's and the browser row's addresses went to the system browser, once each
-        const std::vector<std::string> pages = {"https://example.org/weather", "https://example.org/manual"};
+        const std::vector<std::string> pages = {"http://127.0.0.1:18002/weather.html",
+                                                "http://127.0.0.1:18002/manual.html"};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (LinesOf(Opened()).size() < pages.size() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -22,6 +22,7 @@
 #include "services/vnWebLoader.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/rows/kplGui3dTavRowBrowserPro.h"
 #include "widgets/rows/kplGui3dTavRowPro.h"
@@ -222,6 +223,32 @@ TEST_F(WebControllersTest, ARotationWhileAPageIsOpenResizesAndRealignsTheFrame) 
     EXPECT_EQ(loads + 1, Loads().size());
     vnScreen::SetAppWidth(w, false);
     vnScreen::SetAppHeight(h, false);
+    engine::Device::set_type(engine::EDeviceType::Desktop);
+}
+
+// A page that cannot be shown leaves the frame to its notice with the reason, until the
+// page is loaded again.
+TEST_F(WebControllersTest, OnAHandheldAPageThatCannotBeShownPutsTheReasonInTheFrameUntilItLoadsAgain) {
+    engine::Device::set_type(engine::EDeviceType::Handheld);
+    WebUrl("http://127.0.0.1:8080/weather");
+    kplIGui3dTavRowBrowserProController* row = Row();
+    webMVController c(&web, &tav, row, &sceneController, false);
+    row->onOpenBrowserCallback()(row);
+    kplIGui3dTavWebPageProController* frame = c.backGfx();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_NE(nullptr, view());
+    EXPECT_EQ("", frame->notice());
+    view()->onLoadFailed()(view(), "HTTP 404 from 127.0.0.1");
+    EXPECT_EQ("The page cannot be shown (HTTP 404 from 127.0.0.1)", frame->notice());
+    ASSERT_NE(nullptr, frame->text());
+    EXPECT_EQ("The page cannot be shown (HTTP 404 from 127.0.0.1)", frame->text()->text());
+    // a screen change loads the page again
+    manager->onScreenChange()();
+    EXPECT_EQ("", frame->notice());
+    EXPECT_EQ("http://127.0.0.1:8080/weather", Loads().back());
+    frame->onClickBackPopUp()(frame);
+    Frames(2);
+    kpl::Stage::Gui::System::HideLayerPopUp();
     engine::Device::set_type(engine::EDeviceType::Desktop);
 }
 

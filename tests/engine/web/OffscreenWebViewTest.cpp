@@ -1,14 +1,18 @@
 // The web view on the web engine: pages served on loopback drawn into the frame, a
-// registered scheme handed over, script messages, failures and the view's end. Each
-// program starts an X server of its own (Xvfb on a free display, no TCP) for the web
-// engine; without Xvfb or the engine the tests are skipped.
+// registered scheme handed over, script messages, failures, the view's end and the
+// app's frame rate while the web page manager shows a page. Each program starts an X
+// server of its own (Xvfb on a free display, no TCP) for the web engine; without Xvfb or
+// the engine the tests are skipped.
 #include "tests/engine/render/SceneSupport.h"
 #include "tests/support/testing/RefusedAddress.h"
+#include "tests/support/testing/XvfbDisplay.h"
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/OffscreenWebView.h"
+#include "services/WebPageManager.h"
+#include "toolkit/core/kplSystem.h"
 
 #include <httplib.h>
 
@@ -16,17 +20,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
 #include <functional>
 #include <mutex>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 // The sanitizer's defaults of this program (the environment's options come on top).
 extern "C" const char* __ubsan_default_options() { return "suppressions=" TAV_WEB_UBSAN_SUPPRESSIONS; }
@@ -41,64 +37,20 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 
-// One X server for the whole program; it ends by itself (-terminate) when the
-// program's connection to it closes.
-struct XServer {
+// The program's X server and the web engine on it, started once.
+struct WebEngine {
     bool ok = false;
     std::string why;
-    pid_t pid = 0;
-    XServer() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            why = "no pipe";
-            return;
-        }
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb",       "-displayfd", fd,  "-nolisten", "tcp",
-                                         "-terminate", "-screen",    "0", "640x480x24"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // its output goes nowhere, so that nothing waits for the pipes it would hold
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&pid, "Xvfb", &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (spawned != 0) {
-            close(fds[0]);
-            close(fds[1]);
-            why = "Xvfb is not installed";
-            return;
-        }
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) {
-            why = "Xvfb did not start";
-            return;
-        }
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        ok = OffscreenWebView::Install(&why);
-        if (!ok) kill(pid, SIGTERM);
-    }
-    // The program's end takes the server with it (it would also end by itself once the
-    // program's connection closes).
-    ~XServer() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+    WebEngine() {
+        const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+        why = display.why();
+        ok = display.ok() && OffscreenWebView::Install(&why);
     }
 };
 
-XServer& Server() {
-    static XServer server;
-    return server;
+const WebEngine& Server() {
+    static WebEngine engine;
+    return engine;
 }
 
 std::string Page(const std::string& body, const std::string& script = "") {
@@ -129,6 +81,7 @@ protected:
         });
         m_http.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(m_mutex);
+            ++m_slowAsked;
             m_cv.wait_for(lock, 60s, [this] { return m_release; });
             res.set_content(Page(">late"), "text/html");
         });
@@ -139,7 +92,8 @@ protected:
         });
         m_http.Get("/script", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(Page(">", "window.webkit.messageHandlers.app.postMessage('tav://hello?a=b%20c');"
-                                      "window.webkit.messageHandlers.app.postMessage('other://no');"),
+                                      "window.webkit.messageHandlers.app.postMessage('other://no');"
+                                      "window.webkit.messageHandlers.app.postMessage('tav://last');"),
                             "text/html");
         });
         m_http.Get("/button", [](const httplib::Request&, httplib::Response& res) {
@@ -218,6 +172,7 @@ protected:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_release = false;
+    int m_slowAsked = 0;
     std::vector<std::string> failures;
     std::vector<WebViewMessage> messages;
     std::vector<int> statuses;
@@ -239,11 +194,13 @@ TEST_F(OffscreenWebViewTest, PageIsDrawnInsideItsFrameAndTheAppAroundIt) {
         EXPECT_TRUE(render_test::Near(ScreenPixel(x, y), {0, 0, 255, 255})) << x << "," << y;
     EXPECT_EQ(statuses, std::vector<int>{200});
     EXPECT_TRUE(failures.empty());
+    EXPECT_NE(world->Find("_webPageCamera"), nullptr); // what a scripted run waits for
 
     // Hidden, the app's screen shows where the page was.
     view->Hide(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(StepUntil([&] { return !view->drawsPage(); }));
     EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 0, 255, 255}));
+    EXPECT_EQ(world->Find("_webPageCamera"), nullptr);
 }
 
 TEST_F(OffscreenWebViewTest, RegisteredSchemeIsHandedToTheAppAndNotLoaded) {
@@ -268,10 +225,10 @@ TEST_F(OffscreenWebViewTest, ScriptMessagesOfRegisteredSchemesReachTheApp) {
     view->AddUrlScheme("tav");
     view->Load(Url("/script"));
     view->Show(false, WebViewTransitionEdge::None, 0.4f);
-    ASSERT_TRUE(StepUntil([&] { return !messages.empty() && !statuses.empty(); }));
-    // give the second message the same frames to arrive in: it must not
-    StepUntil([] { return false; }, 1s);
-    ASSERT_EQ(messages.size(), 1u);
+    // the page's messages arrive in the order it sent them: one of the unregistered
+    // scheme would come before the last
+    ASSERT_TRUE(StepUntil([&] { return !statuses.empty() && !messages.empty() && messages.back().path == "last"; }));
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].path, "hello");
     EXPECT_EQ(messages[0].args.at("a"), "b c");
 }
@@ -296,9 +253,11 @@ TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNot
         view->Show(false, WebViewTransitionEdge::None, 0.4f);
         ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
         EXPECT_EQ(failures[0].rfind(c.reason, 0), 0u) << failures[0];
-        StepUntil([] { return false; }, 1s);
-        EXPECT_EQ(failures.size(), 1u);
         EXPECT_FALSE(view->drawsPage()); // the app's own screen shows in the frame
+        // a second report of the failed load would come before the next load's page
+        view->Load(Url("/red"));
+        ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+        EXPECT_EQ(failures.size(), 1u) << failures.back();
         engine::Destroy(view->sceneObject());
         ASSERT_TRUE(StepUntil([] { return true; }));
     }
@@ -361,9 +320,8 @@ TEST_F(OffscreenWebViewTest, APageProcessThatEndsIsReportedOnceAndTheFrameIsLeft
     EXPECT_EQ(failures[0], "the page's process ended (127.0.0.1)");
     EXPECT_FALSE(view->drawsPage());
     EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 0, 255, 255})); // the app's screen
-    StepUntil([] { return false; }, 1s);
-    EXPECT_EQ(failures.size(), 1u);
-    // a new load on the same view shows the page again
+    // a new load on the same view shows the page again; a second report of the ended
+    // process would come before it
     view->Load(Url("/red"));
     ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
     EXPECT_EQ(failures.size(), 1u);
@@ -373,7 +331,11 @@ TEST_F(OffscreenWebViewTest, DestroyedWhileLoadingEndsWithoutHangAndANewViewLoad
     OffscreenWebView* first = MakeView();
     first->Load(Url("/slow"));
     first->Show(false, WebViewTransitionEdge::None, 0.4f);
-    StepUntil([] { return false; }, 1s);
+    // destroyed while the server holds the page's answer
+    ASSERT_TRUE(StepUntil([&] {
+        std::lock_guard lock(m_mutex);
+        return m_slowAsked > 0;
+    }));
     first->Stop();
     engine::Destroy(first->sceneObject());
     ASSERT_TRUE(StepUntil([] { return true; }));
@@ -386,3 +348,32 @@ TEST_F(OffscreenWebViewTest, DestroyedWhileLoadingEndsWithoutHangAndANewViewLoad
 }
 
 } // namespace
+
+// The web page manager on the web engine: the app draws 15 frames a second while its page
+// is open, and 60 again once the page is hidden or closed.
+TEST_F(OffscreenWebViewTest, TheAppDrawsFifteenFramesASecondWhileAPageIsOpenAndSixtyAfter) {
+    kpl::Stage::kplSystem::ResetStatic();
+    WebView::SetCreator([](SceneObject& obj) -> WebView* { return obj.AddComponent<OffscreenWebView>(); });
+    auto* manager = world->CreateObject("main")->AddComponent<WebPageManager>();
+    for (const bool viaHide : {true, false}) {
+        SCOPED_TRACE(viaHide ? "Hide" : "vnDestroy");
+        kpl::Stage::kplSystem::set_frameRate(60);
+        manager->SetInsets(kFrame);
+        manager->Load(Url("/red"), Color::white(), true);
+        EXPECT_EQ(kpl::Stage::kplSystem::frameRate(), 15);
+        auto* view = dynamic_cast<OffscreenWebView*>(manager->webPage());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+        EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {255, 0, 0, 255}));
+        EXPECT_EQ(kpl::Stage::kplSystem::frameRate(), 15);
+        if (viaHide)
+            manager->Hide();
+        else
+            manager->vnDestroy();
+        EXPECT_EQ(kpl::Stage::kplSystem::frameRate(), 60);
+        ASSERT_TRUE(StepUntil([&] { return (bool)render_test::Near(ScreenPixel(120, 150), {0, 0, 255, 255}); }));
+        EXPECT_EQ(kpl::Stage::kplSystem::frameRate(), 60);
+    }
+    EXPECT_EQ(manager->webPage(), nullptr);
+    kpl::Stage::kplSystem::ResetStatic();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// An X server of the test program's own (Xvfb on a free display, no TCP), for the tests
+// that run the web view: the first call starts it and points DISPLAY at it for the rest
+// of the program; the server goes with the program, and stays while the programs a test
+// starts on it come and go. Without Xvfb, ok() is false and why() says so.
+#include <string>
+
+namespace tavtest {
+
+class XvfbDisplay {
+public:
+    // The program's one server, started at the first call.
+    static const XvfbDisplay& Get();
+
+    bool ok() const { return m_ok; }
+    const std::string& why() const { return m_why; }
+
+    ~XvfbDisplay();
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+private:
+    XvfbDisplay();
+    bool m_ok = false;
+    std::string m_why;
+    int m_pid = 0;
+};
+
+} // namespace tavtest
