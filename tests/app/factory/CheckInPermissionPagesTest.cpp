@@ -334,6 +334,9 @@ TEST_F(CheckInPagesTest, ParticipantsJoinAndLeaveTheHandedListAsShown) {
     popUp = panel.partecipantsPopUp();
     ASSERT_EQ(std::vector<std::string>{"partecipant_row_Ada"}, RowNames(popUp));
     EXPECT_EQ("Ada Lovelace (Ada@example.org)", PopUpRows<CRow>(popUp)[0]->text()->text());
+    Frames(2);
+    // the whole line: the row has room for it beside its delete icon
+    EXPECT_EQ("Ada Lovelace (Ada@example.org)", PopUpRows<CRow>(popUp)[0]->text()->OverflowText());
 
     popUp->onClickOptionButton()(popUp);
     kplIGui3dTavPopUpProController* selector = panel.userSelector();
@@ -341,7 +344,7 @@ TEST_F(CheckInPagesTest, ParticipantsJoinAndLeaveTheHandedListAsShown) {
     EXPECT_EQ("Add partecipant", selector->title());
     EXPECT_EQ((std::vector<std::string>{"partecipant_row_Bob", "partecipant_row_Cy", "partecipant_row_Ann"}),
               RowNames(selector));
-    EXPECT_EQ("Ann O'Neil ()", PopUpRows<CRow>(selector)[2]->text()->text());
+    EXPECT_EQ("Ann O'Neil", PopUpRows<CRow>(selector)[2]->text()->text()) << "no empty brackets without an e-mail";
     ClickComponent(PopUpRow(selector, "partecipant_row_Ann"));
     EXPECT_EQ(nullptr, panel.userSelector());
     popUp = panel.partecipantsPopUp();
