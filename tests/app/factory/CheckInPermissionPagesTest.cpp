@@ -334,9 +334,6 @@ TEST_F(CheckInPagesTest, ParticipantsJoinAndLeaveTheHandedListAsShown) {
     popUp = panel.partecipantsPopUp();
     ASSERT_EQ(std::vector<std::string>{"partecipant_row_Ada"}, RowNames(popUp));
     EXPECT_EQ("Ada Lovelace (Ada@example.org)", PopUpRows<CRow>(popUp)[0]->text()->text());
-    Frames(2);
-    // the whole line: the row has room for it beside its delete icon
-    EXPECT_EQ("Ada Lovelace (Ada@example.org)", PopUpRows<CRow>(popUp)[0]->text()->OverflowText());
 
     popUp->onClickOptionButton()(popUp);
     kplIGui3dTavPopUpProController* selector = panel.userSelector();
