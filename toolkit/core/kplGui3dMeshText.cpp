@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -373,9 +375,14 @@ void kplGui3dMeshText::Update() {
             const char32_t mask = skin ? static_cast<char32_t>(skin->fontPasswordChar()) : U'\u25CF';
             std::string one;
             platform::AppendUtf8(one, mask);
+            // a thin space between the marks, so that round ones do not run together
+            constexpr std::string_view kGap = "\xE2\x80\x89";
             const std::size_t n = platform::CountCodePoints(s);
-            shown.reserve(n * one.size());
-            for (std::size_t i = 0; i < n; ++i) shown += one;
+            shown.reserve(n * (one.size() + kGap.size()));
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i > 0) shown += kGap;
+                shown += one;
+            }
         } else {
             // Shaped before the overflow handling, so that a cut or wrapped Arabic text
             // stays cut or wrapped.

@@ -19,6 +19,7 @@
 #include "toolkit/panels/kplGui3dNotificationItemPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vector3;
@@ -201,9 +202,12 @@ void kplGui3dNotificationItemProController::update_presentation() {
         }
         m_image->Update();
     }
+    // the title and the message end an eighth of a row before the card's right edge, so
+    // that a cut text never runs into the border
+    const float textW = std::max(0.0f, W - a - r / 8);
     float titleHeight = 0;
     if (kplIGui3dItem* bar = m_bar ? m_bar->item() : nullptr) {
-        bar->set_size({W - a, r / 2, 0});
+        bar->set_size({textW, r / 2, 0});
         bar->transform()->set_localPosition({a, 0, -0.05f});
         if (kplIGui3dMeshText* t = m_bar->text())
             t->set_fontSize(kplGui3dPanelParts::FontSize({W - a, r / 2}, EFontSize::large, 1.5f));
@@ -211,7 +215,7 @@ void kplGui3dNotificationItemProController::update_presentation() {
         titleHeight = bar->size().y;
     }
     if (kplIGui3dItem* message = m_message ? m_message->item() : nullptr) {
-        message->set_size({W - a, H - titleHeight, 0});
+        message->set_size({textW, H - titleHeight, 0});
         message->transform()->set_localPosition({a, -titleHeight, -0.05f});
         if (kplIGui3dMeshText* t = m_message->text())
             t->set_fontSize(kplGui3dPanelParts::FontSize({W - a, H - titleHeight}, EFontSize::medium, 1));

@@ -212,9 +212,11 @@ void kplGui3dTextProController::update_cursor() {
     if (value.empty()) {
         x = m_textItem->transform()->position().x;
     } else {
-        // a masked text shows no spaces: the caret stands after its last character
-        const std::size_t spaces = m_textItem->password() ? 0 : TrailingSpaces(value);
-        x = bounds.max().x + static_cast<float>(spaces) * m_textItem->MeasureSpace();
+        // a masked text shows no spaces: the caret stands after its last mark, as far
+        // from it as the marks are from each other
+        const bool masked = m_textItem->password();
+        const float spaces = masked ? 0.5f : static_cast<float>(TrailingSpaces(value));
+        x = bounds.max().x + spaces * m_textItem->MeasureSpace();
     }
     caret->set_size({2 * pixel, a, 0});
     caret->transform()->set_position({x, top + (a - b) / 2, -99});

@@ -71,6 +71,17 @@ void Rebuild(kplIGui3dMeshText* text, float fontSize) {
     text->Update();
 }
 
+// The caption at `fontSize`, or smaller when it would be wider than `room` on one line:
+// a caption stands inside its disc, never past its rim.
+void FitCaption(kplIGui3dMeshText* text, float fontSize, float room) {
+    if (!text || fontSize <= 0) return;
+    Rebuild(text, fontSize);
+    // measured in world units: the room too
+    const float across = room * std::fabs(text->transform()->lossyScale().x);
+    const float width = text->MeasureText(text->text()).x;
+    if (across > 0 && width > across) Rebuild(text, fontSize * across / width);
+}
+
 // The longest entry name of a drop-down ("" when every entry is a picture alone).
 std::string LongestName(const kplIGui3dDropDownProController& dropDown, kplIGui3dMeshText& text) {
     std::string longest;
@@ -488,6 +499,7 @@ void kplGui3dTavClimaProController::set_temperatureLabel(const std::string& valu
     if (!t) return;
     t->set_text(value);
     t->Update();
+    FitCaption(t, m_captionFontSize, m_captionRoom);
 }
 
 void kplGui3dTavClimaProController::set_isTemperatureEnabled(bool value) {
@@ -578,7 +590,11 @@ void kplGui3dTavClimaProController::update_presentation() {
     if (kplIGui3dItem* caption = ItemOf(m_textTemperature.get())) {
         Place(caption, W, plateSize.y * 0.5f, platePos.x, platePos.y - plateSize.y * 0.125f,
               platePos.z + kCaptionBehindPlate);
-        Rebuild(m_textTemperature->text(), 0.25f * std::min(W, plateSize.y * 0.5f));
+        // the disc is the plate's shorter side across; the caption keeps a margin of a tenth
+        // of it on either side, where the rim curves in above the centre line
+        m_captionFontSize = 0.25f * std::min(W, plateSize.y * 0.5f);
+        m_captionRoom = 0.8f * std::min(plateSize.x, plateSize.y);
+        FitCaption(m_textTemperature->text(), m_captionFontSize, m_captionRoom);
         if (kplIGui3dMeshText* value = m_textTemperatureValue ? m_textTemperatureValue->text() : nullptr) {
             value->set_offset({0, caption->size().y * -0.25f, 0});
             value->Update();

@@ -165,5 +165,9 @@ private:
     kplControllerRef<kplIGui3dTavRowChronothermostatProController> m_chronothermostat;
     kplControllerRef<kplIGui3dTavRowTunerProController> m_tuner;
     bool m_isTemperatureEnabled = true;
+    // The temperature caption's font size as laid out, and the width it may take inside the
+    // disc (0 before the first layout).
+    float m_captionFontSize = 0;
+    float m_captionRoom = 0;
     float m_zHeight = 0;
 };

@@ -72,7 +72,6 @@ void kplGui3dTavSchedulerProController::onAwake(engine::Component* behaviour) {
     }
     const float depth = m_base->zHeight();
 
-    const std::string zeroDate = platform::DateTime().ToString("G", *m_culture);
     auto dateButton = [&](const char* name, bool fromLine) {
         auto ref = make_button(name);
         if (kplIGui3dButtonProController* b = ref.get()) {
@@ -86,7 +85,7 @@ void kplGui3dTavSchedulerProController::onAwake(engine::Component* behaviour) {
         if (kplIGui3dTextProController* t = ref.get()) {
             if (kplIGui3dMeshText* text = t->text()) {
                 text->set_anchor(engine::TextAnchor::MiddleLeft);
-                text->set_text(zeroDate);
+                text->set_text(""); // no date chosen yet: an empty field beside its calendar button
                 text->Update();
             }
             if (kplIGui3dMesh* mesh = t->item()->mesh()) mesh->set_isEmpty(true);

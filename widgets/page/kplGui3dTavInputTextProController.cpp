@@ -13,6 +13,8 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
+
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using Action = kplKeyboardManagerControllerEKeybordAction;
@@ -247,7 +249,6 @@ void kplGui3dTavInputTextProController::update_presentation() {
     }
     const Vector3 size = row->size();
     const float W = size.x, H = size.y;
-    const float h = vnUtility::CalculateHeightRow(0);
     kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
     const float px = camera ? camera->pixelSize().x : 0;
     kplIGui3dMeshText* text = field->text();
@@ -256,11 +257,12 @@ void kplGui3dTavInputTextProController::update_presentation() {
         fieldItem->set_size({W, H, 0});
         fieldItem->transform()->set_localPosition({0, 0, kFieldDepth});
     };
-    auto fontAndIndent = [&](float k) {
+    // every look keeps the text as far in from the field's edge as the other fields do
+    auto fontAndIndent = [&] {
         if (!text) return;
         const Vector3 f = fieldItem->size();
         text->set_fontSize(vnUtility::CalculateFontSize({f.x, f.y}, EFont::large, 1.7f));
-        text->set_offset({h * k, 0, 0});
+        text->set_offset({std::min(vnUtility::FieldTextInset(), f.x * 0.25f), 0, 0});
         text->Update();
     };
     Vector3 labelScale{1, 1, 0};
@@ -271,7 +273,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         m_baseItem.set_withoutBackground(true);
         fieldItem->set_isActive(true);
         fill();
-        fontAndIndent(0.1f);
+        fontAndIndent();
         field->set_editable(!m_isTimerMode);
         iconItem->set_isActive(false);
         m_editMode = false;
@@ -280,7 +282,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         switch (row->eVisualStyle()) {
         case EStyle::IconStyle:
             fill();
-            fontAndIndent(0.04f);
+            fontAndIndent();
             field->set_editable(false);
             // the field shows the text on a tile that has no picture
             fieldItem->set_isActive(!m_inputIcon);
@@ -292,7 +294,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
             fieldItem->transform()->set_localPosition({W - f.x - 4 * px, (H - f.y) * -0.5f, kFieldDepth});
             fieldItem->set_isActive(true);
             field->set_editable(!m_isTimerMode);
-            fontAndIndent(0.04f);
+            fontAndIndent();
             iconItem->set_isActive(false);
             // the label yields the field's room
             if (kplIGui3dMeshText* label = m_baseItem.text())
@@ -301,7 +303,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         }
         case EStyle::SummaryStyle:
             fill();
-            fontAndIndent(0.04f);
+            fontAndIndent();
             if (!m_editMode) iconItem->set_isActive(false);
             break;
         }

@@ -109,7 +109,7 @@ void kplGui3dTavPickerRow::Layout() {
         return;
     }
     const Vector3 rowSize = row->size();
-    const float W = rowSize.x, H = rowSize.y, h = vnUtility::CalculateHeightRow(0);
+    const float W = rowSize.x, H = rowSize.y;
     kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
     const float p = camera ? camera->pixelSize().x : 0;
     const EStyle style = row->eVisualStyle();
@@ -131,7 +131,9 @@ void kplGui3dTavPickerRow::Layout() {
     }
     item->set_size(size);
     item->transform()->set_localPosition({x, (size.y - H) * 0.5f, kPartDepth});
-    if (kplIGui3dMeshText* t = button->text()) t->set_offset({h * 0.04f, 0, 0});
+    // clear of the field's edges on both sides (the fit below keeps the right one)
+    if (kplIGui3dMeshText* t = button->text())
+        t->set_offset({std::min(vnUtility::FieldTextInset(), size.x * 0.25f), 0, 0});
     button->Update();
     fit_value_text();
     if (style != EStyle::IconStyle) m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({labelOffset, W - x}, W));

@@ -9,6 +9,7 @@
 #include "tests/support/testing/LogCapture.h"
 
 #include "app/factory/vnFactoryCreators.h"
+#include "engine/Bounds.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -34,6 +35,7 @@
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -229,6 +231,33 @@ TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionWhichReadsOnAShort
         for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
                  panel.SwitchOnOff(), panel.Chronothermostat(), panel.SwitchOnScenario(), panel.SwitchOffScenario()})
             tile->Update();
+    }
+}
+
+TEST_F(ClimatePanelTest, TheTemperatureCaptionStaysInsideItsDiscAndAShortOneKeepsItsSize) {
+    struct Case {
+        float W, H;
+    };
+    // upright (the disc is as wide as the panel) and wide (the disc is the plate's height)
+    for (const Case c : {Case{1.1f, 1.8f}, Case{1.8f, 1.1f}}) {
+        SCOPED_TRACE(c.W);
+        auto& panel = NewPanel(c.W, c.H);
+        kplIGui3dMeshText* caption = panel.textTemperature()->text();
+        const engine::Bounds plate = panel.TextTemperatureValue()->item()->bounds();
+        const float disc = std::min(plate.size().x, plate.size().y);
+        panel.set_temperatureLabel("Inside");
+        const float designed = caption->fontSize();
+        for (const char* text : {"Room temperature", "Living room temperature", "Inside"}) {
+            SCOPED_TRACE(text);
+            panel.set_temperatureLabel(text);
+            const engine::Bounds ink = caption->textBounds();
+            EXPECT_GE(ink.min().x, plate.center().x - 0.41f * disc) << "clear of the rim";
+            EXPECT_LE(ink.max().x, plate.center().x + 0.41f * disc) << "clear of the rim";
+            EXPECT_LE(caption->fontSize(), designed + kEps);
+            panel.Update();
+            EXPECT_GE(caption->textBounds().min().x, plate.center().x - 0.41f * disc) << "and after a layout";
+        }
+        EXPECT_NEAR(caption->fontSize(), designed, kEps) << "a caption with room keeps its size";
     }
 }
 

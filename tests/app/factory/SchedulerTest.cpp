@@ -71,7 +71,7 @@ TEST_F(SchedulerTest, TheLayoutFollowsThePanelsHeight) {
     }
 }
 
-TEST_F(SchedulerTest, TheDaysReadFromMondayAndTheDatesStartAtZero) {
+TEST_F(SchedulerTest, TheDaysReadFromMondayAndTheDatesStartEmpty) {
     auto& s = New();
     const char* initials[] = {"M", "T", "W", "T", "F", "S", "S"};
     for (int day = 0; day < 7; ++day) {
@@ -81,7 +81,7 @@ TEST_F(SchedulerTest, TheDaysReadFromMondayAndTheDatesStartAtZero) {
     }
     EXPECT_EQ(s.dayRow(0)->item()->name(), "_mondaySchedulerContainer");
     EXPECT_EQ(s.dayButton(6)->item()->name(), "_sundayButton");
-    EXPECT_EQ(Text(s.fromDateText()), "1/1/0001 12:00:00 AM");
+    EXPECT_EQ(Text(s.fromDateText()), "") << "no date before one is chosen, never the first day of year 1";
     EXPECT_EQ(Text(s.toDateText()), Text(s.fromDateText()));
     EXPECT_NEAR(s.zHeight(), -0.003f, 1e-6);
     EXPECT_EQ(s.text()->text(), "");

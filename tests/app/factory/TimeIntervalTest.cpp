@@ -8,6 +8,7 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "services/TimeIntervalModel.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -211,17 +212,22 @@ TEST_F(TimeIntervalTest, DestroyingThePickerWithItsPadOpenTakesThePadAlong) {
     EXPECT_EQ(Count("_numPad"), 0);
 }
 
-TEST_F(TimeIntervalTest, TheRowShowsEveryPartOfTheIntervalWhole) {
+TEST_F(TimeIntervalTest, TheRowShowsTheIntervalAsADuration) {
     Row& row = NewRow();
     EXPECT_EQ(Shown(row), "") << "no text before a value";
     struct Case {
         TimeIntervalModel value;
         const char* text;
     };
-    const Case cases[] = {{TimeIntervalModel(), "00/00/00 00:00:00"},
-                          {Interval(1, 2, 3, 4, 5, 6), "01/02/03 04:05:06"},
-                          {Interval(0, 0, 125, 0, 0, 0), "00/00/125 00:00:00"},
-                          {Interval(0, 0, 0, -3, 90, 0), "00/00/00 -03:90:00"}};
+    // a length of time, never a date: no zero calendar units, seconds only when set
+    const Case cases[] = {{TimeIntervalModel(), "00:00"},
+                          {Interval(0, 0, 0, 0, 15, 0), "00:15"},
+                          {Interval(0, 0, 0, 2, 30, 10), "02:30:10"},
+                          {Interval(0, 0, 1, 2, 30, 0), "1 day 02:30"},
+                          {Interval(1, 2, 3, 4, 5, 6), "1 year 2 months 3 days 04:05:06"},
+                          {Interval(0, 0, 125, 0, 0, 0), "125 days"},
+                          {Interval(0, 1, 0, 0, 0, 1), "1 month 00:00:01"},
+                          {Interval(0, 0, 0, -3, 90, 0), "-03:90"}};
     for (const Case& c : cases) {
         auto model = std::make_shared<TimeIntervalModel>(c.value);
         row.set_Value(model);
@@ -229,8 +235,12 @@ TEST_F(TimeIntervalTest, TheRowShowsEveryPartOfTheIntervalWhole) {
         EXPECT_EQ(Shown(row), c.text);
         kplIGui3dMeshText* t = row.valueButton()->text();
         EXPECT_EQ(t->text(), c.text);
-        // drawn whole inside the button
-        EXPECT_LE(t->MeasureText(t->text()).x, row.valueButton()->item()->bounds().size().x + 1e-4f) << c.text;
+        // drawn whole inside the button, an eighth of a row clear of both its edges
+        const float inset = 0.125f * vnUtility::CalculateHeightRow(0);
+        const engine::Bounds field = row.valueButton()->item()->bounds();
+        const engine::Bounds ink = t->textBounds();
+        EXPECT_GE(ink.min().x - field.min().x, inset - 1e-4f) << c.text;
+        EXPECT_GE(field.max().x - ink.max().x, inset - 1e-4f) << c.text;
     }
     row.set_Value(nullptr);
     EXPECT_NE(row.Value(), nullptr) << "none is ignored";
@@ -280,7 +290,7 @@ TEST_F(TimeIntervalTest, TheRowsPickerStartsOnItsNumbersAndOnlyOkChangesTheModel
     EXPECT_EQ(model->Years(), 0) << "editing in the picker leaves the row's model alone";
     picker->onCancelCallback()(picker);
     EXPECT_EQ(row.Value(), model);
-    EXPECT_EQ(Shown(row), "00/01/02 03:04:05");
+    EXPECT_EQ(Shown(row), "1 month 2 days 03:04:05");
 
     // Ok with the same numbers: raised all the same, with a new equal model
     Tap(*row.valueButton()->item());

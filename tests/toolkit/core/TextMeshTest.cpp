@@ -25,6 +25,7 @@ namespace {
 
 const std::string kBlock = "\xE2\x96\x88"; // U+2588 full block: its ink fills its advance
 const std::string kDot = "\xE2\x97\x8F";   // U+25CF
+const std::string kThin = "\xE2\x80\x89";  // U+2009 thin space
 
 std::string Repeat(const std::string& s, int n) {
     std::string r;
@@ -119,16 +120,19 @@ TEST_F(TextMeshTest, PlaceholderAndPasswordMask) {
 
     label.set_text("p\xC3\xA4ss\xF0\x9F\x94\x91"); // 5 characters, 8 bytes
     label.Update();
-    EXPECT_EQ(label.shownText(), Repeat(kDot, 5));
+    // one mark per character, a thin space between marks so that they stay apart
+    EXPECT_EQ(label.shownText(), Repeat(kDot + kThin, 4) + kDot);
+    EXPECT_GT(label.MeasureText(label.shownText()).x, 5 * label.MeasureText(kDot).x);
     EXPECT_EQ(label.textMesh()->color(), Color(1, 0, 0, 1));
     EXPECT_EQ(label.textMesh()->fontStyle(), engine::FontStyle::Normal);
 
     // overflow handling works on the masked text
     label.set_overflow(false);
-    ContainerFits(Repeat(kDot, 3));
+    ContainerFits(Repeat(kDot + kThin, 2) + kDot);
     label.Update();
     EXPECT_EQ(label.OverflowText(), label.shownText());
-    EXPECT_EQ(platform::CountCodePoints(label.shownText()), 3u);
+    EXPECT_LT(platform::CountCodePoints(label.shownText()), 9u) << "cut to the container";
+    EXPECT_LE(label.MeasureText(label.shownText()).x, label.MeasureText(Repeat(kDot + kThin, 2) + kDot).x + 1e-5f);
     EXPECT_EQ(label.shownText().find("p"), std::string::npos);
 }
 

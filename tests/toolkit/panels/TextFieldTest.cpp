@@ -309,9 +309,10 @@ TEST_F(TextFieldTest, CaretOfAnEmptyAndOfAPasswordField) {
         std::string mask;
         platform::AppendUtf8(mask, static_cast<char32_t>(Skin().fontPasswordChar()));
         std::string eight;
-        for (int i = 0; i < 8; ++i) eight += mask;
+        for (int i = 0; i < 8; ++i) eight += (i > 0 ? "\xE2\x80\x89" : "") + mask; // thin spaces between
         EXPECT_EQ(eight, Label(f).textMesh()->text());
-        EXPECT_NEAR(TextEnd(f), CaretAt().x, 1e-5);
+        // clear of the last mark, by half a space
+        EXPECT_NEAR(TextEnd(f) + 0.5f * Label(f).MeasureSpace(), CaretAt().x, 1e-5);
         System::HideKeyboard();
     }
     {

@@ -6,6 +6,7 @@
 
 #include "engine/Transform.h"
 #include "platform/Utf8.h"
+#include "services/vnUtility.h"
 #include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -111,7 +112,10 @@ TEST_F(InputTextRowTest, APasswordFieldShowsMasksButGivesTheText) {
     ASSERT_NE(text, nullptr);
     std::string masks;
     const char32_t mask = static_cast<char32_t>(System::skin()->fontPasswordChar());
-    for (int i = 0; i < 3; ++i) platform::AppendUtf8(masks, mask);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) masks += "\xE2\x80\x89"; // a thin space keeps the marks apart
+        platform::AppendUtf8(masks, mask);
+    }
     EXPECT_EQ(masks, text->shownText());
 }
 
@@ -227,6 +231,28 @@ TEST_F(InputTextRowTest, AListRowsFieldTakesTheRightHalfFourPixelsFromTheEdge) {
     EXPECT_FALSE(Icon(row).isActive());
     // the label yields the field's room
     EXPECT_LT(row.baseItemRow()->overflowScale().x, 0.55f);
+}
+
+TEST_F(InputTextRowTest, TheTextStandsClearOfTheFieldsLeftEdgeInEveryLook) {
+    struct Case {
+        EStyle style;
+        bool alwaysOpen;
+    };
+    const Case cases[] = {
+        {EStyle::RowStyle, false}, {EStyle::IconStyle, false}, {EStyle::SummaryStyle, false}, {EStyle::RowStyle, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style) * 2 + c.alwaysOpen);
+        Row& row = NewRow(c.style);
+        row.set_isAlwaysOpen(c.alwaysOpen);
+        row.SetValue("Welcome home");
+        row.Update();
+        Frames(1);
+        kplIGui3dMeshText* text = row.inputText()->text();
+        ASSERT_NE(text, nullptr);
+        const float gap = text->textBounds().min().x - Field(row).bounds().min().x;
+        EXPECT_GE(gap, vnUtility::FieldTextInset() - 1e-4f);
+        EXPECT_LE(text->textBounds().max().x, Field(row).bounds().max().x) << "the text stays inside";
+    }
 }
 
 TEST_F(InputTextRowTest, ADisabledRowsFieldIsDimmedAndTakesNoTapsAndAHiddenOneIsNotDrawn) {
