@@ -157,7 +157,8 @@ void kplGui3dTavRowInfoColorTextProController::update_presentation() {
         // or is marked
         infoItem->transform()->set_localPosition({0, 0, kplGui3dTavRowProController::kFrontOfParts});
         label->set_offset({-edit_icon_width(), 0, 0});
-        label->set_anchor(engine::TextAnchor::UpperLeft);
+        // the value stands in the middle of its tile, as the icons of the tiles beside it do
+        label->set_anchor(engine::TextAnchor::MiddleCenter);
         label->set_overflow(true);
         label->set_fontStyle(StyleFor(bold));
         apply_floor_plan_font(*label, m_textScaleFactor, m_mapHSize, m_isInMapTemplate, rowSize);

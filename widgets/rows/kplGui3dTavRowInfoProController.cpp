@@ -166,7 +166,8 @@ void kplGui3dTavRowInfoProController::update_presentation() {
         // in front of the rings the base row draws over the square while the value waits
         // or is marked
         infoItem->transform()->set_localPosition({0, 0, kplGui3dTavRowProController::kFrontOfParts});
-        label->set_anchor(engine::TextAnchor::UpperLeft);
+        // the value stands in the middle of its tile, as the icons of the tiles beside it do
+        label->set_anchor(engine::TextAnchor::MiddleCenter);
         label->set_offset({-edit_icon_width(), 0, 0});
         label->set_overflow(true);
         label->set_fontStyle(StyleFor(bold));

@@ -2,10 +2,14 @@
 // the climate controller shows it: fully populated (four tiles, the temperature, the
 // set-point and five drop-downs with items) upright and on a landscape screen, the same
 // with a fan speed of texts without pictures, and without tiles and without temperature.
+// The choices show pictures of what they stand for, drawn from the icon font as a
+// project's climate sheet would be.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
+#include "core/kplJson.h"
 #include "services/vnFactory.h"
+#include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
@@ -14,9 +18,12 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "tools/glyphs/FontFace.h"
+#include "tools/make-project/ProjectPictures.h"
 #include "widgets/climate/kplIGui3dTavClimaProController.h"
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +35,8 @@ class ScreenshotClimatePanelTest : public WidgetsScreenTest {
 protected:
     void TearDown() override {
         vnFactoryCreators::Uninstall();
+        m_climate.reset();
+        m_resources.DestroyAllResources();
         WidgetsScreenTest::TearDown();
     }
     bool Start(int width, int height) {
@@ -42,6 +51,37 @@ protected:
         const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
         vnScreen::SetAppWidth(view.x, false);
         vnScreen::SetAppHeight(view.y, false);
+        std::string sheetError;
+        if (!LoadClimateSheet(&sheetError)) {
+            ADD_FAILURE() << sheetError;
+            m_skipReason = sheetError;
+            return false;
+        }
+        return true;
+    }
+    // The climate choices' pictures, one 128-pixel cell each: heat, cool, dry, fan speed,
+    // vane up and down, vane left and right, summer, winter.
+    bool LoadClimateSheet(std::string* error) {
+        static const char* const kSheet =
+            R"({"width": 640, "height": 256, "cell": 128, "glyphPixels": 84, "cells": [)"
+            R"({"glyph": "f06d"}, {"glyph": "f2dc"}, {"glyph": "f043"}, {"glyph": "f0e4"}, {"glyph": "f07d"},)"
+            R"({"glyph": "f07e"}, {"glyph": "f185"}, {"glyph": "f2dc"}]})";
+        tav::FontFace font;
+        kpl::Bytes png;
+        const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(kSheet);
+        if (!sheet || !font.Open(tav::kIconFontFile, error) ||
+            !tav::ProjectPictures::DrawIconSheet(*sheet, font, png, error))
+            return false;
+        const std::shared_ptr<engine::Texture2D> texture = m_resources.CreateTexture2D("climate-sheet", png);
+        if (!texture) {
+            *error = "the climate sheet is no texture";
+            return false;
+        }
+        m_climate = std::make_unique<kplGui3dAtlas>(texture, engine::Vector2{128, 128});
+        int cell = 0;
+        for (const char* name :
+             {"heat", "cool", "dry", "fan_speed", "vane_vertical", "vane_horizontal", "summer", "winter"})
+            m_climate->RegisterName(name, cell++);
         return true;
     }
     // A record of the skin's icons: `off` in white as the normal look, `on` in the
@@ -73,16 +113,17 @@ protected:
             panel->SetIcon(Tile("Off", "pause", "pause"), Tile("On", "play", "play"),
                            Tile("Programme", nullptr, nullptr, Skin().tavChronothermostatTexture()), std::nullopt,
                            std::nullopt, std::nullopt, Tile("Power", "switch_off", "switch_on"), true, true);
-        // one picture a choice, without text, as the climate controller fills them
-        const kplGui3dAtlas& sheet = *Skin().icons();
+        // one picture a choice, without text, as the climate controller fills them; the
+        // second is chosen
+        const kplGui3dAtlas& sheet = *m_climate;
         const struct {
             kplIGui3dDropDownProController* dropDown;
             std::vector<const char*> cells;
-        } combos[] = {{panel->ModeDropDown(), {"sunrise", "sunset", "setting"}},
-                      {panel->FanSpeedDropDown(), {"min_volume", "medium_volume", "max_volume"}},
-                      {panel->VerticalVanePositionDropDown(), {"arrow_up", "arrow_down"}},
-                      {panel->HorizontalVanePositionDropDown(), {"arrow_left", "arrow_right"}},
-                      {panel->SeasonDropDown(), {"sunrise", "sunset"}}};
+        } combos[] = {{panel->ModeDropDown(), {"cool", "heat", "dry"}},
+                      {panel->FanSpeedDropDown(), {"fan_speed", "fan_speed", "fan_speed"}},
+                      {panel->VerticalVanePositionDropDown(), {"vane_vertical", "vane_vertical"}},
+                      {panel->HorizontalVanePositionDropDown(), {"vane_horizontal", "vane_horizontal"}},
+                      {panel->SeasonDropDown(), {"summer", "winter"}}};
         for (const auto& [dropDown, cells] : combos) {
             if (fanSpeedTexts && dropDown == panel->FanSpeedDropDown())
                 for (const char* name : {"Low", "Medium", "High"}) dropDown->AddItem(name, engine::Color::white());
@@ -110,6 +151,9 @@ protected:
         panel->Update();
         return *panel;
     }
+
+    kpl::Stage::ResourcesManager m_resources;
+    std::unique_ptr<kplGui3dAtlas> m_climate;
 };
 
 } // namespace

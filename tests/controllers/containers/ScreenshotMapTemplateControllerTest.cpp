@@ -44,14 +44,17 @@ protected:
         tmpl.set_ContainerSize(SG::SizePx{840, 400});
         tmpl.set_ContainerPosition(SG::PositionPx{0, 0});
         tmpl.set_BackgroundColor(SG::ColorByte{26, 31, 38, 230});
-        tmpl.set_BorderColor(SG::ColorByte{122, 134, 153, 255});
-        SG::Label& title = Child<SG::Label>("0", "Guest room", {}, 40, 20, 400, 50);
+        tmpl.set_BorderColor(SG::ColorByte{58, 68, 82, 255});
+        SG::Label& title = Child<SG::Label>("0", "Guest room", {}, 40, 20, 400, 70);
         title.icons.front().enableColors = true;
         title.icons.front().color.r = 174;
         title.icons.front().color.g = 182;
         title.icons.front().color.b = 194;
         title.icons.front().color.a = 255;
         SG::Switch& light = Child<SG::Switch>("291", "Guest light", {1, 2}, 40, 110, 240, 240);
+        // the lit bulb is drawn in its own colour
+        light.icons[1].enableColors = true;
+        light.icons[1].color = {255, 255, 255, 255};
         light.SetValue(scene_test::MakeFrame(291, Scope::Response, 1));
         SG::Info& info = Child<SG::Info>("292", "Guest room temperature", {4}, 300, 110, 240, 240);
         info.SetValue(scene_test::MakeTextFrame(292, Scope::Response, "12.5"));

@@ -64,6 +64,7 @@ TEST_F(InfoColorTextRowTest, AFixedFontSizeIsKeptInListAndSummaryRowsButNotOnFlo
     tile.set_textScaleFactor(1.5f);
     tile.SetText("tile", 0.05f);
     EXPECT_NEAR(0.06f, Value(tile).fontSize(), 1e-5);
+    ExpectCentredIn(Value(tile), *tile.item());
 }
 
 TEST_F(InfoColorTextRowTest, TheLabelOffsetAndTheValueInsetTakeEffectAtTheNextLayout) {

@@ -79,10 +79,11 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
         }
         EXPECT_NEAR(c.characterSize == keep ? before : c.characterSize, Value(row).characterSize(), 1e-6);
         EXPECT_EQ(c.v2, Value(row).isV2());
-        // the tile draws no background; its value covers it from the top-left
+        // the tile draws no background; its value, where it fits, stands in the tile's middle
         EXPECT_TRUE(row.baseItemRow()->withoutBackground());
-        EXPECT_EQ(engine::TextAnchor::UpperLeft, Value(row).anchor());
         EXPECT_EQ(row.item()->size(), ValueItem(row).size());
+        const bool fits = Value(row).textBounds().size().y <= row.item()->bounds().size().y;
+        if (c.scale > 0 && fits) ExpectCentredIn(Value(row), *row.item());
         row.item()->gameObject()->Destroy();
     }
 }
