@@ -76,9 +76,13 @@ protected:
         return *session;
     }
 
-    // Waits until the monitor's login completed and the session is ready.
-    void WaitReady() {
-        ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); }));
+    // Waits until the monitor's login completed and the session is ready. After a
+    // restart, `from` is the index of the first event of the new connections: the
+    // monitor's receiving thread runs before its login is reported, so a session can
+    // read as ready while that report (which ends the connecting mark) is still due.
+    void WaitReady(std::size_t from = 0) {
+        ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); },
+                                    std::chrono::seconds(30), from));
         ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
     }
 
@@ -363,9 +367,10 @@ TEST_F(SessionTest, StopLeavesNoThreadAndAnEmptyQueue) {
     tavtest::LogCapture log;
     session->QueryServerName();
     EXPECT_TRUE(log.Contains("Client is not connected"));
-    // Start may be called again.
+    // Start may be called again: its own login completes.
+    const std::size_t restarted = events->events.size();
     session->Start("127.0.0.1", server->port(), "user", "password");
-    WaitReady();
+    WaitReady(restarted);
 }
 
 TEST_F(SessionTest, PauseEndsTheConnectionsOnceAndResumeReopensThem) {
@@ -410,6 +415,10 @@ TEST_F(SessionTest, ASessionWithoutQueueHasNoEvents) {
 TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
     using namespace std::chrono_literals;
     // Waits for the stop (or pause) the handler asked for, then uses the session again.
+    // Where the events of the connections a case restarted begin: the next case waits
+    // for their login, not an earlier one (a monitor closed before its login was
+    // reported would leave the keep-alive thread seeing a connect under way).
+    std::size_t restarted = 0;
     auto check = [&](const char* name, bool pause) {
         SCOPED_TRACE(name);
         const std::string what = std::string("the stop a handler asked for (") + name + ")";
@@ -438,6 +447,8 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
         // thread must have run its first pass by then (a first pass that sees the
         // failure before its reconnect mark waits out its start period instead).
         const auto waits = session->keepAliveWaits();
+        events->Drain();
+        restarted = events->events.size();
         session->Start("127.0.0.1", server->port(), "user", "password");
         ASSERT_TRUE(Eventually([&] { return session->keepAliveWaits() > waits; }));
     };
@@ -469,7 +480,7 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
     // connections, the blocked receive reports the close. A frame taken first shows the
     // receiving thread runs (one that had not started yet would end without a report).
     *mode = 0;
-    WaitReady();
+    WaitReady(restarted);
     Settle();
     const std::size_t taken = events->events.size();
     server->SendToMonitors([] {
@@ -494,7 +505,7 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
 
     // 3. A reconnection after the server closed the monitor; its handler pauses.
     *mode = 0;
-    WaitReady();
+    WaitReady(restarted);
     Settle();
     *mode = 3;
     const std::size_t before = events->events.size();
