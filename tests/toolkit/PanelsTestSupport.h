@@ -18,6 +18,7 @@
 #include "toolkit/panels/kplGui3dPanels.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,19 @@ protected:
         engine::InputSystem::Attach(*world, std::make_shared<engine::InputScript>(engine::InputScript::Parse(script)));
     }
     void Frames(int n, double dt = 0.125) { world->StepFrames(n, clock, dt); }
+    // Steps frames (each `dt` on the fake clock) until `done` holds; false when it still
+    // does not after `limit` frames. A screen is taken once what it shows has arrived.
+    bool FramesUntil(const std::function<bool()>& done, int limit = 200, double dt = 0.125) {
+        for (int i = 0; !done(); ++i) {
+            if (i == limit) return false;
+            Frames(1, dt);
+        }
+        return true;
+    }
+    // Until the screen shows no waiting look (ShownWaitingLooks) and `shown` holds.
+    bool FramesUntilSettled(const std::function<bool()>& shown = [] { return true; }) {
+        return FramesUntil([&] { return shown() && ShownWaitingLooks().empty(); });
+    }
 
     static engine::Camera& MainCamera() { return *kpl::Stage::Gui::System::mainCamera()->camera(); }
 

@@ -24,6 +24,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -170,6 +171,35 @@ inline void ExpectNoFlatIconCells() {
     const std::vector<std::string> flat = FlatIconCells();
     EXPECT_TRUE(flat.empty()) << "icon cells of a single flat colour (a square where an icon belongs):\n"
                               << ::testing::PrintToString(flat);
+}
+
+// The waiting looks the visible cameras draw, each described by its object and the
+// objects above it: the feedback bars and rings (objects "_feedbackBar" in the skin's
+// feedback colour; a required field's red bar is no waiting look). A screen at rest shows
+// none: its test waits until the values it shows have come (PanelsTest::FramesUntilSettled).
+inline std::vector<std::string> ShownWaitingLooks() {
+    std::vector<std::string> shown;
+    kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    const auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+    };
+    std::vector<engine::RenderPipeline::DrawItem> items;
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        engine::RenderPipeline::CollectDrawList(*camera, items);
+        for (const auto& item : items) {
+            const engine::SceneObject* object = item.renderer->sceneObject();
+            if (!object) continue;
+            const engine::Material& m = *item.material;
+            if (m.color().a < 0.01f || (m.HasProperty("_transparency") && m.GetFloat("_transparency") > 0.99f))
+                continue;
+            if (object->name() != "_feedbackBar" || (skin && !near(m.color(), skin->tavFeedbackColor()))) continue;
+            std::string path = object->name();
+            for (const engine::Transform* up = object->transform().parent(); up; up = up->parent())
+                path = up->sceneObject().name() + "/" + path;
+            if (std::find(shown.begin(), shown.end(), path) == shown.end()) shown.push_back(path);
+        }
+    }
+    return shown;
 }
 
 // The app's smallest font size at the current screen, in screen pixels: the small size

@@ -1171,7 +1171,8 @@ TEST_F(ScreenshotAppRunTest, TheServerComingBackThreeTimesAndASecondRunDownloadN
         // Logged in again: the shown rows' values asked for again, nothing downloaded.
         EXPECT_TRUE(server->WaitFor([&] { return ReadEveryRow(); })) << ::testing::PrintToString(Reads());
         EXPECT_EQ(download->requests(), 0u);
-        Compare("back-" + n + ".png", round % 2 ? "reconnected_lamp_on.png" : "reconnected_lamp_off.png");
+        // with the lamp off again the page is the one the run began with
+        Compare("back-" + n + ".png", round % 2 ? "reconnected_lamp_on.png" : "classic_page.png");
     }
     ExpectNoException(FinishTav(program));
     Compare("page.png", "classic_page.png");

@@ -11,7 +11,9 @@
 #include "services/vnSceneIcons.h"
 #include "services/vnScreen.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowFormProController.h"
 #include "widgets/rows/kplIGui3dTavRowListViewProController.h"
@@ -52,11 +54,14 @@ protected:
             SG::Switch& light = Lamp(std::to_string(271 + i), lights[i]);
             list.AddComponent(&light);
         }
-        ServerSwitch(static_cast<SG::Switch&>(*nodes[1]), 1);
+        // every light has answered (the shower light is on), so no row waits at rest
+        for (int i = 0; i < 3; ++i) ServerSwitch(static_cast<SG::Switch&>(*nodes[i]), i == 1 ? 1 : 0);
         SG::Switch& towel = Add<SG::Switch>("276", "Towel heater", 0);
         towel.icons = {SheetCell("sheet-devices", 9, 8, 4), SheetCell("sheet-devices", 9, 8, 4)};
+        ServerSwitch(towel, 0);
         SG::Scenario& bath = Add<SG::Scenario>("277", "Warm bath", 0);
         bath.icons = {SheetCell("sheet-devices", 23, 8, 4)};
+        bath.SetValue(scene_test::MakeFrame(277, Scope::Response, std::uint8_t{0}));
         form.components = {&towel, &bath};
 
         listRow = vnFactory::CreateRowListView(list.name).get();
@@ -132,14 +137,20 @@ TEST_P(ScreenshotContainerControllersTest, TheListViewAndFormRows) {
 TEST_P(ScreenshotContainerControllersTest, TheListViewPopUpWithThreeLights) {
     if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     listController->Open();
-    Frames(6);
+    ASSERT_TRUE(FramesUntilSettled([&] {
+        kplIGui3dTavPopUpProController* popUp = listController->popUp();
+        return popUp && popUp->list();
+    })) << ::testing::PrintToString(toolkit_test::ShownWaitingLooks());
     Check(Name("list_view_pop_up"));
 }
 
 TEST_P(ScreenshotContainerControllersTest, TheFormPopUpWithItsButtons) {
     if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     formController->Open();
-    Frames(6);
+    ASSERT_TRUE(FramesUntilSettled([&] {
+        kplIGui3dTavPopUpProController* popUp = formController->popUp();
+        return popUp && popUp->list();
+    })) << ::testing::PrintToString(toolkit_test::ShownWaitingLooks());
     Check(Name("form_pop_up"));
 }
 

@@ -58,7 +58,8 @@ protected:
         light.SetValue(scene_test::MakeFrame(291, Scope::Response, 1));
         SG::Info& info = Child<SG::Info>("292", "Guest room temperature", {4}, 300, 110, 240, 240);
         info.SetValue(scene_test::MakeTextFrame(292, Scope::Response, "12.5"));
-        Child<SG::Scenario>("293", "Guest welcome", {3}, 560, 110, 240, 240);
+        SG::Scenario& welcome = Child<SG::Scenario>("293", "Guest welcome", {3}, 560, 110, 240, 240);
+        welcome.SetValue(scene_test::MakeFrame(293, Scope::Response, std::uint8_t{0}));
 
         row = vnFactory::CreateRowMapTemplate(tmpl.name).get();
         canvas = vnFactory::CreateMapTemplate(tmpl.name).get();
@@ -123,13 +124,15 @@ protected:
 
 TEST_P(ScreenshotMapTemplateControllerTest, TheLauncherRowAboveTheCanvas) {
     if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    ASSERT_TRUE(FramesUntilSettled());
     Check(Name("map_template_canvas"));
 }
 
 TEST_P(ScreenshotMapTemplateControllerTest, TheTemplateOpenedCentredFromItsRow) {
     if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     rowController->OpenCenterMode(true);
-    Frames(6);
+    ASSERT_TRUE(
+        FramesUntilSettled([&] { return rowController->popupCanvas() && rowController->mvcPopupList().size() >= 3; }));
     Check(Name("map_template_centred"));
 }
 
@@ -143,6 +146,7 @@ TEST_P(ScreenshotMapTemplateControllerTest, AWaitingValueStaysInFrontOfItsRingIn
         if (auto* info = dynamic_cast<kplIGui3dTavRowInfoProController*>(controller->baseGfx()))
             info->set_isFeedbackBarVisible(true);
     Frames(4);
+    EXPECT_EQ(toolkit_test::ShownWaitingLooks().size(), 1u) << "only the info waits";
     Check(Name("map_template_favourites"));
 }
 

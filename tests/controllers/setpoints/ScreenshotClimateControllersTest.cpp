@@ -170,16 +170,24 @@ protected:
 
 } // namespace
 
+// Timer mode changes where a tap goes (to the edit-mode options), not how the rows look:
+// both rows reach it and still draw the normal screen.
 TEST_P(ScreenshotClimateControllersTest, TheRowsInNormalAndInTimerMode) {
     if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    ChronoRow(top);
+    chronothermostatMVController& chrono = ChronoRow(top);
     ClimaRow(top - RowH());
-    Frames(4);
-    Check(std::string("controllers_climate_rows_normal_") + GetParam().suffix + ".png");
+    auto* clima = dynamic_cast<kplIGui3dTavRowClimaProController*>(controllers.back()->baseGfx());
+    ASSERT_NE(nullptr, clima);
+    ASSERT_TRUE(FramesUntilSettled());
+    const std::string normal = std::string("controllers_climate_rows_normal_") + GetParam().suffix + ".png";
+    Check(normal);
+    EXPECT_FALSE(chrono.ChronoThermostatGfx()->isTimerMode());
+    EXPECT_FALSE(clima->isTimerMode());
     vnUtility::set_editMode(EEditMode::Timer);
     for (auto& c : controllers) c->baseGfx()->Update();
-    Frames(4);
-    Check(std::string("controllers_climate_rows_timer_") + GetParam().suffix + ".png");
+    ASSERT_TRUE(
+        FramesUntilSettled([&] { return chrono.ChronoThermostatGfx()->isTimerMode() && clima->isTimerMode(); }));
+    Check(normal);
 }
 
 TEST_P(ScreenshotClimateControllersTest, TheWeekPopUpOfAChronothermostat) {

@@ -193,7 +193,8 @@ TEST_F(ScreenshotMapNavigatorTest, BarCombinations) {
         EMainBarPosition main;
         ETabBarPosition tab;
         const char* name;
-    } cases[] = {{EMainBarPosition::Left, ETabBarPosition::Down, "map_navigator_left_down_1280x720.png"},
+    } cases[] = {// the bars as the plan test lays them: the same screen
+                 {EMainBarPosition::Left, ETabBarPosition::Down, "map_navigator_plan_1280x720.png"},
                  {EMainBarPosition::Right, ETabBarPosition::Down, "map_navigator_right_down_1280x720.png"},
                  {EMainBarPosition::Left, ETabBarPosition::Up, "map_navigator_left_up_1280x720.png"},
                  {EMainBarPosition::Right, ETabBarPosition::Up, "map_navigator_right_up_1280x720.png"}};

@@ -1,7 +1,7 @@
 // Headless screens of the page extras with the real Tav skin, compared with their reviewed
-// references: a map-template canvas with three widgets (open and read-only, which look
-// alike: the overlay draws nothing), upright and in landscape, and labels at three text
-// scales.
+// references: a map-template canvas with three widgets, upright and in landscape (read-only
+// it draws the same: its overlay is transparent and only takes the taps), and labels at
+// three text scales.
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -49,19 +49,17 @@ protected:
 TEST_F(ScreenshotPageExtrasTest, MapTemplateOpenAndReadOnly) {
     struct Case {
         int w, h;
-        const char* open;
-        const char* readOnly;
-    } cases[] = {{1080, 1920, "extras_map_template_1080x1920.png", "extras_map_template_read_only_1080x1920.png"},
-                 {1280, 720, "extras_map_template_1280x720.png", "extras_map_template_read_only_1280x720.png"}};
+        const char* screen;
+    } cases[] = {{1080, 1920, "extras_map_template_1080x1920.png"}, {1280, 720, "extras_map_template_1280x720.png"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.open);
+        SCOPED_TRACE(c.screen);
         if (!Start(c.w, c.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         auto& map = Template();
         Frames(2, 0.05);
-        Check(c.open);
+        Check(c.screen);
         map.set_isReadOnly(true);
-        Frames(2, 0.05);
-        Check(c.readOnly);
+        ASSERT_TRUE(FramesUntil([&] { return map.overlay()->item()->isActive(); }, 10, 0.05));
+        Check(c.screen);
         TearDown();
         SetUp();
     }
