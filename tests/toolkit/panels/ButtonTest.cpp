@@ -322,6 +322,7 @@ TEST_F(ButtonTest, EveryLooksCaptionReadsOnItsFace) {
             b.set_longDown(true);
             b.onLongDownCallback() += [&](kplIGui3dButtonProController*) { look = LookOf(b); };
             Script("2 mouse down 0 " + Px(*b.item()) + "\n8 mouse up 0 " + Px(*b.item()) + "\n");
+            Frames(12);
             ASSERT_NE(LookOf(b).background, look.background) << "never held";
         }
         EXPECT_EQ(1.0f, look.text.a) << "a see-through caption sinks into its face";
