@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplResourcesBuilder.h"
 
@@ -258,7 +259,9 @@ kplGui3dSkinPro::kplGui3dSkinPro() {
     m_backgroundDisabledColor = kGrey;
     m_textColor = engine::Color::white();
     m_textSelectedColor = engine::Color::black();
-    m_textDisabledColor = C(100, 100, 100, 255);
+    // the lightest grey a dimmed text can take and still be read (4.5:1) on the lightest
+    // of the app's three row tones (tavBackgroundColorA)
+    m_textDisabledColor = C(151, 151, 151, 255);
     m_itemBackgroundColor = engine::Color(0, 0, 0, 0.8f);
     m_lineColor = C(40, 40, 40, 255);
     m_tavSelectionColor = C(78, 201, 255, 255);
@@ -560,6 +563,14 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition) {
     }
     default: break;
     }
+    // The dimmed text (weekday letters, the date and user lines of events, the days a timer
+    // leaves out) stands on the control face and the three row tones: where the edition's
+    // grey does not read on those of them its plain text reads on, the nearest that does.
+    std::vector<engine::Color> faces;
+    for (const engine::Color& face :
+         {m_backgroundColor, m_tavBackgroundColorA, m_tavBackgroundColorB, m_tavBackgroundColorC})
+        if (kplContrast::Ratio(m_textColor, face) >= kplContrast::kText) faces.push_back(face);
+    m_textDisabledColor = kplContrast::ReadableOnAll(m_textDisabledColor, faces);
     for (const auto& t : kplGui3dSkinProTables::TextureSet()) this->*(t.field) = LoadTexture(GuiItem(t.path));
     // 8.5 textures the edition leaves out
     switch (edition) {

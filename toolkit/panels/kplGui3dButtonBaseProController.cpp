@@ -176,12 +176,14 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::ap
         text = skin->textColor();
         break;
     case EGfxState::LongDown:
+        // the held face fades to half; its caption darkens to half but stays opaque, so it
+        // can still be read on the darker face
         background = skin->backgroundColor() * 0.5f;
-        text = skin->textColor() * 0.5f;
+        text = kplGui3dPanelParts::HeldTextColor(*skin);
         break;
     case EGfxState::Disable:
         background = skin->backgroundDisabledColor();
-        text = skin->textDisabledColor();
+        text = kplGui3dPanelParts::DisabledTextColor(*skin, mesh);
         break;
     default: return; // not a look: stored only
     }

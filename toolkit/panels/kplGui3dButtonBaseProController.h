@@ -11,8 +11,10 @@
 // Looks (EGfxState), from the current skin at the moment they are applied:
 //   Selected     backgroundSelectedColor, text textSelectedColor   (a pressed button)
 //   NotSelected  backgroundColor, text textColor                   (at rest)
-//   LongDown     both at half of every channel, alpha included
-//   Disable      backgroundDisabledColor, text textDisabledColor
+//   LongDown     the face at half of every channel, alpha included; the text at half
+//                brightness, opaque
+//   Disable      backgroundDisabledColor, text textDisabledColor or, where that cannot
+//                be read on the face, the colour nearest to it that can (kplContrast)
 // The resting look is Selected for a selected toggle button, else NotSelected; a button
 // whose item takes no pointer events rests Disable. While onGfxStateCallback holds a
 // handler, the handler is told the look instead and the button changes no colour (an

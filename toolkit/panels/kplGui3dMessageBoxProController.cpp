@@ -100,6 +100,8 @@ void kplGui3dMessageBoxProController::onAwake(engine::Component* behaviour) {
         button->set_label(digit);
         button->item()->set_isActive(false);
         button->onClickedCallback() += [this, i](kplIGui3dButtonProController*) { onButton(i); };
+        // the buttons stand on the box's own face: at rest on a lighter one
+        kplGui3dPanelParts::ShowRaised(*button);
     }
 }
 
@@ -169,7 +171,7 @@ void kplGui3dMessageBoxProController::apply_area_look(EGfxState state) {
     case EGfxState::LongDown:
         mesh->set_color(m_selectionAreaColor * 0.5f);
         if (kplIGui3dMeshText* label = area->text(); label && skin) {
-            label->set_color(skin->textColor() * 0.5f);
+            label->set_color(kplGui3dPanelParts::HeldTextColor(*skin));
             label->Update();
         }
         break;

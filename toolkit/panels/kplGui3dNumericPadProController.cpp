@@ -143,11 +143,11 @@ void kplGui3dNumericPadProController::on_key_state(kplIGui3dButtonProController*
         break;
     case EGfxState::LongDown:
         mesh->set_color(skin->backgroundColor() * 0.5f);
-        label->set_color(skin->textColor() * 0.5f);
+        label->set_color(kplGui3dPanelParts::HeldTextColor(*skin));
         break;
     case EGfxState::Disable:
         mesh->set_color(skin->backgroundDisabledColor());
-        label->set_color(skin->textDisabledColor());
+        label->set_color(kplGui3dPanelParts::DisabledTextColor(*skin, mesh));
         break;
     default: return; // not a look
     }

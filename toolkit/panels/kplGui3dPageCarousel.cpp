@@ -40,6 +40,7 @@ Quaternion EdgeYaw(float l) {
 }
 
 engine::Color Scaled(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
+engine::Color HalfBright(engine::Color c) { return {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a}; }
 
 } // namespace
 
@@ -126,13 +127,14 @@ void kplGui3dPageCarousel::onAwake(engine::Component* behaviour) {
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::NotSelected:
-                mesh->set_color(Scaled(s->backgroundSelectedColor(), 0.5f));
+                // half as bright but opaque: a see-through half would sink into the face
+                mesh->set_color(HalfBright(s->backgroundSelectedColor()));
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::LongDown:
                 mesh->set_color(Scaled(s->backgroundColor(), 0.5f));
                 if (kplIGui3dMeshText* label = sender->text()) {
-                    label->set_color(Scaled(s->textColor(), 0.5f));
+                    label->set_color(kplGui3dPanelParts::HeldTextColor(*s));
                     label->Update();
                 }
                 break;
@@ -206,8 +208,9 @@ kplIGui3dButtonProController* kplGui3dPageCarousel::AddTab(const std::string& na
     tab->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
     tab->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState) {
         kplIGui3dItem* i = ItemOf(sender);
+        // the other pages' marks in an opaque grey that stands out from the dark face
         if (kplIGui3dMesh* mesh = i ? i->mesh() : nullptr)
-            mesh->set_color(sender->selected() ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 0.3f));
+            mesh->set_color(sender->selected() ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1));
     };
     tab->set_toggle(true);
     tab->set_label("");

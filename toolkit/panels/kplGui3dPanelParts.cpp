@@ -6,11 +6,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +186,55 @@ void kplGui3dPanelParts::DestroyObject(kplIGui3dBaseController* widget) {
 }
 
 kplIGui3dSkinPro* kplGui3dPanelParts::skin() { return kpl::Stage::Gui::System::skin(); }
+
+engine::Color kplGui3dPanelParts::HeldTextColor(const kplIGui3dSkinPro& skin) {
+    const engine::Color c = skin.textColor();
+    return {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a};
+}
+
+engine::Color kplGui3dPanelParts::DisabledTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face) {
+    if (!face || face->isEmpty() || face->isTrasparent()) return skin.textDisabledColor();
+    return kplContrast::ReadableOn(skin.textDisabledColor(), skin.backgroundDisabledColor());
+}
+
+void kplGui3dPanelParts::RaisedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state) {
+    using EGfxState = kplGui3dButtonProControllerEGfxState;
+    const kplIGui3dSkinPro* s = skin();
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
+    if (!s || !mesh) return;
+    engine::Color face, text;
+    switch (state) {
+    case EGfxState::Selected:
+        face = s->backgroundSelectedColor();
+        text = s->textSelectedColor();
+        break;
+    case EGfxState::NotSelected:
+        face = s->tavBackgroundColorA();
+        text = s->textColor();
+        break;
+    case EGfxState::LongDown:
+        face = s->tavBackgroundColorA() * 0.5f;
+        text = HeldTextColor(*s);
+        break;
+    case EGfxState::Disable:
+        face = s->backgroundDisabledColor();
+        text = DisabledTextColor(*s, mesh);
+        break;
+    default: return; // not a look
+    }
+    mesh->set_color(face);
+    if (kplIGui3dMeshText* label = button->text()) {
+        label->set_color(text);
+        label->Update();
+    }
+}
+
+void kplGui3dPanelParts::ShowRaised(kplIGui3dButtonProController& button) {
+    button.onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
+    button.onGfxStateCallback() += &RaisedLook;
+    button.Draw();
+}
 
 float kplGui3dPanelParts::RowHeight() {
     const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();

@@ -3,6 +3,7 @@
 // item on the box collider it stands on with the item's triggers (layout, layer and
 // transparency of its parts), its label, its inner buttons made by the GUI system and
 // kept passive, and the moves of its parts to the item's layer.
+#include "engine/Color.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/panels/kplIGui3dAppUtility.h"
@@ -22,6 +23,7 @@ class kplGui3dItem;
 class kplGui3dMeshText;
 class kplIGui3dBaseController;
 class kplIGui3dItem;
+class kplIGui3dMesh;
 class kplIGui3dMeshText;
 class kplIGui3dSkinPro;
 
@@ -105,6 +107,24 @@ public:
 
     // The GUI system's current skin, none before the GUI system has one.
     static kplIGui3dSkinPro* skin();
+
+    // The caption colours of a held and of a disabled button: the skin's textColor at
+    // half brightness but opaque (the held face itself fades to half), and the skin's
+    // textDisabledColor, or, where the button's face is drawn (`face` given, neither empty
+    // nor switched off), the colour nearest to it that reads on backgroundDisabledColor.
+    // A face not drawn leaves the caption on the dark panel beneath, on which the skin's
+    // dimmed text reads as it is (a calendar's weekday letters).
+    static engine::Color HeldTextColor(const kplIGui3dSkinPro& skin);
+    static engine::Color DisabledTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face);
+
+    // The looks of a button that stands on a face in the skin's backgroundColor, where a
+    // resting face of that same colour would leave a bare caption (a message box's
+    // buttons, a window's children, a list's action button): the button's own looks, but
+    // at rest (and held, at half) on the lightest row tone, tavBackgroundColorA, so that
+    // its face shows. ShowRaised installs it as the button's graphic-state handler and
+    // draws the button's current look.
+    static void RaisedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state);
+    static void ShowRaised(kplIGui3dButtonProController& button);
 
     // What the app says (kplIGui3dAppUtility); without an installed app: a row height of
     // a tenth of the 2-unit-high view, the same font-size rule, effects off.

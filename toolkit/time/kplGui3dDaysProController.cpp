@@ -135,7 +135,9 @@ void kplGui3dDaysProController::update_presentation() {
     const Vector3 size = m_baseItem->size();
     const float z = kplGui3dTimeShell::LayOutLabel(m_textItem.get(), size);
     const float w = size.x / 7;
-    const Vector3 scale = kplGui3dTimeShell::CellScale(w, size.y);
+    // the square a tenth short of the cell's shorter side, as the calendar's, so that two
+    // chosen days side by side stay apart
+    const Vector3 scale = kplGui3dTimeShell::CellScale(w, size.y) * 0.9f;
     for (std::size_t i = 0; i < m_days.size(); ++i) {
         kplIGui3dButtonProController* day = m_days[i].get();
         kplIGui3dItem* item = day ? day->item() : nullptr;

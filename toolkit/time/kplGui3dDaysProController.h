@@ -19,9 +19,9 @@
 // onChangeCallback.
 //
 // Layout (on Update, size and screen changes): cells of a seventh of the width, each
-// button a cell at (i w, 0) in front of the strip, its picture a centred square with the
-// side of the cell's shorter edge. Built by onAwake (from its shell, kplGui3dDaysPro);
-// main thread only.
+// button a cell at (i w, 0) in front of the strip, its picture a centred square with
+// nine tenths of the side of the cell's shorter edge (chosen neighbours stay apart). Built by onAwake (from its shell,
+// kplGui3dDaysPro); main thread only.
 #include "engine/Handle.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"

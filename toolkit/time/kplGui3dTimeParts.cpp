@@ -128,7 +128,7 @@ void IconLook(kplIGui3dButtonProController* button, EGfxState state, bool alertW
     case EGfxState::LongDown:
         mesh->set_color(skin->tavDefaultIconColor());
         if (kplIGui3dMeshText* label = button->text()) {
-            label->set_color(skin->textColor() * 0.5f);
+            label->set_color(kplGui3dPanelParts::HeldTextColor(*skin));
             label->Update();
         }
         break;
@@ -163,7 +163,7 @@ void kplGui3dTimeParts::TitleBarLook(kplIGui3dButtonProController* button, EGfxS
     case EGfxState::LongDown:
         mesh->set_color(skin->backgroundColor() * 0.5f);
         if (kplIGui3dMeshText* label = button->text()) {
-            label->set_color(skin->textColor() * 0.5f);
+            label->set_color(kplGui3dPanelParts::HeldTextColor(*skin));
             label->Update();
         }
         break;

@@ -101,11 +101,11 @@ void kplGui3dTimeShell::DayLook(kplIGui3dButtonProController* button, EGfxState 
         break;
     case EGfxState::LongDown:
         mesh->set_color(skin->backgroundColor() * 0.5f);
-        label->set_color(skin->textColor() * 0.5f);
+        label->set_color(kplGui3dPanelParts::HeldTextColor(*skin));
         break;
     case EGfxState::Disable:
         mesh->set_color(skin->backgroundDisabledColor());
-        label->set_color(skin->textDisabledColor());
+        label->set_color(kplGui3dPanelParts::DisabledTextColor(*skin, mesh));
         break;
     default: return; // not a look
     }

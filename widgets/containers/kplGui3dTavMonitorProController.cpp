@@ -110,7 +110,8 @@ kplGui3dTavMonitorProController::create_button(const char* name, const char* lab
     P::Adopt(*button->item(), *body, name, {0, 0, -0.1f});
     if (kplIGui3dMesh* mesh = button->item()->mesh()) {
         mesh->set_texture(nullptr);
-        mesh->set_color(SkinColor(&kplIGui3dSkinPro::tavBackgroundColorC));
+        // at rest on the lightest row tone: a face that shows on the dark header
+        mesh->set_color(SkinColor(&kplIGui3dSkinPro::tavBackgroundColorA));
         mesh->Update();
     }
     button->set_label(vnUtility::Translate(label));
@@ -120,7 +121,7 @@ kplGui3dTavMonitorProController::create_button(const char* name, const char* lab
         kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
         if (!mesh) return;
         mesh->set_color(SkinColor(state == EGfxState::Selected ? &kplIGui3dSkinPro::tavSelectionColor
-                                                               : &kplIGui3dSkinPro::tavBackgroundColorC));
+                                                               : &kplIGui3dSkinPro::tavBackgroundColorA));
         mesh->Update();
     };
     return ref;

@@ -437,12 +437,14 @@ void kplGui3dTavRemotePlayerProController::CreatePlayerList() {
     }
     m_playersButtonConfirm = Parts::MakeButton(*overlay, "_playersButtonConfirm", -0.02f);
     if (kplIGui3dButtonProController* set = m_playersButtonConfirm.get()) {
-        Plain(set, colorC);
+        // at rest on the lightest row tone, so that its face shows on the list's own tone;
+        // pressed, a tone darker
+        Plain(set, Skin() ? Skin()->tavBackgroundColorA() : colorC);
         set->set_label("SET");
         set->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
         set->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState s) {
             if (const kplIGui3dSkinPro* skin = Skin())
-                Plain(sender, s == EGfxState::Selected ? skin->tavBackgroundColorB() : skin->tavBackgroundColorC());
+                Plain(sender, s == EGfxState::Selected ? skin->tavBackgroundColorB() : skin->tavBackgroundColorA());
         };
         set->onClickedCallback() += [this](kplIGui3dButtonProController*) { close_player_list(); };
     }

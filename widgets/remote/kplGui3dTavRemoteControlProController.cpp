@@ -92,6 +92,22 @@ const IconModel* MoreIcon(const MultimediaDeviceModel& d) {
     return nullptr;
 }
 
+// A source's look: the current one on the lighter row tone with its caption in the
+// selection colour, so it reads as the chosen one; the others on the darker tone.
+void MarkSource(const kplIGui3dBaseController* source, bool current) {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    kplIGui3dItem* item = ItemOf(source);
+    if (!skin || !item) return;
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        mesh->set_color(current ? skin->tavBackgroundColorA() : skin->tavBackgroundColorB());
+        mesh->Update();
+    }
+    if (kplIGui3dMeshText* label = source->text()) {
+        label->set_color(current ? skin->tavSelectionColor() : skin->textColor());
+        label->Update();
+    }
+}
+
 } // namespace
 
 kplGui3dTavRemoteControlProController::kplGui3dTavRemoteControlProController()
@@ -242,12 +258,7 @@ void kplGui3dTavRemoteControlProController::Init(RemoteControllerModel remote) {
         kplIGui3dTavRemoteControlButtonProController* b = button.get();
         if (!b) continue;
         b->set_ID(id);
-        if (i == 0)
-            if (kplIGui3dMesh* mesh = b->item()->mesh())
-                if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-                    mesh->set_color(skin->tavBackgroundColorA());
-                    mesh->Update();
-                }
+        if (i == 0) MarkSource(b, true);
         if (m_sourcesList) m_sourcesList->AddItem(b, kpl::Value{}, false);
         b->onClickedCallback() += [this](kplIGui3dTavRemoteControlButtonProController* sender) {
             if (!sender || sender->ID() == m_selectedButton) return;
@@ -418,16 +429,9 @@ void kplGui3dTavRemoteControlProController::switchSource(int index) {
     if (!device) return;
     if (m_downButton && m_downButton->item()) m_downButton->item()->set_isActive(true);
     if (device->Navigator()) show_navigator(true);
-    if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-        const std::vector<kplIGui3dBaseController*> sources =
-            m_sourcesList ? m_sourcesList->children() : std::vector<kplIGui3dBaseController*>{};
-        for (std::size_t i = 0; i < sources.size(); ++i)
-            if (kplIGui3dMesh* mesh = ItemOf(sources[i]) ? sources[i]->item()->mesh() : nullptr) {
-                mesh->set_color(static_cast<int>(i) == m_selectedButton ? skin->tavBackgroundColorA()
-                                                                        : skin->tavBackgroundColorB());
-                mesh->Update();
-            }
-    }
+    const std::vector<kplIGui3dBaseController*> sources =
+        m_sourcesList ? m_sourcesList->children() : std::vector<kplIGui3dBaseController*>{};
+    for (std::size_t i = 0; i < sources.size(); ++i) MarkSource(sources[i], static_cast<int>(i) == m_selectedButton);
     if (m_numericPadLeft) {
         destroy_pad(EPad::Left);
         show_navigator(true);

@@ -178,8 +178,11 @@ TEST_F(RemotePanelTest, RightPadKeysRaiseTheirEventsWithTheShownDevice) {
     Panel& p = Open({{.keys = 12}, {.keys = 12, .more = EMore::KeyPad, .moreCount = 12}});
     Tap(p.sourcesList()->children()[1]->item());
     EXPECT_EQ(p.selectedButton(), 1);
+    // the chosen source is marked: the lighter tone and its caption in the selection colour
     EXPECT_EQ(p.sourcesList()->children()[1]->item()->mesh()->color(), Skin().tavBackgroundColorA());
     EXPECT_EQ(p.sourcesList()->children()[0]->item()->mesh()->color(), Skin().tavBackgroundColorB());
+    EXPECT_EQ(p.sourcesList()->children()[1]->text()->color(), Skin().tavSelectionColor());
+    EXPECT_EQ(p.sourcesList()->children()[0]->text()->color(), Skin().textColor());
     Tap(p.keyPadRightButton()->item());
     ASSERT_NE(p.numericPadRight(), nullptr);
     kplIGui3dTavImageProController* key = p.numericPadRight()->GetButton(7);

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/SourceDir.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 
@@ -405,4 +406,39 @@ TEST(SkinSettings, TheShippedSettingsCarryTheDefaultLockCode) {
     engine::Resources::UnloadAll();
     EXPECT_EQ(kplGui3dSkinPro::DefaultLockCodeFromSettings(), std::optional<std::string>("6482"));
     engine::Resources::UnloadAll();
+}
+
+// The dimmed text (weekday letters, the date and user lines of events, the days a timer
+// leaves out) reads (4.5:1) wherever the edition's plain text does: on the control face
+// and the three row tones. The editions whose own greys fail there (Sorel's and V9N's
+// lighter rows, Olvaro's near-black) take the nearest grey that reads; the default grey
+// reads on the lightest default row. The selected text reads on the selected face.
+TEST_F(SkinTest, DimmedAndSelectedTextReadsWherePlainTextDoes) {
+    {
+        kplGui3dSkinPro plain; // no edition loaded: the default greys
+        EXPECT_GE(kplContrast::Ratio(plain.textDisabledColor(), plain.tavBackgroundColorA()), kplContrast::kText);
+    }
+    for (int e = static_cast<int>(E::Sorel); e <= static_cast<int>(E::TidalArc); ++e) {
+        const auto edition = static_cast<E>(e);
+        SCOPED_TRACE(ToString(edition));
+        kplGui3dSkinPro skin;
+        skin.Init(edition);
+        ASSERT_EQ(edition, skin.eSkin());
+        const struct {
+            const char* what;
+            Color face;
+        } faces[] = {{"the control face", skin.backgroundColor()},
+                     {"row tone A", skin.tavBackgroundColorA()},
+                     {"row tone B", skin.tavBackgroundColorB()},
+                     {"row tone C", skin.tavBackgroundColorC()}};
+        for (const auto& f : faces) {
+            if (kplContrast::Ratio(skin.textColor(), f.face) < kplContrast::kText) continue;
+            EXPECT_GE(kplContrast::Ratio(skin.textDisabledColor(), f.face), kplContrast::kText)
+                << "dimmed text " << skin.textDisabledColor().ToString() << " on " << f.what << " "
+                << f.face.ToString();
+            // dimmed, still: it is not the plain text's colour
+            EXPECT_NE(skin.textColor().ToString(), skin.textDisabledColor().ToString());
+        }
+        EXPECT_GE(kplContrast::Ratio(skin.textSelectedColor(), skin.backgroundSelectedColor()), kplContrast::kText);
+    }
 }

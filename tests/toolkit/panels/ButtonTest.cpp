@@ -4,6 +4,7 @@
 // switch, the setters and the label following the item.
 #include "tests/toolkit/PanelsTestSupport.h"
 
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/panels/kplGui3dButtonPro.h"
 #include "toolkit/panels/kplGui3dTavCustomButtonPro.h"
 
@@ -45,8 +46,13 @@ protected:
         switch (s) {
         case State::Selected: return {k.backgroundSelectedColor(), k.textSelectedColor()};
         case State::NotSelected: return {k.backgroundColor(), k.textColor()};
-        case State::LongDown: return {k.backgroundColor() * 0.5f, k.textColor() * 0.5f};
-        case State::Disable: return {k.backgroundDisabledColor(), k.textDisabledColor()};
+        case State::LongDown: {
+            const Color t = k.textColor();
+            return {k.backgroundColor() * 0.5f, {t.r * 0.5f, t.g * 0.5f, t.b * 0.5f, t.a}};
+        }
+        case State::Disable:
+            return {k.backgroundDisabledColor(),
+                    kplContrast::ReadableOn(k.textDisabledColor(), k.backgroundDisabledColor())};
         }
         return {};
     }
@@ -280,6 +286,53 @@ TEST_F(ButtonTest, SettersActOnlyOnAChangeAndTheLabelFollowsTheItem) {
     EXPECT_FLOAT_EQ(0.5f, b.text()->transparency());
     EXPECT_FLOAT_EQ(-0.001f, b.zHeight());
     EXPECT_FLOAT_EQ(-0.001f, b.text()->transform()->localPosition().z);
+}
+
+// Every look's caption reads (4.5:1) on the face it is drawn on, the held face (half of
+// every channel, alpha included) taken over the control face it fades into; the disabled
+// look is told from the resting one by face and caption alike.
+TEST_F(ButtonTest, EveryLooksCaptionReadsOnItsFace) {
+    StartPanels();
+    const Color container = Skin().backgroundColor();
+    auto drawn = [&](const Color& c) {
+        return Color(c.r * c.a + container.r * (1 - c.a), c.g * c.a + container.g * (1 - c.a),
+                     c.b * c.a + container.b * (1 - c.a), 1);
+    };
+    struct Case {
+        const char* name;
+        bool toggle, selected, disabled, held;
+    };
+    // held first: the later buttons are laid over it and would take the press
+    const Case cases[] = {
+        {"held", false, false, false, true},
+        {"resting", false, false, false, false},
+        {"selected toggle", true, true, false, false},
+        {"disabled", false, false, true, false},
+    };
+    Look resting{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& b = NewButton();
+        b.set_label("Go");
+        b.set_toggle(c.toggle);
+        b.set_selected(c.selected);
+        b.set_disable(c.disabled);
+        Look look = LookOf(b);
+        if (c.held) { // the look the button shows while it is held
+            b.set_longDown(true);
+            b.onLongDownCallback() += [&](kplIGui3dButtonProController*) { look = LookOf(b); };
+            Script("2 mouse down 0 " + Px(*b.item()) + "\n8 mouse up 0 " + Px(*b.item()) + "\n");
+            Frames(12);
+            ASSERT_NE(LookOf(b).background, look.background) << "never held";
+        }
+        EXPECT_EQ(1.0f, look.text.a) << "a see-through caption sinks into its face";
+        EXPECT_GE(kplContrast::Ratio(look.text, drawn(look.background)), kplContrast::kText) << look;
+        if (!c.toggle && !c.disabled && !c.held) resting = look;
+        if (c.disabled) {
+            EXPECT_NE(resting.background, look.background);
+            EXPECT_NE(resting.text, look.text);
+        }
+    }
 }
 
 // A button whose caption stays empty holds no text mesh; a caption given once the button

@@ -5,6 +5,7 @@
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/Transform.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplGui3dMessageBoxPro.h"
 
@@ -90,6 +91,14 @@ TEST_F(MessageBoxTest, SetButtonsFillsTheSlotsInOrderAndATapReportsTheSlot) {
     Frames(6);
     EXPECT_EQ((std::vector<int>{1, 0}), reports);
     EXPECT_EQ(0, box.lastButtonID());
+    // after the taps the buttons rest on a face that is not the box's own, their captions
+    // readable on it
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Color face = box.GetButton(i)->item()->mesh()->color();
+        EXPECT_NE(box.item()->mesh()->color(), face);
+        EXPECT_GE(kplContrast::Ratio(box.GetButton(i)->text()->color(), face), kplContrast::kText);
+    }
 
     // fewer captions hide the slots no longer used
     box.SetButtons(true, "Close", false, "", false, "", false, "");
@@ -177,7 +186,9 @@ TEST_F(MessageBoxTest, TheAreasLooksSizeAlignmentAndTheSameMessage) {
     EXPECT_EQ(box.selectionAreaColor(), box.selectionAreaMesh()->color());
     box.selectionArea()->onGfxStateCallback()(box.selectionArea(), State::LongDown);
     EXPECT_EQ(box.selectionAreaColor() * 0.5f, box.selectionAreaMesh()->color());
-    EXPECT_EQ(Skin().textColor() * 0.5f, box.selectionArea()->text()->color());
+    // the held caption darkens with its face but stays opaque, so it still reads
+    const engine::Color held = Skin().textColor();
+    EXPECT_EQ(engine::Color(held.r * 0.5f, held.g * 0.5f, held.b * 0.5f, held.a), box.selectionArea()->text()->color());
     box.selectionArea()->onGfxStateCallback()(box.selectionArea(), State::Disable);
     EXPECT_EQ(Skin().backgroundDisabledColor(), box.selectionAreaMesh()->color());
 

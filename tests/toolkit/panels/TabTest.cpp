@@ -6,6 +6,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -101,6 +102,26 @@ TEST_F(TabTest, TheCurrentTabIsClampedAndAnUnchangedOneRaisesNothing) {
     EXPECT_EQ(-1, none.currentID());
     EXPECT_EQ("", none.GetTabName(0));
     EXPECT_EQ("", none.GetTabName(-1));
+}
+
+// The marks of the other pages and the arrows at rest are opaque and stand out (3:1) from
+// the dark face they are drawn on; the current page's mark stands out from the others.
+TEST_F(TabTest, MarksAndArrowsAtRestStandOutFromTheFace) {
+    auto& t = NewTabs(3, 1);
+    const engine::Color face = kpl::Stage::Gui::System::skin()->backgroundColor();
+    const struct {
+        const char* what;
+        engine::Color color;
+    } parts[] = {{"another page's mark", t.tab(0)->item()->mesh()->color()},
+                 {"the left arrow", t.prevButton()->item()->mesh()->color()},
+                 {"the right arrow", t.nextButton()->item()->mesh()->color()}};
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.what);
+        EXPECT_EQ(1.0f, p.color.a);
+        EXPECT_GE(kplContrast::Ratio(p.color, face), kplContrast::kShape) << p.color.ToString();
+    }
+    EXPECT_GE(kplContrast::Ratio(t.tab(1)->item()->mesh()->color(), t.tab(0)->item()->mesh()->color()),
+              kplContrast::kShape);
 }
 
 TEST_F(TabTest, TheStripSitsAboveTheLowerEdgeAndThePagesGetTheAreaAboveIt) {

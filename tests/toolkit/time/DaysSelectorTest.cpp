@@ -139,12 +139,16 @@ TEST_F(DaysSelectorTest, SevenCellsWithSquarePicturesAndTheLooksOfTheirState) {
         EXPECT_NEAR(0.4f, item->size().x, 1e-6f) << i;
         EXPECT_NEAR(0.2f, item->size().y, 1e-6f) << i;
         EXPECT_NEAR(0.4f * static_cast<float>(i), item->transform()->localPosition().x, 1e-5f) << i;
-        EXPECT_EQ(Vector3(0.5f, 1, 1), item->mesh()->scale()) << i;
+        // a square of nine tenths of the height
+        EXPECT_NEAR(0.45f, item->mesh()->scale().x, 1e-6f) << i;
+        EXPECT_NEAR(0.9f, item->mesh()->scale().y, 1e-6f) << i;
     }
     EXPECT_NEAR(2.8f * 6 / 7, buttons[6]->item()->transform()->localPosition().x, 1e-5f);
-    // higher than wide: the picture keeps the width
+    // higher than wide: nine tenths of the width, so that two chosen days side by side
+    // keep a gap between their squares
     days.item()->set_size({0.7f, 0.2f, 0});
-    EXPECT_EQ(Vector3(1, 0.5f, 1), buttons[2]->item()->mesh()->scale());
+    EXPECT_NEAR(0.9f, buttons[2]->item()->mesh()->scale().x, 1e-6f);
+    EXPECT_NEAR(0.45f, buttons[2]->item()->mesh()->scale().y, 1e-6f);
 
     days.set_toggle(true);
     days.set_maskDays(0x04);

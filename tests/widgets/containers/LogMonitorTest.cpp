@@ -85,7 +85,8 @@ TEST_F(LogMonitorTest, PauseTappedTwiceRaisesPauseThenResume) {
     EXPECT_EQ(engine::Color32(pause.mesh()->color()), engine::Color32(Skin().tavSelectionColor()));
     Tap(pause);
     EXPECT_EQ(log.events, (std::vector<std::string>{"pause", "resume"}));
-    EXPECT_EQ(engine::Color32(pause.mesh()->color()), engine::Color32(Skin().tavBackgroundColorC()));
+    // released: back on the lightest row tone, a face that shows on the dark header
+    EXPECT_EQ(engine::Color32(pause.mesh()->color()), engine::Color32(Skin().tavBackgroundColorA()));
     // lines still arrive while paused
     Tap(pause);
     Lines(1);

@@ -221,7 +221,8 @@ TEST_F(SlideshowTest, TheSwitchesStartOffAndTheStripTakesItsSquareCells) {
     s.item()->set_layer(5);
     s.Update();
     EXPECT_EQ(5, cell->layer());
-    // the current page's indicator is white, the others grey
+    // the current page's indicator is white, the others an opaque grey that stands out
+    // (3:1) from the dark face
     EXPECT_EQ(engine::Color(1, 1, 1, 1), s.tab(0)->item()->mesh()->color());
-    EXPECT_EQ(engine::Color(0.5f, 0.5f, 0.5f, 0.3f), s.tab(1)->item()->mesh()->color());
+    EXPECT_EQ(engine::Color(0.5f, 0.5f, 0.5f, 1), s.tab(1)->item()->mesh()->color());
 }
