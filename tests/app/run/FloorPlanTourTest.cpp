@@ -41,6 +41,9 @@ struct User {
     // false where the map moves on its own (a scenario's pulse, a camera's loader, the
     // thermostat's ring), so that no frame of it matches a reference: opened, not shot
     bool shots = true;
+    // a week-program thermostat served a whole program (comfort 21 °C, eco 17 °C), as a
+    // server does, so that its box shows the program and not its waiting title
+    std::uint32_t programme = 0;
 };
 
 const std::vector<User>& Users() {
@@ -86,7 +89,8 @@ const std::vector<User>& Users() {
          // the year timer gives its days back as it closes: of the served timers' days
          // (7360 and 7361, which the sample's project does not hold) none are kept
          {R"(7354 CharString {"timers":[]})"},
-         false},
+         false,
+         7351},
         {"vera",
          "Vr6-tour-Cx14",
          "Seat",
@@ -131,6 +135,10 @@ protected:
         for (const char* v : user.values) {
             const kpl::Ruvo::Frame value = apprun::Value(v);
             server->SetParameterValue(value.parameterID(), value);
+        }
+        if (user.programme) {
+            const kpl::Ruvo::Frame programme = apprun::Programme(user.programme, 21, 17);
+            server->SetParameterValue(programme.parameterID(), programme);
         }
         ServeAndStart();
     }
