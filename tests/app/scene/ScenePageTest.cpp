@@ -76,6 +76,7 @@ protected:
         std::string error;
         EXPECT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), db, &error)) << error;
         EXPECT_TRUE(graph.ParseFromDb(db, "family", "3.2.1"));
+        std::filesystem::remove_all(folder); // the parse read all it needs
         SceneGraph::Scene* scene = graph.scene();
         for (const auto& [id, image] : scene->images) {
             if (image && image->data) resources.CreateTexture2D(id, *image->data);
@@ -418,6 +419,7 @@ protected:
         EXPECT_TRUE(builder.AddLargeProjectIconSheet(&error)) << error;
         EXPECT_TRUE(builder.Write(db, &error)) << error;
         EXPECT_TRUE(graph.ParseFromDb(db, "user", "3.2.1"));
+        std::filesystem::remove_all(folder); // the parse read all it needs
         SceneGraph::Scene* scene = graph.scene();
         if (!scene) return nullptr;
         for (const auto& [id, image] : scene->images) {
