@@ -11,7 +11,11 @@
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
+#include "toolkit/core/kplContrast.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplIGui3dAppUtility.h"
 #include "widgets/page/kplGui3dTavImagePro.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
@@ -56,6 +60,39 @@ protected:
     }
     // The app's row height.
     static float RowH() { return vnUtility::CalculateHeightRow(0); }
+
+    // Two command buttons side by side that read as two buttons: at rest each one's face
+    // stands out of `behind` (the colour around it) by a step of tone the eye sees on the
+    // dark screens, its caption reads on it, and the drawn faces keep a gap between them
+    // while each item still covers its whole cell (the taps on the gap reach a button).
+    static constexpr float kVisibleStep = 1.2f;
+    static void ExpectTwoFaces(const kplIGui3dButtonProController& left, const kplIGui3dButtonProController& right,
+                               const engine::Color& behind) {
+        for (const kplIGui3dButtonProController* b : {&left, &right}) {
+            SCOPED_TRACE(b->label());
+            const engine::Color face = b->item()->mesh()->color();
+            EXPECT_GE(kplContrast::Ratio(face, behind), kVisibleStep) << face.ToString() << " on " << behind.ToString();
+            EXPECT_GE(kplContrast::Ratio(b->text()->color(), face), kplContrast::kText);
+        }
+        const engine::Bounds l = left.item()->mesh()->bounds(), r = right.item()->mesh()->bounds();
+        EXPECT_LT(l.max().x, r.min().x) << "the faces touch";
+        EXPECT_NEAR(left.item()->bounds().max().x, right.item()->bounds().min().x, 1e-4f) << "the cells meet";
+        EXPECT_GT(r.size().x, 0.9f * right.item()->bounds().size().x) << "the gap is no more than a gap";
+    }
+    // A press on the button shows on its face, plainly and with its caption readable, and
+    // the release gives the resting face back.
+    void ExpectPressShows(const kplIGui3dButtonProController& button) {
+        SCOPED_TRACE(button.label());
+        const kplIGui3dMesh& mesh = *button.item()->mesh();
+        const engine::Color rest = mesh.color();
+        const std::string at = Px(*button.item());
+        Script(std::to_string(world->time().frameCount + 1) + " mouse down 0 " + at + "\n");
+        ASSERT_TRUE(FramesUntil([&] { return mesh.color() != rest; })) << "no look of its own while held";
+        EXPECT_GE(kplContrast::Ratio(mesh.color(), rest), kVisibleStep) << mesh.color().ToString();
+        EXPECT_GE(kplContrast::Ratio(button.text()->color(), mesh.color()), kplContrast::kText);
+        Script(std::to_string(world->time().frameCount + 1) + " mouse up 0 " + at + "\n");
+        EXPECT_TRUE(FramesUntil([&] { return mesh.color() == rest; })) << mesh.color().ToString();
+    }
 };
 
 class WidgetsScreenTest : public toolkit_test::PanelsScreenTest {

@@ -197,14 +197,13 @@ void kplGui3dMessageBoxProController::update_presentation() {
     if (m_bntCount > 0) {
         const float b = size.x / static_cast<float>(m_bntCount);
         const float z = m_textItem->transform()->localPosition().z;
-        // each button 0.02 narrower than its cell and at 90 % of the row's height
-        const Vector3 scale{b > 0 ? 1 - 0.02f / b : 1.0f, 0.9f, 1};
+        // each button's face a gap narrower and lower than its cell
         for (int i = 0; i < m_bntCount; ++i) {
-            kplIGui3dItem* item = ItemOf(m_buttons[static_cast<std::size_t>(i)].get());
+            kplIGui3dButtonProController* button = m_buttons[static_cast<std::size_t>(i)].get();
+            kplIGui3dItem* item = ItemOf(button);
             if (!item) continue;
-            if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale(scale);
             item->set_size({b, kButtonRow, size.z});
-            if (kplIGui3dMesh* mesh = item->mesh()) mesh->Update();
+            kplGui3dPanelParts::InsetRaised(*button);
             item->transform()->set_localPosition({static_cast<float>(i) * b, -(size.y - kButtonRow), z});
         }
     }

@@ -236,6 +236,17 @@ void kplGui3dPanelParts::ShowRaised(kplIGui3dButtonProController& button) {
     button.Draw();
 }
 
+void kplGui3dPanelParts::InsetRaised(kplIGui3dButtonProController& button) {
+    kplIGui3dItem* item = button.item();
+    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
+    if (!mesh) return;
+    const engine::Vector3 size = item->size();
+    // an item no larger than the gap keeps its whole face
+    auto part = [](float side) { return side > kRaisedGap ? 1 - kRaisedGap / side : 1.0f; };
+    mesh->set_scale({part(size.x), part(size.y), 1});
+    mesh->Update();
+}
+
 float kplGui3dPanelParts::RowHeight() {
     const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
     return app ? app->CalculateHeightRow(0) : 0.2f;

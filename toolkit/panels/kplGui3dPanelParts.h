@@ -125,6 +125,12 @@ public:
     // draws the button's current look.
     static void RaisedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state);
     static void ShowRaised(kplIGui3dButtonProController& button);
+    // The room between the faces of raised buttons side by side, so that two of them read
+    // as two: each face is drawn kRaisedGap narrower and lower than its item, centred on
+    // it (half of the gap on every side); the item keeps its size and takes the taps on
+    // the gap too. InsetRaised draws the button's face so, after a change of its size.
+    static constexpr float kRaisedGap = 0.02f;
+    static void InsetRaised(kplIGui3dButtonProController& button);
 
     // What the app says (kplIGui3dAppUtility); without an installed app: a row height of
     // a tenth of the 2-unit-high view, the same font-size rule, effects off.
