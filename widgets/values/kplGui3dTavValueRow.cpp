@@ -12,6 +12,7 @@
 #include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
@@ -206,7 +207,19 @@ void kplGui3dTavValueRow::OpenStrip(float factor, OverlayLayerEvent onClose) {
     kplGui3dPanelParts::Unclip(*item);
     const float w = factor * s.x;
     item->set_size({w, s.y, s.z});
-    tr->set_position({cx - w / 2 * l.x, cy + s.y / 2 * l.y, p.z - 0.1f});
+    // a tile near the screen's edge opens its strip inward, so that all of it is seen
+    const float left = cx - w / 2 * l.x, width = w * l.x;
+    m_stripShift = 0;
+    if (const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera()) {
+        const float minX = camera->worldViewMin().x, maxX = camera->worldViewMax().x;
+        if (width <= maxX - minX) {
+            if (left < minX)
+                m_stripShift = minX - left;
+            else if (left + width > maxX)
+                m_stripShift = maxX - (left + width);
+        }
+    }
+    tr->set_position({left + m_stripShift, cy + s.y / 2 * l.y, p.z - 0.1f});
     System::ShowOverlayCamera(true, true, std::move(onClose));
 }
 
@@ -217,8 +230,10 @@ void kplGui3dTavValueRow::CloseStrip(float factor) {
     const Vector3 p = tr->position();
     const Vector3 s = item->size();
     const Vector3 l = tr->lossyScale();
-    const float cx = p.x + s.x / 2 * l.x;
+    // the tile's own centre, where the strip stood before it moved in from an edge
+    const float cx = p.x + s.x / 2 * l.x - m_stripShift;
     const float cy = p.y - s.y / 2 * l.y;
+    m_stripShift = 0;
     item->set_eVisualStyle(EStyle::IconStyle);
     item->set_layer(System::mainLayerID());
     kplGui3dPanelParts::Reclip(*item);

@@ -23,8 +23,10 @@
 //   a destroyed row.
 // - Overlay strip (map tiles): OpenStrip widens the tile `factor` times around its centre,
 //   0.1 nearer, on the overlay layer with the overlay camera and its close-on-click
-//   region, unclipped by the area it stood in (kplGui3dPanelParts::Unclip); CloseStrip
-//   gives the tile back its size, place, layer and clip.
+//   region, unclipped by the area it stood in (kplGui3dPanelParts::Unclip). A strip that
+//   would run past the main camera's view on one side moves in until it meets that edge
+//   (a strip wider than the view stays centred); CloseStrip gives the tile back its size,
+//   place, layer and clip.
 // - Slider strip and pad (the rows over a toolkit slider): OpenSliderStrip opens the strip
 //   and lays the row out; a tap outside closes it (not in timer mode, and only while the
 //   tile is in summary style) and lays the row out again; a row's layout in summary style
@@ -157,6 +159,8 @@ private:
     bool m_disableAllInteraction = false;
     bool m_sliderStripOpen = false;
     float m_sliderStripFactor = 1;
+    // how far the open strip was moved in from the screen's edge (world units)
+    float m_stripShift = 0;
     std::function<void()> m_onSliderStripClosed;
     OverlayLayerEvent m_onSliderStripTapOutside;
 };

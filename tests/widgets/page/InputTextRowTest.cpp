@@ -1,7 +1,7 @@
 // The text-input row: commits on the keyboard's Done (once per changed text), SetValue
 // without an event, the password look, the edit opened from a floor-plan tile's icon and
-// every way it ends (the tile comes back whole also when a layout ends the edit), the
-// list row's field, timer mode, and the disabled and hidden looks.
+// every way it ends (the tile comes back whole also when a layout ends the edit), a tile
+// at the screen's edge opening inward, the list row's field, timer mode, and the disabled and hidden looks.
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/Transform.h"
@@ -9,6 +9,7 @@
 #include "services/vnUtility.h"
 #include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/page/kplGui3dTavInputTextPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
@@ -178,6 +179,40 @@ TEST_F(InputTextRowTest, TheIconOfAFloorPlanTileOpensAWideEditThatComesBackHowev
             // a layout's end shows the committed text again, not what was typed
             if (!c.commits) EXPECT_EQ("", row.inputText()->textValue());
         }
+    }
+}
+
+TEST_F(InputTextRowTest, ATileAtTheScreensEdgeOpensItsEditInwardAndComesBackToItsPlace) {
+    const kplIGui3dOrthogonalCameraProController& camera = *System::mainCamera();
+    const float minX = camera.worldViewMin().x, maxX = camera.worldViewMax().x;
+    ASSERT_GT(maxX - minX, 0.9f) << "the strip of a 0.3-wide tile fits the view";
+    const struct {
+        const char* name;
+        float x;    // the tile's left edge
+        float edge; // the edge the strip meets
+        bool right;
+    } cases[] = {{"right edge", maxX - 0.3f, maxX, true}, {"left edge", minX, minX, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Row& row = NewRow(EStyle::IconStyle, 0.3f, 0.3f, c.x, 0.2f);
+        row.baseItemRow()->set_isMapStyle(true);
+        row.SetIcon(Picture());
+        row.Update();
+        kplIGui3dItem& tile = *row.item();
+        Tap(Icon(row));
+        ASSERT_TRUE(row.editMode());
+        ASSERT_NEAR(0.9f, tile.size().x, 1e-5);
+        const float left = tile.transform()->position().x;
+        EXPECT_GE(left, minX - 1e-5f);
+        EXPECT_LE(left + 0.9f, maxX + 1e-5f);
+        EXPECT_NEAR(c.edge, c.right ? left + 0.9f : left, 1e-5) << "the strip meets the edge it would have crossed";
+        keyboards->last()->PressDone();
+        Frames(2);
+        EXPECT_FALSE(row.editMode());
+        EXPECT_NEAR(0.3f, tile.size().x, 1e-5);
+        EXPECT_EQ(Vector3(c.x, 0.2f, 0), tile.transform()->position()) << "the tile is back where it stood";
     }
 }
 
