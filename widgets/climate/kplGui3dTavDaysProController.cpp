@@ -8,10 +8,12 @@
 #include "platform/StringCompare.h"
 #include "platform/Utf8.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
@@ -92,7 +94,13 @@ void kplGui3dTavDaysProController::light(int day, bool lit) {
     if (day < 0 || day > 6 || !m_dayButtons[day]) return;
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (!skin) return;
-    Paint(m_dayButtons[day]->item(), lit ? skin->tavSelectionColor() : skin->tavBackgroundColorA());
+    const engine::Color face = lit ? skin->tavSelectionColor() : skin->tavBackgroundColorA();
+    Paint(m_dayButtons[day]->item(), face);
+    // the day's letter stays readable on the light colour of a chosen day
+    if (kplIGui3dMeshText* text = m_dayButtons[day]->text()) {
+        text->set_color(kplContrast::ReadableOn(skin->textColor(), face));
+        text->Update();
+    }
 }
 
 void kplGui3dTavDaysProController::set_selectedDay(int day) {

@@ -1,13 +1,14 @@
 // The week chronothermostat panel made by the widget factory on a started GUI system with
 // the real skin, its events heard by a recording owner: the week in and out (short, empty
 // and too long arrays, a new panel), the on/off state and its looks, an hour released,
-// the multi-day edit under real taps, copy and paste across panels, and the range given
-// to the sliders.
+// the multi-day edit under real taps with every day's letter readable on its face, copy and paste across panels, and
+// the range given to the sliders.
 #include "tests/app/factory/ChronothermostatTestSupport.h"
 
 #include "tests/support/testing/LogCapture.h"
 
 #include "services/vnUtility.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
@@ -186,6 +187,14 @@ TEST_F(ChronothermostatTest, AMultiDayEditCopiesTheShownDayIntoTheChosenDays) {
     EXPECT_EQ(0, panel.currentDay());
     EXPECT_EQ(monday, OnSliders(panel));
     EXPECT_EQ("0 2 4", LitDays(days));
+    // every day's letter reads on its face, chosen or not
+    const auto lettersRead = [&] {
+        for (int day = 0; day < 7; ++day) {
+            const kplIGui3dButtonProController& b = *days.dayButton(day);
+            EXPECT_GE(kplContrast::Ratio(b.text()->color(), b.item()->mesh()->color()), kplContrast::kText) << day;
+        }
+    };
+    lettersRead();
     Release(panel, 7, 22);
 
     Tap(*panel.editButton()->item());
@@ -199,6 +208,7 @@ TEST_F(ChronothermostatTest, AMultiDayEditCopiesTheShownDayIntoTheChosenDays) {
     for (int day : {2, 4}) EXPECT_EQ(shown, DayOf(after, day)) << day;
     for (int day : {1, 3, 5, 6}) EXPECT_EQ(DayOf(week, day), DayOf(after, day)) << day;
     EXPECT_EQ("0", LitDays(days));
+    lettersRead();
 }
 
 TEST_F(ChronothermostatTest, ACopyOutlivesItsPanelAndPastesAsOftenAsAsked) {
