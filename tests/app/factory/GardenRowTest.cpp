@@ -2,11 +2,18 @@
 // entry's minutes and seconds, the duration and days edited in the date-time picker (Ok,
 // Cancel, one picker at a time, the picker going with the row), zones in insertion order
 // selecting the first, zone and day-mask values kept as given, the manual and delete
-// buttons, and a hidden row taking no taps.
+// buttons, the zone's box seen on either stripe of the list, and a hidden row taking no
+// taps.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/events/kplGui3dRowGardenProController.h"
 #include "widgets/events/kplGui3dTavDateTimePickerProController.h"
 #include "widgets/timers/kplGui3dTavRowSchedulerProController.h"
@@ -143,6 +150,20 @@ TEST_F(GardenRowTest, ZonesKeepTheirFirstOrderAndZoneAndMaskValuesAreKeptAsGiven
     row.set_zones({});
     EXPECT_EQ(row.selectedZone(), -1);
     EXPECT_EQ(zoneChanges, 0) << "clearing raises nothing";
+}
+
+TEST_F(GardenRowTest, TheZonesBoxShowsOnEitherStripeOfTheList) {
+    Row& row = NewRow();
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    for (const engine::Color stripe : {skin.tavBackgroundColorA(), skin.tavBackgroundColorC()}) {
+        SCOPED_TRACE(stripe.ToString());
+        row.item()->mesh()->set_color(stripe);
+        row.Update();
+        const kplIGui3dDropDownProController& zone = *row.zoneSelector();
+        const engine::Color face = zone.item()->mesh()->color();
+        EXPECT_GE(kplContrast::Ratio(face, stripe), 1.25f) << face.ToString();
+        EXPECT_GE(kplContrast::Ratio(zone.text()->color(), face), kplContrast::kText);
+    }
 }
 
 TEST_F(GardenRowTest, WritingTheManualStateRaisesNothingAndAClickRaisesOnce) {
