@@ -207,6 +207,8 @@ void kplGui3dTavMonitorProController::update_presentation() {
         if (!button || !button->item()) continue;
         button->item()->set_size({w / 3, r, 0});
         button->item()->transform()->set_localPosition({static_cast<float>(i) * w / 3, 0, -0.1f});
+        // three faces side by side, a gap apart, so that they read as three buttons
+        kplGui3dPanelParts::InsetRaised(*button);
         button->Update();
     }
     kplIGui3dListProController* list = m_list.get();

@@ -1,5 +1,6 @@
 // The log monitor: row names and alternating colours, the 100-row limit, CLEAR, the
-// pause toggle's two events, the line kinds and long lines, and the layout at a new size.
+// pause toggle's two events, the line kinds and long lines, and the layout at a new size
+// with the buttons on faces a gap apart.
 #include "tests/widgets/containers/ChromeTestSupport.h"
 
 #include "widgets/containers/kplGui3dTavMonitorPro.h"
@@ -129,6 +130,10 @@ TEST_F(LogMonitorTest, ANewSizeKeepsThreeButtonsAcrossAndTheListBelowThem) {
         EXPECT_NEAR(buttons[i]->size().y, r, 1e-5);
         EXPECT_NEAR(buttons[i]->transform()->localPosition().x, static_cast<float>(i), 1e-5);
     }
+    // each on a face of its own, the faces a gap apart
+    const engine::Color behind = monitor->item()->mesh()->color();
+    ExpectTwoFaces(*monitor->pauseButton(), *monitor->clearButton(), behind);
+    ExpectTwoFaces(*monitor->clearButton(), *monitor->autoScrollButton(), behind);
     kplIGui3dItem& list = *monitor->list()->item();
     EXPECT_NEAR(list.size().x, 3, 1e-5);
     EXPECT_NEAR(list.size().y, 4 - r, 1e-5);
