@@ -22,6 +22,7 @@ struct State {
     float multipleClicksTime = 0;
     float multipleClicksThresholdTime = 0.5f;
     bool idleCalled = false;
+    bool mouseAsFinger = false; // the mouse stood for the finger in the last frame
     float idleTime = 0;
     float idleThreshold = 15;
     kplHIDManager::kplOnIdleCallback onIdle;
@@ -65,7 +66,15 @@ void kplHIDManager::OnUpdate() {
     auto& s = S();
     s.deltaTime = engine::Time::deltaTime();
     bool noTouches = false;
-    if (kpl::Stage::kplSystem::isTouch()) {
+    // Touch input reads the fingers; on a device that has no touch screen (it never
+    // reported a finger) the mouse stands for the one finger while no finger is down and
+    // a finger's press is over, so that a scene in touch mode still takes the desktop's
+    // pointer.
+    const bool touchMode = kpl::Stage::kplSystem::isTouch();
+    const bool mouseAsFinger = touchMode && !Input::touchSupported() && Input::touchCount() == 0 &&
+                               (s.mouseAsFinger || s.touchCount <= 0);
+    s.mouseAsFinger = mouseAsFinger;
+    if (touchMode && !mouseAsFinger) {
         s.touchCount = Input::touchCount();
         if (s.touchCount <= 0) {
             s.lastFingersID = s.fingersID;

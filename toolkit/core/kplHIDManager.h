@@ -1,7 +1,8 @@
 #pragma once
 // kplHIDManager: merges touches and the mouse into one pointer. Each frame it publishes,
 // as static state, how many touches are down, the phase and position of the first touch
-// (or of the mouse), its movement, speed and tap count, the wheel zoom and the finger
+// (or of the mouse, which stands for the finger in touch mode on a device without a touch
+// screen), its movement, speed and tap count, the wheel zoom and the finger
 // identifiers of all touches; and it reports when nobody touched the screen for a while
 // (idle) and when input comes back.
 #include "engine/Component.h"

@@ -98,23 +98,32 @@ protected:
     kplSelectionManager* manager = nullptr;
 };
 
+// In touch mode the mouse stands for the finger on a device without a touch screen (a
+// desktop), and not where the device has one (its fingers come as touches).
 TEST_F(InputRoadTest, TapAndClickGiveDownUpClickedInOrder) {
     struct Case {
         bool desktop;
+        bool touchScreen;
         const char* script;
+        bool clicked;
     };
-    for (const Case& c : {Case{true, "2 click 120 30\n"}, Case{false, "2 tap 120 30\n"}}) {
-        SCOPED_TRACE(c.script);
+    for (const Case& c : {Case{true, false, "2 click 120 30\n", true}, Case{false, false, "2 tap 120 30\n", true},
+                          Case{false, false, "2 click 120 30\n", true}, Case{false, true, "2 tap 120 30\n", true},
+                          Case{false, true, "2 click 120 30\n", false}}) {
+        SCOPED_TRACE(std::string(c.script) + (c.desktop ? " desktop" : " touch") +
+                     (c.touchScreen ? " with a touch screen" : ""));
         SetUp();
+        engine::Input::set_touchSupported(c.touchScreen);
         Start(c.desktop, c.script);
         toolkit_test::TestWidget w("button");
         Strings log;
         Record(w.it(), log);
         Frames(4);
-        EXPECT_EQ(log, (Strings{"focus", "down", "up", "clicked"}));
-        EXPECT_EQ(manager->kplPreviousObject(), w.obj);
+        EXPECT_EQ(log, c.clicked ? (Strings{"focus", "down", "up", "clicked"}) : Strings{});
+        EXPECT_EQ(manager->kplPreviousObject(), c.clicked ? w.obj : nullptr);
         EXPECT_EQ(manager->kplCurrentObject(), nullptr);
         EXPECT_FALSE(manager->kplIsUserInteracting());
+        engine::Input::set_touchSupported(false);
         TearDown();
     }
 }
