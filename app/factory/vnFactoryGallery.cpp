@@ -841,10 +841,12 @@ void OpenAccessControl() {
     });
 }
 
-// A row named `name` with an arrow and `caption` that runs `open`.
+// A row named `name` with an arrow and `caption` that runs `open` on a tap anywhere on it
+// (it holds no control of its own: a row's right half otherwise takes no tap).
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
     row->set_isArrowSubMenuVisible(true);
+    row->set_PercentualAreaRegion(100);
     if (kplIGui3dMeshText* text = row->text()) text->set_text(caption);
     row->onClickedCallback() += [open](kplIGui3dTavRowProController*) { open(); };
     return row;
@@ -1029,6 +1031,7 @@ kplIGui3dBaseController* Image360Entry(const kplIGui3dItem& area) {
     const engine::Vector3 p = t->position();
     t->set_position({area.bounds().min().x, p.y, p.z});
     row->set_isArrowSubMenuVisible(true);
+    row->set_PercentualAreaRegion(100);
     auto view = std::make_shared<kplControllerRef<kplIGui3dImage360ProController>>();
     row->onClickedCallback() += [view](kplIGui3dTavRowProController*) {
         if (view->get()) return;

@@ -232,7 +232,7 @@ TEST_F(FactoryGalleryTest, TheSceneChromeRowOpensTheWebPageFrameAndTheLogMonitor
         return static_cast<engine::SceneObject*>(nullptr);
     };
     EXPECT_EQ(nullptr, shown(static_cast<kplGui3dTavMonitorPro*>(nullptr))) << "not in the gallery's own column";
-    TapRow("sceneChrome");
+    TapRow("sceneChrome", 0.8f); // an entry row opens on a tap anywhere on it, beside its caption too
     const int popUpLayer = kpl::Stage::Gui::System::fields().m_popupLayerID;
     engine::SceneObject* page = shown(static_cast<kplGui3dTavWebPagePro*>(nullptr));
     engine::SceneObject* monitor = shown(static_cast<kplGui3dTavMonitorPro*>(nullptr));

@@ -23,11 +23,12 @@ protected:
     }
     // Taps the row named `name` a quarter in from its left edge (a row takes the taps on
     // its left half) and runs the frames.
-    void TapRow(const std::string& name) {
+    // A click on the row `name`, `across` of its width from its left edge.
+    void TapRow(const std::string& name, float across = 0.25f) {
         engine::SceneObject* row = Active(name);
         ASSERT_NE(nullptr, row) << name;
         const engine::Bounds b = row->GetComponent<engine::BoxCollider>()->bounds();
-        const engine::Vector3 at{b.min().x + 0.25f * b.size().x, b.center().y, b.center().z};
+        const engine::Vector3 at{b.min().x + across * b.size().x, b.center().y, b.center().z};
         this->Script(std::to_string(this->world->time().frameCount + 1) + " click " + this->Px(at) + "\n");
         this->Frames(4);
     }
