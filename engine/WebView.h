@@ -81,12 +81,20 @@ public:
 
     WebViewLoadFailedEvent& onLoadFailed() { return m_onLoadFailed; }
 
+    // The camera depth the page is drawn at: by default between the main screen and the
+    // pop-ups; a page whose frame stands on a pop-up is drawn over it. A view that draws
+    // no page keeps the value only.
+    static constexpr float kDefaultDepth = 1.5f;
+    float depth() const { return m_depth; }
+    virtual void set_depth(float depth) { m_depth = depth; }
+
     // Splits a message address ("scheme://path?key=value&..."): the scheme in lower
     // case, the path, and the arguments percent-decoded ('+' stays as it is).
     static WebViewMessage ParseMessage(const std::string& raw);
 
 private:
     WebViewLoadFailedEvent m_onLoadFailed;
+    float m_depth = kDefaultDepth;
 };
 
 // The web view of a build without one.

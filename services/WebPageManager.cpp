@@ -5,8 +5,10 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/TextAsset.h"
+#include "engine/render/Camera.h"
 #include "platform/StringCompare.h"
 #include "services/HttpUrl.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplSystem.h"
 
 #include <algorithm>
@@ -99,6 +101,15 @@ void WebPageManager::SetInsets(const engine::Rect& insets) {
     if (engine::WebView* view = ensure_view()) view->set_frame(insets);
 }
 
+void WebPageManager::set_onPopUp(bool onPopUp) {
+    m_onPopUp = onPopUp;
+    engine::WebView* view = ensure_view();
+    if (!view) return;
+    // half-way between the pop-ups' camera and the next one in front of it
+    const engine::Camera* popUps = kpl::Stage::Gui::System::fields().m_popupCamera.get();
+    view->set_depth(onPopUp ? (popUps ? popUps->depth() : 2.0f) + 0.5f : engine::WebView::kDefaultDepth);
+}
+
 void WebPageManager::vnDestroy() {
     engine::WebView* view = m_webPage.get();
     if (!view) return;
@@ -111,6 +122,7 @@ void WebPageManager::vnDestroy() {
     view->onMessageReceived().Clear();
     view->onLoadFailed().Clear();
     m_loadFailure.clear();
+    m_onPopUp = false;
     m_webPage.reset();
     engine::Destroy(view);
     --m_actualActivePage;

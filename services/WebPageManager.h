@@ -59,6 +59,12 @@ public:
     void Load(const std::string& url, const engine::Color& backgroundColor, bool immersiveMode);
     // Creates the view when there is none, then sets its frame (screen coordinates).
     void SetInsets(const engine::Rect& insets);
+    // Whether the page's frame stands on a pop-up: the page is then drawn over the
+    // pop-ups (under the drop-downs, the keyboard and the message boxes), else between
+    // the main screen and the pop-ups. Creates the view when there is none; vnDestroy
+    // gives the next page the main screen's place again.
+    void set_onPopUp(bool onPopUp);
+    bool onPopUp() const { return m_onPopUp; }
     void Hide();
     void vnDestroy();
     // Clears the view's cache when there is a view.
@@ -106,6 +112,7 @@ private:
     webPageManagerMessageEvent m_onMessageFromWeb;
     webPageManagerFailedEvent m_onLoadFailed;
     std::string m_loadFailure;
+    bool m_onPopUp = false;
     int m_actualActivePage = 0;
     Settings m_settings;
     // The current view's registered schemes, in lower case.

@@ -986,6 +986,7 @@ void ShowGalleryPage(kplIGui3dTavPopUpProController& popUp,
         page->failed.Reset();
         if (WebPageManager* m = pages.get()) m->vnDestroy();
     };
+    manager->set_onPopUp(true); // the frame stands on the gallery's pop-up
     manager->SetInsets(PageArea(*frame.get()));
     manager->Load("file://" + (platform::ResourcesDir() / "web" / "gallery" / "index.html").string(),
                   engine::Color::white(), true);

@@ -102,6 +102,7 @@ void webMVController::open(kplIGui3dTavRowBrowserProController*) {
             if (kplIGui3dTavWebPageProController* shown = m_backGfx.get())
                 shown->set_notice(vnUtility::Translate("The page cannot be shown") + " (" + reason + ")");
         });
+        manager->set_onPopUp(true); // the frame stands on the pop-up layer
         manager->SetInsets(Insets());
         load(*manager, url);
     } catch (const std::exception& e) {

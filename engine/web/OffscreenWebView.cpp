@@ -530,7 +530,7 @@ void OffscreenWebView::OnCreate() {
     camera->set_clearFlags(CameraClearFlags::Nothing);
     camera->set_cullingMask(0);
     camera->set_orthographic(true);
-    camera->set_depth(kCameraDepth);
+    camera->set_depth(depth());
     m->painter = m->cameraObject->AddComponent<WebPagePainter>();
     m->painter->impl = m.get();
 }
@@ -645,6 +645,14 @@ void OffscreenWebView::CleanCache() {
     if (m->context) webkit_web_context_clear_cache(m->context);
 }
 
+void OffscreenWebView::set_depth(float depth) {
+    WebView::set_depth(depth);
+    if (Camera* camera = m->cameraObject ? m->cameraObject->GetComponent<Camera>() : nullptr) {
+        camera->set_depth(depth);
+        Redraw::MarkDirty();
+    }
+}
+
 Rect OffscreenWebView::frame() const { return m->frame; }
 
 void OffscreenWebView::set_frame(const Rect& frame) {
@@ -718,6 +726,7 @@ void OffscreenWebView::Show(bool, WebViewTransitionEdge, float) {}
 void OffscreenWebView::Hide(bool, WebViewTransitionEdge, float) {}
 void OffscreenWebView::Stop() {}
 void OffscreenWebView::CleanCache() {}
+void OffscreenWebView::set_depth(float depth) { WebView::set_depth(depth); }
 Rect OffscreenWebView::frame() const { return m->frame; }
 void OffscreenWebView::set_frame(const Rect& frame) { m->frame = frame; }
 void OffscreenWebView::AddUrlScheme(const std::string&) {}

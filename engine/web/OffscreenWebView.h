@@ -55,8 +55,6 @@ public:
     static void Pump(int rounds = 200);
     static std::chrono::milliseconds loadTimeout();
     static void set_loadTimeout(std::chrono::milliseconds bound);
-    // The camera depth the page is drawn at (between the main screen and the pop-ups).
-    static constexpr float kCameraDepth = 1.5f;
 
     void AddPermissionTrustDomain(const std::string& domain) override;
     void SetShowSpinnerWhileLoading(bool show) override;
@@ -67,6 +65,7 @@ public:
     void Hide(bool fade, WebViewTransitionEdge edge, float duration) override;
     void Stop() override;
     void CleanCache() override;
+    void set_depth(float depth) override;
     Rect frame() const override;
     void set_frame(const Rect& frame) override;
     void AddUrlScheme(const std::string& scheme) override;

@@ -82,6 +82,22 @@ TEST_F(WebPageTest, APageOpensAtFifteenFramesAndHideOrDestroyLeavesNoPageAtSixty
     EXPECT_EQ(views.size(), 3u);
 }
 
+// A page whose frame stands on a pop-up is drawn in front of the main screen's pages; the
+// next page after it goes back to the main screen's place.
+TEST_F(WebPageTest, APageOnAPopUpIsDrawnOverThePopUpsUntilItsViewGoes) {
+    manager->Load("https://example.org/", engine::Color(), false);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view()->depth(), engine::WebView::kDefaultDepth);
+    manager->set_onPopUp(true);
+    EXPECT_TRUE(manager->onPopUp());
+    EXPECT_GT(view()->depth(), engine::WebView::kDefaultDepth);
+    manager->vnDestroy();
+    EXPECT_FALSE(manager->onPopUp());
+    manager->Load("https://example.org/", engine::Color(), false);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(view()->depth(), engine::WebView::kDefaultDepth);
+}
+
 TEST_F(WebPageTest, HideWithoutAViewOnlySetsSixtyFrames) {
     kpl::Stage::kplSystem::set_frameRate(15);
     manager->Hide();

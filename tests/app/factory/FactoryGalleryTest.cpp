@@ -262,6 +262,11 @@ TEST_F(FactoryGalleryTest, WithAWebViewTheSceneChromeFrameShowsTheBuiltInPageUnd
     EXPECT_EQ(loads, std::vector<std::string>{"file://" +
                                               (platform::ResourcesDir() / "web" / "gallery" / "index.html").string()});
     EXPECT_EQ("", frame->notice()) << "nothing stands where the page goes";
+    // The frame stands on a pop-up: its page is drawn over the pop-ups, under the drop-downs.
+    const auto& gui = kpl::Stage::Gui::System::fields();
+    ASSERT_TRUE(gui.m_popupCamera && gui.m_dropdownCamera);
+    EXPECT_GT(manager->webPage()->depth(), gui.m_popupCamera->depth());
+    EXPECT_LT(manager->webPage()->depth(), gui.m_dropdownCamera->depth());
 
     // The page stands in the frame's area under the bar: one row high, within the screen,
     // its top on the bar's lower edge.

@@ -188,6 +188,7 @@ TEST_F(WebControllersTest, OnAHandheldTheFrameOpensOnThePopUpLayerAndBackHidesTh
         EXPECT_EQ(engine::Vector3(vnScreen::AppWidth(), vnScreen::AppHeight(), 0), frame->item()->size());
         EXPECT_TRUE(PopUpLayerShown());
         ASSERT_NE(nullptr, view());
+        EXPECT_TRUE(manager->onPopUp()) << "the page is drawn over the pop-up its frame stands on";
         EXPECT_EQ("https://example.org/weather", Loads().back());
         EXPECT_EQ(engine::Color::white(), view()->background);
 
