@@ -6,7 +6,7 @@
 // scenes run bounded with the overlays of --overlay, and their bad options are refused.
 // The web-page kiosk (tav --scene web_page_main) says on its screen that pages cannot be
 // shown in a headless run, and shows the page of --url under an X server of the test's
-// own with --web-view.
+// own with --web-view; there the gallery's web-page frame shows its built-in page.
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/HttpStub.h"
@@ -130,6 +130,34 @@ TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
         toolkit_test::CompareWithReference(shot, name);
     }
     EXPECT_FALSE(pages.requests().empty());
+}
+
+// The gallery under an X server of the test's own: the scene chrome's web-page frame shows
+// the built-in page of the app's resources under its bar through the web view.
+TEST_F(EntryScenesRunTest, TheGalleryFrameShowsItsBuiltInPageThroughTheWebView) {
+    const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+    if (!display.ok()) GTEST_SKIP() << "no X server for the web engine: " << display.why();
+    for (const auto& [size, suffix] : kSizes) {
+        SCOPED_TRACE(size);
+        const std::string name = std::string("factory_gallery_web_page_") + suffix + ".png";
+        const fs::path shot = dir / name;
+        const fs::path script = dir / "gallery.script";
+        {
+            std::ofstream out(script, std::ios::trunc);
+            out << "1 wait still sceneChrome\n2 click on sceneChrome\n0 wait _webPageCamera\n5 screenshot "
+                << shot.string() << "\n6 quit\n";
+        }
+        const auto run = Run({"--scene", "vnFactory", "--headless", "--web-view", "--frames", "6000", "--size", size,
+                              "--input", script.string()});
+        ASSERT_TRUE(run.finished) << run.log;
+        if (run.log.find("web view: the web engine did not start") != std::string::npos)
+            GTEST_SKIP() << "no web engine in this build: " << run.log;
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
+        EXPECT_EQ(run.log.find("not shown"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("vnFactory gallery:"), std::string::npos) << run.log;
+        ASSERT_TRUE(fs::exists(shot)) << run.log;
+        toolkit_test::CompareWithReference(shot, name);
+    }
 }
 
 TEST_F(EntryScenesRunTest, DirectConnectionSceneLogsInWithTheFixedAccountAndShowsTheMenu) {
