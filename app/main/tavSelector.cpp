@@ -8,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
 #include "services/CameraStreamingClient.h"
+#include "services/WebPageManager.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
 
@@ -55,6 +56,9 @@ void tavSelector::OnCreate() {
     vnMainSceneSteps::InstallKindParts();
     // The camera streams' picture clients.
     InstallCameraClients();
+    // The app's web pages (a dynamic web page, a web row's page, the privacy page) go
+    // through the web page manager on the main controller's object.
+    sceneObject()->AddComponent<WebPageManager>();
     const std::string stored = engine::Preferences::GetString("AppVisualStyle", ToString(AppVisualStyle::Normal));
     if (StyleOf(stored) == AppVisualStyle::Dashboard)
         sceneObject()->AddComponent<multiTAV>();

@@ -1,9 +1,9 @@
 #pragma once
 // tavSelector: the entry component on the app's first scene object. When it is made it
 // sets one vertical sync per frame and the invariant culture, takes the device's
-// identifier and attaches the main controller the stored visual style asks for: the
-// dashboard multiTAV for "Dashboard" in any letter case, the single-server tav_model for
-// anything else.
+// identifier, adds the web page manager and attaches the main controller the stored
+// visual style asks for: the dashboard multiTAV for "Dashboard" in any letter case, the
+// single-server tav_model for anything else.
 #include "engine/Component.h"
 
 #include <queue>

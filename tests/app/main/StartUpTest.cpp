@@ -133,6 +133,7 @@ TEST_F(StartUpTest, TheDashboardStyleIsChosenInAnyLetterCase) {
     object->AddComponent<tavSelector>();
     EXPECT_NE(object->GetComponent<multiTAV>(), nullptr);
     EXPECT_EQ(object->GetComponent<tav_model>(), nullptr);
+    EXPECT_NE(object->GetComponent<multiTAV>()->webPageManager(), nullptr);
     EXPECT_EQ(tavSelector::DevID(), engine::Device::uniqueIdentifier());
     object->Destroy();
     Frames(1);
@@ -141,6 +142,8 @@ TEST_F(StartUpTest, TheDashboardStyleIsChosenInAnyLetterCase) {
     normal->AddComponent<tavSelector>();
     EXPECT_NE(normal->GetComponent<tav_model>(), nullptr);
     EXPECT_EQ(normal->GetComponent<multiTAV>(), nullptr);
+    // either controller has the web page manager its pages go through
+    EXPECT_NE(normal->GetComponent<tav_model>()->webPageManager(), nullptr);
     // the time controls are installed with the panels: the controllers' week-timer panels
     // get the real event editor, the gallery its time picker
     for (const char* creator : {"CreateDays", "CreateEvent", "CreateYearCalendar"})
