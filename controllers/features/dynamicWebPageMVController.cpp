@@ -2,7 +2,10 @@
 
 #include "core/Console.h"
 #include "engine/Color.h"
+#include "engine/Screen.h"
+#include "engine/SceneObject.h"
 #include "engine/WebView.h"
+#include "engine/render/Camera.h"
 #include "platform/SystemBrowser.h"
 #include "platform/UrlUserInfo.h"
 #include "scene/SceneGraphAll.h"
@@ -10,8 +13,12 @@
 #include "services/vnISceneController.h"
 #include "services/vnUtility.h"
 #include "services/vnWebLoader.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/panels/kplGui3dList.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -80,7 +87,8 @@ dynamicWebPageMVController::dynamicWebPageMVController(Node* node, kpl::Ruvo::IT
         // A page that cannot be shown: the row says so with the reason, until a page loads again.
         m_failedConnection =
             manager->onLoadFailed().Connect([this](const std::string& reason) { show_failure(reason); });
-        manager->SetInsets(engine::Rect(0, 0, 0, 0));
+        m_area = PageArea();
+        manager->SetInsets(m_area);
         LoadPage(manager, page.urls().front());
     }
     m_web =
@@ -100,6 +108,12 @@ DynamicWebPage* dynamicWebPageMVController::DynamicNode() const { return static_
 
 void dynamicWebPageMVController::onUpdate() {
     if (!m_webPageQueue) return;
+    // the page follows its row (a list scrolled, a plan zoomed or panned)
+    if (WebPageManager* manager = m_webManager.get(); manager && manager->webPage())
+        if (const engine::Rect area = PageArea(); !(area == m_area)) {
+            m_area = area;
+            manager->SetInsets(area);
+        }
     const std::optional<std::string> page = m_webPageQueue->Dequeue();
     if (!page || page->empty()) return;
     if (m_failed) show_failure({});
@@ -115,7 +129,47 @@ void dynamicWebPageMVController::show_failure(const std::string& reason) {
 }
 
 void dynamicWebPageMVController::CalculateInsets() {
-    if (WebPageManager* manager = m_webManager.get()) manager->SetInsets(engine::Rect(0, 0, 0, 0));
+    if (WebPageManager* manager = m_webManager.get()) manager->SetInsets(m_area = PageArea());
+}
+
+engine::Rect dynamicWebPageMVController::PageArea() const {
+    kplIGui3dItem* item = m_row ? m_row->item() : nullptr;
+    const engine::SceneObject* object = item ? item->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy() || m_failed || (m_node && m_node->isHide)) return {};
+    // the camera that draws the row on the screen: the last by depth of those that draw its layer
+    const engine::Camera* camera = nullptr;
+    for (const engine::Camera* c : engine::Camera::allCameras())
+        if (!c->targetTexture() && c->isActiveAndEnabled() && c->DrawsLayer(object->layer())) camera = c;
+    if (!camera) return {};
+    const engine::Bounds b = item->bounds();
+    const engine::Vector3 size = b.size();
+    const bool row = item->eVisualStyle() == kplGui3dItemEVisualStyle::RowStyle;
+    const float margin = 0.08f * std::min(size.x, size.y);
+    // in row style right of the middle and clear of the name by a margin
+    float from = b.min().x + margin;
+    if (row) {
+        from = b.center().x;
+        if (const kplIGui3dMeshText* name = m_row->text(); name && !name->text().empty())
+            from = std::max(from, name->textBounds().max().x + margin);
+    }
+    engine::Vector3 low{from, b.min().y + margin, b.center().z};
+    engine::Vector3 high{b.max().x - margin, b.max().y - margin, b.center().z};
+    // cut to the list the row scrolls in
+    for (const engine::Transform* t = object->transform().parent(); t; t = t->parent())
+        if (const auto* list = t->sceneObject().GetComponent<kplGui3dList>()) {
+            if (const kplIGui3dItem* area = list->item()) {
+                const engine::Bounds clip = area->bounds();
+                low = {std::max(low.x, clip.min().x), std::max(low.y, clip.min().y), low.z};
+                high = {std::min(high.x, clip.max().x), std::min(high.y, clip.max().y), high.z};
+            }
+            break;
+        }
+    const engine::Vector3 a = camera->WorldToScreenPoint(low), c = camera->WorldToScreenPoint(high);
+    const float W = static_cast<float>(engine::Screen::width()), H = static_cast<float>(engine::Screen::height());
+    const float left = std::clamp(std::min(a.x, c.x), 0.0f, W), right = std::clamp(std::max(a.x, c.x), 0.0f, W);
+    const float bottom = std::clamp(std::min(a.y, c.y), 0.0f, H), top = std::clamp(std::max(a.y, c.y), 0.0f, H);
+    if (right - left < 1 || top - bottom < 1) return {};
+    return {left, H - top, right - left, top - bottom};
 }
 
 void dynamicWebPageMVController::apply_behaviour(const Node& sender) {

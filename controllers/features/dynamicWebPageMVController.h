@@ -1,7 +1,7 @@
 #pragma once
 // dynamicWebPageMVController: a DynamicWebPage node (a list of addresses) on a plain row.
 // At construction it loads the first address into the app's web view (white background,
-// immersive mode, an empty frame) and starts the page probe (vnWebLoader) on the list.
+// immersive mode, drawn in the row's place and following it each frame) and starts the page probe (vnWebLoader) on the list.
 // The probe's worker puts the first answering address (or the empty text when none
 // answers) into a lock-guarded queue; each frame of the web page manager takes the oldest
 // entry on the main thread and loads a non-empty address the same way (an empty one
@@ -17,6 +17,7 @@
 // closes the shared web view.
 #include "controllers/features/vnDisplayMVController.h"
 #include "engine/Handle.h"
+#include "engine/Rect.h"
 
 #include <deque>
 #include <memory>
@@ -54,8 +55,13 @@ public:
 
     // The manager's frame event: one queued address handled.
     void onUpdate();
-    // The manager's screen change: the web view's frame set empty again.
+    // The manager's screen change: the web view's frame set again to the page's area.
     void CalculateInsets();
+    // Where the page is drawn, in screen pixels from the top-left corner: the row's value
+    // place (its right half, clear of the name, a margin in from its edges) in row style, the whole box a
+    // margin in in icon style, cut to the list the row scrolls in and to the screen. Empty
+    // while the row is not shown or its notice says why the page is not.
+    engine::Rect PageArea() const;
 
     // The clock the probes of new controllers run on (none: the process clock); tests.
     static void set_probeClock(platform::IClock* clock);
@@ -74,4 +80,5 @@ private:
     kpl::ScopedConnection m_insetsConnection;
     kpl::ScopedConnection m_failedConnection;
     bool m_failed = false; // the row's notice says why the page is not shown
+    engine::Rect m_area;   // the page's area last given to the web view
 };

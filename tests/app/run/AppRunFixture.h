@@ -243,12 +243,20 @@ protected:
     }
     // Writes the project again with the porch snapshot's fixed camera address in the demo
     // going to `url` (a camera of the test's own), before the server serves it.
-    void MovePorchCamera(const std::string& url) {
+    void MovePorchCamera(const std::string& url) { MoveAddresses({{"http://127.0.0.1:18081/snap.jpg", url}}); }
+    // Writes the project again with every address of the demo that starts with the first
+    // of a pair starting with its second instead, before the server serves it.
+    void MoveAddresses(const std::vector<std::pair<std::string, std::string>>& moves) {
         std::string description = tavtest::SampleDescription("demo.json");
-        const std::string porch = "http://127.0.0.1:18081/snap.jpg";
-        const std::size_t at = description.find(porch);
-        ASSERT_NE(at, std::string::npos) << "the porch snapshot's address in the demo";
-        description.replace(at, porch.size(), url);
+        for (const auto& [from, to] : moves) {
+            std::size_t moved = 0;
+            for (std::size_t at = description.find(from); at != std::string::npos; at = description.find(from, at)) {
+                description.replace(at, from.size(), to);
+                at += to.size();
+                ++moved;
+            }
+            ASSERT_GT(moved, 0u) << "no address " << from << " in the demo";
+        }
         std::string error;
         ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
     }

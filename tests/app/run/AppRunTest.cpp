@@ -19,9 +19,11 @@
 #include "services/vnPinStore.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/run/AppRunFixture.h"
+#include "tests/app/run/TourSupport.h"
 #include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/FakeCamera.h"
+#include "tests/support/HttpStub.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
@@ -31,6 +33,7 @@
 #include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/LoopbackHost.h"
 #include "tests/support/testing/SourceDir.h"
+#include "tests/support/testing/XvfbDisplay.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
 #include <gtest/gtest.h>
@@ -510,6 +513,62 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
     while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(LinesOf(opened), std::vector<std::string>{"https://example.org/weather?city=a b"});
+}
+
+// Under an X server of the test's own, with the web view: the first floor's media room
+// shows its dashboards row with the demo's page, served on loopback by a server of the
+// test's own (with the porch snapshot above it), in the row's value place, upright and in
+// landscape.
+TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWebView) {
+    const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+    if (!display.ok()) GTEST_SKIP() << "no X server for the web engine: " << display.why();
+    tavtest::HttpStub pages;
+    for (const char* page : {"energy.html", "weather.html"})
+        pages.Answer(std::string("/") + page, 200,
+                     tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "pages" / page), "text/html");
+    pages.Answer("/snap.jpg", 200, [] {
+        const platform::Bytes picture = ColourBars();
+        return std::string(picture.begin(), picture.end());
+    }(), "image/jpeg"); // the porch snapshot above the row
+    MoveAddresses({{"http://127.0.0.1:18002/", pages.Url("/")}, {"http://127.0.0.1:18081/snap.jpg", pages.Url("/snap.jpg")}});
+    if (HasFatalFailure()) return;
+    StartServer();
+    // what the web engine keeps for the whole process is no leak
+    apptest::Environment environment = RunEnvironment();
+    for (const auto& [variable, file] : {std::pair<std::string, std::string>{"LSAN_OPTIONS", "lsan"},
+                                         std::pair<std::string, std::string>{"UBSAN_OPTIONS", "ubsan"}}) {
+        const char* given = std::getenv(variable.c_str());
+        environment.add.push_back(variable + "=" + (given && *given ? std::string(given) + ":" : "") +
+                                  "suppressions=" TAV_WEB_SUPPRESSIONS "/" + file + "-suppressions.txt");
+        environment.drop.push_back(variable);
+    }
+    for (const tour::Screen& screen : {tour::kUpright, tour::kLandscape}) {
+        SCOPED_TRACE(screen.name);
+        const std::string name = "dashboards_" + screen.name + ".png";
+        tour::Script s;
+        s.Wait("Live Demo (Classic)").Click("Live Demo (Classic)").Wait("First floor");
+        s.Click("First floor").Wait("Bedroom");
+        s.Drag(screen.width * 6 / 10, screen.height / 5, screen.height * 4 / 5); // the rooms' end
+        s.Wait("Media").Click("Media").Wait("Dashboards").Wait("_webPageCamera");
+        s.Screenshot(Shot(name)).Quit();
+        const fs::path file = dir / ("dashboards-" + screen.name + ".script");
+        std::ofstream(file) << s.text();
+        apptest::RunningProgram program;
+        std::string error;
+        ASSERT_TRUE(Launch(program,
+                           {TAV_EXECUTABLE, "--headless", "--web-view", "--frames", "6000", "--size", screen.name,
+                            "--input", file.string()},
+                           environment, dir / ("dashboards-" + screen.name + ".log"), &error))
+            << error;
+        const std::string log = FinishTav(program);
+        if (log.find("web view: the web engine did not start") != std::string::npos)
+            GTEST_SKIP() << "no web engine in this build: " << log;
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("Web pages cannot be shown"), std::string::npos) << log;
+        EXPECT_EQ(log.find("not shown"), std::string::npos) << log;
+        Compare(name);
+    }
+    EXPECT_FALSE(pages.requests().empty());
 }
 
 // The first floor's cameras: an MJPEG camera (with credentials) and a JPEG snapshot camera,

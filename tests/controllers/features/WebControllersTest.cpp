@@ -415,14 +415,45 @@ TEST_F(DynamicWebPageTest, ANodeWithoutAddressesFailsAndLeavesNoHandler) {
     EXPECT_EQ(0, views);
 }
 
-TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageAndNoNotice) {
-    auto* row = PlainRow();
-    dynamicWebPageMVController c(&page, &tav, row, &sceneController);
-    auto* base = dynamic_cast<kplGui3dTavRowProController*>(row);
-    ASSERT_NE(base, nullptr);
-    EXPECT_EQ(base->notice(), "");
-    EXPECT_EQ(base->noticeItem(), nullptr);
-    ASSERT_EQ(1u, Loads().size());
+// The page is drawn in the row's place: in row style over the value's half, in icon
+// style (a box on a plan) over the box, a margin in; it follows the row when it moves.
+TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageInItsPlaceAndNoNotice) {
+    for (const kplGui3dItemEVisualStyle style :
+         {kplGui3dItemEVisualStyle::RowStyle, kplGui3dItemEVisualStyle::IconStyle}) {
+        SCOPED_TRACE(ToString(style));
+        auto* row = MakeRow<kplGui3dTavRowPro>("row", 1.0f, RowH(), style).kplController();
+        Frames(1);
+        const std::size_t loads = Loads().size();
+        dynamicWebPageMVController c(&page, &tav, row, &sceneController);
+        auto* base = dynamic_cast<kplGui3dTavRowProController*>(row);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->notice(), "");
+        EXPECT_EQ(base->noticeItem(), nullptr);
+        ASSERT_EQ(loads + 1, Loads().size());
+        ASSERT_NE(manager->webPage(), nullptr);
+
+        const auto rowOnScreen = [&] {
+            const engine::Bounds b = row->item()->bounds();
+            const engine::Vector3 lo = MainCamera().WorldToScreenPoint(b.min()), hi = MainCamera().WorldToScreenPoint(b.max());
+            const float H = static_cast<float>(engine::Screen::height());
+            return engine::Rect(lo.x, H - hi.y, hi.x - lo.x, hi.y - lo.y);
+        };
+        const engine::Rect box = rowOnScreen(), area = manager->webPage()->frame();
+        EXPECT_GT(area.width, 0.3f * box.width);
+        EXPECT_GT(area.height, 0.6f * box.height);
+        EXPECT_GT(area.x, box.x + (style == kplGui3dItemEVisualStyle::RowStyle ? 0.5f * box.width - 1 : 0.0f));
+        EXPECT_GT(area.y, box.y);
+        EXPECT_LT(area.x + area.width, box.x + box.width);
+        EXPECT_LT(area.y + area.height, box.y + box.height);
+
+        engine::Transform* t = row->item()->transform();
+        t->set_position(t->position() + engine::Vector3(0, -0.5f * row->item()->size().y, 0));
+        Frames(1);
+        EXPECT_NEAR(manager->webPage()->frame().y - area.y, rowOnScreen().y - box.y, 1.0f) << "the page follows its row";
+        EXPECT_GT(rowOnScreen().y - box.y, 1.0f);
+        c.Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(DynamicWebPageTest, APageThatCannotBeShownPutsTheReasonInTheNoticeUntilTheProbeLoadsAgain) {
@@ -433,6 +464,8 @@ TEST_F(DynamicWebPageTest, APageThatCannotBeShownPutsTheReasonInTheNoticeUntilTh
     ASSERT_NE(manager->webPage(), nullptr);
     manager->webPage()->onLoadFailed()(manager->webPage(), "HTTP 502 from example.org");
     EXPECT_EQ(base->notice(), "The page cannot be shown (HTTP 502 from example.org)");
+    Frames(1);
+    EXPECT_EQ(manager->webPage()->frame(), engine::Rect()) << "the notice stands where the page went";
 
     // the probe's own empty answers may come first: one entry a frame
     c.webPageQueue()->Enqueue("https://example.org/again");
