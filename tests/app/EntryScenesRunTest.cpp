@@ -50,15 +50,8 @@ protected:
     apptest::RunResult Run(std::vector<std::string> args) {
         args.insert(args.begin(), TAV_EXECUTABLE);
         apptest::Environment environment{{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}};
-        // under the sanitizers: what the web engine keeps for the whole process is no leak
         if (std::find(args.begin(), args.end(), "--web-view") != args.end())
-            for (const auto& [variable, file] : {std::pair<std::string, std::string>{"LSAN_OPTIONS", "lsan"},
-                                                 std::pair<std::string, std::string>{"UBSAN_OPTIONS", "ubsan"}}) {
-                const char* given = std::getenv(variable.c_str());
-                environment.add.push_back(variable + "=" + (given && *given ? std::string(given) + ":" : "") +
-                                          "suppressions=" TAV_WEB_SUPPRESSIONS "/" + file + "-suppressions.txt");
-                environment.drop.push_back(variable);
-            }
+            apptest::AddWebEngineSuppressions(environment, TAV_WEB_SUPPRESSIONS);
         return apptest::RunProgram(args, environment, dir / "run.log", std::chrono::seconds(240));
     }
 

@@ -3,6 +3,7 @@
 // limit after which it is killed, and the environment changed for it alone.
 #include <chrono>
 #include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,19 @@ struct Environment {
     std::vector<std::string> add;
     std::vector<std::string> drop;
 };
+
+// For a run with the web view under the sanitizers: the leak and undefined-behaviour
+// suppressions of `folder` (what the web engine keeps for the whole process is no leak),
+// after the options the test itself runs with.
+inline void AddWebEngineSuppressions(Environment& environment, const std::string& folder) {
+    for (const char* variable : {"LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const std::string file = std::string(variable) == "LSAN_OPTIONS" ? "lsan" : "ubsan";
+        const char* given = std::getenv(variable);
+        environment.add.push_back(std::string(variable) + "=" + (given && *given ? std::string(given) + ":" : "") +
+                                  "suppressions=" + folder + "/" + file + "-suppressions.txt");
+        environment.drop.push_back(variable);
+    }
+}
 
 // A program started in the background, so a test can act while it runs. Wait() ends the
 // run (it kills the program after the limit); a program never waited for is killed

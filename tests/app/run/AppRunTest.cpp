@@ -533,15 +533,8 @@ TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWeb
     MoveAddresses({{"http://127.0.0.1:18002/", pages.Url("/")}, {"http://127.0.0.1:18081/snap.jpg", pages.Url("/snap.jpg")}});
     if (HasFatalFailure()) return;
     StartServer();
-    // what the web engine keeps for the whole process is no leak
     apptest::Environment environment = RunEnvironment();
-    for (const auto& [variable, file] : {std::pair<std::string, std::string>{"LSAN_OPTIONS", "lsan"},
-                                         std::pair<std::string, std::string>{"UBSAN_OPTIONS", "ubsan"}}) {
-        const char* given = std::getenv(variable.c_str());
-        environment.add.push_back(variable + "=" + (given && *given ? std::string(given) + ":" : "") +
-                                  "suppressions=" TAV_WEB_SUPPRESSIONS "/" + file + "-suppressions.txt");
-        environment.drop.push_back(variable);
-    }
+    apptest::AddWebEngineSuppressions(environment, TAV_WEB_SUPPRESSIONS);
     for (const tour::Screen& screen : {tour::kUpright, tour::kLandscape}) {
         SCOPED_TRACE(screen.name);
         const std::string name = "dashboards_" + screen.name + ".png";
