@@ -32,7 +32,7 @@ public:
 
     // A day of a power meter's readings: 96 quarter-hour columns of energy under a line of the
     // power, on the range 0 to `max`.
-    static std::string DayDocument(double max = 4);
+    static std::string DayDocument(double max = 1);
 
 private:
     struct State {
