@@ -193,10 +193,14 @@ void kplGui3dTavPinKeypadBody::Layout() {
     const float R = vnUtility::CalculateHeightRow(0);
 
     kplIGui3dItem* matrix = ItemOf(m_numPad.get());
-    Vector3 matrixSize{W - R, H - 2 * R, 0};
+    // Three columns, four rows: on a wide screen the columns stand at most one and a half
+    // rows apart, the pad centred (at the whole width the keys of a row stood a third of
+    // the screen apart while the rows almost touched).
+    const float matrixHeight = H - 2 * R;
+    Vector3 matrixSize{std::min(W - R, 1.125f * matrixHeight), matrixHeight, 0};
     if (matrix) {
         matrix->set_size(matrixSize);
-        matrix->transform()->set_localPosition({R * 0.5f, -(H - matrixSize.y), kChildDepth});
+        matrix->transform()->set_localPosition({(W - matrixSize.x) * 0.5f, -(H - matrixSize.y), kChildDepth});
         m_numPad->Update();
     }
 

@@ -206,6 +206,17 @@ TEST_F(PinKeypadTest, TheBandTheIndicatorsAndTheMatrixAndTheSaveKeysConfirmPictu
     const Vector3 at = matrix->transform()->localPosition();
     EXPECT_NEAR(R / 2, at.x, 1e-5);
     EXPECT_NEAR(-2 * R, at.y, 1e-5);
+    {
+        // on a wide screen the columns stand at most one and a half rows apart, centred
+        const Vector3 wide{4 * size.y, size.y, 0};
+        keypad.item()->set_size(wide);
+        keypad.body().Layout();
+        EXPECT_NEAR(1.125f * (size.y - 2 * R), matrix->size().x, 1e-4);
+        EXPECT_NEAR(size.y - 2 * R, matrix->size().y, 1e-5);
+        EXPECT_NEAR((wide.x - matrix->size().x) / 2, matrix->transform()->localPosition().x, 1e-4);
+        keypad.item()->set_size(size);
+        keypad.body().Layout();
+    }
     for (int i = 0; i < 4; ++i) {
         kplGui3dMesh* mark = keypad.body().indicator(i);
         EXPECT_EQ("_button" + std::to_string(i), mark->gameObject()->name());
