@@ -2,8 +2,8 @@
 
 #include "core/Console.h"
 #include "engine/Color.h"
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/WebView.h"
 #include "engine/render/Camera.h"
 #include "platform/SystemBrowser.h"

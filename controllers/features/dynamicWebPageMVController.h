@@ -1,11 +1,12 @@
 #pragma once
 // dynamicWebPageMVController: a DynamicWebPage node (a list of addresses) on a plain row.
 // At construction it loads the first address into the app's web view (white background,
-// immersive mode, drawn in the row's place and following it each frame) and starts the page probe (vnWebLoader) on the list.
-// The probe's worker puts the first answering address (or the empty text when none
-// answers) into a lock-guarded queue; each frame of the web page manager takes the oldest
-// entry on the main thread and loads a non-empty address the same way (an empty one
-// changes nothing). A node without addresses cannot be built (std::out_of_range).
+// immersive mode, drawn in the row's place and following it each frame) and starts the
+// page probe (vnWebLoader) on the list. The probe's worker puts the first answering
+// address (or the empty text when none answers) into a lock-guarded queue; each frame of
+// the web page manager takes the oldest entry on the main thread and loads a non-empty
+// address the same way (an empty one changes nothing). A node without addresses cannot be
+// built (std::out_of_range).
 //
 // In a build without a web view the row's notice says that web pages cannot be shown on
 // this device (in icon style under the page's name, in the box). With one, a page that

@@ -2,8 +2,8 @@
 // Running one of the project's executables from a test: its output to a file, a
 // limit after which it is killed, and the environment changed for it alone.
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>

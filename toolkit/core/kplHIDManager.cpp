@@ -71,8 +71,8 @@ void kplHIDManager::OnUpdate() {
     // a finger's press is over, so that a scene in touch mode still takes the desktop's
     // pointer.
     const bool touchMode = kpl::Stage::kplSystem::isTouch();
-    const bool mouseAsFinger = touchMode && !Input::touchSupported() && Input::touchCount() == 0 &&
-                               (s.mouseAsFinger || s.touchCount <= 0);
+    const bool mouseAsFinger =
+        touchMode && !Input::touchSupported() && Input::touchCount() == 0 && (s.mouseAsFinger || s.touchCount <= 0);
     s.mouseAsFinger = mouseAsFinger;
     if (touchMode && !mouseAsFinger) {
         s.touchCount = Input::touchCount();

@@ -526,11 +526,15 @@ TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWeb
     for (const char* page : {"energy.html", "weather.html"})
         pages.Answer(std::string("/") + page, 200,
                      tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "pages" / page), "text/html");
-    pages.Answer("/snap.jpg", 200, [] {
-        const platform::Bytes picture = ColourBars();
-        return std::string(picture.begin(), picture.end());
-    }(), "image/jpeg"); // the porch snapshot above the row
-    MoveAddresses({{"http://127.0.0.1:18002/", pages.Url("/")}, {"http://127.0.0.1:18081/snap.jpg", pages.Url("/snap.jpg")}});
+    pages.Answer(
+        "/snap.jpg", 200,
+        [] {
+            const platform::Bytes picture = ColourBars();
+            return std::string(picture.begin(), picture.end());
+        }(),
+        "image/jpeg"); // the porch snapshot above the row
+    MoveAddresses(
+        {{"http://127.0.0.1:18002/", pages.Url("/")}, {"http://127.0.0.1:18081/snap.jpg", pages.Url("/snap.jpg")}});
     if (HasFatalFailure()) return;
     StartServer();
     apptest::Environment environment = RunEnvironment();

@@ -434,7 +434,8 @@ TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageInItsPlaceAndNoNotice) 
 
         const auto rowOnScreen = [&] {
             const engine::Bounds b = row->item()->bounds();
-            const engine::Vector3 lo = MainCamera().WorldToScreenPoint(b.min()), hi = MainCamera().WorldToScreenPoint(b.max());
+            const engine::Vector3 lo = MainCamera().WorldToScreenPoint(b.min()),
+                                  hi = MainCamera().WorldToScreenPoint(b.max());
             const float H = static_cast<float>(engine::Screen::height());
             return engine::Rect(lo.x, H - hi.y, hi.x - lo.x, hi.y - lo.y);
         };
@@ -449,7 +450,8 @@ TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageInItsPlaceAndNoNotice) 
         engine::Transform* t = row->item()->transform();
         t->set_position(t->position() + engine::Vector3(0, -0.5f * row->item()->size().y, 0));
         Frames(1);
-        EXPECT_NEAR(manager->webPage()->frame().y - area.y, rowOnScreen().y - box.y, 1.0f) << "the page follows its row";
+        EXPECT_NEAR(manager->webPage()->frame().y - area.y, rowOnScreen().y - box.y, 1.0f)
+            << "the page follows its row";
         EXPECT_GT(rowOnScreen().y - box.y, 1.0f);
         c.Destroy();
         Frames(1);
