@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "platform/Culture.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
@@ -237,6 +238,29 @@ void KeyboardClicked() {
 }
 
 // ---- drop-down list
+
+namespace {
+
+// The open list marks the field's current choice: its row on a lighter face than the
+// others (the app's lighter row tone, or on a light list a light grey) and, where the
+// entry has the default text colour, its name in the selection colour made readable on
+// that face. An entry of a colour of its own keeps its colour.
+void MarkChosenRow(kplIGui3dDropDownItemProController& row, const kplGui3dDropDownProControllerItem& entry,
+                   kplGui3dDropDownProControllerEVisualItemsStyle style, const engine::Color& listColor,
+                   const kplIGui3dSkinPro& sk) {
+    using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
+    kplIGui3dItem* rowItem = ItemOf(&row);
+    kplIGui3dMesh* mesh = rowItem ? rowItem->mesh() : nullptr;
+    engine::Color face = sk.tavBackgroundColorA();
+    if (style == EStyle::Auto && listColor.grayscale() >= 0.5f) face = engine::Color(0.8f, 0.8f, 0.8f, 1);
+    if (style == EStyle::TavClassic) face = engine::Color::Lerp(sk.tavBackgroundColorA(), engine::Color::white(), 0.12f);
+    if (mesh) mesh->set_color(face);
+    if (kplIGui3dMeshText* text = row.text(); text && entry.color == sk.textColor())
+        text->set_color(kplContrast::ReadableOn(sk.tavSelectionColor(), face));
+}
+
+} // namespace
+
 
 void CloseDropDown() {
     System::Fields& f = System::fields();
@@ -524,6 +548,9 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
                 if (mesh && sk) mesh->set_color(i % 2 == 0 ? sk->tavBackgroundColorB() : sk->tavBackgroundColorA());
                 break;
             }
+            if (sk && i == dropdown->selectedItem())
+                MarkChosenRow(*row, entry, style, listItem->mesh() ? listItem->mesh()->color() : engine::Color::black(),
+                              *sk);
             row->Update();
             list->AddItem(row, kpl::Value{}, false);
         }

@@ -249,8 +249,6 @@ void kplGui3dTavInputTextProController::update_presentation() {
     }
     const Vector3 size = row->size();
     const float W = size.x, H = size.y;
-    kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
-    const float px = camera ? camera->pixelSize().x : 0;
     kplIGui3dMeshText* text = field->text();
 
     auto fill = [&] {
@@ -289,12 +287,19 @@ void kplGui3dTavInputTextProController::update_presentation() {
             iconItem->set_isActive(true);
             break;
         case EStyle::RowStyle: {
-            const Vector3 f{W * 0.5f - 4 * px, H * 0.5f, 0};
+            // the field stands where a drop-down row's field stands, a quarter row in from
+            // the row's right end, and its text takes the drop-downs' size
+            const float R = vnUtility::CalculateHeightRow(0);
+            const Vector3 f{W * 0.5f - R * 0.25f, H * 0.5f, 0};
             fieldItem->set_size(f);
-            fieldItem->transform()->set_localPosition({W - f.x - 4 * px, (H - f.y) * -0.5f, kFieldDepth});
+            fieldItem->transform()->set_localPosition({W - f.x - R * 0.25f, (H - f.y) * -0.5f, kFieldDepth});
             fieldItem->set_isActive(true);
             field->set_editable(!m_isTimerMode);
             fontAndIndent();
+            if (text) {
+                text->set_fontSize(0.3f * R);
+                text->Update();
+            }
             iconItem->set_isActive(false);
             // the label yields the field's room
             if (kplIGui3dMeshText* label = m_baseItem.text())

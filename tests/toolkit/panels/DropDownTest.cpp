@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -360,4 +361,36 @@ TEST_F(DropDownTest, LayerAndTransparencyReachTheParts) {
     EXPECT_FLOAT_EQ(0.4f, d.text()->transparency());
     EXPECT_FLOAT_EQ(0.4f, d.icon()->item()->transparency());
     EXPECT_FLOAT_EQ(0.4f, d.Arrow()->item()->transparency());
+}
+
+// The open list marks the current choice in every look of its rows: the chosen row on a
+// face of its own, its name readable on it, the other rows as they were.
+TEST_F(DropDownTest, TheOpenListMarksTheCurrentChoiceReadably) {
+    using Style = kplGui3dDropDownProControllerEVisualItemsStyle;
+    for (const Style style : {Style::Normal, Style::TavClassic, Style::Auto}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        auto& d = NewField(3);
+        d.set_eVisualItemsStyle(style);
+        d.set_selectedItem(1);
+        d.Update();
+        Script(At(1, "click " + Px(*d.item())));
+        Frames(3);
+        ASSERT_TRUE(ListOpen());
+        const auto rows = SharedList().children();
+        ASSERT_EQ(3u, rows.size());
+        auto face = [](kplIGui3dBaseController* r) { return r->item()->mesh()->color(); };
+        auto ink = [](kplIGui3dBaseController* r) { return r->text()->color(); };
+        const engine::Color list = SharedList().item()->mesh()->color();
+        // a row's face as drawn: over the list where it lets the list show through
+        auto drawn = [&](const engine::Color& c) { return engine::Color::Lerp(list, c, c.a); };
+        EXPECT_EQ(Skin().textColor(), ink(rows[0]));
+        EXPECT_EQ(Skin().textColor(), ink(rows[2]));
+        EXPECT_NE(ink(rows[0]), ink(rows[1])) << "the chosen name stands out";
+        EXPECT_GE(kplContrast::Ratio(drawn(face(rows[1])), drawn(face(rows[0]))), 1.25f) << "the chosen face stands out";
+        EXPECT_GE(kplContrast::Ratio(drawn(face(rows[1])), drawn(face(rows[2]))), 1.25f);
+        EXPECT_GE(kplContrast::Ratio(ink(rows[1]), drawn(face(rows[1]))), kplContrast::kText);
+        System::HideDropDown();
+        Frames(2);
+        d.item()->gameObject()->set_active(false);
+    }
 }

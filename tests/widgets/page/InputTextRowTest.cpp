@@ -1,7 +1,8 @@
 // The text-input row: commits on the keyboard's Done (once per changed text), SetValue
 // without an event, the password look, the edit opened from a floor-plan tile's icon and
 // every way it ends (the tile comes back whole also when a layout ends the edit), a tile
-// at the screen's edge opening inward, the list row's field, timer mode, and the disabled and hidden looks.
+// at the screen's edge opening inward, the list row's field in line with a drop-down row's,
+// timer mode, and the disabled and hidden looks.
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/Transform.h"
@@ -12,6 +13,7 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/page/kplGui3dTavInputTextPro.h"
+#include "widgets/values/kplGui3dTavRowDropDownPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
 #include <memory>
@@ -253,15 +255,24 @@ TEST_F(InputTextRowTest, OnlyAFloorPlanIconOpensAnEditAndTimerModeRaisesTheCompo
     EXPECT_NEAR(0.8f, open.item()->size().x, 1e-5);
 }
 
-TEST_F(InputTextRowTest, AListRowsFieldTakesTheRightHalfFourPixelsFromTheEdge) {
+TEST_F(InputTextRowTest, AListRowsFieldLinesUpWithADropDownRowsField) {
+    // a text field and a drop-down one above the other in a list end at one edge, a margin
+    // in from the row's end (not at the screen's edge), and are as high with text of one size
     Row& row = NewRow(EStyle::RowStyle, 4, 1, -2, 0.9f);
-    const float px = System::mainCamera()->pixelSize().x;
+    row.SetValue("Hello");
+    auto& dropDown = MakeRow<kplGui3dTavRowDropDownPro>("dropDown", 4, 1, EStyle::RowStyle, -2, -0.1f).controller();
+    dropDown.AddItem("Hello");
+    dropDown.set_selectedItem(0);
+    dropDown.Update();
+    row.Update();
+    Frames(1);
     const kplIGui3dItem& field = Field(row);
-    EXPECT_NEAR(2 - 4 * px, field.size().x, 1e-5);
-    EXPECT_NEAR(0.5f, field.size().y, 1e-5);
-    const Vector3 p = field.transform()->localPosition();
-    EXPECT_NEAR(4 - 4 * px, p.x + field.size().x, 1e-5); // right edge 4 px in
-    EXPECT_NEAR(-0.25f, p.y, 1e-5);                      // centred
+    const kplIGui3dItem& other = *dropDown.dropDown()->item();
+    EXPECT_NEAR(other.bounds().max().x, field.bounds().max().x, 1e-4);
+    EXPECT_NEAR(other.size().y, field.size().y, 1e-5);
+    EXPECT_LT(field.bounds().max().x, 2 - 0.2f * vnUtility::CalculateHeightRow(0)) << "a margin in from the row's end";
+    EXPECT_NEAR(-0.25f, field.transform()->localPosition().y, 1e-5); // centred
+    EXPECT_NEAR(dropDown.dropDown()->text()->fontSize(), row.inputText()->text()->fontSize(), 1e-5);
     EXPECT_TRUE(field.isActive());
     EXPECT_FALSE(Icon(row).isActive());
     // the label yields the field's room
