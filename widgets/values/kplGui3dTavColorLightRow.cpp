@@ -272,14 +272,20 @@ void kplGui3dTavColorLightRow::Layout() {
         SetLocalXY(*slider, 0, -H * 0.5f);
         m_slider->Update();
 
+        if (numberObj) numberObj->set_active(true);
         if (kplIGui3dMeshText* label = m_baseItem.text()) {
             label->set_offset({0.4f * R, color->size().y * 0.5f, 0});
             label->Update();
+            // the intensity stands on the name's line: the same box, height and size
+            m_intensityValue->set_anchor(engine::TextAnchor::MiddleRight);
+            m_intensityValue->set_containerSize({W, label->containerSize().y, 0});
+            m_intensityValue->set_fontSize(label->fontSize());
+            m_intensityValue->set_offset({-2 * sw->size().x, label->offset().y, 0});
+        } else {
+            m_intensityValue->set_containerSize({W, H * 0.5f, 0});
+            const float textHeight = m_intensityValue->textBounds().size().y;
+            m_intensityValue->set_offset({-2 * sw->size().x, textHeight * 0.5f - color->size().y * 0.5f, 0});
         }
-        if (numberObj) numberObj->set_active(true);
-        m_intensityValue->set_containerSize({W, H * 0.5f, 0});
-        const float textHeight = m_intensityValue->textBounds().size().y;
-        m_intensityValue->set_offset({-2 * sw->size().x, textHeight * 0.5f - color->size().y * 0.5f, 0});
         m_intensityValue->Update();
         m_valueRow.PlaceNumericPad(m_zHeigthNumericPad);
     } else {

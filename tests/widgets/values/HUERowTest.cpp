@@ -4,7 +4,11 @@
 #include "tests/widgets/values/ColorRowTestSupport.h"
 
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/values/HueLightType.h"
 #include "widgets/values/kplGui3dTavHUERowPro.h"
 
 #include <vector>
@@ -145,4 +149,29 @@ TEST_F(HUERowTest, ADisabledRowDimsItsWholeSliderAndLocksIt) {
     EXPECT_FALSE(Slider(row).handler()->item()->isInteractive()); // timer mode holds it
     row.set_isTimerMode(false);
     EXPECT_TRUE(Slider(row).handler()->item()->isInteractive());
+}
+
+// The number stands on the name's line: one baseline and one size, in a white light's row
+// and in a colour light's (where it ends at the colour button).
+TEST_F(HUERowTest, TheNumberStandsOnTheNamesBaselineInItsSize) {
+    StartPanels();
+    for (const HueLightType type : {HueLightType::White, HueLightType::RGB}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto& row = NewRow();
+        row.set_lightType(type);
+        Parts(row).SetNumber("70");
+        row.Update();
+        Frames(1);
+        kplGui3dMeshText& number = *Parts(row).number();
+        kplIGui3dMeshText& label = *row.baseItemRow()->text();
+        EXPECT_NEAR(label.fontSize(), number.fontSize(), 1e-5);
+        // digits and a capital sit on the baseline: the bottoms of "70" and of the "H" of
+        // "Hall" meet; the label's own bounds reach below it for its descenders
+        label.set_text("Hall");
+        label.Update();
+        Frames(1);
+        const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
+        EXPECT_NEAR(label.textBounds().min().y, number.textBounds().min().y, 2 * px);
+        EXPECT_LT(number.textBounds().max().x, Color(row).bounds().min().x + 1e-4f);
+    }
 }
