@@ -253,14 +253,14 @@ void MarkChosenRow(kplIGui3dDropDownItemProController& row, const kplGui3dDropDo
     kplIGui3dMesh* mesh = rowItem ? rowItem->mesh() : nullptr;
     engine::Color face = sk.tavBackgroundColorA();
     if (style == EStyle::Auto && listColor.grayscale() >= 0.5f) face = engine::Color(0.8f, 0.8f, 0.8f, 1);
-    if (style == EStyle::TavClassic) face = engine::Color::Lerp(sk.tavBackgroundColorA(), engine::Color::white(), 0.12f);
+    if (style == EStyle::TavClassic)
+        face = engine::Color::Lerp(sk.tavBackgroundColorA(), engine::Color::white(), 0.12f);
     if (mesh) mesh->set_color(face);
     if (kplIGui3dMeshText* text = row.text(); text && entry.color == sk.textColor())
         text->set_color(kplContrast::ReadableOn(sk.tavSelectionColor(), face));
 }
 
 } // namespace
-
 
 void CloseDropDown() {
     System::Fields& f = System::fields();

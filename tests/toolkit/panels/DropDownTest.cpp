@@ -386,7 +386,8 @@ TEST_F(DropDownTest, TheOpenListMarksTheCurrentChoiceReadably) {
         EXPECT_EQ(Skin().textColor(), ink(rows[0]));
         EXPECT_EQ(Skin().textColor(), ink(rows[2]));
         EXPECT_NE(ink(rows[0]), ink(rows[1])) << "the chosen name stands out";
-        EXPECT_GE(kplContrast::Ratio(drawn(face(rows[1])), drawn(face(rows[0]))), 1.25f) << "the chosen face stands out";
+        EXPECT_GE(kplContrast::Ratio(drawn(face(rows[1])), drawn(face(rows[0]))), 1.25f)
+            << "the chosen face stands out";
         EXPECT_GE(kplContrast::Ratio(drawn(face(rows[1])), drawn(face(rows[2]))), 1.25f);
         EXPECT_GE(kplContrast::Ratio(ink(rows[1]), drawn(face(rows[1]))), kplContrast::kText);
         System::HideDropDown();

@@ -13,8 +13,8 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/page/kplGui3dTavInputTextPro.h"
-#include "widgets/values/kplGui3dTavRowDropDownPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/values/kplGui3dTavRowDropDownPro.h"
 
 #include <memory>
 #include <string>

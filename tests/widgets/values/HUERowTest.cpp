@@ -3,8 +3,8 @@
 // the numeric pad's entry taken as entered, the light type and the disabled slider.
 #include "tests/widgets/values/ColorRowTestSupport.h"
 
-#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
