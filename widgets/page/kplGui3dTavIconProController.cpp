@@ -1,5 +1,7 @@
 #include "widgets/page/kplGui3dTavIconProController.h"
 
+#include "toolkit/core/kplContrast.h"
+
 #include "engine/Component.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
@@ -7,6 +9,7 @@
 #include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -181,6 +184,25 @@ void kplGui3dTavIconProController::show_look(bool selected) {
     engine::Redraw::MarkSceneChanged();
 }
 
+// The current entry of a navigator reads as the current one also where its selected
+// picture is its usual one: its caption in the selection colour, readable on the app's
+// background; the caption's own colour comes back when it is no longer the current one.
+void kplGui3dTavIconProController::mark_caption(bool current) {
+    kplIGui3dMeshText* label = m_baseItem.text();
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    if (!label || !skin) return;
+    if (current) {
+        if (!m_unmarkedCaption) m_unmarkedCaption = label->color();
+        label->set_color(kplContrast::ReadableOn(skin->tavSelectionColor(), skin->backgroundColor()));
+    } else if (m_unmarkedCaption) {
+        label->set_color(*m_unmarkedCaption);
+        m_unmarkedCaption.reset();
+    } else {
+        return;
+    }
+    label->Update();
+}
+
 void kplGui3dTavIconProController::show_tint(bool selected) {
     kplIGui3dMesh* mesh = iconMesh();
     if (!mesh || !m_icon) return;
@@ -213,6 +235,7 @@ void kplGui3dTavIconProController::setIconState(bool isActive) {
     if (m_isSelectable) {
         show_look(isActive);
         m_iconState = isActive;
+        mark_caption(isActive);
     }
     if (m_iconLetterBox) m_iconLetterBox->Update();
 }

@@ -32,6 +32,7 @@
 #include "widgets/page/kplIGui3dTavIconProController.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 class Component;
@@ -134,6 +135,7 @@ private:
     void show_tint(bool selected);
     void show_edit_picture(bool pressed);
     bool state_flag() const { return m_isScenario ? m_scenarioState : m_iconState; }
+    void mark_caption(bool current);
     float drawn_transparency() const;
     void set_tile_transparency(float t);
     void apply_transparency(float t);
@@ -157,6 +159,8 @@ private:
     kplGui3dTavIconProEvent m_onValueChange;
     std::shared_ptr<IconModel> m_icon;
     bool m_iconState = false;
+    // The caption's colour while it is marked as the current entry's.
+    std::optional<engine::Color> m_unmarkedCaption;
     bool m_isSelectable = true;
     bool m_scenarioState = false;
     bool m_isScenario = false;

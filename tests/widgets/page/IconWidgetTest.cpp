@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -350,4 +351,23 @@ TEST_F(IconWidgetTest, DisabledIconsAreHalfTransparentWhateverTheLayoutsAndHidde
     EXPECT_TRUE(hidden.item()->isInteractive());
     hidden.set_IsHide(false);
     EXPECT_FALSE(Box(hidden).mesh()->isTrasparent());
+}
+
+// The holder's current entry reads as current also where its selected picture is its
+// usual one: the caption in the selection colour, readable on the app's background; a
+// caption of its own colour gets it back when the entry is no longer the current one.
+TEST_F(IconWidgetTest, TheCurrentEntrysCaptionIsMarkedAndGetsItsColourBack) {
+    auto& icon = NewIcon(1, 1.2f, EStyle::RowStyle);
+    const engine::Color own(0.9f, 0.8f, 0.1f, 1);
+    icon.text()->set_color(own);
+    icon.setIconState(true);
+    const engine::Color marked = icon.text()->color();
+    EXPECT_NE(own, marked);
+    EXPECT_GE(kplContrast::Ratio(marked, Skin().backgroundColor()), kplContrast::kText);
+    EXPECT_GE(kplContrast::Ratio(marked, Skin().textColor()), 1.5f) << "tells apart from the other captions";
+    icon.setIconState(true);
+    icon.setIconState(false);
+    EXPECT_EQ(own, icon.text()->color());
+    icon.setIconState(false); // never marked since: stays as it is
+    EXPECT_EQ(own, icon.text()->color());
 }
