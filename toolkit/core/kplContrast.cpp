@@ -37,6 +37,34 @@ float Step(const engine::Color& from, const engine::Color& to, const std::vector
     return high;
 }
 
+// The colour as 8-bit channels hold it: each channel rounded down (-1), to the nearest (0)
+// or up (1).
+engine::Color Quantised(const engine::Color& c, int way) {
+    auto q = [way](float v) {
+        const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        return (way < 0 ? std::floor(x) : way > 0 ? std::ceil(x) : std::round(x)) / 255.0f;
+    };
+    return {q(c.r), q(c.g), q(c.b), c.a};
+}
+
+// The poorest ratio of the colour however it is stored in 8-bit channels.
+float PoorestStored(const engine::Color& c, const std::vector<engine::Color>& backgrounds) {
+    return std::min({Poorest(Quantised(c, -1), backgrounds), Poorest(Quantised(c, 0), backgrounds),
+                     Poorest(Quantised(c, 1), backgrounds)});
+}
+
+// A step towards `to` that reaches the ratio also once the colour is stored in 8 bits: the
+// step found, lengthened by a 255th at a time while a stored form falls short.
+engine::Color Reaching(const engine::Color& from, const engine::Color& to, float step,
+                       const std::vector<engine::Color>& backgrounds, float ratio) {
+    engine::Color c = Towards(from, to, step);
+    for (int i = 0; i < 8 && step < 1 && PoorestStored(c, backgrounds) < ratio; ++i) {
+        step = std::min(1.0f, step + 1.0f / 255.0f);
+        c = Towards(from, to, step);
+    }
+    return c;
+}
+
 } // namespace
 
 float RelativeLuminance(const engine::Color& c) {
@@ -57,8 +85,8 @@ engine::Color ReadableOnAll(const engine::Color& wanted, const std::vector<engin
     const engine::Color white(1, 1, 1, wanted.a), black(0, 0, 0, wanted.a);
     const float up = Step(wanted, white, backgrounds, ratio), down = Step(wanted, black, backgrounds, ratio);
     if (up < 0 && down < 0) return Poorest(white, backgrounds) >= Poorest(black, backgrounds) ? white : black;
-    if (down < 0 || (up >= 0 && up <= down)) return Towards(wanted, white, up);
-    return Towards(wanted, black, down);
+    if (down < 0 || (up >= 0 && up <= down)) return Reaching(wanted, white, up, backgrounds, ratio);
+    return Reaching(wanted, black, down, backgrounds, ratio);
 }
 
 } // namespace kplContrast
