@@ -1,5 +1,7 @@
 #include "tests/support/VideoFixtures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -152,6 +154,65 @@ platform::Bytes EncodeMpeg4Stream(int width, int height, const std::vector<engin
 
 bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+PixelPattern PorchPicture(int width, int height, int frame) {
+    const float W = static_cast<float>(std::max(1, width)), H = static_cast<float>(std::max(1, height));
+    const float cloud = std::fmod(0.45f + 0.01f * static_cast<float>(frame), 1.3f) - 0.15f;
+    return [=](int px, int py) -> engine::Color32 {
+        const float x = static_cast<float>(px) / W, y = static_cast<float>(py) / H;
+        auto mix = [](engine::Color32 a, engine::Color32 b, float t) {
+            t = std::clamp(t, 0.0f, 1.0f);
+            auto m = [t](std::uint8_t u, std::uint8_t v) {
+                return static_cast<std::uint8_t>(static_cast<float>(u) + (static_cast<float>(v) - u) * t);
+            };
+            return engine::Color32(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255);
+        };
+        const float aspect = W / H;
+        auto inDisc = [&](float cx, float cy, float r) {
+            const float dx = (x - cx) * aspect, dy = y - cy;
+            return dx * dx + dy * dy <= r * r;
+        };
+        // the lawn either side of the steps and the steps themselves
+        if (y >= 0.86f) {
+            if (x > 0.34f && x < 0.66f)
+                return ((py / std::max(1, height / 40)) % 2) ? engine::Color32(150, 150, 146, 255)
+                                                             : engine::Color32(128, 128, 124, 255);
+            return mix({84, 128, 60, 255}, {62, 100, 44, 255}, (y - 0.86f) / 0.14f);
+        }
+        // the roof's edge and the sky above it
+        if (y < 0.18f) {
+            if (inDisc(cloud, 0.08f, 0.045f) || inDisc(cloud + 0.05f, 0.06f, 0.05f) ||
+                inDisc(cloud + 0.1f, 0.09f, 0.04f))
+                return {236, 240, 244, 255};
+            return mix({120, 170, 220, 255}, {186, 214, 236, 255}, y / 0.18f);
+        }
+        if (y < 0.24f) return {92, 58, 44, 255};
+        // the door: frame, wood, glass and handle
+        if (x > 0.40f && x < 0.60f && y > 0.34f) {
+            if (x < 0.415f || x > 0.585f || y < 0.355f) return {236, 232, 222, 255};
+            if (x > 0.45f && x < 0.55f && y > 0.40f && y < 0.52f)
+                return mix({150, 190, 210, 255}, {96, 130, 150, 255}, (y - 0.40f) / 0.12f);
+            if (inDisc(0.56f, 0.62f, 0.012f)) return {212, 180, 90, 255};
+            return ((px / std::max(1, width / 60)) % 4 == 0) ? engine::Color32(104, 62, 36, 255)
+                                                             : engine::Color32(118, 72, 42, 255);
+        }
+        // the lamp beside the door, lit, and its glow on the wall
+        if (x > 0.655f && x < 0.685f && y > 0.38f && y < 0.46f) return {255, 226, 140, 255};
+        if (x > 0.66f && x < 0.68f && y >= 0.36f && y <= 0.38f) return {40, 40, 40, 255};
+        // the window on the left: frame, panes and cross bars
+        if (x > 0.10f && x < 0.30f && y > 0.36f && y < 0.64f) {
+            if (x < 0.115f || x > 0.285f || y < 0.375f || y > 0.625f || (x > 0.195f && x < 0.205f) ||
+                (y > 0.495f && y < 0.505f))
+                return {236, 232, 222, 255};
+            return mix({170, 200, 220, 255}, {110, 140, 165, 255}, (y - 0.36f) / 0.28f);
+        }
+        // the front wall, in courses of brick-coloured render, lit near the lamp
+        const engine::Color32 wall = ((py / std::max(1, height / 24)) % 2) ? engine::Color32(198, 170, 136, 255)
+                                                                           : engine::Color32(190, 162, 128, 255);
+        const float dx = (x - 0.67f) * aspect, dy = y - 0.42f;
+        return mix(wall, {236, 206, 150, 255}, 0.6f - std::sqrt(dx * dx + dy * dy) * 3);
+    };
 }
 
 } // namespace tavtest

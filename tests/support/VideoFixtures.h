@@ -21,6 +21,12 @@ platform::Bytes EncodeJpeg(int width, int height, engine::Color32 color);
 // second, every frame a key frame. Empty bytes when encoding fails.
 platform::Bytes EncodeMpeg4Stream(int width, int height, const std::vector<engine::Color32>& frames, int fps = 25);
 
+// A camera's view of a house's porch, drawn at any size: sky, the front wall with a lit
+// lamp, the door with its glass and handle, a window with its frame, the steps and the
+// lawn. `frame` moves a cloud across the sky (a stream's pictures differ one from the
+// next); without it the cloud rests.
+PixelPattern PorchPicture(int width, int height, int frame = 0);
+
 // True when every channel differs by at most `tolerance` (lossy video and JPEG).
 bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 12);
 

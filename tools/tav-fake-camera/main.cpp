@@ -1,6 +1,6 @@
 // tav-fake-camera: a fake IP camera on loopback. "/snap.jpg" answers one JPEG picture,
-// every other path an endless MJPEG stream at the chosen rate; the pictures are colour
-// bars whose marker moves from picture to picture. It runs until stopped (Ctrl-C).
+// every other path an endless MJPEG stream at the chosen rate; the pictures show a house's
+// porch with a cloud that moves from picture to picture. It runs until stopped (Ctrl-C).
 //
 //   tav-fake-camera [--port N] [--size WxH] [--fps N] [--ipv6]
 //
@@ -22,15 +22,7 @@ namespace {
 std::atomic<bool> g_stop{false};
 
 platform::Bytes Picture(int w, int h, int frame) {
-    static const engine::Color32 kBars[] = {{230, 230, 230, 255}, {230, 210, 40, 255}, {40, 200, 210, 255},
-                                            {40, 190, 60, 255},   {200, 50, 190, 255}, {210, 40, 40, 255},
-                                            {40, 60, 210, 255}};
-    const int marker = (frame * 8) % std::max(1, w);
-    return tavtest::EncodeJpeg(w, h, [=](int x, int y) -> engine::Color32 {
-        if (y > h * 3 / 4 && x >= marker && x < marker + w / 16) return {255, 255, 255, 255};
-        if (y > h * 3 / 4) return {20, 20, 20, 255};
-        return kBars[x * 7 / w];
-    });
+    return tavtest::EncodeJpeg(w, h, tavtest::PorchPicture(w, h, frame));
 }
 
 int Usage() {

@@ -525,15 +525,8 @@ protected:
     std::unique_ptr<tavtest::DownloadService> download;
 };
 
-// The fake camera's picture: six colour bars over a grey ramp, 320 x 240.
-inline platform::Bytes ColourBars() {
-    return tavtest::EncodeJpeg(320, 240, [](int x, int y) -> engine::Color32 {
-        static const engine::Color32 kBars[] = {{230, 210, 40, 255}, {40, 200, 210, 255}, {40, 190, 60, 255},
-                                                {200, 50, 190, 255}, {210, 40, 40, 255},  {40, 60, 210, 255}};
-        const auto grey = static_cast<std::uint8_t>(x * 255 / 320);
-        return y >= 180 ? engine::Color32{grey, grey, grey, 255} : kBars[x * 6 / 320];
-    });
-}
+// The fake camera's picture: the house's porch, 320 x 240.
+inline platform::Bytes CameraPicture() { return tavtest::EncodeJpeg(320, 240, tavtest::PorchPicture(320, 240)); }
 
 // The server's value 214, the house's logo (the app's own picture).
 inline kpl::Ruvo::Frame LogoValue() {

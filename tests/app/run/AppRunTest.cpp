@@ -529,7 +529,7 @@ TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWeb
     pages.Answer(
         "/snap.jpg", 200,
         [] {
-            const platform::Bytes picture = ColourBars();
+            const platform::Bytes picture = CameraPicture();
             return std::string(picture.begin(), picture.end());
         }(),
         "image/jpeg"); // the porch snapshot above the row
@@ -573,7 +573,7 @@ TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWeb
 // landscape; the log names no missing camera client and holds no camera password.
 TEST_F(AppRunTest, TheCamerasPageShowsTheMjpegAndTheSnapshotCamerasPictures) {
     StartServer();
-    const platform::Bytes picture = ColourBars();
+    const platform::Bytes picture = CameraPicture();
     tavtest::FakeCamera::MjpegOptions endless;
     endless.repeat = -1;
     endless.pauseMs = 40;

@@ -34,7 +34,7 @@ protected:
     // tunnel's media library and check-in store, the charts' documents and the cameras on
     // the fake camera (the porch snapshot's address in the project goes to it too).
     void StartTour() {
-        const platform::Bytes picture = ColourBars();
+        const platform::Bytes picture = CameraPicture();
         tavtest::FakeCamera::MjpegOptions endless;
         endless.repeat = -1;
         endless.pauseMs = 40;

@@ -59,7 +59,7 @@ protected:
 
     void StartMapServer() {
         // The cameras: the garden's MJPEG stream and the porch's snapshots.
-        picture = ColourBars();
+        picture = CameraPicture();
         tavtest::FakeCamera::MjpegOptions endless;
         endless.repeat = -1;
         endless.pauseMs = 40;
