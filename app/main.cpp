@@ -783,6 +783,12 @@ int main(int argc, char** argv) {
     std::string why;
     {
         engine::Application app(options);
+        // A headless run's context is made aside while the scene is made (loading the
+        // driver takes as long as making the scene); the web view starts its own, so a run
+        // with it takes the device first.
+        const bool webView = !options.headless ||
+                             std::find(options.rest.begin(), options.rest.end(), "--web-view") != options.rest.end();
+        render.startDeviceAside = !webView;
         if (!engine::RenderHost::Attach(app, render, &error)) {
             std::cerr << "tav: " << error << "\n";
             return 1;
@@ -796,8 +802,7 @@ int main(int argc, char** argv) {
         // in a headless one with --web-view; other headless runs, and a run where the
         // engine cannot start (no X display for it, a build without it), keep the null
         // view.
-        if (!options.headless ||
-            std::find(options.rest.begin(), options.rest.end(), "--web-view") != options.rest.end()) {
+        if (webView) {
             std::string webWhy;
             if (!engine::WebViewModule::Install(&webWhy))
                 engine::Log::Info("web view: the web engine did not start (" + webWhy + "); pages are not shown");
@@ -810,6 +815,11 @@ int main(int argc, char** argv) {
         if (engine::RequiredResources::failed()) {
             engine::RenderHost::Finish();
             return engine::RequiredResources::kExitCode;
+        }
+        if (!engine::RenderHost::AwaitDevice(&error)) {
+            std::cerr << "tav: " << error << "\n";
+            engine::RenderHost::Finish();
+            return 1;
         }
         // A stop asked for by the system (kill, Ctrl-C) ends the run like a closed window.
         engine::Application::StopOnSignals();

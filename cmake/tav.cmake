@@ -29,7 +29,8 @@ function(tav_library target)
 endfunction()
 
 # tav_test(<target> [DEPS <targets>...] [LOCK <resource>] [WHOLE_FILTER <gtest filter>])
-# One GoogleTest executable of every .cpp in the calling folder, registered with CTest
+# One GoogleTest executable of every .cpp in the calling folder (with the video backend,
+# engine/video/VideoBackend.h), registered with CTest
 # once per test and once whole (<target>.whole; WHOLE_FILTER leaves tests out of the
 # whole run that cannot leave state behind in it, e.g. those whose work is all done by
 # a child process, so that CI does not run them twice in a row).
@@ -48,7 +49,8 @@ function(tav_test target)
   endforeach()
   add_executable(${target} ${srcs})
   target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} testing GTest::gmock GTest::gtest_main Threads::Threads)
+  # the video backend linked in (the tav executable alone loads it as a module)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} engine_video testing GTest::gmock GTest::gtest_main Threads::Threads)
   set(lock "")
   if(ARG_LOCK)
     set(lock RESOURCE_LOCK ${ARG_LOCK})
@@ -72,11 +74,12 @@ function(tav_test target)
 endfunction()
 
 # tav_benchmark(<target> SOURCES <files>... DEPS <targets>...)
+# A benchmark executable, with the video backend (engine/video/VideoBackend.h).
 function(tav_benchmark target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} engine_video benchmark::benchmark_main)
 endfunction()
 
 # tav_fuzz(<target> SOURCES <files>... DEPS <targets>... [SEEDS <folder>] [RUNS <n>])

@@ -9,14 +9,27 @@
 
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <string>
 
 namespace engine {
 namespace {
 
+// What the thread of StartHeadless made.
+struct Started {
+    std::unique_ptr<HeadlessContext> context;
+    std::string why;
+};
+
 struct DeviceState {
     std::unique_ptr<IGraphicsBackend> backend;
     std::uint64_t generation = 0;
+    std::future<Started> pending; // a StartHeadless not awaited yet
 };
+
+void logNoContext(const std::string& why) {
+    platform::EngineLog::Write("graphics: no headless OpenGL ES 3 context: " + why);
+}
 
 // Never destroyed, so textures and shaders released during static destruction
 // can still ask which device they belong to.
@@ -32,7 +45,7 @@ bool GraphicsDevice::InitHeadless(int width, int height, std::string* error) {
     std::string why;
     auto ctx = HeadlessContext::Create(width, height, &why);
     if (!ctx) {
-        platform::EngineLog::Write("graphics: no headless OpenGL ES 3 context: " + why);
+        logNoContext(why);
         if (error) *error = why;
         return false;
     }
@@ -42,8 +55,37 @@ bool GraphicsDevice::InitHeadless(int width, int height, std::string* error) {
     return true;
 }
 
+void GraphicsDevice::StartHeadless(int width, int height) {
+    Shutdown();
+    // The environment is the main thread's to change: set before the driver reads it.
+    HeadlessContext::PrepareEnvironment();
+    Screen::SetSize(width, height);
+    state().pending = std::async(std::launch::async, [width, height] {
+        Started started;
+        started.context = HeadlessContext::CreatePrepared(width, height, &started.why);
+        if (started.context) started.context->ReleaseCurrent();
+        return started;
+    });
+}
+
+bool GraphicsDevice::AwaitHeadless(std::string* error) {
+    DeviceState& s = state();
+    if (!s.pending.valid()) return isReady();
+    Started started = s.pending.get();
+    if (!started.context) {
+        logNoContext(started.why);
+        if (error) *error = started.why;
+        return false;
+    }
+    SetBackend(std::move(started.context));
+    return true;
+}
+
+bool GraphicsDevice::starting() { return state().pending.valid(); }
+
 void GraphicsDevice::SetBackend(std::unique_ptr<IGraphicsBackend> backend) {
     DeviceState& s = state();
+    if (s.pending.valid()) s.pending.get(); // replaced before it was awaited
     s.backend = std::move(backend);
     ++s.generation;
     Redraw::MarkDirty(); // a new device has drawn nothing yet
@@ -55,6 +97,7 @@ void GraphicsDevice::SetBackend(std::unique_ptr<IGraphicsBackend> backend) {
 
 void GraphicsDevice::Shutdown() {
     DeviceState& s = state();
+    if (s.pending.valid()) s.pending.get(); // a context nobody took is destroyed here
     if (!s.backend) return;
     s.backend.reset();
     ++s.generation;

@@ -19,6 +19,17 @@ public:
     // later changes of engine::Screen. False, with the reason in `error` and in the engine log, when EGL
     // cannot be initialised.
     static bool InitHeadless(int width, int height, std::string* error = nullptr);
+    // InitHeadless in two steps, so that the caller goes on while the driver loads:
+    // StartHeadless sets engine::Screen to the size and makes the context on a thread of
+    // its own; until AwaitHeadless the device is not ready (textures, meshes and shaders
+    // made meanwhile get their GL objects at their first use under it). AwaitHeadless
+    // waits for that context and makes it the device, current on the calling thread;
+    // false, with the reason in `error` and in the engine log, when EGL cannot be
+    // initialised. Without a start pending it answers whether a device is ready.
+    static void StartHeadless(int width, int height);
+    static bool AwaitHeadless(std::string* error = nullptr);
+    // A start is pending: StartHeadless without AwaitHeadless yet.
+    static bool starting();
     // Installs a backend made elsewhere (the SDL window).
     static void SetBackend(std::unique_ptr<IGraphicsBackend> backend);
     // Ends the device; GL objects of textures and shaders are made again on their

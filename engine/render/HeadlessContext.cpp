@@ -98,18 +98,25 @@ EGLDisplay openDisplay(bool* surfaceless, const char** platform) {
 
 } // namespace
 
+void HeadlessContext::PrepareEnvironment() {
+    // The same pixels on every machine: Mesa's software rasteriser unless the
+    // caller chose otherwise.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    render_detail::ChooseRasteriserThreads();
+}
+
 std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, std::string* error) {
+    PrepareEnvironment();
+    return CreatePrepared(width, height, error);
+}
+
+std::unique_ptr<HeadlessContext> HeadlessContext::CreatePrepared(int width, int height, std::string* error) {
     auto fail = [&](std::string text) -> std::unique_ptr<HeadlessContext> {
         if (error) *error = std::move(text);
         return nullptr;
     };
     if (width <= 0 || height <= 0 || width > kMaxScreenSide || height > kMaxScreenSide)
         return fail("screen size out of range");
-
-    // The same pixels on every machine: Mesa's software rasteriser unless the
-    // caller chose otherwise.
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    render_detail::ChooseRasteriserThreads();
 
     std::unique_ptr<HeadlessContext> self(new HeadlessContext());
     bool surfaceless = false;
@@ -176,6 +183,11 @@ HeadlessContext::~HeadlessContext() {
     // The display stays initialised: EGL hands the same display to the next
     // context, and terminating it would unload the driver, whose few bookkeeping
     // allocations would then show as leaks of an unknown module.
+    eglReleaseThread();
+}
+
+void HeadlessContext::ReleaseCurrent() {
+    eglMakeCurrent(static_cast<EGLDisplay>(m_display), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglReleaseThread();
 }
 

@@ -19,6 +19,14 @@ public:
     // initialised. Unless the environment says otherwise, Mesa's software renderer
     // is used, so pictures are the same on every machine.
     static std::unique_ptr<HeadlessContext> Create(int width, int height, std::string* error = nullptr);
+    // Create in two steps, for a context made on a thread of its own: PrepareEnvironment
+    // sets what the driver reads from the environment (on the main thread, before any
+    // other thread starts the driver), CreatePrepared makes the context on the calling
+    // thread, where it is current; ReleaseCurrent lets go of it there so that another
+    // thread can make it current.
+    static void PrepareEnvironment();
+    static std::unique_ptr<HeadlessContext> CreatePrepared(int width, int height, std::string* error = nullptr);
+    void ReleaseCurrent();
     ~HeadlessContext() override;
 
     HeadlessContext(const HeadlessContext&) = delete;

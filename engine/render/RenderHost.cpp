@@ -86,10 +86,16 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
     if (options.width > 0 && options.height > 0) Screen::SetSize(options.width, options.height);
     Application::SetWindowHostFactory(
         [title = options.title] { return std::make_unique<SdlWindowHost>(title, [] { takeScreenshot(); }); });
-    if (app.isHeadless() && !GraphicsDevice::InitHeadless(Screen::width(), Screen::height(), error)) return false;
+    if (app.isHeadless()) {
+        if (options.startDeviceAside)
+            GraphicsDevice::StartHeadless(Screen::width(), Screen::height());
+        else if (!GraphicsDevice::InitHeadless(Screen::width(), Screen::height(), error))
+            return false;
+    }
     // The application shows the frame (through the host) after drawing it; a frame in
     // which nothing changed is neither drawn nor shown.
     app.world().onFrameStage(EFrameStage::Render) += [] {
+        if (GraphicsDevice::starting()) GraphicsDevice::AwaitHeadless();
         IGraphicsBackend* backend = GraphicsDevice::backend();
         if (!backend) return;
         if (!RenderPipeline::RenderFrameIfChanged(false)) return;
@@ -98,6 +104,10 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
             GraphicsDevice::ReadScreenPixels(state.frame, state.frameWidth, state.frameHeight);
     };
     return true;
+}
+
+bool RenderHost::AwaitDevice(std::string* error) {
+    return !GraphicsDevice::starting() || GraphicsDevice::AwaitHeadless(error);
 }
 
 bool RenderHost::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 // Puts drawing into an application's run: a window (SdlWindowHost) or, with
-// `--headless`, Mesa's software renderer without any display; the renderer in the
+// `--headless`, Mesa's software renderer without any display (its context made at once,
+// or aside while the scene is made: Options::startDeviceAside); the renderer in the
 // world's render stage; and with `--screenshot FILE.png` a PNG of what the last
 // frame showed, written when the run ends.
 //
@@ -26,6 +27,10 @@ public:
         std::string screenshotPath; // empty: none
         int width = 0;              // with height: the screen size; 0 keeps engine::Screen's
         int height = 0;
+        // A headless application's device: its context made on a thread of its own while
+        // the caller goes on (until AwaitDevice, which the first frame does otherwise),
+        // instead of at once in Attach.
+        bool startDeviceAside = false;
     };
 
     // Reads "--screenshot FILE.png" and "--size WxH", ignoring every other
@@ -36,6 +41,9 @@ public:
     // headless device at once. False with the reason when that device cannot be
     // made (EGL missing).
     static bool Attach(Application& app, const Options& options, std::string* error = nullptr);
+    // Waits for a device that Attach started aside and makes it current here; false with
+    // the reason when it cannot be made (EGL missing). True at once without one pending.
+    static bool AwaitDevice(std::string* error = nullptr);
     // Writes the screenshot if one was asked for and not yet written (false when
     // writing fails; none after a missing required resource) and ends the device.
     static bool Finish();

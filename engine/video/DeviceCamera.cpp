@@ -1,9 +1,12 @@
 #include "engine/video/DeviceCamera.h"
 
+#include "engine/Log.h"
 #include "engine/video/FakeDeviceCamera.h"
-#include "engine/video/V4l2DeviceCamera.h"
+#include "engine/video/VideoBackend.h"
 
 #include <atomic>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -29,9 +32,27 @@ DeviceCameraSource& DeviceCamera::source() {
     return platformSource();
 }
 
+namespace {
+// The platform's cameras where the video backend cannot be had: none, and an open says why.
+class NoCameras final : public DeviceCameraSource {
+public:
+    explicit NoCameras(std::string reason) : m_reason(std::move(reason)) {}
+    std::vector<WebCamDevice> devices() override { return {}; }
+    std::unique_ptr<DeviceCameraStream> Open(const std::string& name, int, int, int) override {
+        Log::Warning("device camera: cannot open '" + name + "': " + m_reason);
+        return nullptr;
+    }
+
+private:
+    std::string m_reason;
+};
+} // namespace
+
 DeviceCameraSource& DeviceCamera::platformSource() {
-    static V4l2DeviceCamera source;
-    return source;
+    std::string reason;
+    if (const VideoBackend::Api* backend = VideoBackend::Get(&reason)) return backend->cameras();
+    static NoCameras none(reason);
+    return none;
 }
 
 std::vector<WebCamDevice> DeviceCamera::devices() { return source().devices(); }

@@ -3,7 +3,8 @@
 // against reviewed references. The direct-connection scene logs in to the test server
 // on loopback with the account given as tav_main takes it and shows the menu "tAv" of
 // the served project's top-level nodes. The track-pad, camera, chart and keyboard test
-// scenes run bounded with the overlays of --overlay, and their bad options are refused.
+// scenes run bounded with the overlays of --overlay, and their bad options are refused;
+// the camera scene plays its stream through the video module.
 // The web-page kiosk (tav --scene web_page_main) says on its screen that pages cannot be
 // shown in a headless run, and shows the page of --url under an X server of the test's
 // own with --web-view; there the gallery's web-page frame shows its built-in page.
@@ -12,6 +13,7 @@
 #include "tests/support/HttpStub.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/RefusedAddress.h"
 #include "tests/support/testing/XvfbDisplay.h"
 #include "tests/toolkit/ScreenshotSupport.h"
@@ -209,6 +211,29 @@ TEST_F(EntryScenesRunTest, DirectConnectionSceneLogsInWithTheFixedAccountAndShow
     const auto lines = apptest::Lines(run.log);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "tav: no scene was ready when the run ended (the log says why)");
+}
+
+// The camera test scene plays its stream: the app decodes video through the video module
+// it loads beside the executable (it does not link the decoder), and the picture shows.
+TEST_F(EntryScenesRunTest, TheCameraScenePlaysItsStreamThroughTheVideoModule) {
+    tavtest::HttpStub camera;
+    const auto video = tavtest::EncodeMpeg4Stream(64, 48, std::vector<engine::Color32>(50, {30, 200, 60, 255}));
+    ASSERT_FALSE(video.empty());
+    camera.Answer("/cam.ts", 200, std::string(video.begin(), video.end()), "video/mp2t");
+    const fs::path cameras = dir / "cameras";
+    std::ofstream(cameras) << "link1 = " << camera.Url("/cam.ts", "user:secret") << "\n";
+    fs::permissions(cameras, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    const fs::path shot = dir / "cameras.png";
+    const fs::path script = dir / "cameras.script";
+    std::ofstream(script) << "0 wait view1_picture\n1 screenshot " << shot.string() << "\n2 quit\n";
+    const auto run = Run({"--scene", "ip_cameras_test", "--headless", "--frames", "6000", "--cameras-file",
+                          cameras.string(), "--input", script.string()});
+    ASSERT_TRUE(run.finished) << run.log;
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
+    EXPECT_TRUE(fs::exists(shot)) << "the picture never showed: " << run.log;
+    EXPECT_EQ(run.log.find("video:"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("secret"), std::string::npos) << run.log;
+    EXPECT_FALSE(camera.requests().empty());
 }
 
 TEST_F(EntryScenesRunTest, TheTestScenesRunWithTheOverlaysAndTheirBadOptionsAreRefused) {

@@ -407,6 +407,42 @@ TEST_F(Texture2DDeviceTest, AnAppliedTextureHoldsItsPixelsOnTheDeviceAfterBlockW
     }
 }
 
+// A device started aside (its context made on a thread of its own) is not ready until it
+// is awaited, while the screen has its size at once; a texture applied meanwhile is on the
+// device after the wait, whose context is current here. A start nobody awaited ends with
+// Shutdown, and without one the wait answers whether a device is ready.
+TEST(GraphicsDeviceStartTest, ATextureMadeWhileTheDeviceStartsIsOnItOnceItIsAwaited) {
+    GraphicsDevice::Shutdown();
+    GraphicsDevice::StartHeadless(48, 32);
+    EXPECT_TRUE(GraphicsDevice::starting());
+    EXPECT_FALSE(GraphicsDevice::isReady());
+    EXPECT_EQ(Screen::width(), 48);
+    EXPECT_EQ(Screen::height(), 32);
+    auto t = Pattern();
+    t->Apply();
+    std::string error;
+    if (!GraphicsDevice::AwaitHeadless(&error)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
+    EXPECT_FALSE(GraphicsDevice::starting());
+    ASSERT_TRUE(GraphicsDevice::isReady());
+    EXPECT_EQ(DevicePixels(*t), t->GetPixels32());
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+    EXPECT_EQ(w, 48);
+    EXPECT_EQ(h, 32);
+
+    GraphicsDevice::Shutdown();
+    GraphicsDevice::StartHeadless(16, 16);
+    GraphicsDevice::Shutdown();
+    EXPECT_FALSE(GraphicsDevice::starting());
+    EXPECT_FALSE(GraphicsDevice::isReady());
+    EXPECT_FALSE(GraphicsDevice::AwaitHeadless());
+    ASSERT_TRUE(GraphicsDevice::InitHeadless(16, 16, &error)) << error;
+    EXPECT_TRUE(GraphicsDevice::AwaitHeadless());
+    GraphicsDevice::Shutdown();
+    Screen::Reset();
+}
+
 #include "platform/Paths.h"
 
 #include <filesystem>

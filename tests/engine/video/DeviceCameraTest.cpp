@@ -7,7 +7,7 @@
 #include "engine/render/DeviceCameraTexture.h"
 #include "engine/video/DeviceCamera.h"
 #include "engine/video/FakeDeviceCamera.h"
-#include "engine/video/V4l2DeviceCamera.h"
+#include "engine/video/ffmpeg/V4l2DeviceCamera.h"
 #include "platform/Clock.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "engine/video/V4l2DeviceCamera.h"
+#include "engine/video/ffmpeg/V4l2DeviceCamera.h"
 
 #include "engine/Log.h"
 
