@@ -91,10 +91,12 @@ private:
     bool m_noUpdate = false;       // the base OnUpdate ran: the class has none of its own
     bool m_noAfterUpdate = false;  // the same for OnAfterUpdate
     int m_routineCount = 0;
-    std::uint32_t m_startSlot = 0; // place in the world's start queue until started
-    // places in the world's lists of those it steps (OnUpdate, OnAfterUpdate) and of those
-    // whose place there may have to change; kNoSlot when in none
+    // places in the world's start queue (kNoSlot while it waits, not started, on an
+    // inactive object or disabled), in its lists of those it steps (OnUpdate,
+    // OnAfterUpdate) and of those whose place there may have to change; kNoSlot when in
+    // none
     static constexpr std::uint32_t kNoSlot = ~std::uint32_t(0);
+    std::uint32_t m_startSlot = kNoSlot;
     std::uint32_t m_updateSlot = kNoSlot;
     std::uint32_t m_afterUpdateSlot = kNoSlot;
     std::uint32_t m_updaterChangeSlot = kNoSlot;

@@ -154,9 +154,12 @@ std::vector<SceneObject*> World::rootObjects() const {
 void World::register_component(Component* c) {
     c->m_registryIndex = m_components.size();
     m_components.push_back(c);
-    c->m_startSlot = static_cast<std::uint32_t>(m_startQueue.size());
-    m_startQueue.push_back(c);
-    m_startQueueDue = true;
+    queue_start(*c);
+}
+
+void World::queue_start(Component& c) {
+    c.m_startSlot = static_cast<std::uint32_t>(m_startQueue.size());
+    m_startQueue.push_back(&c);
 }
 
 void World::unqueue_start(Component& c) {
@@ -169,8 +172,10 @@ void World::sync_active(Component& c) {
     if (should && !c.m_activeNotified) {
         c.m_activeNotified = true;
         ++m_activations;
-        m_startQueueDue = true;
-        if (c.m_started) note_updater_change(c);
+        if (c.m_started)
+            note_updater_change(c);
+        else if (c.m_startSlot == Component::kNoSlot)
+            queue_start(c);
         Guarded("OnActivate", &c, [&] { c.OnActivate(); });
     } else if (!should && c.m_activeNotified) {
         c.m_activeNotified = false;
@@ -510,31 +515,29 @@ void World::Step() {
     run_hooks(EFrameStage::BeforeUpdate);
 
     // 3. starts, then updates (components added from here on wait for the next frame)
-    if (std::exchange(m_startQueueDue, false)) {
+    if (!m_startQueue.empty()) {
         // (nothing is freed inside a frame: the queue's components live through it)
         std::vector<Component*> queue = std::move(m_startQueue);
         m_startQueue.clear();
-        std::vector<Component*> waiting;
         for (Component* c : queue) {
-            if (!c || c->m_started || c->m_destroyRequested) continue;
-            if (!c->isActiveAndEnabled()) {
-                waiting.push_back(c);
-                continue;
-            }
+            if (!c) continue;
+            c->m_startSlot = Component::kNoSlot;
+            if (c->m_started || c->m_destroyRequested) continue;
+            // an inactive one is queued again when it becomes active
+            if (!c->isActiveAndEnabled()) continue;
             c->m_started = true;
             note_updater_change(*c);
             Guarded("OnStart", c, [&] { c->OnStart(); });
         }
-        // what still waits (those added by the starts, then the inactive ones, as they came)
-        // in a block of its own size: a page of hidden rows leaves thousands waiting
-        std::vector<Component*> next;
-        next.reserve(m_startQueue.size() + waiting.size());
-        for (Component* c : m_startQueue)
-            if (c) next.push_back(c);
-        for (Component* c : waiting)
-            if (!c->m_started && !c->m_destroyRequested) next.push_back(c);
-        for (std::size_t i = 0; i < next.size(); ++i) next[i]->m_startSlot = static_cast<std::uint32_t>(i);
-        m_startQueue = std::move(next);
+        // what the starts added or activated waits for the next frame, without the gaps of
+        // those that went meanwhile
+        std::size_t w = 0;
+        for (Component* c : m_startQueue) {
+            if (!c) continue;
+            c->m_startSlot = static_cast<std::uint32_t>(w);
+            m_startQueue[w++] = c;
+        }
+        m_startQueue.resize(w);
     }
     run_updates(false);
 

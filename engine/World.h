@@ -129,6 +129,7 @@ private:
     friend class Collider;
 
     void register_component(Component* c);
+    void queue_start(Component& c);
     void sync_active(Component& c);
     void refresh_active(SceneObject& o);
     void stop_object_routines(SceneObject& o);
@@ -170,12 +171,12 @@ private:
     bool m_objectsDirty = false;
     std::vector<Component*> m_components; // in order added; null once destroyed
     bool m_componentsDirty = false;
-    // Components not started yet, in order added (a component's m_startSlot is its place;
-    // null once it went).
+    // Components not started yet that were added or became active and enabled since the
+    // queue was last looked at, in that order (a component's m_startSlot is its place;
+    // null once it went). One found inactive leaves it and comes back when it becomes
+    // active: a page of hidden rows leaves thousands waiting, and a frame looks only at
+    // those that may start.
     std::vector<Component*> m_startQueue;
-    // A component was added or became active since the start queue was last looked at
-    // (else the queue holds only inactive ones that cannot start).
-    bool m_startQueueDue = false;
     std::vector<Collider*> m_activeColliders;
     std::vector<Component*> m_updaters;      // by registry index; null where one left
     std::vector<Component*> m_afterUpdaters; // the same

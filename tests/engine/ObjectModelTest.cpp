@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,7 +29,7 @@ void Note(const std::string& s) {
 class Recorder : public Component {
 public:
     explicit Recorder(std::string tag = "r") : m_tag(std::move(tag)) {}
-    std::function<void()> onCreate, onUpdate;
+    std::function<void()> onCreate, onStart, onUpdate;
 
 protected:
     void OnCreate() override {
@@ -36,7 +37,10 @@ protected:
         if (onCreate) onCreate();
     }
     void OnActivate() override { Note(m_tag + ".activate"); }
-    void OnStart() override { Note(m_tag + ".start"); }
+    void OnStart() override {
+        Note(m_tag + ".start");
+        if (onStart) onStart();
+    }
     void OnUpdate() override {
         Note(m_tag + ".update");
         if (onUpdate) onUpdate();
@@ -414,6 +418,60 @@ TEST_F(EngineTest, ComponentsWaitingOnAnInactiveObjectStartInOrderOnceActiveAndT
         if (e.size() > 6 && e.compare(e.size() - 6, 6, ".start") == 0) starts.push_back(e);
     EXPECT_EQ(starts, (Log{"a.start", "c.start"}));
     EXPECT_NE(Handle<Recorder>(a), nullptr);
+}
+
+// A component waiting on an inactive object is looked at again only once it becomes
+// active: it starts exactly once, however often it came and went, and before its first
+// update. One that a start wakes starts in the same pass when its turn is still to come,
+// else in the next frame.
+TEST_F(EngineTest, AWaitingComponentStartsOnceWhenItBecomesActive) {
+    SceneObject* o = SceneObject::Create("o");
+    SceneObject* early = SceneObject::Create("early");
+    early->set_active(false);
+    early->AddComponent<Recorder>("e");
+    Frame(); // e waits
+    SceneObject* late = SceneObject::Create("late");
+    late->set_active(false);
+    auto* a = o->AddComponent<Recorder>("a");
+    late->AddComponent<Recorder>("l"); // queued after a
+    a->onStart = [&] {
+        early->set_active(true);
+        late->set_active(true);
+    };
+    Take();
+    Frame();
+    EXPECT_EQ(Take(),
+              (Log{"a.start", "e.activate", "l.activate", "l.start", "a.update", "l.update", "a.after", "l.after"}));
+    Frame();
+    EXPECT_EQ(Take(), (Log{"e.start", "e.update", "a.update", "l.update", "e.after", "a.after", "l.after"}));
+
+    // comes and goes before its first frame and while it waits
+    SceneObject* h = SceneObject::Create("h");
+    h->set_active(false);
+    h->AddComponent<Recorder>("h");
+    h->set_active(true);
+    h->set_active(false);
+    Frame();
+    h->set_active(true);
+    h->set_active(false);
+    Frame();
+    h->set_active(true);
+    h->set_active(false);
+    h->set_active(true);
+    auto* hr = h->GetComponent<Recorder>();
+    hr->set_enabled(false);
+    hr->set_enabled(true);
+    Take();
+    Frame();
+    Frame();
+    h->set_active(false);
+    h->set_active(true);
+    Frame();
+    const auto l = Take();
+    EXPECT_EQ(std::count(l.begin(), l.end(), "h.start"), 1);
+    const auto start = std::find(l.begin(), l.end(), "h.start");
+    EXPECT_LT(start - l.begin(), std::find(l.begin(), l.end(), "h.update") - l.begin());
+    EXPECT_EQ(std::count(l.begin(), l.end(), "h.update"), 3);
 }
 
 TEST_F(EngineTest, DestroyBetweenFramesWaitsForTheNextFrameEnd) {
