@@ -1,8 +1,7 @@
 #include "engine/WebViewModule.h"
 
+#include "engine/ModuleFile.h"
 #include "platform/Paths.h"
-
-#include <dlfcn.h>
 
 namespace engine::WebViewModule {
 namespace {
@@ -21,21 +20,11 @@ std::filesystem::path Path() { return platform::ExecutableDir() / TAV_WEB_VIEW_M
 
 bool InstallFrom(const std::filesystem::path& path, std::string* reason) {
     if (!g_loaded) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) {
-            if (reason) *reason = "the web view module is missing (" + path.string() + ")";
-            return false;
-        }
         // kept loaded for the rest of the process: the views it makes live in it
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char* error = ::dlerror();
-            if (reason)
-                *reason = std::string("the web view module cannot be loaded: ") + (error ? error : path.string());
-            return false;
-        }
+        void* module = OpenModule(path, "web view", reason);
+        if (!module) return false;
         g_loaded = true;
-        if (auto entry = reinterpret_cast<Entry>(::dlsym(module, "tav_web_view_install")))
+        if (auto entry = reinterpret_cast<Entry>(ModuleSymbol(module, "tav_web_view_install")))
             g_ok = entry(&g_reason);
         else
             g_reason = "the web view module has no entry point (" + path.string() + ")";

@@ -1,5 +1,6 @@
 #include "engine/video/VideoBackend.h"
 
+#include "engine/ModuleFile.h"
 #include "platform/Paths.h"
 
 #include <dlfcn.h>
@@ -26,18 +27,9 @@ std::filesystem::path Path() { return platform::ExecutableDir() / TAV_VIDEO_MODU
 const Api* LoadFrom(const std::filesystem::path& path, std::string* reason) {
     std::lock_guard lock(g_mutex);
     if (g_loaded) return g_loaded;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        if (reason) *reason = "the video module is missing (" + path.string() + ")";
-        return nullptr;
-    }
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const char* error = ::dlerror();
-        if (reason) *reason = std::string("the video module cannot be loaded: ") + (error ? error : path.string());
-        return nullptr;
-    }
-    const auto entry = reinterpret_cast<Entry>(::dlsym(module, "tav_video_backend"));
+    void* module = OpenModule(path, "video", reason);
+    if (!module) return nullptr;
+    const auto entry = reinterpret_cast<Entry>(ModuleSymbol(module, "tav_video_backend"));
     g_loaded = entry ? entry() : nullptr;
     if (!g_loaded) {
         ::dlclose(module);
