@@ -1,8 +1,12 @@
 // Feeds arbitrary text to the event-list controller with its pop-up open, on a started GUI
 // system with the factory's pop-up and event-log rows: as the EventList node's whole server
 // value, and Base64-encoded as the one icon of a document whose events pick it, blink and
-// pick icons that do not exist. Nothing may crash, the list never holds more rows than the
-// document has events, and once the pop-up is closed no texture it made is left alive.
+// pick icons that do not exist. The pop-up is opened once and stays open, as it does while
+// the server sends new documents: every value rebuilds the whole list, and each input ends
+// on the request text, which shows no rows, so that each starts from the same empty list.
+// Nothing may crash, the list never holds more rows than the document has events, once the
+// rows are gone no texture they made is left alive, and the pop-up closed once opened
+// leaves none of its own either.
 #include "fuzz/FuzzAppGui.h"
 
 #include "app/factory/vnFactoryCreators.h"
@@ -48,9 +52,21 @@ struct Fixture {
         controller = std::make_unique<eventListViewMVController>(&node, &tav, row, &resources, nullptr);
         // the blank icon and whatever a first pop-up caches stay for the process
         kplGui3dRowEventListProController::BlankIcon();
-        Run("{\"icons\":[\"" + std::string(kplIGui3dRowEventListProController::kBlankIcon) +
-            "\"],\"rows\":[{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\",\"iconID\":0}]}");
+        const std::string document = "{\"icons\":[\"" + std::string(kplIGui3dRowEventListProController::kBlankIcon) +
+                                     "\"],\"rows\":[{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\","
+                                     "\"iconID\":0}]}";
+        Open();
+        Show(document);
+        Close();
         textures = engine::Texture::liveCount();
+        // a pop-up opened and closed again leaves no texture of its own or of its rows
+        Open();
+        Show(document);
+        Close();
+        if (engine::Texture::liveCount() != textures) std::abort();
+        Open();
+        Reset();
+        resting = engine::Texture::liveCount();
     }
 
     void Server(const std::string& text) {
@@ -69,8 +85,14 @@ struct Fixture {
         return array ? array->size() : 0;
     }
 
-    void Run(const std::string& value) {
+    void Open() {
         row->onListViewPopUpClick()(row);
+        if (!controller->popUp()) std::abort();
+    }
+
+    // The server's value while the pop-up is open, then `frames` frames for what it started
+    // (a blink).
+    void Show(const std::string& value, int frames = 1) {
         kplIGui3dTavPopUpProController* popUp = controller->popUp();
         if (!popUp) std::abort();
         Server(value);
@@ -79,7 +101,21 @@ struct Fixture {
             f.SetAsString(value);
             return f;
         }();
+        if (controller->popUp() != popUp) std::abort();
         if (popUp->list()->children().size() > Events(sent.GetAsString())) std::abort();
+        if (frames > 0) world.StepFrames(frames, clock, 0.016);
+    }
+
+    // The request text the pop-up sends when it opens: no rows, and what the rows held gone.
+    void Reset() {
+        Show(eventListViewMVController::kRequest, 0);
+        if (!controller->popUp()->list()->children().empty()) std::abort();
+        world.FlushDestroyed();
+    }
+
+    void Close() {
+        kplIGui3dTavPopUpProController* popUp = controller->popUp();
+        if (!popUp) std::abort();
         popUp->ClosePopUp(false);
         world.StepFrames(2, clock, 0.016);
         world.FlushDestroyed();
@@ -94,7 +130,8 @@ struct Fixture {
     kpl::Stage::ResourcesManager resources;
     kplIGui3dTavEventListViewProController* row = nullptr;
     std::unique_ptr<eventListViewMVController> controller;
-    std::size_t textures = 0;
+    std::size_t textures = 0; // closed
+    std::size_t resting = 0;  // open on the request text
 };
 
 } // namespace
@@ -103,12 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    f.Run(text);
+    f.Show(text);
     const std::string icon = platform::Base64Encode(data, size);
-    f.Run("{\"icons\":[\"" + icon + "\"],\"rows\":[" +
-          "{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\",\"iconID\":0,\"blink\":true}," +
-          "{\"timestamp\":1,\"user\":2,\"description\":3,\"iconID\":\"1\",\"blink\":\"x\"}]}");
-    if (engine::Texture::liveCount() != f.textures) std::abort();
+    f.Show("{\"icons\":[\"" + icon + "\"],\"rows\":[" +
+           "{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\",\"iconID\":0,\"blink\":true}," +
+           "{\"timestamp\":1,\"user\":2,\"description\":3,\"iconID\":\"1\",\"blink\":\"x\"}]}");
+    f.Reset();
+    if (engine::Texture::liveCount() != f.resting) std::abort();
     f.tav.nodeValues.clear();
     return 0;
 }

@@ -2,8 +2,10 @@
 // has its pop-up open, on a started GUI system with the factory's pop-up and media player
 // panel: as the tunnel's whole value, as the payload (Base64 of the bytes) of each of the
 // five answer keys, for this instance and as a broadcast, and as a payload that is no
-// Base64. The first byte picks the key; a graph answer of the fixed test graph comes
-// first, so the other answers are read. Nothing may crash or hang; an unreadable answer
+// Base64. The first byte picks the key; the graph of the fixed test graph answer is the one
+// each input starts from, so the other answers are read: it is sent again whenever an input
+// left another graph (the graph a controller reads is never changed in place, so one still
+// held is as good as one sent again). Nothing may crash or hang; an unreadable answer
 // throws to the frame handling, as in the app, and is caught here.
 #include "fuzz/FuzzAppGui.h"
 
@@ -15,6 +17,7 @@
 #include "engine/World.h"
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
+#include "link/UPnPGraph.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
@@ -70,6 +73,14 @@ struct Fixture {
         controller = std::make_unique<mediaControllerMVController>(&node, &tav, row, &resources, std::nullopt, nullptr);
     }
 
+    // The fixed test graph, unless the controller still holds the one it last read.
+    void Graph() {
+        if (graph && manager.UpnpGraph() == graph && controller->upnpGraph() == graph) return;
+        Answer("app-1", "upnpGraph", tavtest::TunnelResponder::MediaGraph());
+        graph = manager.UpnpGraph();
+        if (!graph || controller->upnpGraph() != graph) std::abort();
+    }
+
     void Server(const std::string& text) {
         kpl::Ruvo::Frame frame;
         frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
@@ -117,6 +128,7 @@ struct Fixture {
     kpl::Stage::ResourcesManager resources;
     kplIGui3dTavRowRemoteControlProController* row = nullptr;
     std::unique_ptr<mediaControllerMVController> controller;
+    std::shared_ptr<UPnPGraph> graph; // of the fixed answer
 };
 
 } // namespace
@@ -125,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     static const char* const kKeys[] = {"upnpGraph", "browse", "playerInfo", "services", "radios"};
-    f.Answer("app-1", "upnpGraph", tavtest::TunnelResponder::MediaGraph());
+    f.Graph();
     f.row->onRemoteControlPopUpClick()(f.row);
     if (!f.controller->popUp()) std::abort();
     const std::string text(reinterpret_cast<const char*>(data), size);
