@@ -109,9 +109,9 @@ TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
     float y = Top();
 
     kplIGui3dTavSeatProController* seat = vnFactory::CreateSeat("seat").get();
-    seat->baseItemRow()->set_label("Driver seat");
+    seat->baseItemRow()->set_label("Cinema seat");
     seat->SetIcon(SheetIcon("hand"));
-    for (const char* name : {"Comfort", "Sport", "Relax"}) seat->AddItem(name);
+    for (const char* name : {"Relax", "Upright", "Bed"}) seat->AddItem(name);
     seat->set_selectedItem(1);
     At(*seat, rowX, y);
     y -= 1.2f * R();
