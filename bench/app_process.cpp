@@ -291,8 +291,8 @@ double EncodeSeconds(const std::string& file) {
     return Seconds(t0, Clock::now());
 }
 
-std::string Menu(const Served& p) { return p.name == "demo" ? "Ground floor" : "Menu 0"; }
-std::string Tab(const Served& p) { return p.name == "demo" ? "Living room" : "Tab 0"; }
+std::string Menu(const Served& p) { return p.name == "demo" ? "Ground floor" : "House"; }
+std::string Tab(const Served& p) { return p.name == "demo" ? "Living room" : "Kitchen"; }
 // The object that shows once the tab's rows are built: the first row's switch (the first
 // row of a generated tab is a switch too).
 std::string FirstRow(const Served&) { return "_switch"; }

@@ -374,27 +374,43 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         text += std::to_string(n);
         return text;
     };
+    // The captions a building would have: parts of a home for the menus (short, as the folded
+    // main bar shows them), rooms for the tabs and, for
+    // the rows, what each kind of component is in a room; from the second round of names on,
+    // a number follows ("Kitchen 2").
+    static const char* const kAreas[] = {"House", "Garden", "Garage", "Attic", "Cellar",
+                                         "Annex", "Studio", "Office", "Loft",  "Porch"};
+    static const char* const kRooms[] = {"Kitchen",     "Living room", "Bedroom", "Bathroom", "Study",
+                                         "Dining room", "Hall",        "Nursery", "Laundry",  "Guest room"};
+    static const char* const kThings[] = {"Ceiling light", "Lamp level", "Temperature", "Blind",     "Door bell",
+                                          "Wall lamp",     "Heating",    "Evening",     "Fan speed", "Lights"};
+    auto caption = [](const char* const* names, int n) {
+        std::string text(names[n % 10]);
+        if (n >= 10) text += " " + std::to_string(n / 10 + 1);
+        return text;
+    };
     w.Key("UI").BeginArray();
     for (int i = 0; i < count; ++i) {
         const int uid = 1000 + i;
         if (i % menuRows == 0) {
             w.BeginObject().Member("UId", named("m", i / menuRows));
-            w.Member("name", named("Menu ", i / menuRows));
+            w.Member("name", caption(kAreas, i / menuRows));
             w.Key("icon");
-            icon(i / menuRows);
+            // the first one, the house, with the sheet's house
+            icon(i / menuRows == 0 ? 3 : i / menuRows);
             w.EndObject();
         }
         if (i % tabRows == 0) {
             w.BeginObject().Member("UId", named("t", i / tabRows));
             w.Member("parentUid", named("m", i / menuRows)).Member("UILevel", "level-12");
-            w.Member("name", named("Tab ", i / tabRows));
+            w.Member("name", caption(kRooms, i / tabRows));
             w.Key("icon");
             icon(i / tabRows);
             w.EndObject();
         }
         w.BeginObject().Member("UId", named("r", i));
         w.Member("parentUid", named("t", i / tabRows)).Member("UILevel", "level-2");
-        w.Member("name", named("Row ", i)).Member("referenceUId", std::to_string(uid));
+        w.Member("name", caption(kThings, i)).Member("referenceUId", std::to_string(uid));
         w.Member("guiUUID", named("g-", uid));
         w.Key("icon");
         icon(i);

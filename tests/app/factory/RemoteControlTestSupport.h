@@ -46,6 +46,20 @@ inline IconModel Icon(const std::string& name, bool selected = false) {
     return icon;
 }
 
+// The source's picture: a named icon of the general sheet, or "disc", the skin's ring with a
+// dot (the sheet has no disc of its own).
+inline IconModel SourceIcon(const std::string& name) {
+    if (name != "disc") return Icon(name);
+    IconModel icon;
+    const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+    if (!skin) return icon;
+    icon.set_Icon(skin->radiusSelectedTexture());
+    icon.set_IconTextureSize({1, 1, 0});
+    icon.set_IconTextureOffset({0, 0, 0});
+    icon.set_IconTextureColor({255, 255, 255, 255});
+    return icon;
+}
+
 // The names of the key pictures, key i taking name i modulo their count.
 inline const std::vector<std::string>& KeyNames() {
     static const std::vector<std::string> names{"play",    "pause",      "stop",       "previous",
@@ -58,6 +72,8 @@ inline const std::vector<std::string>& KeyNames() {
 struct DeviceSpec {
     enum class EMore { None, KeyPad, List };
     std::string title = "TV";
+    // the source's picture (see SourceIcon)
+    std::string icon = "player_device";
     bool navigator = true;
     // The navigation-pad entries present (command numbers 0 to 14); all by default.
     std::set<int> entries{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -119,7 +135,7 @@ inline MultimediaDeviceModel Device(const DeviceSpec& spec) {
         }
         more = list;
     }
-    return MultimediaDeviceModel(nav, keyPad, spec.title, Icon("player"), more);
+    return MultimediaDeviceModel(nav, keyPad, spec.title, SourceIcon(spec.icon), more);
 }
 
 inline RemoteControllerModel Model(const std::vector<DeviceSpec>& specs) {

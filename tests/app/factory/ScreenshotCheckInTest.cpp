@@ -87,10 +87,10 @@ protected:
         zones->emplace_back("z2", "Garden", std::vector<CheckInGate>{CheckInGate("g3", "Gate")});
         auto p1 = std::make_shared<CheckInPermission>(*ada, At(13, 8, 0), At(17, 18, 0), 31, true,
                                                       std::vector<CheckInGate>{CheckInGate("g1", "Front door")});
-        p1->set_ID("p1");
+        p1->set_ID("Ada weekdays");
         auto p2 = std::make_shared<CheckInPermission>(*ada, At(18, 9, 30), At(19, 12, 0), 96, false,
                                                       std::vector<CheckInGate>{});
-        p2->set_ID("p2");
+        p2->set_ID("Ada weekend");
         panel->SetUsers(std::make_shared<CheckInUserList>(CheckInUserList{ada, bob, cy}));
         panel->SetZones(zones);
         panel->SetPermissions(std::make_shared<CheckInPermissionList>(CheckInPermissionList{p1, p2}));

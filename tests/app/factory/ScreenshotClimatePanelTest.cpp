@@ -60,12 +60,12 @@ protected:
         return true;
     }
     // The climate choices' pictures, one 128-pixel cell each: heat, cool, dry, fan speed,
-    // vane up and down, vane left and right, summer, winter.
+    // vane up and down, vane left and right, summer, winter; and the power button's.
     bool LoadClimateSheet(std::string* error) {
         static const char* const kSheet =
             R"({"width": 640, "height": 256, "cell": 128, "glyphPixels": 84, "cells": [)"
             R"({"glyph": "f06d"}, {"glyph": "f2dc"}, {"glyph": "f043"}, {"glyph": "f0e4"}, {"glyph": "f07d"},)"
-            R"({"glyph": "f07e"}, {"glyph": "f185"}, {"glyph": "f2dc"}]})";
+            R"({"glyph": "f07e"}, {"glyph": "f185"}, {"glyph": "f2dc"}, {"glyph": "f011"}]})";
         tav::FontFace font;
         kpl::Bytes png;
         const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(kSheet);
@@ -80,7 +80,7 @@ protected:
         m_climate = std::make_unique<kplGui3dAtlas>(texture, engine::Vector2{128, 128});
         int cell = 0;
         for (const char* name :
-             {"heat", "cool", "dry", "fan_speed", "vane_vertical", "vane_horizontal", "summer", "winter"})
+             {"heat", "cool", "dry", "fan_speed", "vane_vertical", "vane_horizontal", "summer", "winter", "power"})
             m_climate->RegisterName(name, cell++);
         return true;
     }
@@ -99,6 +99,16 @@ protected:
                   engine::Color32(skin.tavSelectionColor()), text, false, false, -1, EEditMode::Normal);
         return icon;
     }
+    // A record of a cell of the climate sheet: white as the normal look, in the selection
+    // colour as the selected look.
+    IconModel SheetTile(const std::string& text, const char* name) const {
+        const engine::Vector4 c = m_climate->Get(name);
+        const auto texture = m_climate->texture();
+        IconModel icon;
+        icon.Init(texture, {c.x, c.y, 0}, {c.z, c.w, 0}, {255, 255, 255, 255}, texture, {c.x, c.y, 0}, {c.z, c.w, 0},
+                  engine::Color32(Skin().tavSelectionColor()), text, false, false, -1, EEditMode::Normal);
+        return icon;
+    }
     // The panel in a pop-up over the app area, filled as the climate controller fills it.
     // With `fanSpeedTexts` the fan speed's entries have no pictures and show their texts,
     // as the controller fills a choice with too few icons.
@@ -110,9 +120,9 @@ protected:
         kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
         kplIGui3dTavClimaProController* panel = vnFactory::CreateClima().get();
         if (tiles)
-            panel->SetIcon(Tile("Off", "pause", "pause"), Tile("On", "play", "play"),
+            panel->SetIcon(Tile("Off", "switch_off", "switch_off"), Tile("On", "switch_on", "switch_on"),
                            Tile("Programme", nullptr, nullptr, Skin().tavChronothermostatTexture()), std::nullopt,
-                           std::nullopt, std::nullopt, Tile("Power", "switch_off", "switch_on"), true, true);
+                           std::nullopt, std::nullopt, SheetTile("Power", "power"), true, true);
         // one picture a choice, without text, as the climate controller fills them; the
         // second is chosen
         const kplGui3dAtlas& sheet = *m_climate;

@@ -84,17 +84,14 @@ protected:
         icon.set_IconSelectedTextureColor(engine::Color32(skin.tavSelectionColor()));
         return icon;
     }
-    // A cell of the same sheet as the Base64 text of a PNG file, as the server sends icons.
-    static std::string SheetPng(const char* name) {
-        kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
-        const engine::Vector4 cell = skin.icons()->Get(name);
-        const engine::Texture2D& sheet = *skin.icons()->texture();
-        const int x0 = static_cast<int>(cell.z * sheet.width()), y0 = static_cast<int>(cell.w * sheet.height());
-        const int w = static_cast<int>(cell.x * sheet.width()), h = static_cast<int>(cell.y * sheet.height());
+    // A picture of the skin as the Base64 text of a PNG file, as the server sends icons.
+    static std::string TexturePng(const std::shared_ptr<engine::Texture2D>& texture) {
+        if (!texture) return {};
+        const int w = texture->width(), h = texture->height();
         std::vector<std::uint8_t> pixels;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const engine::Color32 c(sheet.GetPixel(x0 + x, y0 + y));
+                const engine::Color32 c(texture->GetPixel(x, y));
                 pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
             }
         const std::vector<std::uint8_t> png = engine::ImageCodec::EncodePng(pixels.data(), w, h, 4, true);
@@ -112,9 +109,9 @@ TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
     float y = Top();
 
     kplIGui3dTavSeatProController* seat = vnFactory::CreateSeat("seat").get();
-    seat->baseItemRow()->set_label("Driver seat");
+    seat->baseItemRow()->set_label("Cinema seat");
     seat->SetIcon(SheetIcon("hand"));
-    for (const char* name : {"Comfort", "Sport", "Relax"}) seat->AddItem(name);
+    for (const char* name : {"Relax", "Upright", "Bed"}) seat->AddItem(name);
     seat->set_selectedItem(1);
     At(*seat, rowX, y);
     y -= 1.2f * R();
@@ -189,8 +186,11 @@ TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
         bool blink;
     };
     const std::vector<Entry> entries{
-        {"14/05/2024 09:12:44", "admin", "Front door opened", SheetPng("setting"), false},
-        {"14/05/2024 09:30:02", "system", "Smoke alarm in the kitchen", SheetPng("about"), true},
+        // a key for the door, a warning sign for the alarm
+        {"14/05/2024 09:12:44", "admin", "Front door opened",
+         TexturePng(kpl::Stage::Gui::System::skin()->tavPinTexture()), false},
+        {"14/05/2024 09:30:02", "system", "Smoke alarm in the kitchen",
+         TexturePng(kpl::Stage::Gui::System::skin()->tavErrorTexture()), true},
         {"14/05/2024 09:40:51", "maria", "Garden lights switched on", "%%%", false},
     };
     float y = Top();

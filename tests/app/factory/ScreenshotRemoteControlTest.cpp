@@ -47,8 +47,9 @@ protected:
         DeviceSpec tv{.title = "TV", .keys = 12, .more = EMore::List, .moreCount = 2};
         tv.entries = {0, 1, 2, 3, 4, 5, 6, 7, 14};
         auto* p = dynamic_cast<Panel*>(
-            vnFactory::CreateRemoteControl(
-                Model({tv, {.title = "Disc", .keys = 12}, {.title = "Radio", .navigator = false, .keys = 8}}))
+            vnFactory::CreateRemoteControl(Model({tv,
+                                                  {.title = "Disc", .icon = "disc", .keys = 12},
+                                                  {.title = "Radio", .icon = "player", .navigator = false, .keys = 8}}))
                 .get());
         p->buildListViewElement() +=
             [](kplIGui3dTavRemoteControlProController* sender, const ListViewModel& list, int index, float width) {

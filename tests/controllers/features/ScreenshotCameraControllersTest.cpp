@@ -1,10 +1,11 @@
 // Headless screens of the camera and web controllers on the factory's real widgets,
 // compared with their reviewed references, upright (1080 x 1920) and landscape
-// (1280 x 720): a page with a browser row and camera tiles waiting, live (a test
-// picture), "unavailable" and as an icon; and the camera pop-up with its zoomable tile.
+// (1280 x 720): a page with a browser row and camera tiles waiting, live (a house's
+// porch), "unavailable" and as an icon; and the camera pop-up with its zoomable tile.
 #include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 #include "tests/services/CameraTestSupport.h"
+#include "tests/support/VideoFixtures.h"
 
 #include "controllers/features/browserMVController.h"
 #include "controllers/features/ipCameraMVController.h"
@@ -20,7 +21,6 @@
 #include "widgets/page/kplGui3dTavIPCameraProController.h"
 #include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -28,17 +28,12 @@ using namespace controllers_test;
 
 namespace {
 
-// A test picture: four coloured quarters with a white diagonal.
+// A camera's picture: the porch of a house (the texture's rows from the bottom).
 std::shared_ptr<engine::Texture2D> TestPicture(int w, int h) {
     auto t = std::make_shared<engine::Texture2D>(w, h);
+    const tavtest::PixelPattern porch = tavtest::PorchPicture(w, h);
     for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) {
-            const bool right = x >= w / 2, top = y >= h / 2;
-            engine::Color c = right ? (top ? engine::Color(0.9f, 0.2f, 0.2f, 1) : engine::Color(0.2f, 0.7f, 0.3f, 1))
-                                    : (top ? engine::Color(0.2f, 0.3f, 0.9f, 1) : engine::Color(0.9f, 0.8f, 0.2f, 1));
-            if (std::abs(x * h - y * w) < w * 2) c = engine::Color::white();
-            t->SetPixel(x, y, c);
-        }
+        for (int y = 0; y < h; ++y) t->SetPixel(x, h - 1 - y, porch(x, y));
     t->Apply();
     return t;
 }

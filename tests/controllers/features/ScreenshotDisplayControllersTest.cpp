@@ -18,6 +18,7 @@
 #include "platform/Crypto.h"
 #include "services/vnThread.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/VideoFixtures.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -68,11 +69,36 @@ protected:
         icon.color = c;
         return icon;
     }
-    // A picture of four coloured quarters, w x h pixels.
-    static std::shared_ptr<engine::Texture2D> Quarters(int w, int h, engine::Color a, engine::Color b) {
+    // A camera's picture of a house's porch, w x h pixels, its light scaled by `light` (1:
+    // by day); the texture's rows from the bottom.
+    static std::shared_ptr<engine::Texture2D> Porch(int w, int h, float light) {
         auto t = engine::Texture2D::Create(w, h);
+        const tavtest::PixelPattern porch = tavtest::PorchPicture(w, h);
         for (int x = 0; x < w; ++x)
-            for (int y = 0; y < h; ++y) t->SetPixel(x, y, (x < w / 2) == (y < h / 2) ? a : b);
+            for (int y = 0; y < h; ++y) {
+                engine::Color c = porch(x, h - 1 - y);
+                t->SetPixel(x, y, {c.r * light, c.g * light, c.b * light, 1});
+            }
+        t->Apply();
+        return t;
+    }
+    // A weather picture as a server draws one, w x h pixels: a sun half behind a cloud in a
+    // blue sky.
+    static std::shared_ptr<engine::Texture2D> Weather(int w, int h) {
+        auto t = engine::Texture2D::Create(w, h);
+        const auto inside = [](float x, float y, float cx, float cy, float r) {
+            return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+        };
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) {
+                const float u = (x + 0.5f) / static_cast<float>(w), v = (y + 0.5f) / static_cast<float>(h); // v up
+                engine::Color c(0.30f + 0.25f * (1 - v), 0.55f + 0.2f * (1 - v), 0.92f, 1);
+                if (inside(u, v, 0.62f, 0.66f, 0.2f)) c = engine::Color(1, 0.8f, 0.2f, 1);
+                if (inside(u, v, 0.32f, 0.38f, 0.16f) || inside(u, v, 0.52f, 0.42f, 0.2f) ||
+                    inside(u, v, 0.72f, 0.34f, 0.14f) || (v > 0.2f && v < 0.36f && u > 0.2f && u < 0.84f))
+                    c = engine::Color(0.96f, 0.97f, 1, 1);
+                t->SetPixel(x, y, c);
+            }
         t->Apply();
         return t;
     }
@@ -143,9 +169,10 @@ protected:
         // letter-boxed images: the normal look, and a switch showing its selected look
         for (int i = 0; i < 2; ++i) {
             kplIGui3dTavImageProController* image = vnFactory::CreateImage();
-            image->set_image(Quarters(64, 32, engine::Color(0.1f, 0.4f, 0.9f, 1), engine::Color::white()));
+            // the porch at dusk, and lit as the selected look
+            image->set_image(Porch(64, 32, 0.45f));
             image->set_imageColor(engine::Color::white());
-            image->set_imageSelected(Quarters(64, 32, engine::Color(0.9f, 0.5f, 0.1f, 1), engine::Color::white()));
+            image->set_imageSelected(Porch(64, 32, 1));
             image->set_imageSelectedColor(engine::Color::white());
             image->set_letterBox(true);
             Place(*image->item(), x + (i + 1) * (tile + 0.03f), tileTop, tile, tile);
@@ -163,8 +190,7 @@ protected:
         kplIGui3dTavImageProController* widget = vnFactory::CreateImage();
         Place(*widget->item(), x, next(tile), tile, tile);
         controllers.push_back(std::make_unique<customWidgetMVController>(&custom, &tav, widget, nullptr));
-        const std::vector<std::uint8_t> png =
-            Quarters(48, 48, engine::Color(0.2f, 0.7f, 0.3f, 1), engine::Color(0.95f, 0.85f, 0.2f, 1))->EncodeToPNG();
+        const std::vector<std::uint8_t> png = Weather(48, 48)->EncodeToPNG();
         custom.SetValue(scene_test::MakeTextFrame(70, Scope::Response, platform::Base64Encode(png.data(), png.size())));
         Frames(2);
     }

@@ -133,7 +133,8 @@ protected:
         air.mode = &Part<SG::Combo>("223", "Air mode", {6, 7, 8});
         air.mode->descriptions = {"Heat", "Cool", "Fan"};
         Server(*air.mode, 1);
-        air.fanSpeed = &Part<SG::Combo>("224", "Fan speed", {9, 10});
+        // the fan speeds without pictures (the demo's sheet has no fan): the choice shows its texts
+        air.fanSpeed = &Part<SG::Combo>("224", "Fan speed", {});
         air.fanSpeed->descriptions = {"Low", "High"};
         air.timedThermostat = &Part<SG::TimedThermostat>("225", "Air programme", {0, 1, 2, 3, 4});
         air.timedThermostat->min = 16;

@@ -1,6 +1,7 @@
 // Screens of the toolkit's meshes, rendered headlessly and compared with reviewed
 // reference pictures in tests/fixtures/screens/. tools/refresh-screens renders them
 // again (TAV_UPDATE_SCREENS=1) after a reviewed change of the look.
+#include "tests/support/VideoFixtures.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
 #include "engine/render/Camera.h"
@@ -33,6 +34,17 @@ std::shared_ptr<engine::Texture2D> Checker() {
     return t;
 }
 
+// A picture of a house's porch, 66 x 42 pixels (the item's aspect), rows from the bottom.
+std::shared_ptr<engine::Texture2D> Porch() {
+    const int w = 66, h = 42;
+    auto t = engine::Texture2D::Create(w, h);
+    const tavtest::PixelPattern porch = tavtest::PorchPicture(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t->SetPixel(x, y, porch(x, h - 1 - y));
+    t->Apply();
+    return t;
+}
+
 } // namespace
 
 // 96 x 64 pixels: the view is 3 x 2 world units, 32 pixels per unit.
@@ -48,8 +60,8 @@ TEST_F(ScreenshotTest, RoundedBorderedTexturedItem) {
     mesh->set_cornerRadius(0.3f);
     mesh->set_cornerResolution(8);
     mesh->set_cornerMask(1 | 2 | 4); // bottom-left stays sharp
-    mesh->set_texture(Checker());
-    mesh->set_textureSize({2, 2});
+    mesh->set_texture(Porch());
+    mesh->set_textureSize({1, 1});
     mesh->Update();
 
     auto* borderObj = engine::SceneObject::Create("_border", w.obj);

@@ -2,6 +2,7 @@
 // at 1080 x 1920, over the main camera's scene background, compared with their reviewed
 // references: the buttons' four looks, letter-boxed images at three anchors, a rounded
 // line border, a bar graph at half its range and the loader with a message.
+#include "tests/support/VideoFixtures.h"
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/render/Texture2D.h"
@@ -23,17 +24,14 @@ protected:
         PanelsScreenTest::SetUp();
         if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     }
-    // A 200 x 100 picture: four coloured quarters, so a wrong place or turn shows.
-    static std::shared_ptr<engine::Texture2D> Quarters() {
+    // A 200 x 100 picture of a house's porch (sky above, lawn below), so a wrong place or
+    // turn shows.
+    static std::shared_ptr<engine::Texture2D> Porch() {
         auto t = engine::Texture2D::Create(200, 100);
+        const tavtest::PixelPattern porch = tavtest::PorchPicture(200, 100);
         std::vector<engine::Color32> px(200 * 100);
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x) {
-                const bool right = x >= 100, top = y >= 50; // row 0 at the bottom
-                px[y * 200 + x] =
-                    top ? (right ? engine::Color32(240, 200, 40, 255) : engine::Color32(60, 170, 250, 255))
-                        : (right ? engine::Color32(230, 70, 60, 255) : engine::Color32(90, 200, 110, 255));
-            }
+        for (int y = 0; y < 100; ++y) // row 0 at the bottom
+            for (int x = 0; x < 200; ++x) px[y * 200 + x] = porch(x, 99 - y);
         t->SetPixels32(px);
         t->Apply();
         return t;
@@ -68,7 +66,7 @@ TEST_F(ScreenshotPanelsTest, ButtonsInTheirFourLooks) {
 }
 
 TEST_F(ScreenshotPanelsTest, LetterBoxedImagesAtThreeAnchors) {
-    const auto picture = Quarters();
+    const auto picture = Porch();
     const EImageLetterBoxAnchor anchors[] = {EImageLetterBoxAnchor::UpperLeft, EImageLetterBoxAnchor::MiddleCenter,
                                              EImageLetterBoxAnchor::LowerRight};
     float y = 0.85f;

@@ -1,9 +1,10 @@
-// Headless screens of the device-camera views with the fake camera's moving pattern,
+// Headless screens of the device-camera views with the fake camera showing a house's porch,
 // upright (1080 x 1920) and landscape (1280 x 720): the snapshot view covering the view
 // in Normal mode with its band, in QR mode with the framing square, and the
 // device-camera picture with its bars; and the sizes of the view's screen snapshots.
 #include "tests/toolkit/video/CameraViewsTestSupport.h"
 
+#include "tests/support/VideoFixtures.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 #include <algorithm>
@@ -26,6 +27,18 @@ protected:
         CameraViewsFixture<PanelsScreenTest>::SetUp();
         if (!StartScreen(GetParam().width, GetParam().height))
             GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        ShowPorch(engine::FakeDeviceCamera::settings().width, engine::FakeDeviceCamera::settings().height);
+    }
+    // The fake camera shows the porch of a house at w x h instead of its test pattern.
+    static void ShowPorch(int w, int h) {
+        engine::FakeDeviceCamera::Settings& s = engine::FakeDeviceCamera::settings();
+        const tavtest::PixelPattern porch = tavtest::PorchPicture(w, h);
+        s.picture.clear();
+        s.picture.reserve(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) s.picture.push_back(porch(x, y));
+        s.pictureWidth = w;
+        s.pictureHeight = h;
     }
     static std::string Name(const char* base) { return std::string(base) + GetParam().suffix + ".png"; }
     static void FillView(kplIGui3dItem& item) {
@@ -61,6 +74,7 @@ TEST_P(ScreenshotCameraViewsTest, SnapshotViewInQrModeWithTheSquare) {
 TEST_P(ScreenshotCameraViewsTest, DeviceCameraPictureWithItsBars) {
     engine::FakeDeviceCamera::settings().width = 320;
     engine::FakeDeviceCamera::settings().height = 240;
+    ShowPorch(320, 240);
     auto& picture = MakePicture();
     picture.item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();

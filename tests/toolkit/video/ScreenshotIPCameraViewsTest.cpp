@@ -19,19 +19,8 @@ struct ScreenSize {
 };
 const ScreenSize kSizes[] = {{1080, 1920, "", "Upright"}, {1280, 720, "_landscape", "Landscape"}};
 
-// The fake camera's picture: colour bars over a grey ramp, a white frame around.
-platform::Bytes CameraPicture(int w, int h) {
-    static const engine::Color32 kBars[] = {{230, 230, 230, 255}, {230, 210, 40, 255}, {40, 200, 210, 255},
-                                            {40, 190, 60, 255},   {200, 50, 190, 255}, {210, 40, 40, 255},
-                                            {40, 60, 210, 255}};
-    return tavtest::EncodeJpeg(w, h, [=](int x, int y) -> engine::Color32 {
-        const int m = std::max(2, h / 30);
-        if (x < m || y < m || x >= w - m || y >= h - m) return {255, 255, 255, 255};
-        if (y < h * 2 / 3) return kBars[x * 7 / w];
-        const auto g = static_cast<std::uint8_t>(x * 255 / w);
-        return {g, g, g, 255};
-    });
-}
+// The fake camera's picture: the porch of a house.
+platform::Bytes CameraPicture(int w, int h) { return tavtest::EncodeJpeg(w, h, tavtest::PorchPicture(w, h)); }
 
 class ScreenshotIPCameraViewsTest : public IPCameraViewsFixture<PanelsScreenTest>,
                                     public ::testing::WithParamInterface<ScreenSize> {

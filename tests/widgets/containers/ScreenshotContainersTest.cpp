@@ -39,14 +39,20 @@ protected:
     // Seconds of frames of 1/20 s.
     void Run(double seconds) { Frames(static_cast<int>(seconds * 20 + 0.5), 0.05); }
 
+    // The main list of three entries, each with a picture that means it (see
+    // TestTileController::Picture); the `highlighted`-th (1 to 3) marked.
     kplGui3dTavMainListProController& MainList(int highlighted) {
         auto& main = MakeWidget<kplGui3dTavMainListPro>("mainList");
-        const char* names[] = {"Ground floor", "First floor", "Garden"};
-        for (int i = 0; i < 3; ++i) main.AddItem(MakeTile(names[i], i + 1).get());
+        const Entry entries[] = {{"Home", 1}, {"Music", 5}, {"Garden", 12}};
+        for (const Entry& e : entries) main.AddItem(MakeTile(e.name, e.iconID).get());
         main.Update();
-        main.set_lastIconClicked(highlighted);
+        main.set_lastIconClicked(entries[highlighted - 1].iconID);
         return main;
     }
+    struct Entry {
+        const char* name;
+        int iconID;
+    };
 };
 
 TEST_F(ScreenshotContainersTest, MainListExpandedAndCollapsed) {
@@ -65,7 +71,7 @@ TEST_F(ScreenshotContainersTest, MainListExpandedAndCollapsed) {
         main.set_hideTextOnHide(true);
         main.Hide();
         Run(0.3);
-        main.set_lastIconClicked(2);
+        main.set_lastIconClicked(5); // "Music" stays marked
         Check(c.collapsed);
         TearDown();
         SetUp();
@@ -81,9 +87,11 @@ TEST_F(ScreenshotContainersTest, TabListShownBesideTheMainBar) {
     const float r = vnUtility::CalculateHeightRow(0);
     tabs.item()->set_size({vnScreen::AppWidth() - r, vnScreen::AppHeight(), 0});
     tabs.item()->transform()->set_position({ViewMin().x + r, tabs.item()->size().y + 1, -0.01f});
-    const char* names[] = {"Lights", "Shutters", "Climate"};
-    for (int i = 0; i < 3; ++i) {
-        kplIGui3dBaseController* tile = MakeTile(names[i], 10 + i).get();
+    // the home's tabs: a sun going up and one going down for the two scenes, a gear for the
+    // settings
+    const Entry entries[] = {{"Morning", 12}, {"Evening", 3}, {"Settings", 4}};
+    for (const Entry& e : entries) {
+        kplIGui3dBaseController* tile = MakeTile(e.name, e.iconID).get();
         tile->item()->set_size({1, 1.8f * r, 0});
         tabs.AddItem(tile);
     }
@@ -107,7 +115,7 @@ TEST_F(ScreenshotContainersTest, RowListWithItsTitleBar) {
     if (const std::shared_ptr<kplGui3dAtlas> icons = kpl::Stage::Gui::System::skin()->icons()) {
         kplGui3dMesh* icon = rows.icon();
         icon->set_texture(icons->texture());
-        const engine::Vector4 cell = icons->Get("setting");
+        const engine::Vector4 cell = icons->Get("sunrise");
         icon->set_textureSize({cell.x, cell.y});
         icon->set_textureOffset({cell.z, cell.w});
         icon->set_color(engine::Color::white());

@@ -33,6 +33,9 @@ protected:
         info.set_textScaleFactor(2.5f); // lays the row out
         auto& color = NewRow<kplGui3dTavRowInfoColorPro>("Alarm", x + dx, y + dy, w, h, style);
         color.Update();
+        // the alarm's bell, tinted with the state's colour
+        const IconModel bell = IconModel::NotificationDefaultIcon();
+        color.SetIcon(&bell, 0.75f);
         color.SetValue(0);
         color.SetColor(engine::Color::red());
         auto& text = NewRow<kplGui3dTavRowInfoColorTextPro>("Pump", x + 2 * dx, y + 2 * dy, w, h, style);

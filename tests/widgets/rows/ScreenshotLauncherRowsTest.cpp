@@ -4,6 +4,7 @@
 // with icons of their own) and a remote-control row as a floor-plan tile.
 #include "tests/widgets/WidgetsTestSupport.h"
 
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "widgets/rows/kplGui3dTavRemoteControlRowPro.h"
 #include "widgets/rows/kplGui3dTavRowMapTemplatePro.h"
 #include "widgets/rows/kplGui3dTavRowPinPadPro.h"
@@ -46,9 +47,20 @@ TEST_F(ScreenshotLauncherRowsTest, TheThreeLaunchersInARowListAndATile) {
     if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     NewRow<kplGui3dTavRowMapTemplatePro>(0, "Ground floor");
     auto& pin = NewRow<kplGui3dTavRowPinPadPro>(1, "Alarm keypad");
-    pin.SetIcon(IconModel::InfoIcon());
+    // a key for the keypad, a television for the TV's remote control
+    IconModel key;
+    key.set_Icon(kpl::Stage::Gui::System::skin()->tavPinTexture());
+    key.set_IconTextureColor({255, 255, 255, 255});
+    pin.SetIcon(key);
     auto& remote = NewRow<kplGui3dTavRemoteControlRowPro>(2, "Living room TV");
-    remote.SetIcon(IconModel::PlayerIcon());
+    IconModel tv;
+    const auto icons = kpl::Stage::Gui::System::skin()->icons();
+    const engine::Vector4 cell = icons->Get("player_device");
+    tv.set_Icon(icons->texture());
+    tv.set_IconTextureSize({cell.x, cell.y, 0});
+    tv.set_IconTextureOffset({cell.z, cell.w, 0});
+    tv.set_IconTextureColor({255, 255, 255, 255});
+    remote.SetIcon(tv);
     remote.Update();
 
     // the remote-control row as a tile on a floor plan, below the list

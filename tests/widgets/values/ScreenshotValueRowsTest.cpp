@@ -74,8 +74,9 @@ protected:
             Place(*row.item(), -0.5f, 0.2f, 1.0f, R);
         else
             Place(*row.item(), -R, 0.2f, 2 * R, 2 * R);
-        row.baseItemRow()->set_label("Fan speed");
-        // entries with the skin's icons: a square field shows the chosen entry's icon
+        row.baseItemRow()->set_label("Kitchen speaker");
+        // the speaker's volume steps with the skin's loudspeaker icons: a square field shows
+        // the chosen entry's icon
         const auto atlas = Skin().icons();
         const std::pair<const char*, const char*> entries[] = {
             {"Low", "min_volume"}, {"Medium", "medium_volume"}, {"High", "max_volume"}};
