@@ -10,6 +10,8 @@
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TunnelResponder.h"
 
+#include <set>
+
 namespace {
 
 using namespace apprun;
@@ -101,7 +103,11 @@ protected:
         Shot(s, "home");
         ToRoom(s, "Ground floor", "Living room", "TV remote");
         Shot(s, "living_room");
-        PopUp(s, "_mediaButton", "Home media", "music");
+        // the player's bar with the track the living room's player plays (its first state
+        // report comes a few seconds after the pop-up opens)
+        s.Click("_mediaButton").Wait("Home media").WaitText("Blue hour");
+        Shot(s, "music");
+        s.Click("backArrow").WaitGone("Home media");
         PopUp(s, "_remoteButton", "remoteControl", "remote");
         ToRoom(s, "Ground floor", "Kitchen", "Logo");
         Shot(s, "kitchen");
@@ -117,6 +123,9 @@ protected:
         Shot(s, "lights");
         PopUp(s, "_color", "_preset11", "colour");
         ToRoom(s, "Ground floor", "Inputs", "Seat");
+        // a seat chosen from the server's list (the field shows none until one is picked)
+        s.Click(Row("Seat", "_dropDown")).Wait("_dropdownList").Click("kpl.Stage.DropDownItem");
+        s.WaitGone("_dropdownList");
         Shot(s, "inputs");
         // the presets' list (its rows have no names of their own), closed by a tap beside it
         s.Click("_dropDown", 60);
@@ -178,10 +187,9 @@ protected:
     // The tour on `on`: one run, every screenshot compared with its reference, and the
     // writes the visits make: the alarm log's request for its events, the chart's pulse on
     // opening and on closing; on the tunnel the form's opening and closing messages, the
-    // check-in's three list requests, the media library's two graph requests and the
-    // position reports; on the logic engine the recorded scenario's list saved as it stood
-    // by its back arrow. Every other pop-up is opened and closed without a change and
-    // writes nothing.
+    // check-in's three list requests, the media library's two graph requests and its
+    // players' state requests, and the position reports; on the logic engine the recorded scenario's list saved as it
+    // stood by its back arrow. Every other pop-up is opened and closed without a change and writes nothing.
     void Tour(const tour::Screen& on) {
         screen = on;
         StartTour();
@@ -225,14 +233,20 @@ protected:
         for (const std::string& m : Writes(true)) {
             if (m == "110 goto response")
                 ++positions;
-            else
+            else if (m != "110 upnp request") // the media plug-in's, below
                 messages.push_back(m);
         }
         std::sort(messages.begin(), messages.end());
         EXPECT_EQ(messages, (std::vector<std::string>{"110 checkin request", "110 checkin request",
-                                                      "110 checkin request", "110 form request", "110 form request",
-                                                      "110 upnp request", "110 upnp request"}));
+                                                      "110 checkin request", "110 form request", "110 form request"}));
         EXPECT_GT(positions, 0u);
+        // the music pop-up asked for the graph (as the page did) and for both players' state;
+        // the default player's reported volume moved the bar's slider, which passed it on to
+        // the ticked player, the default one, once
+        const tavtest::TunnelResponder::MediaRequests media = tunnel.MediaRequestsReceived();
+        EXPECT_EQ(media.commands, (std::vector<std::string>{"upnpgraph", "upnpgraph", "volume"}));
+        EXPECT_EQ(media.polled, (std::set<std::string>{tavtest::TunnelResponder::MediaPlayerUdn,
+                                                       tavtest::TunnelResponder::MediaSecondPlayerUdn}));
         std::vector<std::string> commands;
         for (const auto& m : logic.Received())
             if (!m.command.empty() && m.command.find("_get") == std::string::npos) commands.push_back(m.command);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 
@@ -100,6 +101,8 @@ protected:
                 t.Click(device).Wait("popUp");
                 // a camera's picture replaces its loader once the first one has come
                 if (plan.tab == std::string("Media")) t.WaitGone("kpl.Stage.Loader");
+                // the player's bar shows its track from the player's first state report
+                if (device == std::string("Music")) t.WaitText("Blue hour");
                 shot(what);
                 t.Click("backArrow").WaitGone("popUp");
             }
@@ -156,8 +159,10 @@ protected:
                 EXPECT_TRUE(command == "timer_getall" || command == "remotescenario_get" ||
                             command == "remotescenario_value_get" || command == "ack")
                     << w;
-            else if (id == std::to_string(apprun::kTunnel))
+            else if (id == std::to_string(apprun::kTunnel) && kind != "upnp") // the media plug-in's, below
                 plugIns.push_back(w);
+            else if (id == std::to_string(apprun::kTunnel))
+                continue;
             else if (id == "145" && w.size() == 15 + 36) // the timer editor's fresh identifier
                 devices.push_back("145 CharString <identifier>");
             else
@@ -167,6 +172,13 @@ protected:
         std::sort(plugIns.begin(), plugIns.end());
         std::sort(tunnel.begin(), tunnel.end());
         EXPECT_EQ(plugIns, tunnel);
+        // the media graph at the start and again from the music pop-up, which asked for both
+        // players' state too; the default player's reported volume moved the bar's slider,
+        // which passed it on to the ticked player, the default one, once
+        const tavtest::TunnelResponder::MediaRequests media = this->tunnel->MediaRequestsReceived();
+        EXPECT_EQ(media.commands, (std::vector<std::string>{"upnpgraph", "upnpgraph", "volume"}));
+        EXPECT_EQ(media.polled, (std::set<std::string>{tavtest::TunnelResponder::MediaPlayerUdn,
+                                                       tavtest::TunnelResponder::MediaSecondPlayerUdn}));
         // the web page's and the browser row's addresses went to the system browser, once each
         const std::vector<std::string> pages = {"http://127.0.0.1:18002/weather.html",
                                                 "http://127.0.0.1:18002/manual.html"};
@@ -188,15 +200,14 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 // What every tour writes. The kitchen calendar, closed unchanged, writes nothing; the
 // timer editor "Lamp programme" takes a fresh identifier when it opens, the
 // alarm log asks the server for its events (its update request) and the energy plan's
-// chart for its day (its pulse). On the tunnel: the position reports, the media graph at
-// the start and again from the music pop-up, the form's opening and its close, the
-// calendar's request of its days and the check-in pop-up's of its users, permissions and
-// zones.
+// chart for its day (its pulse). On the tunnel, besides the media plug-in's requests: the
+// position reports, the form's opening and its close, the calendar's request of its days
+// and the check-in pop-up's of its users, permissions and zones.
 const std::vector<std::string> kDeviceWrites = {"145 CharString <identifier>", R"(230 CharString {"update":true})",
                                                 "251 UChar 1"};
 const std::vector<std::string> kPlugInMessages =
-    Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 timer request",
-                      "110 upnp request", "110 checkin request", "110 checkin request", "110 checkin request"});
+    Join(Reports(9), {"110 form request", "110 form request", "110 timer request", "110 checkin request",
+                      "110 checkin request", "110 checkin request"});
 
 TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpUpright) { RunAt("1080x1920", true, kDeviceWrites, kPlugInMessages); }
 
