@@ -3,12 +3,15 @@
 // room of each floor, opens the pop-ups and panels of the rows there, takes a screenshot of
 // each and compares it with its reviewed reference (tour_classic_*), and checks that the
 // server received the writes the visits make and nothing else.
+#include "tests/app/ProgramRun.h"
 #include "tests/app/run/AppRunFixture.h"
 #include "tests/app/run/TourSupport.h"
 #include "tests/support/ChartResponder.h"
 #include "tests/support/FakeCamera.h"
+#include "tests/support/HttpStub.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TunnelResponder.h"
+#include "tests/support/testing/XvfbDisplay.h"
 
 #include <set>
 
@@ -33,8 +36,9 @@ constexpr std::chrono::seconds kTourLimit{480};
 class ScreenshotClassicTourTest : public AppRunTest {
 protected:
     // The server with the demo's values, the logic engine's timers and scenario, the
-    // tunnel's media library and check-in store, the charts' documents and the cameras on
-    // the fake camera (the porch snapshot's address in the project goes to it too).
+    // tunnel's media library and check-in store, the charts' documents, the cameras on
+    // the fake camera (the porch snapshot's address in the project goes to it too) and the
+    // demo's web pages on a page server of the test's own.
     void StartTour() {
         const platform::Bytes picture = CameraPicture();
         tavtest::FakeCamera::MjpegOptions endless;
@@ -45,7 +49,13 @@ protected:
                 return tavtest::FakeCamera::Mjpeg({picture}, endless);
             return tavtest::FakeCamera::Snapshot(picture);
         });
-        MovePorchCamera(camera->Url("/snap.jpg"));
+        pages = std::make_unique<tavtest::HttpStub>();
+        for (const char* page : {"energy.html", "weather.html"})
+            pages->Answer(std::string("/") + page, 200,
+                          tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "pages" / page),
+                          "text/html");
+        MoveAddresses({{"http://127.0.0.1:18081/snap.jpg", camera->Url("/snap.jpg")},
+                       {"http://127.0.0.1:18002/", pages->Url("/")}});
         if (HasFatalFailure()) return;
         StartServer();
         SetValues(kTourValues);
@@ -176,6 +186,7 @@ protected:
         ToRoom(s, "First floor", "Security", "Hall window", Rooms::End);
         Shot(s, "security");
         ToRoom(s, "First floor", "Media", "Dashboards", Rooms::End);
+        if (webView) s.Wait("_webPageCamera"); // the dashboards' page in the web view
         Shot(s, "media_room");
         // the edit mode's menu from a long press on the home button
         s.Press("_homeButton").Release("_homeButton", 100).Wait("_optionTimer");
@@ -209,9 +220,24 @@ protected:
         charts.Serve(250, 251, tavtest::ChartResponder::DayDocument(), 252, 253, false);
         AnswerEventRequests(kAlarmLog, kAlarmEvents);
 
+        // With an X server of the test's own the web view shows the dashboards' page;
+        // without one the row shows the null view's notice, and its screens are not compared.
+        webView = tavtest::XvfbDisplay::Get().ok();
         const auto started = std::chrono::steady_clock::now();
         apptest::RunningProgram program;
-        StartTavAt("tour-" + screen.name, TourScript(), screen.name, program, {"--clock", kClock, "--frames", "12000"});
+        {
+            const fs::path file = dir / ("tour-" + screen.name + ".script");
+            std::ofstream(file) << TourScript();
+            std::vector<std::string> args = {TAV_EXECUTABLE, "--headless", "--size", screen.name, "--input",
+                                             file.string(),  "--clock",    kClock,   "--frames",  "12000"};
+            apptest::Environment environment = RunEnvironment();
+            if (webView) {
+                args.push_back("--web-view");
+                apptest::AddWebEngineSuppressions(environment, TAV_WEB_SUPPRESSIONS);
+            }
+            std::string error;
+            ASSERT_TRUE(Launch(program, args, environment, dir / ("tour-" + screen.name + ".log"), &error)) << error;
+        }
         const apptest::RunResult run = program.Wait(kTourLimit);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "the tour at " << screen.name << " took " << seconds << " s\n";
@@ -221,10 +247,18 @@ protected:
         ASSERT_NE(run.log.find("input script: quit in frame"), std::string::npos) << run.log;
         ExpectNoException(run.log);
         EXPECT_EQ(run.log.find("input script: no "), std::string::npos) << run.log;
+        if (webView && run.log.find("web view: the web engine did not start") != std::string::npos) webView = false;
         for (const std::string& file : shots) {
             SCOPED_TRACE(file);
+            // the media room and the edit mode's menu over it show the dashboards' page
+            if (!webView &&
+                (file.rfind("tour_classic_media_room_", 0) == 0 || file.rfind("tour_classic_edit_mode_", 0) == 0)) {
+                std::cout << file << " is not compared: no web view in this run\n";
+                continue;
+            }
             toolkit_test::CompareWithReference(dir / file, file);
         }
+        if (webView) EXPECT_FALSE(pages->requests().empty());
 
         EXPECT_EQ(Writes(false), (std::vector<std::string>{std::string("230 CharString ") + R"({"update":true})",
                                                            "251 UChar 1", "251 UChar 0"}));
@@ -255,6 +289,8 @@ protected:
     }
 
     std::unique_ptr<tavtest::FakeCamera> camera;
+    std::unique_ptr<tavtest::HttpStub> pages;
+    bool webView = false; // the run shows web pages through the web view
     tour::Screen screen;
     std::vector<std::string> shots;
     Rooms rooms = Rooms::Top; // where the room list is
