@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -18,6 +19,7 @@ using maptour::MapTourRun;
 
 class ScreenshotMapTourTest : public MapTourRun {
 protected:
+    bool ServesPages() const override { return true; }
     // A picker or a list a plan's device opens: its screenshot's name, the object tapped,
     // an object of what it opens and what closes it (none: a tap beside it, on the plan's
     // empty part).
@@ -39,6 +41,15 @@ protected:
         std::vector<const char*> browsers = {};
     };
 
+    // Whether the screenshot `name` shows the media plan with its dashboards tile.
+    static bool ShowsThePlansPage(const std::string& name) {
+        for (const char* what :
+             {"_Media.png", "_Media_Greeting.png", "_Media_Greeting_presets.png", "_Media_browser.png"})
+            if (name.size() >= std::strlen(what) &&
+                name.compare(name.size() - std::strlen(what), std::string::npos, what) == 0)
+                return true;
+        return false;
+    }
     std::string Name(const std::string& size, const std::string& what) const {
         return "tour_map_" + size + "_" + what + ".png";
     }
@@ -94,6 +105,8 @@ protected:
                 t.Raw(30, "mouse move 500 1000");
             }
             t.Click(plan.tab).Wait(plan.device);
+            // the media plan's dashboards tile shows its page through the web view
+            if (webView && plan.tab == std::string("Media")) t.Wait("_webPageCamera");
             shot(std::string(plan.tab));
             for (const char* device : plan.popUps) {
                 std::string what = std::string(plan.tab) + "_" + device;
@@ -139,12 +152,20 @@ protected:
     // the device writes the visits must make, `tunnel` the plug-in messages (in any order).
     void RunAt(const std::string& size, bool upright, const std::vector<std::string>& deviceWrites,
                std::vector<std::string> tunnel) {
+        // With an X server of the test's own the web view shows the dashboards' page; without
+        // one the tile shows the null view's notice, and the media plan's own screens (the
+        // plan, its pickers and after its browser taps, not its pop-ups) are not compared.
+        UseWebView();
         tour::Script t(1); // a step a frame after the one before it, a screenshot 40
         const std::vector<std::string> shots = Tour(size, t, upright);
         const std::string log = RunTour("tour-" + size, t.Quit().text(), size);
         ExpectNoException(log);
         for (const std::string& name : shots) {
             SCOPED_TRACE(name);
+            if (!webView && ShowsThePlansPage(name)) {
+                std::cout << name << " is not compared: no web view in this run\n";
+                continue;
+            }
             toolkit_test::CompareWithReference(Shot(name), name);
         }
         // The logic components are only asked (their timers and steps), never set; the
@@ -180,12 +201,11 @@ protected:
         EXPECT_EQ(media.polled, (std::set<std::string>{tavtest::TunnelResponder::MediaPlayerUdn,
                                                        tavtest::TunnelResponder::MediaSecondPlayerUdn}));
         // the web page's and the browser row's addresses went to the system browser, once each
-        const std::vector<std::string> pages = {"http://127.0.0.1:18002/weather.html",
-                                                "http://127.0.0.1:18002/manual.html"};
+        const std::vector<std::string> browsed = {PageUrl("weather.html"), PageUrl("manual.html")};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (LinesOf(Opened()).size() < pages.size() && std::chrono::steady_clock::now() < deadline)
+        while (LinesOf(Opened()).size() < browsed.size() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(LinesOf(Opened()), pages);
+        EXPECT_EQ(LinesOf(Opened()), browsed);
     }
 };
 
