@@ -124,7 +124,8 @@ InputScript InputScript::Parse(std::string_view text) {
             step.kind = kind;
             step.frame = frame;
             step.target = std::string(target);
-            const bool wait = kind == Step::Kind::Wait || kind == Step::Kind::WaitGone || kind == Step::Kind::WaitStill;
+            const bool wait = kind == Step::Kind::Wait || kind == Step::Kind::WaitGone ||
+                              kind == Step::Kind::WaitStill || kind == Step::Kind::WaitText;
             if (wait) sortSegment();
             sc.m_steps.push_back(std::move(step));
             if (wait) segmentStart = sc.m_steps.size();
@@ -152,6 +153,14 @@ InputScript InputScript::Parse(std::string_view text) {
                         continue;
                     }
                     addNamed(Step::Kind::WaitStill, still);
+                } else if (target.rfind("text", 0) == 0 &&
+                           (target.size() == 4 || target[4] == ' ' || target[4] == '\t')) {
+                    const std::string_view shown = Trim(target.substr(4));
+                    if (shown.empty()) {
+                        fail("wait text <characters shown>");
+                        continue;
+                    }
+                    addNamed(Step::Kind::WaitText, shown);
                 } else {
                     addNamed(Step::Kind::Wait, target);
                 }

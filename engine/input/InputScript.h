@@ -22,6 +22,9 @@
 //   <frame> wait still <name>          the same, until an active object of that name is
 //                                      where it was in the frame before (it has come to rest
 //                                      after a slide; "still " is not a name either)
+//   <frame> wait text <characters>     the same, until an active object's text mesh shows
+//                                      exactly those characters (to the end of the line;
+//                                      "text " is not a name either)
 //   <frame> tap on <name>              finger 0 down on the centre of the active object of
 //                                      that name as it is seen in this frame, up in the next
 //   <frame> click on <name>            the same with the left mouse button (as `click`)
@@ -53,6 +56,7 @@ public:
             Wait,
             WaitGone,
             WaitStill,
+            WaitText,
             TapObject,
             ClickObject,
             PressObject,
@@ -66,7 +70,7 @@ public:
         long frame = 0;
         InputEvent event;   // Event
         std::string target; // Wait, WaitGone and the steps on an object: the object's name or path;
-                            // Screenshot: the file
+                            // WaitText: the text shown; Screenshot: the file
     };
 
     // Parses a script; lines that cannot be read are skipped and described in

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/TextMesh.h"
 
 #include <algorithm>
 
@@ -33,6 +34,16 @@ bool BoxOf(const SceneObject& object, Bounds& box, int& layer) {
         }
     }
     return any;
+}
+
+// Whether an active object's enabled text mesh shows `text`.
+bool Shows(const World& world, const std::string& text) {
+    for (const SceneObject* object : world.objects()) {
+        if (!object->activeInHierarchy() || object->isDestroyRequested()) continue;
+        for (const TextMesh* mesh : object->GetComponents<TextMesh>())
+            if (mesh->isActiveAndEnabled() && mesh->text() == text) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -81,6 +92,12 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
             m_waiting = false;
             m_base = frame;
             Log::Info("input script: '" + step.target + "' is gone in frame " + std::to_string(frame));
+        } else if (step.kind == Kind::WaitText) {
+            m_waiting = true;
+            if (!Shows(world, step.target)) break;
+            m_waiting = false;
+            m_base = frame;
+            Log::Info("input script: '" + step.target + "' is shown in frame " + std::to_string(frame));
         } else if (step.kind == Kind::WaitStill) {
             if (!m_waiting) m_lastPlace.reset();
             m_waiting = true;

@@ -146,8 +146,8 @@ TEST_F(TunnelEndToEnd, GraphRequestIsAnsweredWithTheCannedGraphAndBrowseFollows)
 }
 
 // The media plug-in of the test server: the fixed graph, a folder of its server, the
-// state of a player that was told to play, the services and the stations, and the
-// record of each request with its parameter text.
+// players' state before and after one was told to play, the services and the stations,
+// and the record of each request with its parameter text.
 TEST_F(TunnelEndToEnd, TheMediaPlugInAnswersTheRequestsTheMediaControllerSends) {
     responder.PlayMedia();
     LogicDataTunnelManager manager(node, "app-7");
@@ -184,21 +184,26 @@ TEST_F(TunnelEndToEnd, TheMediaPlugInAnswersTheRequestsTheMediaControllerSends) 
         manager.SendMessage(&m);
     };
     send(nas->GetMethodByType(EUPnPType::Browse)->Execute({{"id", "1"}}), "TAV_Logic");
+    // before any play: the default player is playing, the other one is stopped
+    send(players[1]->GetMethodByType(EUPnPType::PlayerInfo)->Execute({}), "TAV_Logic");
+    send(players[0]->GetMethodByType(EUPnPType::PlayerInfo)->Execute({}), "TAV_Logic");
     send(players[1]->GetMethodByType(EUPnPType::PlayUrl)->Execute({{"url", "http://127.0.0.1/media/12.mp3"}}),
          "TAV_Logic");
     send(players[1]->GetMethodByType(EUPnPType::PlayerInfo)->Execute({}), "TAV_Logic");
     send(vnUPnPMessage::GetParameters(EvnUPnPCommand::Services, {}), "TAV_Broadcast");
     send(vnUPnPMessage::GetParameters(EvnUPnPCommand::SearchRadio, {{"radioURL", ""}}), "TAV_Broadcast");
-    ASSERT_TRUE(PumpUntil([&] { return answers.size() >= 5; }));
-    EXPECT_EQ(answers, (std::vector<std::string>{"graph", "browse Autumn road Evening tide Jazz Morning light",
-                                                 std::string("state ") + tavtest::TunnelResponder::MediaPlayerUdn +
-                                                     " Evening tide",
-                                                 "services Radio", "radios 2"}));
+    ASSERT_TRUE(PumpUntil([&] { return answers.size() >= 7; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{
+                           "graph", "browse Autumn road Evening tide Jazz Morning light",
+                           std::string("state ") + tavtest::TunnelResponder::MediaPlayerUdn + " Blue hour",
+                           std::string("state ") + tavtest::TunnelResponder::MediaSecondPlayerUdn + " ",
+                           std::string("state ") + tavtest::TunnelResponder::MediaPlayerUdn + " Evening tide",
+                           "services Radio", "radios 2"}));
     const auto in = responder.Received();
-    ASSERT_EQ(in.size(), 6u);
+    ASSERT_EQ(in.size(), 8u);
     EXPECT_EQ(in[0].parameters, (tavtest::TunnelResponder::Parameters{{"upnpgraph", "{}"}}));
-    EXPECT_EQ(in[2].parameters.at(0).first, "playurl");
-    EXPECT_EQ(in[2].parameters.at(0).second, std::string(R"({"url":"http://127.0.0.1/media/12.mp3","udn":")") +
+    EXPECT_EQ(in[4].parameters.at(0).first, "playurl");
+    EXPECT_EQ(in[4].parameters.at(0).second, std::string(R"({"url":"http://127.0.0.1/media/12.mp3","udn":")") +
                                                  tavtest::TunnelResponder::MediaPlayerUdn +
                                                  R"(","autostart":"True","uri_metadata":""})");
 }

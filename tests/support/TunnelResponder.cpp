@@ -265,6 +265,8 @@ void TunnelResponder::Serve(std::uint32_t parameterId) {
 void TunnelResponder::PlayMedia(bool on) {
     std::lock_guard l(m_state->mutex);
     m_state->media = on;
+    // as a house's player is found: already playing a track of the library
+    if (on && m_state->playing.empty()) m_state->playing[MediaPlayerUdn] = PlayingAtStart;
 }
 
 void TunnelResponder::set_echo(bool echo) {
@@ -320,6 +322,19 @@ std::vector<TunnelResponder::FormMessage> TunnelResponder::FormMessages() const 
         if (Lower(message.plugin) != "form") continue;
         for (const auto& [key, value] : message.parameters)
             if (key == "form") out.push_back({message.componentReference, value});
+    }
+    return out;
+}
+
+TunnelResponder::MediaRequests TunnelResponder::MediaRequestsReceived() const {
+    MediaRequests out;
+    for (const Message& message : Received()) {
+        if (Lower(message.plugin) != "upnp" || message.command != "request" || message.parameters.empty()) continue;
+        const auto& [key, text] = message.parameters.front();
+        if (key == "playerinfo")
+            out.polled.insert(ParameterText(text, "udn"));
+        else
+            out.commands.push_back(key);
     }
     return out;
 }

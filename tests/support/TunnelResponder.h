@@ -21,13 +21,15 @@
 // "searchradio"; the others are recorded only), answered from a fixed device graph of
 // two players (MediaPlayerUdn among them) and one server with a small folder tree (see
 // TunnelResponder.cpp), with the answer keys the app reads ("upnpGraph", "browse",
-// "playerInfo" with "udn", "services", "radios"). A "playurl" makes the player report
-// the item as its track.
+// "playerInfo" with "udn", "services", "radios"). The default player plays "Blue hour"
+// (PlayingAtStart, in the "Jazz" folder) from the start, 1:10 into its 3:25; the other
+// player is stopped. A "playurl" makes the player report the item as its track.
 // Answers go to the monitor that belongs with the writing command connection.
 // Safe from any thread; the handler runs on the server's thread.
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +60,8 @@ public:
     static constexpr const char* MediaPlayerUdn = "uuid:tav-demo-player";
     static constexpr const char* MediaSecondPlayerUdn = "uuid:tav-kitchen-player";
     static constexpr const char* MediaServerUdn = "uuid:tav-demo-server";
+    // The track the default player plays until it is told to play another.
+    static constexpr const char* PlayingAtStart = "http://127.0.0.1/media/131.mp3";
 
     explicit TunnelResponder(TestServer& server);
 
@@ -98,6 +102,14 @@ public:
         std::string form;
     };
     std::vector<FormMessage> FormMessages() const;
+    // The media plug-in's requests: their commands in the order they arrived, but for the
+    // player-state requests, which an open media pop-up repeats every few seconds, so
+    // that only the players they asked are kept.
+    struct MediaRequests {
+        std::vector<std::string> commands;
+        std::set<std::string> polled;
+    };
+    MediaRequests MediaRequestsReceived() const;
     std::vector<std::string> Sent() const;
 
     // The tunnel text of a message from the logic engine.

@@ -345,7 +345,10 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         if (i % 10 == 0 || i % 10 == 4) w.Member("reversed", "false");
         if (i % 10 == 8) {
             w.Member("read-only", "false");
-            w.Key("values").BeginArray().EndArray();
+            // two modes to choose from: the field shows the one the value selects
+            w.Key("values").BeginArray();
+            for (const char* mode : {"Off", "On"}) w.BeginObject().Member("description", mode).EndObject();
+            w.EndArray();
         }
         if (i % 10 != 0 && i >= 10) w.Member("parentUId", std::to_string(1000 + (i / 10) * 10));
         w.Member("tags", i % 3 == 0 ? "light|floor" + std::to_string(i % 4) : "");

@@ -73,10 +73,10 @@ public:
     static std::string ToJsonText(const kpl::JsonValue& value);
 
     // The project JSON text of a generated project: one icon sheet "sheet", `count`
-    // components of the common kinds (UIds 1000, 1001, ...), every tenth inside a
-    // group, and one list-style user "user" whose interface places every component (a
-    // tab per `tabRows` components, a menu per ten tabs, a row each: with the default of
-    // ten, a menu per hundred).
+    // components of the common kinds (UIds 1000, 1001, ...; the combos with the modes
+    // "Off" and "On"), every tenth inside a group, and one list-style user "user" whose interface places every
+    // component (a tab per `tabRows` components, a menu per ten tabs, a row each: with the default of ten, a menu per
+    // hundred).
     static std::string MakeLargeProjectJson(int count, int tabRows = 10);
     // Adds the icon sheet that project names ("img/sheet.png": 512 x 512, 64-pixel
     // cells, each cell a glyph of the icon font, so no icon shows as a plain square);

@@ -212,8 +212,13 @@ void kplGui3dTavIPCameraProController::ErrorLoadCamera() {
     if (text) {
         place_error_text();
         const float width = body ? body->size().x : 0;
-        text->set_fontSize(std::min(0.2f * width, 0.3f * RowHeight()));
         text->set_text(kUnavailable);
+        // the word keeps a tenth of the tile free on each side: on a narrow tile the row's
+        // size would run it from edge to edge
+        const engine::Transform* t = text->transform();
+        const float drawnRoom = 0.8f * width * (t ? std::fabs(t->lossyScale().x) : 1.0f);
+        kplGui3dPanelParts::FittedFontSize(*text, std::min(0.2f * width, 0.3f * RowHeight()), drawnRoom,
+                                           kplGui3dPanelParts::SmallFontSize());
     }
     if (body && body->eVisualStyle() == EStyle::IconStyle)
         if (kplIGui3dMesh* mesh = body->mesh()) mesh->set_color(engine::Color::clear());

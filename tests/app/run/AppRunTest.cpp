@@ -136,7 +136,8 @@ TEST_F(ScreenshotAppRunTest, TheClassicDemoFromTheLoginScreenToItsPageAndItsWrit
 }
 
 // The living room's media row against the test server's media plug-in: the pop-up lists
-// the server, a tap opens its top folder and one of its folders; with the second player
+// the server, a tap opens its top folder and one of its folders, and the bar shows the
+// track the default player plays from its first state report; with the second player
 // ticked beside the default one, a tap on a track opens the player view and plays it on
 // both, and the panel then asks every player for its state while the pop-up is open.
 TEST_F(ScreenshotAppRunTest, TheMediaRowBrowsesTheServerAndPlaysATrackOnTheTickedPlayers) {
@@ -152,6 +153,7 @@ TEST_F(ScreenshotAppRunTest, TheMediaRowBrowsesTheServerAndPlaysATrackOnTheTicke
                                "0 wait Songs\n"
                                "41 click on Songs\n"
                                "0 wait Evening tide\n"
+                               "0 wait text Blue hour\n"
                                "40 screenshot " +
                                Shot("media_browse.png") +
                                "\n"
@@ -253,7 +255,9 @@ TEST_F(AppRunTest, ARunWhoseServerFoundItsAddressTakenStartsNoTav) {
 // The ground floor's inputs: the greeting's text-input row takes "21" typed on the desktop
 // keys after the server's "Hello" and Return, which sends the text once; the presets' list
 // opens and a pick of its second entry writes that entry's identifier into the greeting's
-// text; the seat shows its own row (its field with the seat icon), not a plain row.
+// text; the seat shows its own row (its field with the seat icon), not a plain row, and
+// a seat picked from the server's list (the demo's seat keeps no seat identifier or name
+// of the server's, so the pick writes nothing).
 TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
     StartServer();
     const std::string script = "1 wait Live Demo (Classic)\n"
@@ -263,20 +267,24 @@ TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
                                "0 wait Inputs\n"
                                "41 click on Inputs\n"
                                "0 wait Greeting\n"
-                               "40 click on _inputText\n"
-                               "42 text 21\n"
-                               "44 key press Return\n"
-                               "60 screenshot " +
+                               "40 click on tavSelector/rowList/list/_driver/Seat/_dropDown\n"
+                               "0 wait _dropdownList\n"
+                               "20 click on kpl.Stage.DropDownItem\n"
+                               "0 wait gone _dropdownList\n"
+                               "20 click on _inputText\n"
+                               "22 text 21\n"
+                               "24 key press Return\n"
+                               "40 screenshot " +
                                Shot("inputs.png") +
                                "\n"
-                               "61 click on _dropDown\n"
-                               "90 screenshot " +
+                               "41 click on _dropDown\n"
+                               "70 screenshot " +
                                Shot("inputs_list.png") +
                                "\n"
-                               "91 click " +
+                               "71 click " +
                                kSecondPreset +
                                "\n"
-                               "130 quit\n";
+                               "110 quit\n";
     const std::string log = RunTav("inputs", script);
     ExpectNoException(log);
     Compare("inputs.png");

@@ -3,12 +3,17 @@
 // room of each floor, opens the pop-ups and panels of the rows there, takes a screenshot of
 // each and compares it with its reviewed reference (tour_classic_*), and checks that the
 // server received the writes the visits make and nothing else.
+#include "tests/app/ProgramRun.h"
 #include "tests/app/run/AppRunFixture.h"
 #include "tests/app/run/TourSupport.h"
 #include "tests/support/ChartResponder.h"
 #include "tests/support/FakeCamera.h"
+#include "tests/support/HttpStub.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TunnelResponder.h"
+#include "tests/support/testing/XvfbDisplay.h"
+
+#include <set>
 
 namespace {
 
@@ -31,8 +36,9 @@ constexpr std::chrono::seconds kTourLimit{480};
 class ScreenshotClassicTourTest : public AppRunTest {
 protected:
     // The server with the demo's values, the logic engine's timers and scenario, the
-    // tunnel's media library and check-in store, the charts' documents and the cameras on
-    // the fake camera (the porch snapshot's address in the project goes to it too).
+    // tunnel's media library and check-in store, the charts' documents, the cameras on
+    // the fake camera (the porch snapshot's address in the project goes to it too) and the
+    // demo's web pages on a page server of the test's own.
     void StartTour() {
         const platform::Bytes picture = CameraPicture();
         tavtest::FakeCamera::MjpegOptions endless;
@@ -43,7 +49,13 @@ protected:
                 return tavtest::FakeCamera::Mjpeg({picture}, endless);
             return tavtest::FakeCamera::Snapshot(picture);
         });
-        MovePorchCamera(camera->Url("/snap.jpg"));
+        pages = std::make_unique<tavtest::HttpStub>();
+        for (const char* page : {"energy.html", "weather.html"})
+            pages->Answer(std::string("/") + page, 200,
+                          tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "pages" / page),
+                          "text/html");
+        MoveAddresses({{"http://127.0.0.1:18081/snap.jpg", camera->Url("/snap.jpg")},
+                       {"http://127.0.0.1:18002/", pages->Url("/")}});
         if (HasFatalFailure()) return;
         StartServer();
         SetValues(kTourValues);
@@ -101,7 +113,11 @@ protected:
         Shot(s, "home");
         ToRoom(s, "Ground floor", "Living room", "TV remote");
         Shot(s, "living_room");
-        PopUp(s, "_mediaButton", "Home media", "music");
+        // the player's bar with the track the living room's player plays (its first state
+        // report comes a few seconds after the pop-up opens)
+        s.Click("_mediaButton").Wait("Home media").WaitText("Blue hour");
+        Shot(s, "music");
+        s.Click("backArrow").WaitGone("Home media");
         PopUp(s, "_remoteButton", "remoteControl", "remote");
         ToRoom(s, "Ground floor", "Kitchen", "Logo");
         Shot(s, "kitchen");
@@ -117,6 +133,9 @@ protected:
         Shot(s, "lights");
         PopUp(s, "_color", "_preset11", "colour");
         ToRoom(s, "Ground floor", "Inputs", "Seat");
+        // a seat chosen from the server's list (the field shows none until one is picked)
+        s.Click(Row("Seat", "_dropDown")).Wait("_dropdownList").Click("kpl.Stage.DropDownItem");
+        s.WaitGone("_dropdownList");
         Shot(s, "inputs");
         // the presets' list (its rows have no names of their own), closed by a tap beside it
         s.Click("_dropDown", 60);
@@ -167,6 +186,7 @@ protected:
         ToRoom(s, "First floor", "Security", "Hall window", Rooms::End);
         Shot(s, "security");
         ToRoom(s, "First floor", "Media", "Dashboards", Rooms::End);
+        if (webView) s.Wait("_webPageCamera"); // the dashboards' page in the web view
         Shot(s, "media_room");
         // the edit mode's menu from a long press on the home button
         s.Press("_homeButton").Release("_homeButton", 100).Wait("_optionTimer");
@@ -178,10 +198,9 @@ protected:
     // The tour on `on`: one run, every screenshot compared with its reference, and the
     // writes the visits make: the alarm log's request for its events, the chart's pulse on
     // opening and on closing; on the tunnel the form's opening and closing messages, the
-    // check-in's three list requests, the media library's two graph requests and the
-    // position reports; on the logic engine the recorded scenario's list saved as it stood
-    // by its back arrow. Every other pop-up is opened and closed without a change and
-    // writes nothing.
+    // check-in's three list requests, the media library's two graph requests and its
+    // players' state requests, and the position reports; on the logic engine the recorded scenario's list saved as it
+    // stood by its back arrow. Every other pop-up is opened and closed without a change and writes nothing.
     void Tour(const tour::Screen& on) {
         screen = on;
         StartTour();
@@ -201,9 +220,24 @@ protected:
         charts.Serve(250, 251, tavtest::ChartResponder::DayDocument(), 252, 253, false);
         AnswerEventRequests(kAlarmLog, kAlarmEvents);
 
+        // With an X server of the test's own the web view shows the dashboards' page;
+        // without one the row shows the null view's notice, and its screens are not compared.
+        webView = tavtest::XvfbDisplay::Get().ok();
         const auto started = std::chrono::steady_clock::now();
         apptest::RunningProgram program;
-        StartTavAt("tour-" + screen.name, TourScript(), screen.name, program, {"--clock", kClock, "--frames", "12000"});
+        {
+            const fs::path file = dir / ("tour-" + screen.name + ".script");
+            std::ofstream(file) << TourScript();
+            std::vector<std::string> args = {TAV_EXECUTABLE, "--headless", "--size", screen.name, "--input",
+                                             file.string(),  "--clock",    kClock,   "--frames",  "12000"};
+            apptest::Environment environment = RunEnvironment();
+            if (webView) {
+                args.push_back("--web-view");
+                apptest::AddWebEngineSuppressions(environment, TAV_WEB_SUPPRESSIONS);
+            }
+            std::string error;
+            ASSERT_TRUE(Launch(program, args, environment, dir / ("tour-" + screen.name + ".log"), &error)) << error;
+        }
         const apptest::RunResult run = program.Wait(kTourLimit);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::cout << "the tour at " << screen.name << " took " << seconds << " s\n";
@@ -213,10 +247,18 @@ protected:
         ASSERT_NE(run.log.find("input script: quit in frame"), std::string::npos) << run.log;
         ExpectNoException(run.log);
         EXPECT_EQ(run.log.find("input script: no "), std::string::npos) << run.log;
+        if (webView && run.log.find("web view: the web engine did not start") != std::string::npos) webView = false;
         for (const std::string& file : shots) {
             SCOPED_TRACE(file);
+            // the media room and the edit mode's menu over it show the dashboards' page
+            if (!webView &&
+                (file.rfind("tour_classic_media_room_", 0) == 0 || file.rfind("tour_classic_edit_mode_", 0) == 0)) {
+                std::cout << file << " is not compared: no web view in this run\n";
+                continue;
+            }
             toolkit_test::CompareWithReference(dir / file, file);
         }
+        if (webView) EXPECT_FALSE(pages->requests().empty());
 
         EXPECT_EQ(Writes(false), (std::vector<std::string>{std::string("230 CharString ") + R"({"update":true})",
                                                            "251 UChar 1", "251 UChar 0"}));
@@ -225,14 +267,20 @@ protected:
         for (const std::string& m : Writes(true)) {
             if (m == "110 goto response")
                 ++positions;
-            else
+            else if (m != "110 upnp request") // the media plug-in's, below
                 messages.push_back(m);
         }
         std::sort(messages.begin(), messages.end());
         EXPECT_EQ(messages, (std::vector<std::string>{"110 checkin request", "110 checkin request",
-                                                      "110 checkin request", "110 form request", "110 form request",
-                                                      "110 upnp request", "110 upnp request"}));
+                                                      "110 checkin request", "110 form request", "110 form request"}));
         EXPECT_GT(positions, 0u);
+        // the music pop-up asked for the graph (as the page did) and for both players' state;
+        // the default player's reported volume moved the bar's slider, which passed it on to
+        // the ticked player, the default one, once
+        const tavtest::TunnelResponder::MediaRequests media = tunnel.MediaRequestsReceived();
+        EXPECT_EQ(media.commands, (std::vector<std::string>{"upnpgraph", "upnpgraph", "volume"}));
+        EXPECT_EQ(media.polled, (std::set<std::string>{tavtest::TunnelResponder::MediaPlayerUdn,
+                                                       tavtest::TunnelResponder::MediaSecondPlayerUdn}));
         std::vector<std::string> commands;
         for (const auto& m : logic.Received())
             if (!m.command.empty() && m.command.find("_get") == std::string::npos) commands.push_back(m.command);
@@ -241,6 +289,8 @@ protected:
     }
 
     std::unique_ptr<tavtest::FakeCamera> camera;
+    std::unique_ptr<tavtest::HttpStub> pages;
+    bool webView = false; // the run shows web pages through the web view
     tour::Screen screen;
     std::vector<std::string> shots;
     Rooms rooms = Rooms::Top; // where the room list is

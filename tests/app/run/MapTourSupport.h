@@ -5,12 +5,15 @@
 // loopback (the server on a host of the test's own, port 18000). A tour is one run of tav
 // at one screen size, bounded by --frames and a time limit; its screenshots stay in the
 // test's folder until they are compared, and every write the server received is listed.
+#include "tests/app/ProgramRun.h"
 #include "tests/app/run/AppRunFixture.h"
 #include "tests/app/run/TourSupport.h"
 #include "tests/support/ChartResponder.h"
 #include "tests/support/FakeCamera.h"
+#include "tests/support/HttpStub.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TunnelResponder.h"
+#include "tests/support/testing/XvfbDisplay.h"
 
 namespace maptour {
 
@@ -67,12 +70,24 @@ protected:
             if (request.rfind("GET /snap.jpg", 0) == 0) return tavtest::FakeCamera::Snapshot(picture);
             return tavtest::FakeCamera::Mjpeg({picture}, endless);
         });
-        // The porch snapshot's fixed address in the demo goes to the fake camera too.
-        MovePorchCamera(camera->Url("/snap.jpg"));
+        // The porch snapshot's fixed address in the demo goes to the fake camera too; a tour
+        // that serves the demo's web pages moves their addresses to its page server.
+        if (ServesPages()) {
+            pages = std::make_unique<tavtest::HttpStub>();
+            for (const char* page : {"energy.html", "weather.html", "manual.html"})
+                pages->Answer(std::string("/") + page, 200,
+                              tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "pages" / page),
+                              "text/html");
+            MoveAddresses({{"http://127.0.0.1:18081/snap.jpg", camera->Url("/snap.jpg")},
+                           {"http://127.0.0.1:18002/", pages->Url("/")}});
+        } else {
+            MovePorchCamera(camera->Url("/snap.jpg"));
+        }
         if (HasFatalFailure()) return;
         MakeServer();
         SetValues(kTourValues);
         SetValues(kMapValues);
+        if (pages) server->SetParameterValue(141, Value("141=text:<url>" + PageUrl("weather.html") + "</url>"));
         server->SetParameterValue(214, LogoValue());
         server->SetParameterValue(
             180, Value("180=text:<url>" + camera->Url("/video.mjpg") + "</url><format>mjpeg</format>"));
@@ -116,10 +131,27 @@ protected:
         apptest::Environment environment = RunEnvironment();
         environment.add.push_back("PATH=" + BrowserStandIn(Opened()));
         environment.drop.push_back("PATH");
-        return RunScripted(dir, name, script,
-                           {"--discovery-target", discoveryTarget, "--headless", "--frames", frames, "--clock", kClock,
-                            "--size", size},
-                           environment);
+        std::vector<std::string> arguments = {
+            "--discovery-target", discoveryTarget, "--headless", "--frames", frames, "--clock", kClock, "--size", size};
+        if (webView) {
+            arguments.push_back("--web-view");
+            apptest::AddWebEngineSuppressions(environment, TAV_WEB_SUPPRESSIONS);
+        }
+        const std::string log = RunScripted(dir, name, script, arguments, environment);
+        if (log.find("web view: the web engine did not start") != std::string::npos) webView = false;
+        return log;
+    }
+    // Whether the tour serves the demo's web pages on loopback (its web view can then show
+    // them when an X server of the test's own runs: UseWebView).
+    virtual bool ServesPages() const { return false; }
+    // The web view for the run, when an X server of the test's own runs; false without.
+    bool UseWebView() {
+        webView = pages && tavtest::XvfbDisplay::Get().ok();
+        return webView;
+    }
+    // The address of a served page.
+    std::string PageUrl(const std::string& page) const {
+        return pages ? pages->Url("/" + page) : "http://127.0.0.1:18002/" + page;
     }
 
     // The system browser stand-in's list of the pages it was given, in order.
@@ -138,6 +170,8 @@ protected:
     std::unique_ptr<tavtest::LogicResponder> logic;
     std::unique_ptr<tavtest::ChartResponder> charts;
     std::unique_ptr<tavtest::TunnelResponder> tunnel;
+    std::unique_ptr<tavtest::HttpStub> pages;
+    bool webView = false; // the run shows web pages through the web view
 };
 
 } // namespace maptour

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <set>
 
 namespace {
 
@@ -17,6 +19,7 @@ using maptour::MapTourRun;
 
 class ScreenshotMapTourTest : public MapTourRun {
 protected:
+    bool ServesPages() const override { return true; }
     // A picker or a list a plan's device opens: its screenshot's name, the object tapped,
     // an object of what it opens and what closes it (none: a tap beside it, on the plan's
     // empty part).
@@ -38,6 +41,15 @@ protected:
         std::vector<const char*> browsers = {};
     };
 
+    // Whether the screenshot `name` shows the media plan with its dashboards tile.
+    static bool ShowsThePlansPage(const std::string& name) {
+        for (const char* what :
+             {"_Media.png", "_Media_Greeting.png", "_Media_Greeting_presets.png", "_Media_browser.png"})
+            if (name.size() >= std::strlen(what) &&
+                name.compare(name.size() - std::strlen(what), std::string::npos, what) == 0)
+                return true;
+        return false;
+    }
     std::string Name(const std::string& size, const std::string& what) const {
         return "tour_map_" + size + "_" + what + ".png";
     }
@@ -93,6 +105,8 @@ protected:
                 t.Raw(30, "mouse move 500 1000");
             }
             t.Click(plan.tab).Wait(plan.device);
+            // the media plan's dashboards tile shows its page through the web view
+            if (webView && plan.tab == std::string("Media")) t.Wait("_webPageCamera");
             shot(std::string(plan.tab));
             for (const char* device : plan.popUps) {
                 std::string what = std::string(plan.tab) + "_" + device;
@@ -100,6 +114,8 @@ protected:
                 t.Click(device).Wait("popUp");
                 // a camera's picture replaces its loader once the first one has come
                 if (plan.tab == std::string("Media")) t.WaitGone("kpl.Stage.Loader");
+                // the player's bar shows its track from the player's first state report
+                if (device == std::string("Music")) t.WaitText("Blue hour");
                 shot(what);
                 t.Click("backArrow").WaitGone("popUp");
             }
@@ -136,12 +152,20 @@ protected:
     // the device writes the visits must make, `tunnel` the plug-in messages (in any order).
     void RunAt(const std::string& size, bool upright, const std::vector<std::string>& deviceWrites,
                std::vector<std::string> tunnel) {
+        // With an X server of the test's own the web view shows the dashboards' page; without
+        // one the tile shows the null view's notice, and the media plan's own screens (the
+        // plan, its pickers and after its browser taps, not its pop-ups) are not compared.
+        UseWebView();
         tour::Script t(1); // a step a frame after the one before it, a screenshot 40
         const std::vector<std::string> shots = Tour(size, t, upright);
         const std::string log = RunTour("tour-" + size, t.Quit().text(), size);
         ExpectNoException(log);
         for (const std::string& name : shots) {
             SCOPED_TRACE(name);
+            if (!webView && ShowsThePlansPage(name)) {
+                std::cout << name << " is not compared: no web view in this run\n";
+                continue;
+            }
             toolkit_test::CompareWithReference(Shot(name), name);
         }
         // The logic components are only asked (their timers and steps), never set; the
@@ -156,8 +180,10 @@ protected:
                 EXPECT_TRUE(command == "timer_getall" || command == "remotescenario_get" ||
                             command == "remotescenario_value_get" || command == "ack")
                     << w;
-            else if (id == std::to_string(apprun::kTunnel))
+            else if (id == std::to_string(apprun::kTunnel) && kind != "upnp") // the media plug-in's, below
                 plugIns.push_back(w);
+            else if (id == std::to_string(apprun::kTunnel))
+                continue;
             else if (id == "145" && w.size() == 15 + 36) // the timer editor's fresh identifier
                 devices.push_back("145 CharString <identifier>");
             else
@@ -167,13 +193,19 @@ protected:
         std::sort(plugIns.begin(), plugIns.end());
         std::sort(tunnel.begin(), tunnel.end());
         EXPECT_EQ(plugIns, tunnel);
+        // the media graph at the start and again from the music pop-up, which asked for both
+        // players' state too; the default player's reported volume moved the bar's slider,
+        // which passed it on to the ticked player, the default one, once
+        const tavtest::TunnelResponder::MediaRequests media = this->tunnel->MediaRequestsReceived();
+        EXPECT_EQ(media.commands, (std::vector<std::string>{"upnpgraph", "upnpgraph", "volume"}));
+        EXPECT_EQ(media.polled, (std::set<std::string>{tavtest::TunnelResponder::MediaPlayerUdn,
+                                                       tavtest::TunnelResponder::MediaSecondPlayerUdn}));
         // the web page's and the browser row's addresses went to the system browser, once each
-        const std::vector<std::string> pages = {"http://127.0.0.1:18002/weather.html",
-                                                "http://127.0.0.1:18002/manual.html"};
+        const std::vector<std::string> browsed = {PageUrl("weather.html"), PageUrl("manual.html")};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (LinesOf(Opened()).size() < pages.size() && std::chrono::steady_clock::now() < deadline)
+        while (LinesOf(Opened()).size() < browsed.size() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(LinesOf(Opened()), pages);
+        EXPECT_EQ(LinesOf(Opened()), browsed);
     }
 };
 
@@ -188,15 +220,14 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 // What every tour writes. The kitchen calendar, closed unchanged, writes nothing; the
 // timer editor "Lamp programme" takes a fresh identifier when it opens, the
 // alarm log asks the server for its events (its update request) and the energy plan's
-// chart for its day (its pulse). On the tunnel: the position reports, the media graph at
-// the start and again from the music pop-up, the form's opening and its close, the
-// calendar's request of its days and the check-in pop-up's of its users, permissions and
-// zones.
+// chart for its day (its pulse). On the tunnel, besides the media plug-in's requests: the
+// position reports, the form's opening and its close, the calendar's request of its days
+// and the check-in pop-up's of its users, permissions and zones.
 const std::vector<std::string> kDeviceWrites = {"145 CharString <identifier>", R"(230 CharString {"update":true})",
                                                 "251 UChar 1"};
 const std::vector<std::string> kPlugInMessages =
-    Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 timer request",
-                      "110 upnp request", "110 checkin request", "110 checkin request", "110 checkin request"});
+    Join(Reports(9), {"110 form request", "110 form request", "110 timer request", "110 checkin request",
+                      "110 checkin request", "110 checkin request"});
 
 TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpUpright) { RunAt("1080x1920", true, kDeviceWrites, kPlugInMessages); }
 

@@ -26,6 +26,8 @@ public:
 
     Script& Wait(const std::string& name) { return Line(0, "wait " + name, true); }
     Script& WaitGone(const std::string& name) { return Line(0, "wait gone " + name, true); }
+    // until a shown text reads `text` exactly
+    Script& WaitText(const std::string& text) { return Line(0, "wait text " + text, true); }
     Script& Click(const std::string& name, int after = -1) { return Step(after, "click on " + name); }
     Script& ClickAt(int x, int y, int after = -1) {
         return Step(after, "click " + std::to_string(x) + " " + std::to_string(y));

@@ -101,6 +101,9 @@ protected:
 TEST_P(ScreenshotMediaControllerTest, BrowseListOfAFolder) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     OpenSongs();
+    // the default player's state report: the track it plays, in the bar
+    Answer({{"playerInfo", Responder::MediaPlayerState(Responder::MediaPlayerUdn, Responder::PlayingAtStart)},
+            {"udn", Responder::MediaPlayerUdn}});
     Frames(12);
     Check(Name("browse"));
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/text/TextMesh.h"
 #include "platform/Clock.h"
 #include "tests/support/testing/LogCapture.h"
 
@@ -29,6 +30,7 @@ std::string Describe(const InputScript::Step& s) {
     case Kind::Wait: return std::to_string(s.frame) + " wait " + s.target;
     case Kind::WaitGone: return std::to_string(s.frame) + " wait gone " + s.target;
     case Kind::WaitStill: return std::to_string(s.frame) + " wait still " + s.target;
+    case Kind::WaitText: return std::to_string(s.frame) + " wait text " + s.target;
     case Kind::Quit: return std::to_string(s.frame) + " quit";
     case Kind::TapObject: return std::to_string(s.frame) + " tap on " + s.target;
     case Kind::ClickObject: return std::to_string(s.frame) + " click on " + s.target;
@@ -245,6 +247,36 @@ TEST_F(InputScriptRunTest, AStillWaitHoldsUntilItsObjectIsWhereItWasAFrameBefore
     player.BeginFrame(*world, 9); // where it was in frame 8
     EXPECT_FALSE(player.waitingFor());
     EXPECT_TRUE(log.Contains("input script: 'root/panel' is still in frame 9"));
+}
+
+TEST_F(InputScriptRunTest, ATextWaitHoldsUntilAnActiveTextMeshShowsExactlyItsText) {
+    const InputScript parsed = InputScript::Parse("1 wait text  Blue hour \n"
+                                                  "2 wait text\n"
+                                                  "2 wait textual\n");
+    std::vector<std::string> steps;
+    for (const auto& s : parsed.steps()) steps.push_back(Describe(s));
+    EXPECT_EQ(steps, (std::vector<std::string>{"1 wait text Blue hour", "2 wait textual"}));
+    EXPECT_EQ(parsed.errors(), (std::vector<std::string>{"line 2: wait text <characters shown>"}));
+
+    SceneObject* root = world->CreateObject("root");
+    SceneObject* label = world->CreateObject("label", root);
+    TextMesh* text = label->AddComponent<TextMesh>();
+    text->set_text("Blue hour, live");
+    InputScriptPlayer player(std::make_shared<InputScript>(InputScript::Parse("0 wait text Blue hour\n"
+                                                                              "1 quit\n")));
+    tavtest::LogCapture log;
+    player.BeginFrame(*world, 1); // a longer text is not the text
+    text->set_text("Blue hour");
+    root->set_active(false); // nor is a text that is not shown
+    player.BeginFrame(*world, 2);
+    label->transform().SetParent(nullptr);
+    text->set_enabled(false);
+    player.BeginFrame(*world, 3);
+    EXPECT_EQ(player.waitingFor(), std::optional<std::string>("Blue hour"));
+    text->set_enabled(true);
+    player.BeginFrame(*world, 4);
+    EXPECT_FALSE(player.waitingFor());
+    EXPECT_TRUE(log.Contains("input script: 'Blue hour' is shown in frame 4"));
 }
 
 TEST(InputScriptQuit, AQuitStepEndsTheApplicationAfterItsFrame) {

@@ -16,6 +16,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/page/kplGui3dTavIPCameraPro.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,16 +129,23 @@ TEST_F(IPCameraTileTest, HideErrorWithoutAnErrorOnlyEmptiesTheTextAndStopsTheSpi
     EXPECT_FALSE(tile.errorOnLoadCamera()) << "the time-out went with the spinner";
 }
 
-TEST_F(IPCameraTileTest, TheErrorFontIsAFifthOfTheWidthCappedAtThreeTenthsOfARow) {
+TEST_F(IPCameraTileTest, TheErrorFontIsAFifthOfTheWidthCappedAtThreeTenthsOfARowAndLeavesTheEdgesFree) {
     struct Case {
         float rows; // tile width in row heights
-        float font; // in row heights
-    } cases[] = {{10, 0.3f}, {1, 0.2f}};
+        float font; // in row heights; 0: smaller than a fifth of the width, to fit
+    } cases[] = {{10, 0.3f}, {4, 0.3f}, {1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
         auto& tile = NewTile(c.rows * RowH(), RowH());
         tile.ShowError();
-        EXPECT_NEAR(c.font * RowH(), ErrorText(tile).fontSize(), 1e-5f);
+        kplIGui3dMeshText& text = ErrorText(tile);
+        if (c.font > 0)
+            EXPECT_NEAR(c.font * RowH(), text.fontSize(), 1e-5f);
+        else
+            EXPECT_LT(text.fontSize(), 0.2f * c.rows * RowH());
+        // the word spans at most four fifths of the tile
+        const float scale = std::fabs(text.transform()->lossyScale().x);
+        EXPECT_LE(text.MeasureText("unavailable").x, 0.8f * c.rows * RowH() * scale * 1.001f);
         m_shell->sceneObject()->Destroy();
         Frames(1);
     }
