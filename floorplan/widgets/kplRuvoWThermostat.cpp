@@ -57,7 +57,9 @@ std::string kplRuvoWThermostat::TemperatureText(const std::string& s) {
         std::snprintf(buf, sizeof buf, "%.0f", whole == 0 ? 0.0 : whole);
         return std::string(buf) + kDegree;
     }
-    if (std::optional<std::string> n = LeadingWholeNumber(s)) return *n + kDegree;
+    // a leading number longer than any double (beyond 309 digits) is no temperature: it shows
+    // as other texts do, not as hundreds of digits
+    if (std::optional<std::string> n = LeadingWholeNumber(s); n && n->size() <= 310) return *n + kDegree;
     return std::string(platform::CutCodePoints(s, 2)) + kDegree;
 }
 

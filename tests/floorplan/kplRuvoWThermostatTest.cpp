@@ -5,6 +5,8 @@
 #include "floorplan/widgets/kplRuvoWThermostat.h"
 #include "toolkit/classic/kplIGui3dClimaController.h"
 
+#include <string>
+
 namespace {
 
 using namespace floorplan_test;
@@ -37,6 +39,10 @@ TEST(WThermostatText, AReadableNumberShowsItsWholeDegreesAndOtherTextsTheirFirst
         {"x", "x°"},      {"1E+20", "100000000000000000000°"},
     };
     for (const Case& c : cases) EXPECT_EQ(kplRuvoWThermostat::TemperatureText(c.value), c.shown) << c.value;
+    // digits beyond any double's range read as no number: the text stays short
+    EXPECT_EQ(kplRuvoWThermostat::TemperatureText("4" + std::string(575, '8')), "48°");
+    EXPECT_EQ(kplRuvoWThermostat::TemperatureText("-" + std::string(309, '9') + "x"),
+              "-" + std::string(309, '9') + "°");
 }
 
 TEST_F(WThermostat, EachValueShowsItsTextInTheMiddleOfTheIcon) {
