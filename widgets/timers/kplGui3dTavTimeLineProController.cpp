@@ -4,10 +4,13 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "platform/Culture.h"
+#include "platform/DateTime.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -76,6 +79,14 @@ std::string kplGui3dTavTimeLineProController::TimeText(double fraction) {
     const int total = std::min(1440, static_cast<int>(std::floor(minutes + 1e-4)));
     const int h = total / 60;
     const int m = total % 60;
+    // a culture whose clock runs in two halves ("h:mm tt") writes these times as its dates and
+    // the period rows do, 24:00 (the end of the day) as its midnight; a 24-hour one as "h:mm"
+    const platform::Culture& culture = platform::Culture::GetOr(kplGui3dMeshText::localeName());
+    const std::string& pattern = culture.shortTimePattern;
+    if (pattern.find('h') != std::string::npos && pattern.find('H') == std::string::npos)
+        if (const auto time =
+                platform::DateTime::FromParts(2000, 1, 1, h % 24, m, 0, 0, platform::DateTime::Kind::Local))
+            return time->ToString(pattern, culture);
     return std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
 }
 
