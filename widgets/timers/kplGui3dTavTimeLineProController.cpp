@@ -224,7 +224,22 @@ void kplGui3dTavTimeLineProController::update_text() {
         return range > 0 ? static_cast<double>(LocalX(handle)) / range : 0.0;
     };
     bar->set_label("from: " + TimeText(fraction(min)) + " to: " + TimeText(fraction(max)));
-    if (kplIGui3dMeshText* t = bar->text()) t->Update();
+    kplIGui3dMeshText* t = bar->text();
+    if (!t) return;
+    // the text stays between the white handles (over them it would not show): a range too narrow
+    // for it in the bar's size takes a smaller one, down to two thirds of it
+    if (m_labelFont <= 0) m_labelFont = t->fontSize();
+    float font = m_labelFont;
+    t->set_fontSize(font);
+    t->Update(); // measured in the size it is drawn in
+    const kplIGui3dItem* barItem = ItemOf(bar);
+    const float room = barItem ? barItem->size().x - min->size().x - 0.1f * strip->size().y : 0;
+    const engine::Transform* tr = t->transform();
+    const float scale = tr ? std::fabs(tr->lossyScale().x) : 1.0f;
+    const float width = t->MeasureText(t->text()).x;
+    if (room > 0 && width > room * scale) font = std::max(font * room * scale / width * 0.99f, font * 2.0f / 3.0f);
+    t->set_fontSize(font);
+    t->Update();
 }
 
 void kplGui3dTavTimeLineProController::update_pos_with_step(kplIGui3dItem& handle) {

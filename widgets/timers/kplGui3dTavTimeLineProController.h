@@ -94,6 +94,7 @@ private:
     float m_min = 0;
     float m_max = 1440;
     float m_zHeight = 0;
+    float m_labelFont = 0; // the bar's own text size, before any fitting between the handles
     float m_zHeigthNumericPad = -0.2f;
     std::vector<kpl::ScopedConnection> m_connections;
 };

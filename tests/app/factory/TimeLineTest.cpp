@@ -197,6 +197,32 @@ TEST_F(TimeLineTest, TheBarCarriesBothHandlesWithoutSnappingAndCrossedHandlesLea
     EXPECT_FLOAT_EQ(line.bar()->item()->size().x, 0);
 }
 
+TEST_F(TimeLineTest, TheRangeTextStaysBetweenTheHandles) {
+    // a 12-hour clock's longer text on a range too narrow for it takes a smaller size, back to
+    // the bar's own when the range is wide again; the white handles would hide what runs over them
+    kplGui3dMeshText::set_locale("en-US");
+    Line& line = NewLine();
+    kplIGui3dButtonProController* min = line.minResizer();
+    kplIGui3dButtonProController* max = line.maxResizer();
+    const float range = Range(line, min);
+    kplIGui3dMeshText* text = line.bar()->text();
+    ASSERT_NE(text, nullptr);
+    const float full = text->fontSize();
+    auto inside = [&] {
+        const float room = line.bar()->item()->size().x - min->item()->size().x;
+        return text->MeasureText(text->text()).x <= room + 1e-4f;
+    };
+    Drop(line, min, 0.25f * range);
+    Drop(line, max, 0.75f * range);
+    EXPECT_EQ(line.rangeText(), "from: 6:00 AM to: 6:00 PM");
+    EXPECT_LT(text->fontSize(), full);
+    EXPECT_TRUE(inside()) << text->MeasureText(text->text()).x;
+    Drop(line, min, 0);
+    Drop(line, max, range);
+    EXPECT_FLOAT_EQ(text->fontSize(), full);
+    EXPECT_TRUE(inside());
+}
+
 TEST_F(TimeLineTest, AHandleTapOpensOnePadThatGoesWithTheStrip) {
     Line& line = NewLine();
     Tap(*line.minResizer()->item());
