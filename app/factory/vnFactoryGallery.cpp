@@ -258,7 +258,9 @@ void OpenTimingScheduler() {
         panel->onOptionsButtonClickedCallback() += [](kplIGui3dTimingSchedulerProController* p) {
             kpl::Console::WriteLine("vnFactory gallery: option " + std::to_string(p->optionsSelected()) + " chosen");
         };
-        for (const char* step : {"Lights on", "Blinds down", "Heating 21 C"}) {
+        for (const char* step : {"Lights on", "Blinds down",
+                                 "Heating 21 \xC2\xB0"
+                                 "C"}) {
             kplIGui3dTavRowProController* row = vnFactory::CreateRow(step).get();
             if (!row) continue;
             if (kplIGui3dMeshText* text = row->text()) text->set_text(step);

@@ -17,6 +17,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/events/kplIGui3dRowEventListProController.h"
 #include "widgets/page/kplIGui3dTavEventListViewProController.h"
@@ -215,13 +216,9 @@ void eventListViewMVController::UpdateEventList() {
             ++shown;
         }
     }
-    // an empty log says so, in the faint centred text of the app's empty pages
-    if (kplIGui3dMeshText* text = popUp->text()) {
-        text->set_text(shown == 0 ? kNoEvents : "");
-        text->set_anchor(engine::TextAnchor::MiddleCenter);
-        text->set_color(engine::Color(1, 1, 1, 0.2f));
-        text->Update();
-    }
+    // an empty log says so, as the app's empty pages do
+    if (kplIGui3dMeshText* text = popUp->text())
+        kplGui3dPanelParts::ShowPageMessage(*text, shown == 0 ? kNoEvents : "");
     popUp->Update();
 }
 

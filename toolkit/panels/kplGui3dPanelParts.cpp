@@ -1,5 +1,6 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include "engine/Color32.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -195,6 +196,21 @@ engine::Color kplGui3dPanelParts::HeldTextColor(const kplIGui3dSkinPro& skin) {
 engine::Color kplGui3dPanelParts::DisabledTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face) {
     if (!face || face->isEmpty() || face->isTrasparent()) return skin.textDisabledColor();
     return kplContrast::ReadableOn(skin.textDisabledColor(), skin.backgroundDisabledColor());
+}
+
+engine::Color kplGui3dPanelParts::TodayTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face) {
+    if (!face || face->isEmpty() || face->isTrasparent())
+        return kplContrast::ReadableOnAll(
+            skin.alertColor(), {skin.backgroundColor(), skin.tavBackgroundColorB(), skin.tavBackgroundColorC()});
+    return kplContrast::ReadableOn(skin.alertColor(), face->color());
+}
+
+void kplGui3dPanelParts::ShowPageMessage(kplIGui3dMeshText& text, const std::string& message) {
+    const kplIGui3dSkinPro* s = skin();
+    text.set_text(message);
+    text.set_anchor(engine::TextAnchor::MiddleCenter);
+    text.set_color(s ? s->textDisabledColor() : engine::Color(engine::Color32(151, 151, 151, 255)));
+    text.Update();
 }
 
 void kplGui3dPanelParts::RaisedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state) {

@@ -116,6 +116,15 @@ public:
     // dimmed text reads as it is (a calendar's weekday letters).
     static engine::Color HeldTextColor(const kplIGui3dSkinPro& skin);
     static engine::Color DisabledTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face);
+    // The colour of today's number in a calendar: the skin's alertColor, or the colour
+    // nearest to it that reads on the day's face where the face is drawn (`face` given,
+    // neither empty nor switched off), else on every dark panel tone a calendar stands on
+    // (backgroundColor, tavBackgroundColorB and C). On a face where no red reads (a
+    // mid-grey) it is the darker red that does.
+    static engine::Color TodayTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face);
+    // A page's message in place of its content (an empty list's "No events"): centred, in
+    // the skin's dimmed text colour, which reads on the panel and row tones.
+    static void ShowPageMessage(kplIGui3dMeshText& text, const std::string& message);
 
     // The looks of a button that stands on a face in the skin's backgroundColor, where a
     // resting face of that same colour would leave a bare caption (a message box's

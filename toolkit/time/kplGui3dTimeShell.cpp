@@ -92,12 +92,12 @@ void kplGui3dTimeShell::DayLook(kplIGui3dButtonProController* button, EGfxState 
     case EGfxState::Selected:
         mesh->set_isTrasparent(false);
         mesh->set_color(skin->backgroundSelectedColor());
-        label->set_color(today ? skin->alertColor() : skin->textSelectedColor());
+        label->set_color(today ? kplGui3dPanelParts::TodayTextColor(*skin, mesh) : skin->textSelectedColor());
         break;
     case EGfxState::NotSelected:
         mesh->set_isTrasparent(true);
         mesh->set_color(skin->backgroundColor());
-        label->set_color(today ? skin->alertColor() : skin->textColor());
+        label->set_color(today ? kplGui3dPanelParts::TodayTextColor(*skin, mesh) : skin->textColor());
         break;
     case EGfxState::LongDown:
         mesh->set_color(skin->backgroundColor() * 0.5f);

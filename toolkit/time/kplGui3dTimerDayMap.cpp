@@ -71,7 +71,7 @@ void kplGui3dTimerDayMap::DayLook(kplIGui3dButtonProController* button, const pl
     }
     if (isToday) {
         label->set_fontStyle(engine::FontStyle::Bold);
-        label->set_color(skin->alertColor());
+        label->set_color(kplGui3dPanelParts::TodayTextColor(*skin, mesh));
     } else {
         label->set_fontStyle(engine::FontStyle::Normal);
     }

@@ -343,6 +343,17 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             if (model_text.IsGTitle) y = std::max(y, measured.y + 4 * pixel);
             label->set_offset({x, y, 0});
             label->Update();
+            // the drawn glyphs of the title (the unit) stand clear of the plot's top edge, its top
+            // grid line: the box measured above leaves out where the font puts them in the line
+            if (model_text.IsGTitle && body->transform()) {
+                const engine::Transform& t = *body->transform();
+                const float top = t.TransformPoint({0, 0, 0}).y, unit = t.TransformPoint({0, 1, 0}).y - top;
+                const float below = unit != 0 ? (top - label->textBounds().min().y) / unit + 4 * pixel : 0;
+                if (below > 0) {
+                    label->set_offset({x, y + below, 0});
+                    label->Update();
+                }
+            }
             if (isXLabel) {
                 const double whole = m_zoomMin + position.x * (m_zoomMax - m_zoomMin);
                 xLabels.push_back({label.get(), std::lround(whole * places), x, measured.x});

@@ -199,10 +199,7 @@ void kplGui3dTavCheckInProController::layout_popup(kplIGui3dTavPopUpProControlle
 void kplGui3dTavCheckInProController::show_message(const std::string& message) {
     kplIGui3dMeshText* text = m_base.text();
     if (!text) return;
-    text->set_text(message);
-    text->set_color(engine::Color(1, 1, 1, 0.2f));
-    text->set_anchor(engine::TextAnchor::MiddleCenter);
-    text->Update();
+    kplGui3dPanelParts::ShowPageMessage(*text, message);
 }
 
 void kplGui3dTavCheckInProController::clear_message() {

@@ -181,12 +181,7 @@ void kplGui3dTavCheckInProController::show_zones(const std::shared_ptr<CheckInPe
         kplGui3dPanelParts::MoveToLayer(popUp->item(), scheduler->item()->layer());
 
     if (m_zones->empty()) {
-        if (kplIGui3dMeshText* text = popUp->text()) {
-            text->set_text("No zones");
-            text->set_anchor(engine::TextAnchor::MiddleCenter);
-            text->set_color(engine::Color(1, 1, 1, 0.2f));
-            text->Update();
-        }
+        if (kplIGui3dMeshText* text = popUp->text()) kplGui3dPanelParts::ShowPageMessage(*text, "No zones");
     }
     const float width = m_base.item() ? m_base.item()->size().x : vnScreen::AppWidth();
     const float r = vnUtility::CalculateHeightRow(0);

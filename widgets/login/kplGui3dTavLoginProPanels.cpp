@@ -1240,9 +1240,10 @@ void kplGui3dTavLoginProPanels::CreateDebugWindow() {
             text->set_fontSize(font);
             text->set_overflow(false);
         }
-        f->set_backgroundColor(engine::Color(1, 1, 1, 127.0f / 255));
+        // a light field over the dark panel (at half clear it was a mid grey on which the thin
+        // italic hint read at about 4:1), with black text and a hint just lighter than it
+        f->set_backgroundColor(engine::Color(1, 1, 1, 0.7f));
         f->set_textColor(engine::Color::black());
-        // dark enough to read on the half-clear white field over the dark panel
         f->set_placeholderColor(engine::Color(0, 0, 0, 0.8f));
         fi->transform()->set_localPosition({0, 0, -0.002f});
         return made;

@@ -259,9 +259,49 @@ void kplGui3dTavIconProController::set_isEditable(bool v) {
 }
 
 bool kplGui3dTavIconProController::isFeedbackBarVisible() const { return IsActive(m_feedbackBar.get()); }
-void kplGui3dTavIconProController::set_isFeedbackBarVisible(bool v) { SetActive(m_feedbackBar.get(), v); }
+void kplGui3dTavIconProController::set_isFeedbackBarVisible(bool v) {
+    SetActive(m_feedbackBar.get(), v);
+    read_on_bar();
+}
 bool kplGui3dTavIconProController::isConfirmActionBarVisible() const { return IsActive(m_confirmActionBar.get()); }
-void kplGui3dTavIconProController::set_isConfirmActionBarVisible(bool v) { SetActive(m_confirmActionBar.get(), v); }
+void kplGui3dTavIconProController::set_isConfirmActionBarVisible(bool v) {
+    SetActive(m_confirmActionBar.get(), v);
+    read_on_bar();
+}
+
+// A bar covers the whole tile in its light colour (the feedback yellow, the confirmation
+// green), on which the white caption and picture do not read: while one shows, they take
+// the nearest colour that does; their own colours come back when no bar shows.
+void kplGui3dTavIconProController::read_on_bar() {
+    kplGui3dMesh* bar = IsActive(m_confirmActionBar.get()) ? m_confirmActionBar.get()
+                        : IsActive(m_feedbackBar.get())    ? m_feedbackBar.get()
+                                                           : nullptr;
+    kplIGui3dMeshText* label = m_baseItem.text();
+    kplIGui3dMesh* picture = iconMesh();
+    if (bar) {
+        if (label) {
+            if (!m_captionOffBar) m_captionOffBar = label->color();
+            label->set_color(kplContrast::ReadableOn(*m_captionOffBar, bar->color()));
+            label->Update();
+        }
+        if (picture) {
+            if (!m_pictureOffBar) m_pictureOffBar = picture->color();
+            picture->set_color(kplContrast::ReadableOn(*m_pictureOffBar, bar->color(), kplContrast::kShape));
+            picture->Update();
+        }
+        return;
+    }
+    if (label && m_captionOffBar) {
+        label->set_color(*m_captionOffBar);
+        label->Update();
+    }
+    if (picture && m_pictureOffBar) {
+        picture->set_color(*m_pictureOffBar);
+        picture->Update();
+    }
+    m_captionOffBar.reset();
+    m_pictureOffBar.reset();
+}
 
 engine::Vector2 kplGui3dTavIconProController::iconScale() const {
     kplIGui3dMesh* mesh = iconMesh();

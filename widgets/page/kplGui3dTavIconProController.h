@@ -123,6 +123,7 @@ public:
 
     // The parts, for the library's own code and tests.
     kplIGui3dMesh* iconMesh() const;
+    void read_on_bar();
     kplGui3dMesh* timerIcon() const { return m_timerIcon.get(); }
     kplGui3dMesh* feedbackBar() const { return m_feedbackBar.get(); }
     kplGui3dMesh* confirmActionBar() const { return m_confirmActionBar.get(); }
@@ -161,6 +162,10 @@ private:
     bool m_iconState = false;
     // The caption's colour while it is marked as the current entry's.
     std::optional<engine::Color> m_unmarkedCaption;
+    // The caption's and the picture's colours while a feedback or confirmation bar covers
+    // the tile (they take the nearest that reads on the bar's colour).
+    std::optional<engine::Color> m_captionOffBar;
+    std::optional<engine::Color> m_pictureOffBar;
     bool m_isSelectable = true;
     bool m_scenarioState = false;
     bool m_isScenario = false;

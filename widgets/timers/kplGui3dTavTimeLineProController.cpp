@@ -4,10 +4,13 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "platform/Culture.h"
+#include "platform/DateTime.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -76,6 +79,14 @@ std::string kplGui3dTavTimeLineProController::TimeText(double fraction) {
     const int total = std::min(1440, static_cast<int>(std::floor(minutes + 1e-4)));
     const int h = total / 60;
     const int m = total % 60;
+    // a culture whose clock runs in two halves ("h:mm tt") writes these times as its dates and
+    // the period rows do, 24:00 (the end of the day) as its midnight; a 24-hour one as "h:mm"
+    const platform::Culture& culture = platform::Culture::GetOr(kplGui3dMeshText::localeName());
+    const std::string& pattern = culture.shortTimePattern;
+    if (pattern.find('h') != std::string::npos && pattern.find('H') == std::string::npos)
+        if (const auto time =
+                platform::DateTime::FromParts(2000, 1, 1, h % 24, m, 0, 0, platform::DateTime::Kind::Local))
+            return time->ToString(pattern, culture);
     return std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
 }
 
@@ -213,7 +224,22 @@ void kplGui3dTavTimeLineProController::update_text() {
         return range > 0 ? static_cast<double>(LocalX(handle)) / range : 0.0;
     };
     bar->set_label("from: " + TimeText(fraction(min)) + " to: " + TimeText(fraction(max)));
-    if (kplIGui3dMeshText* t = bar->text()) t->Update();
+    kplIGui3dMeshText* t = bar->text();
+    if (!t) return;
+    // the text stays between the white handles (over them it would not show): a range too narrow
+    // for it in the bar's size takes a smaller one, down to two thirds of it
+    if (m_labelFont <= 0) m_labelFont = t->fontSize();
+    float font = m_labelFont;
+    t->set_fontSize(font);
+    t->Update(); // measured in the size it is drawn in
+    const kplIGui3dItem* barItem = ItemOf(bar);
+    const float room = barItem ? barItem->size().x - min->size().x - 0.1f * strip->size().y : 0;
+    const engine::Transform* tr = t->transform();
+    const float scale = tr ? std::fabs(tr->lossyScale().x) : 1.0f;
+    const float width = t->MeasureText(t->text()).x;
+    if (room > 0 && width > room * scale) font = std::max(font * room * scale / width * 0.99f, font * 2.0f / 3.0f);
+    t->set_fontSize(font);
+    t->Update();
 }
 
 void kplGui3dTavTimeLineProController::update_pos_with_step(kplIGui3dItem& handle) {

@@ -55,7 +55,8 @@ public:
     void set_step(float step) override { m_step = step; }
 
     // The time of a position: `fraction` (held to 0 .. 1) of 24 hours as "h:mm", the
-    // minutes whole (never 60).
+    // minutes whole (never 60); in a text locale with a 12-hour clock, its short time
+    // ("6:30 PM"), the end of the day as its midnight.
     static std::string TimeText(double fraction);
     // The value of the handle snapped last.
     float value() const { return m_value; }
@@ -93,6 +94,7 @@ private:
     float m_min = 0;
     float m_max = 1440;
     float m_zHeight = 0;
+    float m_labelFont = 0; // the bar's own text size, before any fitting between the handles
     float m_zHeigthNumericPad = -0.2f;
     std::vector<kpl::ScopedConnection> m_connections;
 };

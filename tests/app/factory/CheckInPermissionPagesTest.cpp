@@ -86,7 +86,7 @@ TEST_F(CheckInPagesTest, ThePermissionsPageListsEveryPermissionByIdOrSaysNoPermi
     panel.ShowPermissions(permissions);
     EXPECT_TRUE(panel.rows().empty());
     EXPECT_EQ("No permissions", panel.text()->text());
-    EXPECT_EQ(engine::Color(1, 1, 1, 0.2f), panel.text()->color());
+    EXPECT_EQ(kpl::Stage::Gui::System::skin()->textDisabledColor(), panel.text()->color());
     EXPECT_EQ(engine::TextAnchor::MiddleCenter, panel.text()->anchor());
     EXPECT_EQ(S::PermissionsPage, panel.state());
     EXPECT_EQ(Edits{"enablePermission"}, host.heard);
@@ -202,7 +202,7 @@ TEST_F(CheckInPagesTest, AZonesGatesPageMarksAndChangesOneGateAndBackShowsTheZon
     EXPECT_EQ(S::UserGatesPage, panel.state());
     EXPECT_TRUE(panel.rows().empty());
     EXPECT_EQ("No gates", panel.text()->text());
-    EXPECT_EQ(engine::Color(1, 1, 1, 0.2f), panel.text()->color());
+    EXPECT_EQ(kpl::Stage::Gui::System::skin()->textDisabledColor(), panel.text()->color());
     EXPECT_EQ(engine::TextAnchor::MiddleCenter, panel.text()->anchor());
 
     panel.Back();

@@ -49,7 +49,7 @@ TEST_F(CheckInTest, AnEmptyUserListShowsNoUsersFaintlyInTheMiddle) {
     panel.ShowUsersPage(users);
     EXPECT_TRUE(panel.rows().empty());
     EXPECT_EQ("No users", panel.text()->text());
-    EXPECT_EQ(engine::Color(1, 1, 1, 0.2f), panel.text()->color());
+    EXPECT_EQ(kpl::Stage::Gui::System::skin()->textDisabledColor(), panel.text()->color());
     EXPECT_EQ(engine::TextAnchor::MiddleCenter, panel.text()->anchor());
     EXPECT_EQ(S::UsersPage, panel.state());
     EXPECT_EQ(Edits{"enableUser"}, host.heard);

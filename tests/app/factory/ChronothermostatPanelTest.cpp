@@ -187,11 +187,13 @@ TEST_F(ChronothermostatTest, AMultiDayEditCopiesTheShownDayIntoTheChosenDays) {
     EXPECT_EQ(0, panel.currentDay());
     EXPECT_EQ(monday, OnSliders(panel));
     EXPECT_EQ("0 2 4", LitDays(days));
-    // every day's letter reads on its face, chosen or not
+    // every day's letter reads on its face, chosen or not, also as drawn in 8-bit channels
     const auto lettersRead = [&] {
         for (int day = 0; day < 7; ++day) {
             const kplIGui3dButtonProController& b = *days.dayButton(day);
-            EXPECT_GE(kplContrast::Ratio(b.text()->color(), b.item()->mesh()->color()), kplContrast::kText) << day;
+            const engine::Color letter = b.text()->color(), face = b.item()->mesh()->color();
+            EXPECT_GE(kplContrast::Ratio(letter, face), kplContrast::kText) << day;
+            EXPECT_GE(kplContrast::Ratio(engine::Color32(letter), engine::Color32(face)), kplContrast::kText) << day;
         }
     };
     lettersRead();

@@ -121,7 +121,7 @@ protected:
             for (int i = 0; i < 2; ++i)
                 d.handle == line.minResizer() ? line.onMinResizerDrag() : line.onMaxResizerDrag();
         }
-        ASSERT_EQ(line.rangeText(), "from: 6:00 to: 18:00");
+        ASSERT_EQ(line.rangeText(), "from: 6:00 AM to: 6:00 PM"); // the English text locale's 12-hour clock
         Frames(8);
     }
 };

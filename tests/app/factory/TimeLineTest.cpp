@@ -6,11 +6,14 @@
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "platform/DateTime.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/entry/kplGui3dTavNumericPadProController.h"
+#include "widgets/timers/kplGui3dTavPeriodParts.h"
 #include "widgets/timers/kplGui3dTavTimeLineProController.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +30,17 @@ namespace {
 
 class TimeLineTest : public WeekTimerTest {
 protected:
+    // a 24-hour text locale, whose times the line writes as "h:mm"
+    void SetUp() override {
+        WeekTimerTest::SetUp();
+        m_locale = kplGui3dMeshText::localeName();
+        kplGui3dMeshText::set_locale("en-GB");
+    }
+    void TearDown() override {
+        kplGui3dMeshText::set_locale(m_locale);
+        WeekTimerTest::TearDown();
+    }
+    std::string m_locale;
     Line& NewLine() { return *dynamic_cast<Line*>(vnFactory::CreateTimeLine().get()); }
     static float X(kplIGui3dButtonProController* b) { return b->item()->transform()->localPosition().x; }
     static void SetX(kplIGui3dButtonProController* b, float x) {
@@ -60,14 +74,31 @@ protected:
 
 } // namespace
 
-TEST_F(TimeLineTest, TheTimesAreWholeMinutesOfTheDay) {
+TEST_F(TimeLineTest, TheTimesAreWholeMinutesOfTheDayOnTheTextLocalesClock) {
     struct Case {
+        const char* locale;
         double minutes;
         const char* text;
     };
-    const Case cases[] = {{0, "0:00"},       {720, "12:00"},  {750, "12:30"}, {59.5, "0:59"},
-                          {1439.9, "23:59"}, {1440, "24:00"}, {-30, "0:00"},  {2000, "24:00"}};
-    for (const Case& c : cases) EXPECT_EQ(Line::TimeText(c.minutes / 1440), c.text) << c.minutes;
+    const Case cases[] = {
+        {"en-GB", 0, "0:00"},          {"en-GB", 720, "12:00"},     {"en-GB", 750, "12:30"},
+        {"en-GB", 59.5, "0:59"},       {"en-GB", 1439.9, "23:59"},  {"en-GB", 1440, "24:00"},
+        {"en-GB", -30, "0:00"},        {"en-GB", 2000, "24:00"},    {"it-IT", 1110, "18:30"},
+        {"en-US", 0, "12:00 AM"},      {"en-US", 390, "6:30 AM"},   {"en-US", 750, "12:30 PM"},
+        {"en-US", 1439.9, "11:59 PM"}, {"en-US", 1440, "12:00 AM"}, // the end of the day is midnight
+    };
+    for (const Case& c : cases) {
+        kplGui3dMeshText::set_locale(c.locale);
+        EXPECT_EQ(Line::TimeText(c.minutes / 1440), c.text) << c.locale << " " << c.minutes;
+    }
+    // one culture, one clock: the time line writes 18:30 as the period rows' dates end
+    for (const char* locale : {"en-US", "en-GB", "it-IT"}) {
+        kplGui3dMeshText::set_locale(locale);
+        const std::string line = Line::TimeText(1110.0 / 1440);
+        const std::string row = kplGui3dTavPeriodParts::DateText(*platform::DateTime::FromParts(2024, 5, 14, 18, 30));
+        EXPECT_GE(row.size(), line.size()) << locale;
+        EXPECT_EQ(row.substr(row.size() - std::min(row.size(), line.size())), line) << locale << ": " << row;
+    }
 }
 
 TEST_F(TimeLineTest, HandlesSnapToHalfHoursAndStayInTheStrip) {
@@ -164,6 +195,32 @@ TEST_F(TimeLineTest, TheBarCarriesBothHandlesWithoutSnappingAndCrossedHandlesLea
     Drop(line, min, 0.75f * range);
     EXPECT_GT(X(min), X(max));
     EXPECT_FLOAT_EQ(line.bar()->item()->size().x, 0);
+}
+
+TEST_F(TimeLineTest, TheRangeTextStaysBetweenTheHandles) {
+    // a 12-hour clock's longer text on a range too narrow for it takes a smaller size, back to
+    // the bar's own when the range is wide again; the white handles would hide what runs over them
+    kplGui3dMeshText::set_locale("en-US");
+    Line& line = NewLine();
+    kplIGui3dButtonProController* min = line.minResizer();
+    kplIGui3dButtonProController* max = line.maxResizer();
+    const float range = Range(line, min);
+    kplIGui3dMeshText* text = line.bar()->text();
+    ASSERT_NE(text, nullptr);
+    const float full = text->fontSize();
+    auto inside = [&] {
+        const float room = line.bar()->item()->size().x - min->item()->size().x;
+        return text->MeasureText(text->text()).x <= room + 1e-4f;
+    };
+    Drop(line, min, 0.25f * range);
+    Drop(line, max, 0.75f * range);
+    EXPECT_EQ(line.rangeText(), "from: 6:00 AM to: 6:00 PM");
+    EXPECT_LT(text->fontSize(), full);
+    EXPECT_TRUE(inside()) << text->MeasureText(text->text()).x;
+    Drop(line, min, 0);
+    Drop(line, max, range);
+    EXPECT_FLOAT_EQ(text->fontSize(), full);
+    EXPECT_TRUE(inside());
 }
 
 TEST_F(TimeLineTest, AHandleTapOpensOnePadThatGoesWithTheStrip) {

@@ -57,6 +57,12 @@ protected:
         light.icons[1].color = {255, 255, 255, 255};
         light.SetValue(scene_test::MakeFrame(291, Scope::Response, 1));
         SG::Info& info = Child<SG::Info>("292", "Guest room temperature", {4}, 300, 110, 240, 240);
+        // as the demo's guest room: one decimal and the unit
+        SG::TextFormat celsius;
+        celsius.decimals = 1;
+        celsius.suffix = "\xC2\xB0"
+                         "C";
+        info.set_TextFormat({celsius});
         info.SetValue(scene_test::MakeTextFrame(292, Scope::Response, "12.5"));
         SG::Scenario& welcome = Child<SG::Scenario>("293", "Guest welcome", {3}, 560, 110, 240, 240);
         welcome.SetValue(scene_test::MakeFrame(293, Scope::Response, std::uint8_t{0}));

@@ -10,12 +10,15 @@
 #include "controllers/editing/vnEditUI.h"
 #include "controllers/features/eventListViewMVController.h"
 #include "controllers/features/irrigationMVController.h"
+#include "engine/Color32.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Crypto.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -179,6 +182,13 @@ TEST_F(EventListControllerTest, ValuesThatAreNoEventDocumentLeaveTheListEmptyAnd
     TapList();
     const auto message = [&c] { return c.popUp()->text()->text(); };
     EXPECT_EQ(eventListViewMVController::kNoEvents, message()) << "before the answer";
+    // the message reads on the list's row tones (it was white at a fifth, under 2:1)
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    for (const engine::Color& tone :
+         {skin.tavBackgroundColorA(), skin.tavBackgroundColorB(), skin.tavBackgroundColorC()})
+        EXPECT_GE(kplContrast::Ratio(engine::Color32(c.popUp()->text()->color()), engine::Color32(tone)),
+                  kplContrast::kText);
+    EXPECT_FLOAT_EQ(1, c.popUp()->text()->color().a);
     for (const char* value :
          {"", "not json", "[1,2]", R"({"rows":[]})", R"({"icons":[],"rows":{}})", R"({"icons":"x","rows":[]})",
           R"({"update":true})", R"({"icons":[],"rows":[]})", R"({"icons":[],"rows":[{"user":"x"}]})"}) {

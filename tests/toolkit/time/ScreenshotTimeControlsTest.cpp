@@ -179,7 +179,9 @@ TEST_P(ScreenshotTimeControlsTest, TimingSchedulerWithThreeRowsAndBothOptionIcon
     panel.setCommandIcon(IconModel::Camera());
     panel.set_enableDays(false);
     const float r = kplGui3dPanelParts::RowHeight();
-    for (const char* step : {"Lights on", "Blinds down", "Heating 21 C"}) {
+    for (const char* step : {"Lights on", "Blinds down",
+                             "Heating 21 \xC2\xB0"
+                             "C"}) {
         kplIGui3dButtonProController* row = kpl::Stage::Gui::System::CreateButton();
         ASSERT_NE(nullptr, row);
         row->set_label(step);

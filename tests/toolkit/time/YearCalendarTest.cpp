@@ -5,7 +5,9 @@
 // layout with the title bar on top or at the bottom.
 #include "tests/toolkit/TimeControlsTestSupport.h"
 
+#include "engine/Color32.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dSurface.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/time/kplGui3dYearCalendarPro.h"
@@ -224,25 +226,40 @@ TEST_F(YearCalendarTest, SelectedAndDisabledDatesAndTheDaysTapped) {
     EXPECT_FALSE(Day(c, 20).disable());
 }
 
-TEST_F(YearCalendarTest, TodayIsBoldInTheAlertColourOnlyInItsOwnMonth) {
+TEST_F(YearCalendarTest, TodayIsBoldInARedThatReadsOnItsFaceOnlyInItsOwnMonth) {
     auto& c = NewCalendar();
     ASSERT_EQ(c.startDayIndex() + 14, c.todayDayIndex());
     kplIGui3dButtonProController& today = Day(c, 15);
+    // a red (its hue kept) that reads, as drawn in 8-bit channels, on what lies under it
+    const auto readableRed = [](const engine::Color& text, const std::vector<engine::Color>& under) {
+        EXPECT_GT(text.r, text.g + 0.2f);
+        EXPECT_FLOAT_EQ(text.g, text.b);
+        for (const engine::Color& face : under)
+            EXPECT_GE(kplContrast::Ratio(engine::Color32(text), engine::Color32(face)), kplContrast::kText);
+    };
     EXPECT_EQ(engine::FontStyle::Bold, today.text()->fontStyle());
-    EXPECT_EQ(Skin().alertColor(), today.text()->color());
+    EXPECT_FALSE(Drawn(today));
+    {
+        SCOPED_TRACE("at rest, on the dark panel tones");
+        readableRed(today.text()->color(),
+                    {Skin().backgroundColor(), Skin().tavBackgroundColorB(), Skin().tavBackgroundColorC()});
+    }
     EXPECT_EQ(engine::FontStyle::Normal, Day(c, 14).text()->fontStyle());
     EXPECT_EQ(Skin().textColor(), Day(c, 14).text()->color());
     EXPECT_FALSE(Drawn(Day(c, 14)));
     Click(*today.item());
     EXPECT_TRUE(Drawn(today));
-    EXPECT_EQ(Skin().alertColor(), today.text()->color()) << "selected, still in the alert colour";
     EXPECT_EQ(Skin().backgroundSelectedColor(), today.item()->mesh()->color());
+    {
+        SCOPED_TRACE("selected, on the light face");
+        readableRed(today.text()->color(), {today.item()->mesh()->color()});
+    }
 
     const int index = c.todayDayIndex();
     c.SelectMonthYear(Local(2024, 6, 1));
     EXPECT_EQ(-1, c.todayDayIndex());
     EXPECT_EQ(engine::FontStyle::Normal, c.cell(index)->text()->fontStyle());
-    EXPECT_NE(Skin().alertColor(), c.cell(index)->text()->color());
+    EXPECT_EQ(Skin().textColor(), c.cell(index)->text()->color());
 }
 
 TEST_F(YearCalendarTest, AnOwnersDayLookTakesOverTheCells) {

@@ -4,6 +4,7 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/charts/kplGui3dTavAxisPro.h"
@@ -189,6 +190,24 @@ TEST_F(AxesTest, TheValueLabelsStandOnTheirLinesAndTheLowestClearsTheFirstHour) 
         const bool apartY = value.offset().y - vs.y > hour.offset().y || hour.offset().y - hs.y > value.offset().y;
         EXPECT_TRUE(apartX || apartY);
         EXPECT_LT(value.offset().x + vs.x, w - a) << "left of the y axis";
+    }
+}
+
+// The unit over the plot: its drawn glyphs stand wholly above the plot's top edge (its top grid
+// line), on a tall and on a flat plot.
+TEST_F(AxesTest, TheTitlesGlyphsStandClearAboveThePlotsTopLine) {
+    StartPanels();
+    for (const auto& [w, h] : {std::pair{0.9f, 1.6f}, std::pair{1.6f, 0.3f}}) {
+        SCOPED_TRACE(h);
+        Axes& axes = NewAxes(w, h);
+        axes.SetData("kW", std::string("day"), 0, 40, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        axes.DrawLines(0, 1, Date(2024, 5, 6));
+        const kplGui3dMeshText* title = nullptr;
+        for (const auto& label : axes.textsChart())
+            if (label->text() == "kW") title = label.get();
+        ASSERT_NE(nullptr, title);
+        const float top = axes.item()->transform()->TransformPoint({0, 0, 0}).y;
+        EXPECT_GT(title->textBounds().min().y, top);
     }
 }
 

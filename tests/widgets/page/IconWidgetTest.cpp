@@ -371,3 +371,27 @@ TEST_F(IconWidgetTest, TheCurrentEntrysCaptionIsMarkedAndGetsItsColourBack) {
     icon.setIconState(false); // never marked since: stays as it is
     EXPECT_EQ(own, icon.text()->color());
 }
+
+// A feedback or confirmation bar covers the tile in a light colour: while it shows, the
+// white caption and picture take colours that read on it; hidden, they get theirs back.
+TEST_F(IconWidgetTest, UnderAFeedbackOrConfirmationBarTheCaptionAndPictureRead) {
+    auto& icon = NewIcon(1, 1.2f, EStyle::IconStyle);
+    const engine::Color caption = icon.text()->color(), picture = icon.iconMesh()->color();
+    struct Case {
+        const char* what;
+        void (kplGui3dTavIconProController::*show)(bool);
+        engine::Color bar;
+    } cases[] = {
+        {"feedback", &kplGui3dTavIconProController::set_isFeedbackBarVisible, Skin().tavFeedbackColor()},
+        {"confirmation", &kplGui3dTavIconProController::set_isConfirmActionBarVisible, Skin().tavConfirmActionColor()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (icon.*c.show)(true);
+        EXPECT_GE(kplContrast::Ratio(Color32(icon.text()->color()), Color32(c.bar)), kplContrast::kText);
+        EXPECT_GE(kplContrast::Ratio(Color32(icon.iconMesh()->color()), Color32(c.bar)), kplContrast::kShape);
+        (icon.*c.show)(false);
+        EXPECT_EQ(caption, icon.text()->color());
+        EXPECT_EQ(picture, icon.iconMesh()->color());
+    }
+}

@@ -6,6 +6,8 @@
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
+#include "engine/Color32.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
 #include "toolkit/time/kplGui3dYearTimerCalendarPro.h"
@@ -168,11 +170,19 @@ TYPED_TEST(YearTimerCalendarsTest, TheCurrentProgrammeIsClampedReportedOnceAndRe
         EXPECT_EQ(k.day == 15 ? engine::FontStyle::Bold : engine::FontStyle::Normal, cell->text()->fontStyle())
             << k.day;
     }
-    EXPECT_EQ(skin.alertColor(), this->Cell(c, 15)->text()->color()); // today, with or without a programme
+    // today, with or without a programme, in a red that reads on its tile as drawn in 8-bit channels (on
+    // another programme's mid-grey tile only a darker red does)
+    const auto readableRed = [](kplIGui3dButtonProController* cell) {
+        const engine::Color text = cell->text()->color(), face = cell->item()->mesh()->color();
+        EXPECT_GT(text.r, text.g + 0.2f);
+        EXPECT_FLOAT_EQ(text.g, text.b);
+        EXPECT_GE(kplContrast::Ratio(engine::Color32(text), engine::Color32(face)), kplContrast::kText);
+    };
+    readableRed(this->Cell(c, 15));
     c.SetTimerDay(2, 2024, 5, 15);
     c.set_currentTimer(0);
-    EXPECT_EQ(skin.alertColor(), this->Cell(c, 15)->text()->color());
     EXPECT_EQ(skin.backgroundDisabledColor(), this->Cell(c, 15)->item()->mesh()->color());
+    readableRed(this->Cell(c, 15));
 }
 
 TYPED_TEST(YearTimerCalendarsTest, TheTitleAndTheBackArrow) {
