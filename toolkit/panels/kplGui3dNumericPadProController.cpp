@@ -10,8 +10,10 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,8 +139,8 @@ void kplGui3dNumericPadProController::on_key_state(kplIGui3dButtonProController*
         label->set_color(skin->textSelectedColor());
         break;
     case EGfxState::NotSelected:
-        mesh->set_isTrasparent(true);
-        mesh->set_color(skin->backgroundColor());
+        mesh->set_isTrasparent(false);
+        mesh->set_color(key_face(*skin));
         label->set_color(skin->textColor());
         break;
     case EGfxState::LongDown:
@@ -152,6 +154,13 @@ void kplGui3dNumericPadProController::on_key_state(kplIGui3dButtonProController*
     default: return; // not a look
     }
     label->Update();
+}
+
+engine::Color kplGui3dNumericPadProController::key_face(const kplIGui3dSkinPro& skin) const {
+    // a pad whose own background is not drawn stands on the app's page
+    kplIGui3dMesh* own = m_baseItem ? m_baseItem->mesh() : nullptr;
+    const bool drawn = own && !own->isEmpty() && !own->isTrasparent() && own->color().a > 0.5f;
+    return kplGui3dKeyFace::On(drawn ? own->color() : skin.tavBackgroundColorB(), skin.textColor());
 }
 
 void kplGui3dNumericPadProController::move_to_layer(int layer) {
@@ -180,9 +189,12 @@ void kplGui3dNumericPadProController::update_presentation() {
         m_textItem->Update();
     }
     const float a = size.x / 3, b = 0.25f * size.y;
-    // a square picture with the side of the cell's shorter edge (none for a flat cell)
+    // a square picture of kKeyShare of the cell's shorter edge (the whole cell for a flat
+    // one), its corners rounded: the keys' faces stand apart from each other
     Vector3 scale{1, 1, 1};
     if (a > 0 && b > 0) scale = a >= b ? Vector3{b / a, 1, 1} : Vector3{1, a / b, 1};
+    scale = scale * kKeyShare;
+    const float side = std::min(a, b) * kKeyShare;
     auto place = [&](kplIGui3dButtonProController* key, float x, float y) {
         kplIGui3dItem* item = key ? key->item() : nullptr;
         if (!item) return;
@@ -194,6 +206,9 @@ void kplGui3dNumericPadProController::update_presentation() {
         if (!key || !key->item()) continue;
         if (kplIGui3dMesh* mesh = key->item()->mesh()) {
             mesh->set_scale(scale);
+            mesh->set_cornerMask(15);
+            mesh->set_cornerRadius(side > 0 ? 0.15f * side : 0);
+            mesh->set_cornerResolution(8);
             mesh->Update();
         }
         if (d == 0) {

@@ -4,11 +4,14 @@
 // row by row from the top-left, "0" in the middle of the bottom row, the free keys
 // "_optionLeft" and "_optionRight" beside it, and a separator line along the top edge of
 // each row ("_lines", the skin's lineColor). Each key's item fills its cell; its picture
-// (itemBackgroundTexture) is square with the side of the cell's shorter edge.
+// (itemBackgroundTexture) is a square of kKeyShare of the cell's shorter edge with rounded
+// corners: the key's face.
 //
-// Digit keys show only their digit at rest and a highlighted background while pressed:
-//   Selected     picture drawn, backgroundSelectedColor, text textSelectedColor
-//   NotSelected  picture not drawn, backgroundColor, text textColor
+// Digit keys show their digit on a face set apart from the page (kplGui3dKeyFace: the
+// pad's own background, or the app's page, tavBackgroundColorB, where the pad's is not
+// drawn) and a highlighted face while pressed:
+//   Selected     backgroundSelectedColor, text textSelectedColor
+//   NotSelected  the key face, text textColor
 //   LongDown     backgroundColor and textColor at half of every channel
 //   Disable      backgroundDisabledColor, textDisabledColor
 // A click of a digit key stores its digit in lastNumber, then raises onNumberCallback;
@@ -36,6 +39,7 @@ class SceneObject;
 class kplGui3dItem;
 class kplGui3dMeshChart;
 class kplGui3dMeshText;
+class kplIGui3dSkinPro;
 
 class kplGui3dNumericPadProController final : public kplIGui3dNumericPadProController {
 public:
@@ -64,8 +68,13 @@ public:
     kplGui3dMeshChart* lines() const { return m_lines.get(); }
     const std::array<engine::Vector3, 8>& linesPoints() const { return m_linesPoints; }
 
+    // The share of its cell's shorter edge a key's face spans.
+    static constexpr float kKeyShare = 0.9f;
+
 private:
     void update_presentation();
+    // The digit keys' resting face on the page the pad stands on.
+    engine::Color key_face(const kplIGui3dSkinPro& skin) const;
     void on_key_state(kplIGui3dButtonProController* key, kplGui3dButtonProControllerEGfxState state);
     kplControllerRef<kplIGui3dButtonProController> create_free_key(engine::SceneObject& parent, const char* name);
     void move_to_layer(int layer);

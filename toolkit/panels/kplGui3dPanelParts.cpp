@@ -15,6 +15,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,6 +262,37 @@ void kplGui3dPanelParts::InsetRaised(kplIGui3dButtonProController& button) {
     auto part = [](float side) { return side > kRaisedGap ? 1 - kRaisedGap / side : 1.0f; };
     mesh->set_scale({part(size.x), part(size.y), 1});
     mesh->Update();
+}
+
+void kplGui3dPanelParts::StackedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state) {
+    using EGfxState = kplGui3dButtonProControllerEGfxState;
+    const kplIGui3dSkinPro* s = skin();
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
+    if (!s || !mesh) return;
+    if (state != EGfxState::NotSelected && state != EGfxState::LongDown) {
+        RaisedLook(button, state);
+        return;
+    }
+    // the key face of the app's page, which shows on the darker control face too
+    const engine::Color face = kplGui3dKeyFace::OnAppPage(*s);
+    mesh->set_color(state == EGfxState::LongDown ? face * 0.5f : face);
+    if (kplIGui3dMeshText* label = button->text()) {
+        label->set_color(state == EGfxState::LongDown ? HeldTextColor(*s) : s->textColor());
+        label->Update();
+    }
+}
+
+bool kplGui3dPanelParts::RaisePlainButton(kplIGui3dBaseController* part) {
+    auto* button = dynamic_cast<kplIGui3dButtonProController*>(part);
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    if (!item || !button->onGfxStateCallback().Empty()) return false;
+    button->onGfxStateCallback() += &StackedLook;
+    button->Draw();
+    InsetRaised(*button);
+    item->onSizeChangedCallback() +=
+        [button](kplIGui3dItem*, engine::Vector3, engine::Vector3) { InsetRaised(*button); };
+    return true;
 }
 
 float kplGui3dPanelParts::RowHeight() {

@@ -140,6 +140,17 @@ public:
     // the gap too. InsetRaised draws the button's face so, after a change of its size.
     static constexpr float kRaisedGap = 0.02f;
     static void InsetRaised(kplIGui3dButtonProController& button);
+    // A plain button (a panel button with the default looks, no graphic-state handler of
+    // its own) that a container stacks among others (a window's children, a pop-up's
+    // rows) rests on the container's own dark tone and touches its neighbours, so that the
+    // stack reads as one slab of bare captions: it takes StackedLook, inset by the gap
+    // (InsetRaised, again after each change of its size). Anything else is left alone.
+    // Answers whether the part was raised now.
+    static bool RaisePlainButton(kplIGui3dBaseController* part);
+    // The raised looks, but at rest on the key face of the app's page (kplGui3dKeyFace),
+    // which shows on the control face (backgroundColor) and on the app's page alike, and
+    // held at half of it.
+    static void StackedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state);
 
     // What the app says (kplIGui3dAppUtility); without an installed app: a row height of
     // a tenth of the 2-unit-high view, the same font-size rule, effects off.

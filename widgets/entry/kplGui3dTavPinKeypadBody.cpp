@@ -15,6 +15,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dDisc.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
@@ -149,9 +150,16 @@ void kplGui3dTavPinKeypadBody::onAwake(engine::Component* behaviour, Reports rep
             }
             key->onGfxStateCallback().Set(
                 [this](kplIGui3dTavButtonPresetProController* k, KeyState s) { on_key_look(k, s); });
+            // Each key stands on a round face of its own, a step lighter than the page (bare
+            // digits on the page read as captions, not keys); the scene pad's delete and save
+            // icons fill their keys and are their own faces.
             if (kplIGui3dMesh* mesh = key->item()->mesh()) {
-                mesh->set_texture(nullptr);
-                mesh->set_color({0, 0, 0, 0});
+                if (skin && (digit || m_style == Style::App)) {
+                    kplGui3dKeyFace::ShowRound(*mesh, *skin, kplGui3dKeyFace::OnAppPage(*skin));
+                } else {
+                    mesh->set_texture(nullptr);
+                    mesh->set_color({0, 0, 0, 0});
+                }
                 mesh->Update();
             }
             key->onClickedCallback() += [this](kplIGui3dTavButtonPresetProController* k) {
@@ -304,6 +312,7 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
     const std::string id = key->ID();
     const bool digit = IsDigit(id);
     const engine::Color text = skin->textColor();
+    kplIGui3dMesh* face = key->item() ? key->item()->mesh() : nullptr;
     if (state == KeyState::NotSelected) {
         if (digit) {
             if (shade) {
@@ -311,6 +320,10 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
                     kplGui3dDisc::ShowRing(*shade, *skin);
                 else
                     shade->set_texture(nullptr);
+            }
+            if (face && m_style == Style::Scene) {
+                face->set_color(kplGui3dKeyFace::OnAppPage(*skin));
+                face->Update();
             }
             if (label) {
                 label->set_color(text);
@@ -323,6 +336,12 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
         if (digit) {
             if (m_count >= m_digits) return;
             if (shade) kplGui3dDisc::ShowFilled(*shade, *skin);
+            // the scene pad's held digit: its face takes the caption's colour, so that the
+            // inverted caption reads on it
+            if (face && m_style == Style::Scene) {
+                face->set_color(text);
+                face->Update();
+            }
             if (label) {
                 label->set_color({1 - text.r, 1 - text.g, 1 - text.b, skin->tavSelectionColor().a});
                 label->Update();

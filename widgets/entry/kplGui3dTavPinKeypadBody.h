@@ -42,10 +42,12 @@ public:
 
     enum class Style {
         // Four indicators R x R in the middle of the band; each digit in a ring that
-        // fills while held; delete and save icons at half the key.
+        // fills while held; delete and save icons at half the key. Every key stands on a
+        // round face (kplGui3dKeyFace) a step apart from the page.
         App,
-        // Up to six indicators sharing the middle half of the band; plain digits whose
-        // label inverts while held; delete and save icons fill the key.
+        // Up to six indicators sharing the middle half of the band; digits on round faces
+        // (kplGui3dKeyFace), the face taking the caption's colour and the label inverting
+        // while held; delete and save icons fill the key and are its face.
         Scene,
     };
     struct Reports {

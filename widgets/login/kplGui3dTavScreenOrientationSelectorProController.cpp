@@ -7,6 +7,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -178,5 +179,27 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
             }
         }
         cell.control->Update();
+        // a choice stands on a rounded face around its label, a step apart from the page
+        // (its cell's whole area would be a slab without edges; a bare label, a caption)
+        if (cell.control != m_autoRotationButton.get()) face(*item, cell.control->text(), margin);
     }
+}
+
+void kplGui3dTavScreenOrientationSelectorProController::face(kplIGui3dItem& item, const kplIGui3dMeshText* label,
+                                                             float margin) {
+    kplIGui3dMesh* mesh = item.mesh();
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    const Vector3 cell = item.size();
+    if (!mesh || !skin || !(cell.x > 0) || !(cell.y > 0)) return;
+    const Vector3 text = label ? label->textBounds().size() : Vector3{};
+    const float R = vnUtility::CalculateHeightRow(0);
+    const float w = std::min(cell.x - margin, text.x + 2 * margin);
+    const float h = std::min(cell.y, std::max(text.y + 0.4f * R, 0.8f * R));
+    mesh->set_texture(nullptr);
+    mesh->set_color(kplGui3dKeyFace::OnAppPage(*skin));
+    mesh->set_scale({w / cell.x, h / cell.y, 1});
+    mesh->set_cornerMask(15);
+    mesh->set_cornerResolution(8);
+    mesh->set_cornerRadius(0.2f * h);
+    mesh->Update();
 }

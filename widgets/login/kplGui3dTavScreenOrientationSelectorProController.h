@@ -9,7 +9,8 @@
 //
 // Laid out on Update, on size changes of the panel and on screen changes: every cell a
 // third of the panel's height, the middle row's cells a third of its width and the top
-// and bottom cells the whole width; the labels 0.3 row heights high.
+// and bottom cells the whole width; the labels 0.3 row heights high. Each choice stands
+// on a rounded face around its label (kplGui3dKeyFace), so that it reads as a button.
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
@@ -54,6 +55,8 @@ public:
     void update_presentation();
 
 private:
+    // Draws a choice's face: a rounded panel around its label inside its cell.
+    static void face(kplIGui3dItem& item, const kplIGui3dMeshText* label, float margin);
     // The five orientation buttons.
     std::array<kplIGui3dBaseController*, 5> buttons() const;
     kplControllerRef<kplIGui3dButtonProController> make_button(const char* name, const char* text,

@@ -8,10 +8,12 @@
 #include "engine/Transform.h"
 #include "protocol/TavSearch.h"
 #include "services/vnUtility.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "widgets/login/kplGui3dTavEditLoginProController.h"
 #include "widgets/login/kplGui3dTavScreenOrientationSelectorProController.h"
 
@@ -226,6 +228,26 @@ TEST_F(OrientationSelectorTest, ButtonsRaiseTheirOrientationAndThePhoneNothing) 
         Px(*s.portraitUpsideDown()->item()) + "\n"));
     Frames(26);
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3}), raised);
+}
+
+// Each choice is a button: its label stands on a rounded face that shows on the page, wraps
+// the label and stays inside its cell; the phone picture has none.
+TEST_F(OrientationSelectorTest, EveryChoiceStandsOnAFaceAroundItsLabel) {
+    auto& s = NewSelector(1.2f, 1.5f);
+    for (kplIGui3dButtonProController* c :
+         {s.portraitButton(), s.portraitUpsideDown(), s.landscapeLeftButton(), s.landscapeRightButton()}) {
+        SCOPED_TRACE(c->item()->name());
+        const kplIGui3dMesh& face = *c->item()->mesh();
+        EXPECT_GE(kplContrast::Ratio(face.color(), Skin().tavBackgroundColorB()), kplGui3dKeyFace::kFace);
+        EXPECT_GE(kplContrast::Ratio(c->text()->color(), face.color()), kplContrast::kText);
+        EXPECT_GT(face.cornerRadius(), 0);
+        const engine::Bounds drawn = face.bounds(), text = c->text()->textBounds(), cell = c->item()->bounds();
+        EXPECT_LT(drawn.min().x, text.min().x);
+        EXPECT_GT(drawn.max().x, text.max().x);
+        EXPECT_LT(drawn.size().x, cell.size().x + 1e-5f);
+        EXPECT_LT(drawn.size().y, cell.size().y + 1e-5f);
+    }
+    EXPECT_EQ(0, s.autoRotationButton()->item()->mesh()->color().a);
 }
 
 TEST_F(OrientationSelectorTest, AWordWiderThanItsCellTakesASmallerFontRatherThanACut) {

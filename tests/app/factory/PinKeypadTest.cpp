@@ -10,9 +10,11 @@
 #include "services/vnFactory.h"
 #include "services/vnPinStore.h"
 #include "tests/support/testing/LogCapture.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "widgets/entry/kplGui3dTavPinButtonMatrixProController.h"
@@ -261,6 +263,48 @@ TEST_F(PinKeypadTest, HeldKeysShowTheirLookOnlyWhereTheKeyWouldAct) {
     five->onGfxStateCallback()(five, KeyState::Selected);
     EXPECT_TRUE(IsDisc(*five->secondImage()));
     EXPECT_EQ((engine::Color{1 - text.r, 1 - text.g, 1 - text.b, Skin().tavSelectionColor().a}), five->text()->color());
+}
+
+// Bare digits on the page read as captions, not keys: every key of both pads but the scene
+// pad's delete and save (whose icons fill the key) stands on a round face set apart from
+// the keypad's page, its caption readable on it, held or not.
+TEST_F(PinKeypadTest, EveryKeyStandsOnARoundFaceThatShowsOnThePageAndCarriesItsCaption) {
+    auto& keypad = NewKeypad();
+    auto& pad = NewPad();
+    const engine::Color page = keypad.item()->mesh()->color();
+    EXPECT_EQ(page, pad.item()->mesh()->color()) << "both pads stand on the same page";
+    struct Case {
+        kplGui3dTavPinKeypadBody& body;
+        const char* name;
+        bool iconKeysFaced;
+    };
+    for (const Case& c : {Case{keypad.body(), "app keypad", true}, Case{pad.body(), "scene pad", false}}) {
+        for (kplIGui3dTavButtonPresetProController* key : c.body.numPad()->buttons()) {
+            const std::string id = key->ID();
+            const bool digit = id.size() == 1;
+            const kplGui3dMesh* face = dynamic_cast<const kplGui3dMesh*>(key->item()->mesh());
+            ASSERT_NE(nullptr, face);
+            if (!digit && !c.iconKeysFaced) {
+                EXPECT_EQ(0, face->color().a) << c.name << " " << id;
+                continue;
+            }
+            EXPECT_TRUE(IsDisc(*face)) << c.name << " " << id << ": a round face";
+            EXPECT_EQ(1, face->color().a) << c.name << " " << id;
+            EXPECT_GE(kplContrast::Ratio(face->color(), page), kplGui3dKeyFace::kFace) << c.name << " " << id;
+            if (digit) {
+                EXPECT_GE(kplContrast::Ratio(key->text()->color(), face->color()), kplContrast::kText)
+                    << c.name << " " << id;
+            }
+        }
+        // held, the scene pad's inverted caption still reads: on the face, or on the
+        // app keypad's filled disc over it
+        kplIGui3dTavButtonPresetProController* five = c.body.Key("5");
+        five->onGfxStateCallback()(five, KeyState::Selected);
+        const engine::Color under = c.iconKeysFaced ? five->secondImage()->color() : five->item()->mesh()->color();
+        EXPECT_GE(kplContrast::Ratio(five->text()->color(), under), kplContrast::kText) << c.name;
+        five->onGfxStateCallback()(five, KeyState::NotSelected);
+        EXPECT_GE(kplContrast::Ratio(five->item()->mesh()->color(), page), kplGui3dKeyFace::kFace) << c.name;
+    }
 }
 
 // ---- the scene's PIN pad

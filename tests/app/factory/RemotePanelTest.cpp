@@ -3,9 +3,11 @@
 #include "tests/app/factory/RemoteControlTestSupport.h"
 
 #include "engine/Transform.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 #include "widgets/remote/kplGui3dTavRemoteNavigatorProController.h"
 #include "widgets/remote/kplIGui3dTavRemoteControlButtonMatrixProController.h"
@@ -192,7 +194,9 @@ TEST_F(RemotePanelTest, RightPadKeysRaiseTheirEventsWithTheShownDevice) {
     EXPECT_EQ(key->item()->mesh()->texture(), Skin().tavCircleEmptyBackground());
     Script(At() + " mouse up 0 " + Px(*key->item()) + "\n");
     Frames(2);
-    EXPECT_EQ(key->item()->mesh()->texture(), nullptr);
+    // released: the key's round face, which shows on the remote's panel
+    EXPECT_NE(key->item()->mesh()->texture(), Skin().tavCircleEmptyBackground());
+    EXPECT_GE(kplContrast::Ratio(key->item()->mesh()->color(), Skin().tavBackgroundColorC()), kplGui3dKeyFace::kFace);
     EXPECT_EQ(keys, (std::vector<std::string>{"down 1 7 KeyPadRight", "up 1 7 KeyPadRight", "click 1 7 KeyPadRight"}));
 }
 

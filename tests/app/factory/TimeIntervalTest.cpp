@@ -1,14 +1,15 @@
 // The time-interval picker and row made by the widget factory: the six numbers on their
 // buttons, the numeric pad's entries held to each unit's limits, reset, Ok and Cancel and
-// their faces, the reset button's margin, a picker destroyed with its pad open; the row's
-// interval text, its picker on the pop-up layer, timer mode, hidden and disabled rows, and
-// the page's next row still taking taps after the picker closed.
+// their faces, the value fields' and reset's faces, the reset button's margin, a picker destroyed with its pad open;
+// the row's interval text, its picker on the pop-up layer, timer mode, hidden and disabled rows, and the page's next
+// row still taking taps after the picker closed.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "services/TimeIntervalModel.h"
 #include "services/vnUtility.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -212,6 +213,24 @@ TEST_F(TimeIntervalTest, OkAndCancelStandOnFacesOfTheirOwnInTheBottomBar) {
         ExpectPressShows(*p.okButton());
         ExpectPressShows(*p.cancelButton());
     }
+}
+
+// The six value fields and reset are buttons: each stands on a face that shows on the
+// panel and carries its caption, and a press shows on it.
+TEST_F(TimeIntervalTest, TheValueFieldsAndResetStandOnFacesThatShowOnThePanel) {
+    Picker& p = NewPicker();
+    p.item()->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    p.Update();
+    const engine::Color panel = p.item()->mesh()->color();
+    std::vector<const kplIGui3dButtonProController*> buttons{p.resetButton()};
+    for (int u = 0; u < Picker::kUnits; ++u) buttons.push_back(p.valueButton(static_cast<EUnit>(u)));
+    for (const kplIGui3dButtonProController* b : buttons) {
+        SCOPED_TRACE(b->item()->name());
+        const engine::Color face = b->item()->mesh()->color();
+        EXPECT_GE(kplContrast::Ratio(face, panel), kVisibleStep) << face.ToString() << " on " << panel.ToString();
+        EXPECT_GE(kplContrast::Ratio(b->text()->color(), face), kplContrast::kText);
+    }
+    ExpectPressShows(*p.resetButton());
 }
 
 TEST_F(TimeIntervalTest, DestroyingThePickerWithItsPadOpenTakesThePadAlong) {

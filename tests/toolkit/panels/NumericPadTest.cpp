@@ -1,12 +1,16 @@
 // The numeric pad on a started GUI system with the real skin: keys and separators laid
-// out in telephone order, square key pictures, scripted clicks reporting their digit
-// each time, the free keys doing nothing and the digit keys' looks while pressed.
+// out in telephone order, square key faces that show on the pad's page, scripted clicks
+// reporting their digit each time, the free keys doing nothing and the digit keys' looks
+// while pressed.
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/render/Mesh.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dSurface.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dNumericPadPro.h"
+#include "toolkit/panels/kplGui3dNumericPadProController.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +44,20 @@ TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
     for (int d = 0; d < 10; ++d) {
         EXPECT_EQ(std::to_string(d), keys[static_cast<std::size_t>(d)]->item()->name());
         EXPECT_EQ(std::to_string(d), keys[static_cast<std::size_t>(d)]->label());
-        EXPECT_FALSE(Drawn(keys[static_cast<std::size_t>(d)])) << d << ": only the digit shows at rest";
+        // at rest each digit stands on a face of its own that shows on the pad's page
+        const kplIGui3dButtonProController* key = keys[static_cast<std::size_t>(d)];
+        EXPECT_TRUE(Drawn(key)) << d;
+        const engine::Color face = key->item()->mesh()->color();
+        EXPECT_GE(kplContrast::Ratio(face, pad.item()->mesh()->color()), kplGui3dKeyFace::kFace) << d;
+        EXPECT_GE(kplContrast::Ratio(key->text()->color(), face), kplContrast::kText) << d;
+    }
+    {
+        // a pad whose own background is not drawn: its keys show on the app's page
+        pad.item()->mesh()->set_color(engine::Color::clear());
+        keys[5]->Update();
+        EXPECT_GE(kplContrast::Ratio(keys[5]->item()->mesh()->color(), Skin().tavBackgroundColorB()),
+                  kplGui3dKeyFace::kFace);
+        pad.item()->mesh()->set_color(Skin().backgroundColor());
     }
     EXPECT_EQ("_optionLeft", pad.optionLeft()->item()->name());
     EXPECT_EQ("", pad.optionRight()->label());
@@ -53,9 +70,11 @@ TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
     EXPECT_EQ(Vector3(1, -3, -0.001f), At(keys[0]));
     EXPECT_EQ(Vector3(0, -3, -0.001f), At(pad.optionLeft()));
     EXPECT_EQ(Vector3(2, -3, -0.001f), At(pad.optionRight()));
+    constexpr float share = kplGui3dNumericPadProController::kKeyShare;
     for (kplIGui3dButtonProController* k : keys) {
         EXPECT_EQ(Vector3(1, 1, 0), k->item()->size());
-        EXPECT_EQ(Vector3(1, 1, 1), k->item()->mesh()->scale());
+        EXPECT_EQ(Vector3(1, 1, 1) * share, k->item()->mesh()->scale()) << "faces apart from each other";
+        EXPECT_GT(k->item()->mesh()->cornerRadius(), 0) << "a rounded face";
     }
     EXPECT_EQ(Vector3(1, 1, 0), pad.optionLeft()->item()->size());
 
@@ -73,10 +92,10 @@ TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
     }
     EXPECT_EQ(Skin().lineColor(), pad.lines()->color());
 
-    // 3 x 2: cells of 1 x 0.5, the picture half as wide
+    // 3 x 2: cells of 1 x 0.5, the face half as wide
     pad.item()->set_size({3, 2, 0});
     EXPECT_EQ(Vector3(1, 0.5f, 0), keys[4]->item()->size());
-    EXPECT_EQ(Vector3(0.5f, 1, 1), keys[4]->item()->mesh()->scale());
+    EXPECT_EQ(Vector3(0.5f, 1, 1) * share, keys[4]->item()->mesh()->scale());
     EXPECT_EQ(Vector3(1, -0.5f, -0.001f), At(keys[5]));
     EXPECT_NEAR(-1.5f, pad.linesPoints()[7].y, 1e-6);
 }
@@ -88,8 +107,10 @@ TEST_F(NumericPadTest, EachClickOfADigitKeyReportsItsDigit) {
     std::vector<int> digits;
     pad.onNumberCallback() += [&](kplIGui3dNumericPadProController* sender) { digits.push_back(sender->lastNumber()); };
     const auto keys = pad.numbers();
-    std::vector<bool> drawnWhileDown;
-    keys[7]->onDownCallback() += [&](kplIGui3dButtonProController* k) { drawnWhileDown.push_back(Drawn(k)); };
+    std::vector<bool> litWhileDown;
+    keys[7]->onDownCallback() += [&](kplIGui3dButtonProController* k) {
+        litWhileDown.push_back(Drawn(k) && k->item()->mesh()->color() == Skin().backgroundSelectedColor());
+    };
 
     const long f = static_cast<long>(world->time().frameCount) + 1;
     auto line = [](long frame, const std::string& what) { return std::to_string(frame) + " " + what + "\n"; };
@@ -98,8 +119,8 @@ TEST_F(NumericPadTest, EachClickOfADigitKeyReportsItsDigit) {
            line(f + 8, "mouse down 0 " + Px(*keys[3]->item())));
     Frames(4);
     EXPECT_EQ((std::vector<int>{7, 7}), digits);
-    EXPECT_EQ((std::vector<bool>{true, true}), drawnWhileDown);
-    EXPECT_FALSE(Drawn(keys[7])) << "back at rest";
+    EXPECT_EQ((std::vector<bool>{true, true}), litWhileDown);
+    EXPECT_NE(Skin().backgroundSelectedColor(), keys[7]->item()->mesh()->color()) << "back at rest";
     EXPECT_EQ(Skin().textColor(), keys[7]->text()->color());
     Frames(2); // the free key: no digit
     EXPECT_EQ(7, pad.lastNumber());

@@ -1,0 +1,42 @@
+#include "toolkit/panels/kplGui3dKeyFace.h"
+
+#include "toolkit/core/kplContrast.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dDisc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kplGui3dKeyFace {
+
+engine::Color On(const engine::Color& page, const engine::Color& caption, float ratio) {
+    // in steps of one 8-bit level of the channel that moves most, so the colour found is
+    // the one a texture would store
+    const float span = std::max(
+        {std::fabs(caption.r - page.r), std::fabs(caption.g - page.g), std::fabs(caption.b - page.b), 1.0f / 255.0f});
+    const int steps = static_cast<int>(std::ceil(span * 255.0f));
+    engine::Color apart = caption;
+    apart.a = 1;
+    bool found = false;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const engine::Color c{page.r + (caption.r - page.r) * t, page.g + (caption.g - page.g) * t,
+                              page.b + (caption.b - page.b) * t, 1};
+        if (kplContrast::Ratio(c, page) < ratio) continue;
+        if (kplContrast::Ratio(caption, c) >= kplContrast::kText) return c;
+        if (!found) apart = c;
+        found = true;
+        break;
+    }
+    return apart;
+}
+
+engine::Color OnAppPage(const kplIGui3dSkinPro& skin) { return On(skin.tavBackgroundColorB(), skin.textColor()); }
+
+void ShowRound(kplIGui3dMesh& mesh, const kplIGui3dSkinPro& skin, const engine::Color& face) {
+    kplGui3dDisc::ShowFilled(mesh, skin);
+    mesh.set_color(face);
+}
+
+} // namespace kplGui3dKeyFace
