@@ -181,6 +181,8 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
         dropDown->set_keepText(true);
         // the row's choices are words without pictures: no room kept for one before them
         dropDown->set_keepIcon(false);
+        // centred like the text of the fields beside it
+        dropDown->set_centreText(true);
         RoundCorners(dropItem->mesh());
     }
     m_zHeight = 0;
