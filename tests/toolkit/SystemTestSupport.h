@@ -211,6 +211,8 @@ public:
     void set_keepText(bool) override {}
     bool keepIcon() const override { return true; }
     void set_keepIcon(bool) override {}
+    bool centreText() const override { return false; }
+    void set_centreText(bool) override {}
 
     kplIGui3dButtonProController* iconButton = nullptr;
     std::vector<kplGui3dDropDownProControllerItem> entries;

@@ -67,6 +67,10 @@ public:
     virtual void set_keepText(bool keep) = 0;
     virtual bool keepIcon() const = 0;
     virtual void set_keepIcon(bool keep) = 0;
+    // The shown text centred between its inset (or icon square) and the arrow, as a
+    // field's text is in a form (else it starts at the inset, the default).
+    virtual bool centreText() const = 0;
+    virtual void set_centreText(bool centre) = 0;
     // The size its owner gives the shown text, which the open list's rows take: the
     // field may draw a long chosen name smaller to keep it clear of its arrow. A field
     // that draws its text as given answers its text's size.

@@ -13,6 +13,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Vector3;
 using SD = kplSelectionManager::SelectionDataPtr;
@@ -163,6 +164,12 @@ void kplGui3dDropDownProController::AddItem(const std::string& name, const engin
     m_items.push_back({name, std::move(texture), textureTransform, color});
 }
 
+void kplGui3dDropDownProController::set_centreText(bool centre) {
+    if (centre == m_centreText) return;
+    m_centreText = centre;
+    update_presentation();
+}
+
 void kplGui3dDropDownProController::ClearAllItems() {
     m_selectedItem = -1;
     m_maxTextLength = 0;
@@ -178,8 +185,20 @@ void kplGui3dDropDownProController::update_presentation() {
 
     m_textItem->set_containerSize(size);
     const float b = m_keepIcon ? h : 0.25f * h;
-    m_textItem->set_offset({b, 0, 0});
-    m_textItem->set_overflowScale({w > 0 ? 1 - b / w : 1, 1, 0});
+    kplIGui3dItem* arrow = ItemOf(m_arrow.get());
+    const float arrowWidth = arrow && arrow->isActive() ? h : 0.0f;
+    if (m_centreText) {
+        // centred on the middle of the room between the inset and the arrow, cut at both
+        const float shift = 0.5f * (b - arrowWidth);
+        const float across = w - std::fabs(shift);
+        m_textItem->set_anchor(engine::TextAnchor::MiddleCenter);
+        m_textItem->set_offset({shift, 0, 0});
+        m_textItem->set_overflowScale({across > 0 ? std::clamp((w - b - arrowWidth) / across, 0.0f, 1.0f) : 1, 1, 0});
+    } else {
+        m_textItem->set_anchor(engine::TextAnchor::MiddleLeft);
+        m_textItem->set_offset({b, 0, 0});
+        m_textItem->set_overflowScale({w > 0 ? 1 - b / w : 1, 1, 0});
+    }
 
     kplIGui3dItem* iconItem = ItemOf(m_icon.get());
     kplIGui3dMesh* iconMesh = MeshOf(m_icon.get());
@@ -203,7 +222,6 @@ void kplGui3dDropDownProController::update_presentation() {
     }
     if (iconMesh) iconMesh->Update();
 
-    kplIGui3dItem* arrow = ItemOf(m_arrow.get());
     if (arrow) {
         arrow->set_size({h, h, 0});
         engine::Transform* t = arrow->transform();

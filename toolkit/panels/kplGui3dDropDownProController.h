@@ -84,6 +84,8 @@ public:
     void set_keepText(bool keep) override { m_keepText = keep; }
     bool keepIcon() const override { return m_keepIcon; }
     void set_keepIcon(bool keep) override { m_keepIcon = keep; }
+    bool centreText() const override { return m_centreText; }
+    void set_centreText(bool centre) override;
     float textSize() const override;
     float smallestTextSize() const override;
 
@@ -119,6 +121,7 @@ private:
     kplGui3dDropDownProEvent m_onSelectionChangedCallback;
     bool m_keepText = true;
     bool m_keepIcon = true;
+    bool m_centreText = false;
     bool m_arrowLit = false;
     // Whether the shared list is open for this field.
     bool m_listOpen = false;

@@ -6,7 +6,8 @@
 // The layout (AddEditRow, Update, screen and size changes of the body) gives the list
 // the body's size and every row the list's width by one row height, in the skin's
 // tavBackgroundColorA and tavBackgroundColorB by turns from A, whatever colour the row
-// had. A found server is added to each auto-search row's drop-down unless it already
+// had, and the drop-downs of its rows one left edge: that of the one with the least
+// room beside its label. A found server is added to each auto-search row's drop-down unless it already
 // lists that address (compared without letter case); the drop-down then reads the count
 // and " server found" (translated). The drop-down holds at most kMaxFoundServers
 // entries: further servers are dropped, so a flood of answers cannot grow it.
@@ -52,6 +53,8 @@ public:
     void addNewFoundTavFromAutoSearch(const std::string& foundTav);
 
 private:
+    void align_drop_downs();
+
     kplGui3dButtonProController m_baseItem;
     kplControllerRef<kplIGui3dListProController> m_list;
     bool m_bkgColorA = true;

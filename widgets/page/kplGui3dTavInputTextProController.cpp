@@ -255,12 +255,15 @@ void kplGui3dTavInputTextProController::update_presentation() {
         fieldItem->set_size({W, H, 0});
         fieldItem->transform()->set_localPosition({0, 0, kFieldDepth});
     };
-    // every look keeps the text as far in from the field's edge as the other fields do
-    auto fontAndIndent = [&] {
+    // every look keeps the text as far in from the field's edge as the other fields do;
+    // on a tile (and on the strip a tile opens for an edit) it stands in the middle, as the
+    // tile's other values do
+    auto fontAndIndent = [&](bool centred) {
         if (!text) return;
         const Vector3 f = fieldItem->size();
         text->set_fontSize(vnUtility::CalculateFontSize({f.x, f.y}, EFont::large, 1.7f));
-        text->set_offset({std::min(vnUtility::FieldTextInset(), f.x * 0.25f), 0, 0});
+        text->set_anchor(centred ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
+        text->set_offset({centred ? 0.0f : std::min(vnUtility::FieldTextInset(), f.x * 0.25f), 0, 0});
         text->Update();
     };
     Vector3 labelScale{1, 1, 0};
@@ -271,7 +274,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         m_baseItem.set_withoutBackground(true);
         fieldItem->set_isActive(true);
         fill();
-        fontAndIndent();
+        fontAndIndent(false);
         field->set_editable(!m_isTimerMode);
         iconItem->set_isActive(false);
         m_editMode = false;
@@ -280,7 +283,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         switch (row->eVisualStyle()) {
         case EStyle::IconStyle:
             fill();
-            fontAndIndent();
+            fontAndIndent(true);
             field->set_editable(false);
             // the field shows the text on a tile that has no picture
             fieldItem->set_isActive(!m_inputIcon);
@@ -295,7 +298,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
             fieldItem->transform()->set_localPosition({W - f.x - R * 0.25f, (H - f.y) * -0.5f, kFieldDepth});
             fieldItem->set_isActive(true);
             field->set_editable(!m_isTimerMode);
-            fontAndIndent();
+            fontAndIndent(false);
             if (text) {
                 text->set_fontSize(0.3f * R);
                 text->Update();
@@ -308,7 +311,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         }
         case EStyle::SummaryStyle:
             fill();
-            fontAndIndent();
+            fontAndIndent(true);
             if (!m_editMode) iconItem->set_isActive(false);
             break;
         }

@@ -179,6 +179,10 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
         }
         dropItem->set_isActive(false);
         dropDown->set_keepText(true);
+        // the row's choices are words without pictures: no room kept for one before them
+        dropDown->set_keepIcon(false);
+        // centred like the text of the fields beside it
+        dropDown->set_centreText(true);
         RoundCorners(dropItem->mesh());
     }
     m_zHeight = 0;
@@ -230,6 +234,12 @@ void kplGui3dTavCustomRowProController::set_isDropDown(bool v) {
     update_presentation();
     SetActive(m_dropDown.get(), v);
     SetActive(m_icon.get(), !v);
+}
+
+void kplGui3dTavCustomRowProController::set_dropDownColumn(float start) {
+    if (start == m_dropDownColumn) return;
+    m_dropDownColumn = start;
+    update_presentation();
 }
 
 void kplGui3dTavCustomRowProController::set_isArrowSubMenuVisible(bool v) {
@@ -488,9 +498,20 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     if (flagShown) right = std::max(right, f.x);
 
     // 7. the drop-down
+    bool startMoved = false;
     if (m_isDropDown && dropDown && dropDown->item()) {
         const float h = H / 1.5f;
-        dropDown->item()->set_size({share(0.5f * h + dropDown->maxTextLength() + h), h, 0});
+        const float need = 0.5f * h + dropDown->maxTextLength() + h;
+        float width = share(need);
+        const float ownStart = W > 0 ? (W - width - margin) / W : 0;
+        startMoved = ownStart != m_dropDownOwnStart;
+        m_dropDownOwnStart = ownStart;
+        // in its form's column: as wide as the narrowest, but never so narrow that its
+        // longest choice (after the quarter-height inset, before the arrow) must shrink
+        if (m_dropDownColumn > 0 && W > 0)
+            width = std::max(std::min(width, W - margin - m_dropDownColumn * W),
+                             std::min(1.25f * h + dropDown->maxTextLength(), W * 0.5f));
+        dropDown->item()->set_size({width, h, 0});
         const Vector3 d = dropDown->item()->size();
         SetLocal(dropDown, {W - d.x - margin, d.y * 0.5f - H * 0.5f, -0.001f});
         if (kplIGui3dButtonProController* arrow = dropDown->Arrow(); arrow && arrow->item())
@@ -519,4 +540,6 @@ void kplGui3dTavCustomRowProController::update_presentation() {
         m_baseItem.set_overflowScale({free > 0 ? std::clamp(room / free, 0.0f, 1.0f) : 1.0f, 1, 0});
     }
     label->Update();
+    // last, once the row is laid out: the owner may lay it out again from here
+    if (startMoved) m_onDropDownStartChanged(this);
 }

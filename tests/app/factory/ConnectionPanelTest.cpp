@@ -86,6 +86,42 @@ TEST_F(ConnectionPanelTest, RowsTakeTheListWidthOneRowHighInAlternatingSkinColou
     }
 }
 
+// Labels of different lengths beside drop-downs: the drop-downs start in one column, that
+// of the one with the least room, and no label runs into its drop-down.
+TEST_F(ConnectionPanelTest, TheDropDownsOfTheFormShareOneLeftEdge) {
+    auto& panel = NewPanel();
+    std::vector<kplControllerRef<kplIGui3dTavCustomRowProController>> rows;
+    const std::vector<std::pair<std::string, Strings>> table = {
+        {"Power consumption", {"High", "Medium", "Low"}},
+        {"Text size", {"Large", "Medium", "Small"}},
+        {"Writing system", {"Left to right", "Right to left"}},
+    };
+    for (const auto& [label, items] : table) {
+        auto row = vnFactory::CreateCustomRow(label);
+        row->text()->set_text(label);
+        row->text()->Update();
+        row->set_isDropDown(true);
+        for (const std::string& item : items) row->dropDown()->AddItem(item);
+        row->dropDown()->set_selectedItem(0);
+        row->Update();
+        panel.AddEditRow(row.get());
+        rows.push_back(std::move(row));
+    }
+    panel.Update();
+    Frames(1);
+    const float start = rows[0]->dropDown()->item()->transform()->localPosition().x;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row->text()->text());
+        const float x = row->dropDown()->item()->transform()->localPosition().x;
+        EXPECT_NEAR(start, x, 1e-4f) << "one left edge";
+        EXPECT_LT(row->text()->offset().x + row->text()->MeasureText(row->text()->text()).x, x)
+            << "the label ends before its drop-down";
+    }
+    // the row with the longest label gives the column: the others are no wider than it
+    const float width = rows[0]->dropDown()->item()->size().x;
+    for (const auto& row : rows) EXPECT_NEAR(width, row->dropDown()->item()->size().x, 1e-4f);
+}
+
 TEST_F(ConnectionPanelTest, FoundServersAreListedOncePerAddressOneEventAFrame) {
     auto& panel = NewPanel();
     auto& row = AutoSearchRow(panel);

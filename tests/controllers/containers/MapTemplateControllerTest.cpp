@@ -196,7 +196,9 @@ TEST_F(MapTemplateTest, ATemplateWithoutSizeOrPositionIsAHundredSquareAtTheOrigi
     EXPECT_TRUE(c.mvcList().empty());
     EXPECT_FALSE(canvas->roundedCorner());
     EXPECT_TRUE(Shown(canvas));
-    EXPECT_EQ(engine::Color(0, 0, 1, 1), canvas->item()->mesh()->color()); // the node's border colour
+    // the margins beside the design show the page; the node's border colour frames the design
+    EXPECT_TRUE(canvas->item()->mesh()->isEmpty());
+    EXPECT_EQ(engine::Color32(0, 0, 255, 255), canvas->BorderColor());
 
     // a screen change keeps it as tall as its design
     canvas->item()->set_size({1.0f, 0.1f, 0});

@@ -137,6 +137,35 @@ TEST_F(DropDownTest, TheTextStartsAfterTheIconSquareOrAQuarterOfItAndEndsAtTheAr
     EXPECT_FLOAT_EQ(-0.002f, d.zHeight());
 }
 
+// A centred text stands on the middle of the room between its start and the arrow (the
+// field's end while the arrow is hidden), with or without the icon square, and is cut to
+// that room; turned off it starts at its inset again.
+TEST_F(DropDownTest, ACentredTextStandsOnTheMiddleOfItsRoom) {
+    auto& d = NewField(1);
+    d.set_selectedItem(0);
+    const float w = 0.8f, h = 0.1f;
+    struct Case {
+        bool keepIcon, arrow;
+        float start, end;
+    } cases[] = {{true, true, h, w - h}, {false, true, 0.25f * h, w - h}, {false, false, 0.25f * h, w}};
+    d.set_centreText(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "icon " << c.keepIcon << " arrow " << c.arrow);
+        d.set_keepIcon(c.keepIcon);
+        d.Arrow()->item()->set_isActive(c.arrow);
+        d.Update();
+        kplIGui3dMeshText& t = *d.text();
+        EXPECT_EQ(engine::TextAnchor::MiddleCenter, t.anchor());
+        // the anchor's point: the container's middle moved by the offset
+        EXPECT_NEAR(0.5f * (c.start + c.end), 0.5f * t.containerSize().x + t.offset().x, 1e-6);
+        EXPECT_NEAR(c.end - c.start, t.overflowScale().x * (t.containerSize().x - std::fabs(t.offset().x)), 1e-6);
+    }
+    d.Arrow()->item()->set_isActive(true);
+    d.set_centreText(false);
+    EXPECT_EQ(engine::TextAnchor::MiddleLeft, d.text()->anchor());
+    EXPECT_NEAR(0.25f * h, d.text()->offset().x, 1e-6);
+}
+
 TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderTheArrow) {
     // A narrow field: a short name at the owner's size, a longer one smaller, one too long
     // even at the app's small size cut at a word; each drawn between the field's start and

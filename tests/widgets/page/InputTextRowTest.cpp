@@ -279,25 +279,37 @@ TEST_F(InputTextRowTest, AListRowsFieldLinesUpWithADropDownRowsField) {
     EXPECT_LT(row.baseItemRow()->overflowScale().x, 0.55f);
 }
 
-TEST_F(InputTextRowTest, TheTextStandsClearOfTheFieldsLeftEdgeInEveryLook) {
+// In a row the text starts an inset in from the field's left edge; on a tile, and on the
+// strip a tile opens, it stands in the field's middle; in every look it stays inside.
+TEST_F(InputTextRowTest, TheTextStandsClearOfTheFieldsLeftEdgeInARowAndCentredOnATile) {
     struct Case {
         EStyle style;
         bool alwaysOpen;
+        bool centred;
     };
-    const Case cases[] = {
-        {EStyle::RowStyle, false}, {EStyle::IconStyle, false}, {EStyle::SummaryStyle, false}, {EStyle::RowStyle, true}};
+    const Case cases[] = {{EStyle::RowStyle, false, false},
+                          {EStyle::IconStyle, false, true},
+                          {EStyle::SummaryStyle, false, true},
+                          {EStyle::RowStyle, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style) * 2 + c.alwaysOpen);
         Row& row = NewRow(c.style);
         row.set_isAlwaysOpen(c.alwaysOpen);
-        row.SetValue("Welcome home");
+        row.SetValue(c.centred ? "21" : "Welcome home");
         row.Update();
         Frames(1);
         kplIGui3dMeshText* text = row.inputText()->text();
         ASSERT_NE(text, nullptr);
-        const float gap = text->textBounds().min().x - Field(row).bounds().min().x;
-        EXPECT_GE(gap, vnUtility::FieldTextInset() - 1e-4f);
-        EXPECT_LE(text->textBounds().max().x, Field(row).bounds().max().x) << "the text stays inside";
+        const float left = text->textBounds().min().x - Field(row).bounds().min().x;
+        const float right = Field(row).bounds().max().x - text->textBounds().max().x;
+        if (c.centred) {
+            EXPECT_GT(left, vnUtility::FieldTextInset());
+            // within a few per cent of the width: the ink of the digits is not their advance
+            EXPECT_NEAR(left, right, 0.03f * Field(row).bounds().size().x) << "in the middle";
+        } else {
+            EXPECT_GE(left, vnUtility::FieldTextInset() - 1e-4f);
+        }
+        EXPECT_GE(right, 0) << "the text stays inside";
     }
 }
 
