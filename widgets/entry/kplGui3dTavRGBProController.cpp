@@ -42,6 +42,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kRingSteps = 512;
+constexpr float kRingThickness = 0.5f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -113,7 +114,9 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         ring->set_layer(obj->layer());
     }
     m_colorMesh->set_steps(kRingSteps);
-    m_colorMesh->set_thickness(0.2f);
+    // a track as wide as the handle, so that the handle at full saturation lies on it
+    // (its centre 3/8 of the side from the ring's centre, its width a quarter of the side)
+    m_colorMesh->set_thickness(kRingThickness);
     m_colorMesh->Rebuild();
     m_colorMesh->set_color(Color::white());
     // the skin's band fill is plain white, so the ring shows its own colours
@@ -132,6 +135,15 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         if (kplIGui3dMesh* mesh = item->mesh()) {
             if (skin) kplGui3dDisc::ShowFilled(*mesh, *skin); // a round knob
             mesh->set_color(Color::white());
+        }
+        // a white outline, so that the handle shows on the track of its own colour
+        if (engine::SceneObject* handleObj = item->gameObject()) {
+            m_colorHandlerRing = kplGui3dPanelParts::CreatePicture(*handleObj, "_colorHandlerRing", -0.0005f);
+            kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr;
+            if (kplIGui3dMesh* mesh = ring ? ring->mesh() : nullptr) {
+                if (skin) kplGui3dDisc::ShowRing(*mesh, *skin);
+                mesh->set_color(Color::white());
+            }
         }
         m_connections.push_back(
             handle->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { onHandlerColorClicked(); }));
@@ -286,6 +298,7 @@ float kplGui3dTavRGBProController::slider_value() const {
 void kplGui3dTavRGBProController::move_parts_to_layer(int layer) {
     if (m_colorMesh) kplGui3dPanelParts::MoveToLayer(m_colorMesh->gameObject(), layer);
     kplGui3dPanelParts::MoveToLayer(handle_item(), layer);
+    kplGui3dPanelParts::MoveToLayer(m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr, layer);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get())
         kplGui3dPanelParts::MoveToLayer(slider->item(), layer);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get())
@@ -297,6 +310,7 @@ void kplGui3dTavRGBProController::move_parts_to_layer(int layer) {
 void kplGui3dTavRGBProController::set_parts_transparency(float t) {
     if (m_colorMesh) m_colorMesh->set_transparency(t);
     if (kplIGui3dItem* handle = handle_item()) handle->set_transparency(t);
+    if (kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr) ring->set_transparency(t);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get(); slider && slider->item())
         slider->item()->set_transparency(t);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get(); grid && grid->item())
@@ -324,6 +338,10 @@ void kplGui3dTavRGBProController::layout_ring(float W, float H, float& S, float&
     }
     if (kplIGui3dItem* handle = handle_item()) {
         handle->set_size({S / 4, S / 4, 0});
+        if (kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr) {
+            ring->set_size(handle->size());
+            m_colorHandlerRing->Update();
+        }
         m_colorHandlerOffset = {W / 2 - S / 8, -m - S / 2 + S / 8, handle->transform()->localPosition().z};
         handle->transform()->set_localPosition(m_colorHandlerOffset);
     }

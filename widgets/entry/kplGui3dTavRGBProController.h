@@ -1,9 +1,10 @@
 #pragma once
 // kplGui3dTavRGBProController: the colour picker panel (see kplIGui3dTavRGBProController)
 // on its item: the hue ring "_colorMesh" (the toolkit's 512-step colour circle, built once
-// at unit size, hue 1 - i / steps at step i anticlockwise from the right), its handle
-// "_colorHandler" (a quarter of the ring, painted in the chosen hue and saturation at
-// full brightness), the brightness slider "_brightnessHandler" (0..1), the 6 x 2 preset
+// at unit size, hue 1 - i / steps at step i anticlockwise from the right, its track half
+// the radius wide), its handle "_colorHandler" (a quarter of the ring, painted in the
+// chosen hue and saturation at full brightness, outlined in white by "_colorHandlerRing";
+// at full saturation it covers the track's width), the brightness slider "_brightnessHandler" (0..1), the 6 x 2 preset
 // buttons "_presetsHandler" (vnFactory::CreateButtonMatrix; ids 0..5 the top row, each
 // button named by its id, "_preset0" .. "_preset11") under the separator line "_lines",
 // and a text mesh "_textItem" it writes nothing into.
@@ -154,6 +155,7 @@ private:
     std::unique_ptr<kplGui3dMeshColorCircle> m_colorMesh;
     kplControllerRef<kplIGui3dSliderProController> m_brightnessHandler;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandler;
+    kplControllerRef<kplIGui3dButtonProController> m_colorHandlerRing;
     engine::Vector3 m_colorHandlerOffset{0, 0, 0};
     float m_colorHandlerZPosition = 0;
     kplControllerRef<kplIGui3dTavButtonMatrixProController> m_presetsHandler;

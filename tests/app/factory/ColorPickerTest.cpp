@@ -379,3 +379,26 @@ TEST_F(ColorPickerTest, TheSwatchOfTheCurrentColourIsFramedAndOnlyThatOne) {
     EXPECT_EQ(-1, picker.currentPreset());
     EXPECT_FALSE(mark->isActive());
 }
+
+TEST_F(ColorPickerTest, AtFullSaturationTheHandleLiesOnTheRingsTrackInBothModels) {
+    for (bool hsl : {false, true}) {
+        SCOPED_TRACE(hsl ? "HSL" : "HSB");
+        auto& picker = NewPicker();
+        picker.set_useHsl(hsl);
+        const float S = RingSide(picker);
+        const float outer = S / 2, inner = outer * (1 - picker.colorMesh()->thickness());
+        const float handle = picker.colorHandler()->item()->size().x;
+        for (float hue : {0.0f, 0.3f, 0.55f, 0.9f}) {
+            SCOPED_TRACE(hue);
+            if (hsl)
+                picker.SetColor(std::make_shared<HSLColor>(hue, 1, 0.5));
+            else
+                picker.SetHSB(hue, 1, 1);
+            const float d = HandleFromCentre(picker).magnitude();
+            // the handle's disc from d - handle/2 to d + handle/2 stays on the track and
+            // covers it: not over the hole, not past the ring
+            EXPECT_NEAR(inner, d - handle / 2, 1e-4f);
+            EXPECT_NEAR(outer, d + handle / 2, 1e-4f);
+        }
+    }
+}
