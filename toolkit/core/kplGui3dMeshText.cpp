@@ -13,6 +13,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -311,7 +312,10 @@ void kplGui3dMeshText::apply_overflow(const std::string& t) {
     // An offset moves the text in from either edge (left or upper anchors move it with a
     // positive offset, right or lower ones with a negative one): the room left is the
     // container less the offset's length.
-    const float W = (m_containerSize.x - std::fabs(m_textOffset.x)) * m_overflowScale.x * scale.x;
+    const float across = m_containerSize.x - std::fabs(m_textOffset.x);
+    const float W =
+        (m_overflowOfContainer ? std::min(m_containerSize.x * m_overflowScale.x, across) : across * m_overflowScale.x) *
+        scale.x;
     const float H = (m_containerSize.y - std::fabs(m_textOffset.y)) * m_overflowScale.y * scale.y;
     if (W <= 0 || H <= 0) {
         set_shown("");

@@ -70,6 +70,13 @@ public:
     void set_fitHeight(bool v) { m_fitHeight = v; }
     engine::Vector3 overflowScale() const override { return m_overflowScale; }
     void set_overflowScale(const engine::Vector3& v) override { m_overflowScale = v; }
+    // How the overflow scale's x gives the room across: off (the default), as a share of
+    // the container less the offset; on, as a share of the whole container, for an owner
+    // that has taken the offset off the share itself (a row's label: the row less its
+    // margin and its controls), less a quarter of the offset kept clear before what the
+    // owner took off, and never running past the container's far edge.
+    bool overflowOfContainer() const { return m_overflowOfContainer; }
+    void set_overflowOfContainer(bool v) { m_overflowOfContainer = v; }
     bool editable() const override { return m_bEditable; }
     void set_editable(bool v) override { m_bEditable = v; }
     bool password() const override { return m_bPassword; }
@@ -149,6 +156,7 @@ private:
     EOverFlow m_eOverflow = EOverFlow::Continue;
     bool m_fitHeight = false;
     engine::Vector3 m_overflowScale{1, 1, 1};
+    bool m_overflowOfContainer = false;
     bool m_bEditable = false;
     bool m_bPassword = false;
     std::string m_placeholderText;

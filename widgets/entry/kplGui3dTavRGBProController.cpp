@@ -42,6 +42,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kRingSteps = 512;
+constexpr float kRingThickness = 0.5f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -113,7 +114,9 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         ring->set_layer(obj->layer());
     }
     m_colorMesh->set_steps(kRingSteps);
-    m_colorMesh->set_thickness(0.2f);
+    // a track as wide as the handle, so that the handle at full saturation lies on it
+    // (its centre 3/8 of the side from the ring's centre, its width a quarter of the side)
+    m_colorMesh->set_thickness(kRingThickness);
     m_colorMesh->Rebuild();
     m_colorMesh->set_color(Color::white());
     // the skin's band fill is plain white, so the ring shows its own colours
@@ -132,6 +135,15 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         if (kplIGui3dMesh* mesh = item->mesh()) {
             if (skin) kplGui3dDisc::ShowFilled(*mesh, *skin); // a round knob
             mesh->set_color(Color::white());
+        }
+        // a white outline, so that the handle shows on the track of its own colour
+        if (engine::SceneObject* handleObj = item->gameObject()) {
+            m_colorHandlerRing = kplGui3dPanelParts::CreatePicture(*handleObj, "_colorHandlerRing", -0.0005f);
+            kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr;
+            if (kplIGui3dMesh* mesh = ring ? ring->mesh() : nullptr) {
+                if (skin) kplGui3dDisc::ShowRing(*mesh, *skin);
+                mesh->set_color(Color::white());
+            }
         }
         m_connections.push_back(
             handle->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { onHandlerColorClicked(); }));
@@ -175,6 +187,21 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
             button->onGfxStateCallback().Set(
                 [this](kplIGui3dTavButtonPresetProController* b, EGfxState state) { onGfxPreset(b, state); });
         }
+    }
+
+    // the current swatch's mark behind the swatches: a white frame, a dark gap inside it
+    const char* markNames[] = {"_currentMark", "_currentMarkGap"};
+    const float markDepths[] = {-0.0026f, -0.0028f};
+    const Color markColors[] = {Color::white(), Color(0.08f, 0.08f, 0.08f, 1)};
+    for (std::size_t i = 0; i < m_currentMark.size(); ++i) {
+        m_currentMark[i] = kplGui3dPanelParts::CreatePicture(*obj, markNames[i], markDepths[i]);
+        kplIGui3dItem* item = m_currentMark[i] ? m_currentMark[i]->item() : nullptr;
+        if (!item) continue;
+        if (kplIGui3dMesh* mesh = item->mesh()) {
+            if (skin) mesh->set_texture(skin->tavPresetTexture());
+            mesh->set_color(markColors[i]);
+        }
+        item->set_isActive(false);
     }
 
     // the separator over the presets; the chart draws a point (x, y) at (y, -x), a quarter
@@ -229,6 +256,10 @@ kplIGui3dItem* kplGui3dTavRGBProController::handle_item() const {
     return handle ? handle->item() : nullptr;
 }
 
+kplIGui3dItem* kplGui3dTavRGBProController::currentMark() const {
+    return m_currentMark[0] ? m_currentMark[0]->item() : nullptr;
+}
+
 kplIGui3dTavButtonPresetProController* kplGui3dTavRGBProController::GetPresetButton(int id) const {
     kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
     return grid && id >= 0 && id < kPresets ? grid->GetButton(id) : nullptr;
@@ -267,21 +298,26 @@ float kplGui3dTavRGBProController::slider_value() const {
 void kplGui3dTavRGBProController::move_parts_to_layer(int layer) {
     if (m_colorMesh) kplGui3dPanelParts::MoveToLayer(m_colorMesh->gameObject(), layer);
     kplGui3dPanelParts::MoveToLayer(handle_item(), layer);
+    kplGui3dPanelParts::MoveToLayer(m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr, layer);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get())
         kplGui3dPanelParts::MoveToLayer(slider->item(), layer);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get())
         kplGui3dPanelParts::MoveToLayer(grid->item(), layer);
     if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
+    for (const auto& mark : m_currentMark) kplGui3dPanelParts::MoveToLayer(mark ? mark->item() : nullptr, layer);
 }
 
 void kplGui3dTavRGBProController::set_parts_transparency(float t) {
     if (m_colorMesh) m_colorMesh->set_transparency(t);
     if (kplIGui3dItem* handle = handle_item()) handle->set_transparency(t);
+    if (kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr) ring->set_transparency(t);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get(); slider && slider->item())
         slider->item()->set_transparency(t);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get(); grid && grid->item())
         grid->item()->set_transparency(t);
     if (m_lines) m_lines->set_transparency(t);
+    for (const auto& mark : m_currentMark)
+        if (kplIGui3dItem* item = mark ? mark->item() : nullptr) item->set_transparency(t);
 }
 
 // ---- layout
@@ -302,6 +338,10 @@ void kplGui3dTavRGBProController::layout_ring(float W, float H, float& S, float&
     }
     if (kplIGui3dItem* handle = handle_item()) {
         handle->set_size({S / 4, S / 4, 0});
+        if (kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr) {
+            ring->set_size(handle->size());
+            m_colorHandlerRing->Update();
+        }
         m_colorHandlerOffset = {W / 2 - S / 8, -m - S / 2 + S / 8, handle->transform()->localPosition().z};
         handle->transform()->set_localPosition(m_colorHandlerOffset);
     }
@@ -319,6 +359,7 @@ void kplGui3dTavRGBProController::place_presets(float W, float y, float height) 
         SetLocalXY(*item, (W - item->size().x) / 2, y);
         grid->Update();
     }
+    mark_current_preset();
     if (m_lines) {
         m_linesPoints[0] = {0, y, 0};
         m_linesPoints[1] = {W, y, 0};
@@ -388,6 +429,7 @@ void kplGui3dTavRGBProController::update_handlers() {
     handle->transform()->set_localPosition({p.x, p.y, m_colorHandlerZPosition});
     if (kplIGui3dMesh* mesh = handle->mesh())
         mesh->set_color(m_useHsl ? HslColor(*m_hslColor) : WithBrightness(m_color, 1));
+    mark_current_preset();
     engine::Redraw::MarkSceneChanged();
 }
 
@@ -421,6 +463,7 @@ void kplGui3dTavRGBProController::onHandlerColorDrag() {
         m_color = HSBColor(m_hue, m_saturation, m_brightness, 1).ToColor();
         if (mesh) mesh->set_color(HSBColor(m_hue, m_saturation, 1, 1).ToColor());
     }
+    mark_current_preset();
     engine::Redraw::MarkSceneChanged();
     if (!Equal(before, m_color)) m_onColorChangeCallback(this, m_color);
 }
@@ -524,6 +567,48 @@ void kplGui3dTavRGBProController::paint_preset(int id, const Color& color) {
     kplIGui3dTavButtonPresetProController* button = GetPresetButton(id);
     kplIGui3dItem* item = button ? button->item() : nullptr;
     if (kplIGui3dMesh* mesh = item ? item->mesh() : nullptr) mesh->set_color(color);
+    mark_current_preset();
+}
+
+void kplGui3dTavRGBProController::mark_current_preset() {
+    const Color32 current =
+        m_useHsl ? (m_hslColor ? HSLColor::HSLToColor32(*m_hslColor) : Color32{}) : Color32(m_color);
+    auto same = [&current](const Color32& c) { return c.r == current.r && c.g == current.g && c.b == current.b; };
+    m_currentPreset = -1;
+    for (int id = 0; id < kPresets && m_currentPreset < 0; ++id) {
+        const auto i = static_cast<std::size_t>(id);
+        const Color32 preset =
+            m_useHsl ? (m_presetsHsl[i] ? HSLColor::HSLToColor32(*m_presetsHsl[i]) : Color32{}) : m_presets[i];
+        if (same(preset)) m_currentPreset = id;
+    }
+    kplIGui3dTavButtonPresetProController* button = GetPresetButton(m_currentPreset);
+    kplIGui3dItem* cell = button ? button->item() : nullptr;
+    kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
+    kplIGui3dItem* gridItem = grid ? grid->item() : nullptr;
+    const bool shown = cell && gridItem && gridItem->isActive() && m_baseItem;
+    if (!shown) m_currentPreset = -1;
+    // the swatch's face: its mesh scaled down about the cell's centre
+    Vector3 face{};
+    if (shown) {
+        const Vector3 scale = cell->mesh() ? cell->mesh()->scale() : Vector3{1, 1, 1};
+        face = {cell->size().x * scale.x, cell->size().y * scale.y, 0};
+    }
+    // a frame 0.07 of the face wide around it: its outer half white, its inner half the gap
+    const float b = 0.07f * std::min(face.x, face.y);
+    for (std::size_t i = 0; i < m_currentMark.size(); ++i) {
+        kplIGui3dItem* mark = m_currentMark[i] ? m_currentMark[i]->item() : nullptr;
+        if (!mark) continue;
+        mark->set_isActive(shown);
+        if (!shown) continue;
+        // the cell's centre in the picker: the grid's place plus the cell's in it
+        const Vector3 at = gridItem->transform()->localPosition() + cell->transform()->localPosition() +
+                           Vector3{cell->size().x / 2, -cell->size().y / 2, 0};
+        const float grow = i == 0 ? b : b / 2;
+        const Vector3 size{face.x + 2 * grow, face.y + 2 * grow, 0};
+        mark->set_size(size);
+        SetLocalXY(*mark, at.x - size.x / 2, at.y + size.y / 2);
+        m_currentMark[i]->Update();
+    }
     engine::Redraw::MarkSceneChanged();
 }
 
@@ -543,8 +628,9 @@ void kplGui3dTavRGBProController::SetPresetColor(int id, const Color& color) {
 
 void kplGui3dTavRGBProController::SetPresetColor(int id, std::shared_ptr<HSLColor> color) {
     if (id < 0 || id >= kPresets || !color) return;
-    paint_preset(id, HslColor(*color));
+    const Color shown = HslColor(*color);
     m_presetsHsl[static_cast<std::size_t>(id)] = std::move(color);
+    paint_preset(id, shown);
 }
 
 void kplGui3dTavRGBProController::onPresetClicked(kplIGui3dTavButtonPresetProController* button) {

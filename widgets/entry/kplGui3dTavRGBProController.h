@@ -1,9 +1,10 @@
 #pragma once
 // kplGui3dTavRGBProController: the colour picker panel (see kplIGui3dTavRGBProController)
 // on its item: the hue ring "_colorMesh" (the toolkit's 512-step colour circle, built once
-// at unit size, hue 1 - i / steps at step i anticlockwise from the right), its handle
-// "_colorHandler" (a quarter of the ring, painted in the chosen hue and saturation at
-// full brightness), the brightness slider "_brightnessHandler" (0..1), the 6 x 2 preset
+// at unit size, hue 1 - i / steps at step i anticlockwise from the right, its track half
+// the radius wide), its handle "_colorHandler" (a quarter of the ring, painted in the
+// chosen hue and saturation at full brightness, outlined in white by "_colorHandlerRing";
+// at full saturation it covers the track's width), the brightness slider "_brightnessHandler" (0..1), the 6 x 2 preset
 // buttons "_presetsHandler" (vnFactory::CreateButtonMatrix; ids 0..5 the top row, each
 // button named by its id, "_preset0" .. "_preset11") under the separator line "_lines",
 // and a text mesh "_textItem" it writes nothing into.
@@ -21,7 +22,10 @@
 // 0 to the right, 0.25 below, 0.5 to the left. Dragged beyond r it stays on that circle
 // (in HSL mode always on it). The presets keep 8-bit colours in HSB mode and shared
 // HSLColor records in HSL mode, and show their colour at rest and the skin's
-// selectionColor while pressed; a long press stores the current opaque colour.
+// selectionColor while pressed; a long press stores the current opaque colour. The first
+// swatch whose 8-bit colour is the current colour's (in HSL mode the current record's) is
+// marked as the current one: "_currentMark", a white frame around it with a dark gap,
+// behind the swatches; no swatch holds it while none matches.
 //
 // Built by onAwake (from its component, kplGui3dTavRGBPro); laid out on Update and on
 // size and screen changes, never per frame. Main thread only.
@@ -105,6 +109,9 @@ public:
     float handleRadius() const;
     engine::Color32 preset(int id) const;
     std::shared_ptr<HSLColor> presetHsl(int id) const;
+    // The swatch marked as the current colour's, -1 for none, and the mark's outer frame.
+    int currentPreset() const { return m_currentPreset; }
+    kplIGui3dItem* currentMark() const;
 
     // Equal when the squared component differences sum to less than 1e-5 squared (in
     // single precision).
@@ -136,6 +143,8 @@ private:
     float slider_value() const;
     int preset_id(const kplIGui3dTavButtonPresetProController* button) const;
     void paint_preset(int id, const engine::Color& color);
+    // Finds the swatch of the current colour and puts the mark around it (or hides it).
+    void mark_current_preset();
     void move_parts_to_layer(int layer);
     void set_parts_transparency(float t);
     kplIGui3dItem* handle_item() const;
@@ -146,11 +155,15 @@ private:
     std::unique_ptr<kplGui3dMeshColorCircle> m_colorMesh;
     kplControllerRef<kplIGui3dSliderProController> m_brightnessHandler;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandler;
+    kplControllerRef<kplIGui3dButtonProController> m_colorHandlerRing;
     engine::Vector3 m_colorHandlerOffset{0, 0, 0};
     float m_colorHandlerZPosition = 0;
     kplControllerRef<kplIGui3dTavButtonMatrixProController> m_presetsHandler;
     std::array<engine::Color32, kPresets> m_presets{};
     std::array<std::shared_ptr<HSLColor>, kPresets> m_presetsHsl{};
+    // the current swatch's frame: the white outer piece and the dark gap inside it
+    std::array<kplControllerRef<kplIGui3dButtonProController>, 2> m_currentMark;
+    int m_currentPreset = -1;
     engine::Color m_color{0, 0, 0, 1};
     std::shared_ptr<HSLColor> m_hslColor = std::make_shared<HSLColor>(1, 1, 1);
     float m_brightness = 1;

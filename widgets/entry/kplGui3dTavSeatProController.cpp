@@ -255,7 +255,8 @@ void kplGui3dTavSeatProController::update_presentation() {
         const Vector3 size{0.5f * X - 0.25f * R, 0.5f * Y, 0};
         Place(field, size, X - size.x - 0.25f * R, -0.5f * Y + 0.5f * size.y, z);
         if (kplIGui3dMeshText* label = m_baseItem.text()) {
-            m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({label->offset().x, size.x}, X));
+            // the label ends before the field, which stands a quarter row in from the end
+            m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({label->offset().x, size.x + 0.25f * R}, X));
             label->Update();
         }
         break;

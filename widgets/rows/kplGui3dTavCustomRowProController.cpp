@@ -537,7 +537,8 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     if (W > 0) {
         const float free = W - labelStart;
         const float room = W - labelStart - right - (right > 0 ? margin : 0.0f);
-        m_baseItem.set_overflowScale({free > 0 ? std::clamp(room / free, 0.0f, 1.0f) : 1.0f, 1, 0});
+        // the label's share of the row (the base row gives the text that share of the width)
+        m_baseItem.set_overflowScale({free > 0 ? std::clamp(room / W, 0.0f, 1.0f) : 1.0f, 1, 0});
     }
     label->Update();
     // last, once the row is laid out: the owner may lay it out again from here

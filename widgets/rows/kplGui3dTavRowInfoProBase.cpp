@@ -166,7 +166,8 @@ void kplGui3dTavRowInfoProBase::limit_label(float valueWidth, float gap, float w
     float room = w - labelStart - valueWidth - gap;
     const float need = LabelNeed(label) + kHair * w;
     if (room < need) room = std::min(need, room + gap * 0.5f);
-    m_baseItem->set_overflowScale({free > 0 ? std::clamp(room / free, 0.0f, 1.0f) : 1.0f, 1, 0});
+    // the label's share of the row (the base row gives the text that share of the width)
+    m_baseItem->set_overflowScale({free > 0 && w > 0 ? std::clamp(room / w, 0.0f, 1.0f) : 1.0f, 1, 0});
 }
 
 bool kplGui3dTavRowInfoProBase::place_value_under_label(kplIGui3dItem& valueItem, kplIGui3dMeshText& value,

@@ -110,6 +110,9 @@ void kplGui3dTavRowProController::onAwake(engine::Component* behaviour) {
     m_textItem->set_overflow(false);
     m_textItem->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
     m_textItem->set_overflowScale({0.5f, 1, 0});
+    // the overflow scale is the share of the row the label's text takes: the owners take
+    // the label's margin and their controls off it
+    m_textItem->set_overflowOfContainer(true);
     m_textItem->set_containerSize(size);
     m_textItem->Update();
 

@@ -19,6 +19,8 @@
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <cmath>
+
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using System = kpl::Stage::Gui::System;
@@ -281,6 +283,13 @@ void kplGui3dTavColorLightRow::Layout() {
             m_intensityValue->set_containerSize({W, label->containerSize().y, 0});
             m_intensityValue->set_fontSize(label->fontSize());
             m_intensityValue->set_offset({-2 * sw->size().x, label->offset().y, 0});
+            m_intensityValue->Update();
+            // the name ends before the number on its line
+            const engine::Transform* nt = m_intensityValue->transform();
+            const float scale = nt && std::fabs(nt->lossyScale().x) > 0 ? std::fabs(nt->lossyScale().x) : 1.0f;
+            const float number = m_intensityValue->textBounds().size().x / scale;
+            m_baseItem.set_overflowScale(
+                vnUtility::TextOverFlowScale({label->offset().x, 2 * sw->size().x, number}, W));
         } else {
             m_intensityValue->set_containerSize({W, H * 0.5f, 0});
             const float textHeight = m_intensityValue->textBounds().size().y;

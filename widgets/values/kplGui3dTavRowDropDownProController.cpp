@@ -306,7 +306,8 @@ void kplGui3dTavRowDropDownProController::update_presentation() {
         Place(over, size, x, y, z + kOverButtonDepth);
         labelLikeOver();
         if (kplIGui3dMeshText* rowLabel = m_baseItem.text()) {
-            m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({rowLabel->offset().x, size.x}, W));
+            // the label ends before the field, which stands a quarter row in from the end
+            m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({rowLabel->offset().x, W - x}, W));
             rowLabel->Update();
         }
         break;

@@ -16,6 +16,7 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "widgets/entry/kplGui3dTavRGBProController.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -323,4 +324,81 @@ TEST_F(ColorPickerTest, InHSLModePresetsShareTheirRecordsWithThePicker) {
     EXPECT_EQ(Color32(rgb.R(), rgb.G(), rgb.B(), 255), picker.preset(4));
     picker.Update();
     for (int id = 0; id < 12; ++id) EXPECT_FALSE(picker.GetPresetButton(id)->useShade()) << "no shade in HSL mode";
+}
+
+TEST_F(ColorPickerTest, TheSwatchOfTheCurrentColourIsFramedAndOnlyThatOne) {
+    auto& picker = NewPicker();
+    kplIGui3dItem* mark = picker.currentMark();
+    ASSERT_NE(nullptr, mark);
+    // the frame lies around the swatch's face, centred on it, inside the swatch's cell
+    auto framesSwatch = [&picker, mark](int id) {
+        const kplIGui3dItem& cell = *picker.GetPresetButton(id)->item();
+        const Vector3 scale = cell.mesh()->scale();
+        const Vector3 face{cell.size().x * scale.x, cell.size().y * scale.y, 0};
+        const Vector3 cellCentre = cell.transform()->position() + Vector3{cell.size().x / 2, -cell.size().y / 2, 0};
+        const Vector3 markCentre = mark->transform()->position() + Vector3{mark->size().x / 2, -mark->size().y / 2, 0};
+        EXPECT_NEAR(cellCentre.x, markCentre.x, 1e-4f);
+        EXPECT_NEAR(cellCentre.y, markCentre.y, 1e-4f);
+        EXPECT_GT(mark->size().x, face.x);
+        EXPECT_GT(mark->size().y, face.y);
+        EXPECT_LE(mark->size().y, cell.size().y) << "the frame stays off the next row";
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int marked;
+    };
+    const Case cases[] = {
+        {"grey, no preset of it", [] {}, -1},
+        {"a tap on a swatch", [&] { Tap(*picker.GetPresetButton(3)->item()); }, 3},
+        {"a colour set to another preset's", [&] { picker.SetColor(Color(Color32(1, 11, 255, 255))); }, 7},
+        // presets 8 and 9 differ by one step: only the one that is the colour is marked
+        {"the first of two near blues", [&] { picker.SetColor(Color(Color32(0, 151, 254, 255))); }, 8},
+        {"the second of two near blues", [&] { picker.SetColor(Color(Color32(0, 150, 255, 255))); }, 9},
+        {"a colour of no preset", [&] { picker.SetColor(Color(0.2f, 0.4f, 0.6f, 1)); }, -1},
+        {"that colour stored in a swatch", [&] { LongPress(*picker.GetPresetButton(5)->item()); }, 5},
+        {"a preset set to another colour", [&] { picker.SetPresetColor(5, Color(1, 1, 1, 1)); }, -1},
+        {"a hue picked by the handle", [&] { picker.SetHSB(0, 1, 1); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_EQ(c.marked, picker.currentPreset());
+        EXPECT_EQ(c.marked >= 0, mark->isActive());
+        if (c.marked >= 0) framesSwatch(c.marked);
+    }
+
+    // in HSL mode the current record's colour is compared
+    picker.set_useHsl(true);
+    auto record = std::make_shared<HSLColor>(0.3, 1, 0.4);
+    picker.SetPresetColor(10, record);
+    picker.SetColor(std::make_shared<HSLColor>(0.3, 1, 0.4));
+    EXPECT_EQ(10, picker.currentPreset());
+    framesSwatch(10);
+    picker.SetColor(std::make_shared<HSLColor>(0.6, 1, 0.4));
+    EXPECT_EQ(-1, picker.currentPreset());
+    EXPECT_FALSE(mark->isActive());
+}
+
+TEST_F(ColorPickerTest, AtFullSaturationTheHandleLiesOnTheRingsTrackInBothModels) {
+    for (bool hsl : {false, true}) {
+        SCOPED_TRACE(hsl ? "HSL" : "HSB");
+        auto& picker = NewPicker();
+        picker.set_useHsl(hsl);
+        const float S = RingSide(picker);
+        const float outer = S / 2, inner = outer * (1 - picker.colorMesh()->thickness());
+        const float handle = picker.colorHandler()->item()->size().x;
+        for (float hue : {0.0f, 0.3f, 0.55f, 0.9f}) {
+            SCOPED_TRACE(hue);
+            if (hsl)
+                picker.SetColor(std::make_shared<HSLColor>(hue, 1, 0.5));
+            else
+                picker.SetHSB(hue, 1, 1);
+            const float d = HandleFromCentre(picker).magnitude();
+            // the handle's disc from d - handle/2 to d + handle/2 stays on the track and
+            // covers it: not over the hole, not past the ring
+            EXPECT_NEAR(inner, d - handle / 2, 1e-4f);
+            EXPECT_NEAR(outer, d + handle / 2, 1e-4f);
+        }
+    }
 }

@@ -62,7 +62,9 @@ TEST_F(SeatRowTest, TheFieldTakesTheRightHalfOfARowAndASquareAtTheTopOfATile) {
     EXPECT_NEAR(Local(field).x + field.size().x, 10 * R() - 0.25f * R(), 1e-4f) << "0.25 R from the right edge";
     EXPECT_NEAR(Local(field).y, -0.25f * R(), 1e-4f) << "vertically centred";
     const Vector3 overflow = seat.baseItemRow()->overflowScale();
-    EXPECT_NEAR(overflow.x, 0.5f, 1e-4f);
+    // the label ends before the field, a quarter row in from the end
+    const float O = seat.baseItemRow()->text()->offset().x;
+    EXPECT_NEAR(overflow.x, 1 - (O + 4.75f * R() + 0.25f * R()) / (10 * R()), 1e-4f);
     EXPECT_EQ(overflow.y, 1);
     EXPECT_EQ(overflow.z, 0);
     EXPECT_TRUE(seat.dropDown()->Arrow()->item()->isActive());

@@ -365,3 +365,40 @@ TEST_F(BaseRowLayoutTest, PartsMadeLateMatchPartsMadeEarly) {
         SetUp();
     }
 }
+
+// The overflow scale is the share of the row the label's text may take (its owner has
+// taken the label's margin and its controls off it; a quarter margin stays clear before
+// them): a label that fits that share stays on one line, a longer one wraps, and a share
+// of the whole row still ends at its edge.
+TEST_F(BaseRowLayoutTest, ALabelThatFitsItsShareOfTheRowStaysOnOneLine) {
+    auto& row = NewRow(EStyle::RowStyle, 1.2f);
+    row.set_label("Living room programme");
+    row.Update();
+    kplGui3dMeshText& label = *row.textItem();
+    const float W = row.item()->size().x, O = label.offset().x;
+    const float L = label.MeasureText("Living room programme").x;
+    ASSERT_GT(O, 0);
+    ASSERT_LT(L + O, W);
+    struct Case {
+        const char* what;
+        float share;
+        bool oneLine;
+    };
+    const Case cases[] = {
+        // as a row gives it: the row less the margin and a control that leaves the text its
+        // width and the quarter margin kept clear before the control
+        {"just wider than the text", 1 - (O + (W - O - L - O / 4 - 0.01f * H)) / W, true},
+        {"a tenth short of the text", 0.9f * L / W, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        row.set_overflowScale({c.share, 1, 0});
+        EXPECT_EQ(c.oneLine, label.OverflowText().find('\n') == std::string::npos) << label.OverflowText();
+    }
+
+    // the whole row as the share: the text still breaks before the row's edge
+    row.set_label("Living room programme Living room programme");
+    row.set_overflowScale({1, 1, 0});
+    EXPECT_NE(std::string::npos, label.OverflowText().find('\n'));
+    EXPECT_LE(label.MeasureText(label.OverflowText().substr(0, label.OverflowText().find('\n'))).x, W - O + kEps);
+}

@@ -83,7 +83,8 @@ protected:
     // The label's share of the row (its overflow scale) when `right` of the row's end is taken.
     static float LabelShare(const kplGui3dTavCustomRowProController& row, float right) {
         const float O = row.text()->offset().x;
-        return (kWidth - O - right - Margin()) / (kWidth - O);
+        // the label's room as a share of the row's width
+        return (kWidth - O - right - Margin()) / kWidth;
     }
     engine::SceneObject* list = nullptr;
     Strings events;

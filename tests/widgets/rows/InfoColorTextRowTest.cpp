@@ -82,7 +82,7 @@ TEST_F(InfoColorTextRowTest, TheLabelOffsetAndTheValueInsetTakeEffectAtTheNextLa
     // less the value and a third of a row between them
     EXPECT_NEAR(standard, row.baseItemRow()->text()->offset().x, 1e-6);
     const float w = row.item()->size().x, v = row.infoText()->item()->size().x;
-    EXPECT_NEAR((w - standard - v - Unit() / 3) / (w - standard), row.baseItemRow()->overflowScale().x, 1e-6);
+    EXPECT_NEAR((w - standard - v - Unit() / 3) / w, row.baseItemRow()->overflowScale().x, 1e-6);
     EXPECT_NEAR(-Unit() / 3, Value(row).offset().x, 1e-6); // left as it was
 
     row.baseItemRow()->set_ignoreTextOffset(true);

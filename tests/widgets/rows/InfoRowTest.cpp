@@ -166,7 +166,8 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
             EXPECT_NEAR(-(h - value.size().y) / 2, value.transform()->localPosition().y, 1e-6);
             // the label's region ends a third of a row before the value, or half that
             // where it lets the label show whole
-            const float region = row.baseItemRow()->overflowScale().x * (w - O);
+            // (the label's share of the row's width)
+            const float region = row.baseItemRow()->overflowScale().x * w;
             EXPECT_LE(region, w - O - value.size().x - unit / 6 + 1e-5f);
             EXPECT_GE(region, w - O - value.size().x - unit / 3 - 1e-5f);
         }
