@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace containers_test;
@@ -129,14 +130,16 @@ protected:
         nav.set_backgroundColor({210, 212, 218, 255});
         nav.set_zoomableAreaSize({1600, 900});
         nav.set_aspectRatio(1600.0f / 900);
-        const char* entries[] = {"Ground", "First", "Garden"};
-        for (int i = 0; i < 3; ++i) nav.addItem(MakeTile(entries[i], i).get(), EComponentType::MainList);
-        const char* tabs[] = {"Hall", "Office", "Lab"};
-        for (int i = 0; i < 3; ++i) nav.addItem(MakeTile(tabs[i], i).get(), EComponentType::TabList);
+        // the entries and the tabs wear pictures of their own (of the test tiles' sheet), so that
+        // each bar's current item reads as its own and not as the other bar's disagreeing
+        const std::pair<const char*, int> entries[] = {{"Home", 1}, {"Media", 5}, {"Garden", 12}};
+        for (const auto& [name, icon] : entries) nav.addItem(MakeTile(name, icon).get(), EComponentType::MainList);
+        const std::pair<const char*, int> tabs[] = {{"Lights", 10}, {"Cameras", 6}, {"Settings", 4}};
+        for (const auto& [name, icon] : tabs) nav.addItem(MakeTile(name, icon).get(), EComponentType::TabList);
         nav.set_isSubMenuTextVisible(false);
         nav.set_isBarMenuTextVisible(false);
-        nav.set_lastMainIconClicked(0);
-        nav.set_lastTabIconClicked(1);
+        nav.set_lastMainIconClicked(1); // the home entry and the cameras tab (by their icon ids)
+        nav.set_lastTabIconClicked(6);
         nav.set_tabImage(PlanPicture());
         nav.SetZoomableAreaSize({1600.0f / 900, 1, 0});
         const float spots[][2] = {{0.2f, 0.3f}, {0.6f, 0.2f}, {0.55f, 0.7f}};
