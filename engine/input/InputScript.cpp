@@ -138,29 +138,29 @@ InputScript InputScript::Parse(std::string_view text) {
                     fail("wait <object name or path>");
                     continue;
                 }
-                if (target.rfind("gone", 0) == 0 && (target.size() == 4 || target[4] == ' ' || target[4] == '\t')) {
-                    const std::string_view gone = Trim(target.substr(4));
-                    if (gone.empty()) {
-                        fail("wait gone <object name or path>");
+                // "wait gone|still|text <...>"; any other target is an object to wait for
+                struct Waiting {
+                    std::string_view word;
+                    Step::Kind kind;
+                    const char* usage;
+                };
+                static constexpr Waiting kWaits[] = {
+                    {"gone", Step::Kind::WaitGone, "wait gone <object name or path>"},
+                    {"still", Step::Kind::WaitStill, "wait still <object name or path>"},
+                    {"text", Step::Kind::WaitText, "wait text <characters shown>"},
+                };
+                const Waiting* waiting = nullptr;
+                for (const Waiting& c : kWaits)
+                    if (target.rfind(c.word, 0) == 0 && (target.size() == c.word.size() ||
+                                                         target[c.word.size()] == ' ' || target[c.word.size()] == '\t'))
+                        waiting = &c;
+                if (waiting) {
+                    const std::string_view rest = Trim(target.substr(waiting->word.size()));
+                    if (rest.empty()) {
+                        fail(waiting->usage);
                         continue;
                     }
-                    addNamed(Step::Kind::WaitGone, gone);
-                } else if (target.rfind("still", 0) == 0 &&
-                           (target.size() == 5 || target[5] == ' ' || target[5] == '\t')) {
-                    const std::string_view still = Trim(target.substr(5));
-                    if (still.empty()) {
-                        fail("wait still <object name or path>");
-                        continue;
-                    }
-                    addNamed(Step::Kind::WaitStill, still);
-                } else if (target.rfind("text", 0) == 0 &&
-                           (target.size() == 4 || target[4] == ' ' || target[4] == '\t')) {
-                    const std::string_view shown = Trim(target.substr(4));
-                    if (shown.empty()) {
-                        fail("wait text <characters shown>");
-                        continue;
-                    }
-                    addNamed(Step::Kind::WaitText, shown);
+                    addNamed(waiting->kind, rest);
                 } else {
                     addNamed(Step::Kind::Wait, target);
                 }
