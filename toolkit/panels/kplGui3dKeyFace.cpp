@@ -16,19 +16,15 @@ engine::Color On(const engine::Color& page, const engine::Color& caption, float 
     const float span = std::max(
         {std::fabs(caption.r - page.r), std::fabs(caption.g - page.g), std::fabs(caption.b - page.b), 1.0f / 255.0f});
     const int steps = static_cast<int>(std::ceil(span * 255.0f));
-    engine::Color apart = caption;
-    apart.a = 1;
-    bool found = false;
+    // the first step set apart from the page; a further one would only read worse
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         const engine::Color c{page.r + (caption.r - page.r) * t, page.g + (caption.g - page.g) * t,
                               page.b + (caption.b - page.b) * t, 1};
-        if (kplContrast::Ratio(c, page) < ratio) continue;
-        if (kplContrast::Ratio(caption, c) >= kplContrast::kText) return c;
-        if (!found) apart = c;
-        found = true;
-        break;
+        if (kplContrast::Ratio(c, page) >= ratio) return c;
     }
+    engine::Color apart = caption;
+    apart.a = 1;
     return apart;
 }
 

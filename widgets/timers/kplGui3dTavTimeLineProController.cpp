@@ -229,7 +229,7 @@ void kplGui3dTavTimeLineProController::update_text() {
     // the text stays between the white handles (over them it would not show): a range too narrow
     // for it in the bar's size takes a smaller one, down to two thirds of it
     if (m_labelFont <= 0) m_labelFont = t->fontSize();
-    float font = m_labelFont;
+    const float font = m_labelFont;
     t->set_fontSize(font);
     t->Update(); // measured in the size it is drawn in
     const kplIGui3dItem* barItem = ItemOf(bar);
@@ -237,8 +237,8 @@ void kplGui3dTavTimeLineProController::update_text() {
     const engine::Transform* tr = t->transform();
     const float scale = tr ? std::fabs(tr->lossyScale().x) : 1.0f;
     const float width = t->MeasureText(t->text()).x;
-    if (room > 0 && width > room * scale) font = std::max(font * room * scale / width * 0.99f, font * 2.0f / 3.0f);
-    t->set_fontSize(font);
+    if (room <= 0 || width <= room * scale) return;
+    t->set_fontSize(std::max(font * room * scale / width * 0.99f, font * 2.0f / 3.0f));
     t->Update();
 }
 
