@@ -14,8 +14,8 @@ namespace kplGui3dKeyFace {
 inline constexpr float kFace = 1.4f;
 
 // `page` moved towards `caption` by the smallest step that sets it `ratio` apart from the
-// page while `caption` still reads on it; opaque. Where no step does both, the step that
-// sets it apart (the caption then reads as well as it can on a face that shows).
+// page, opaque: the caption reads on it as well as it can on a face that shows (a step
+// further would only bring the face nearer the caption).
 engine::Color On(const engine::Color& page, const engine::Color& caption, float ratio = kFace);
 
 // The skin's key face on its app page (tavBackgroundColorB) for captions in textColor.
