@@ -69,6 +69,9 @@ struct OffscreenWebView::Impl {
     bool loading = false;
     bool failed = false;
     bool loaded = false;
+    bool answered = false; // the page's server has answered the load under way
+    bool askedAgain = false;
+    bool restarting = false; // what the abandoned request still reports is not this load's
     std::chrono::steady_clock::time_point loadStart;
     std::string url;
 
@@ -196,6 +199,9 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
 
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    if (event == WEBKIT_LOAD_STARTED) m->restarting = false;
+    if (m->restarting) return;
+    if (event == WEBKIT_LOAD_REDIRECTED || event == WEBKIT_LOAD_COMMITTED) m->answered = true;
     if (event != WEBKIT_LOAD_FINISHED || !m->loading) return;
     m->loading = false;
     if (m->failed) return;
@@ -215,6 +221,7 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
 
 gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, char* uri, GError* error, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    if (m->restarting) return TRUE; // the request given up for a new one
     // a load that was stopped or replaced by another is no failure of the page
     if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
         g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
@@ -569,7 +576,16 @@ void OffscreenWebView::OnDestroy() {
 void OffscreenWebView::OnUpdate() {
     Pump();
     if (!m->view) return;
-    if (m->loading && std::chrono::steady_clock::now() - m->loadStart > g_loadTimeout) {
+    const auto waited = std::chrono::steady_clock::now() - m->loadStart;
+    if (m->loading && !m->answered && !m->askedAgain && waited > g_loadTimeout / 2 && waited <= g_loadTimeout) {
+        // A fresh network process now and then opens its connections and never sends the
+        // request on them; asked again, the same server answers at once.
+        m->askedAgain = true;
+        m->restarting = true;
+        EngineCall call;
+        webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m->view), m->url.c_str());
+    }
+    if (m->loading && waited > g_loadTimeout) {
         const std::string host = HostOf(m->url);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_loadTimeout).count();
         m->fail("no answer from " + host + " within " + std::to_string(seconds) + " s");
@@ -613,6 +629,9 @@ void OffscreenWebView::Load(const std::string& url) {
     m->loading = true;
     m->failed = false;
     m->loaded = false;
+    m->answered = false;
+    m->askedAgain = false;
+    m->restarting = false;
     m->loadStart = std::chrono::steady_clock::now();
     EngineCall call;
     m->resize();

@@ -12,7 +12,9 @@
 // The engine's GLib main context is run from the frame loop, without waiting: every
 // frame each view runs what is pending (bounded), so nothing of the web engine ever
 // holds the main thread. Loads are asynchronous; a load that has not finished within
-// loadTimeout() is stopped and reported as failed ("no answer"), once.
+// loadTimeout() is stopped and reported as failed ("no answer"), once. One whose server
+// has not answered at half that bound is asked for once more (the web engine's network
+// process now and then leaves its first request unsent), within the same bound.
 //
 // Navigations to a registered scheme are handed to onMessageReceived (raw text,
 // scheme, path, arguments) and not loaded; so is each text a page's script posts

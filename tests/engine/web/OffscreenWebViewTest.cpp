@@ -85,6 +85,13 @@ protected:
             m_cv.wait_for(lock, 60s, [this] { return m_release; });
             res.set_content(Page(">late"), "text/html");
         });
+        // the first request is held unanswered (as a request the web engine never sends),
+        // every later one is answered
+        m_http.Get("/stalled-once", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(m_mutex);
+            if (++m_stalledAsked == 1) m_cv.wait_for(lock, 60s, [this] { return m_release; });
+            res.set_content(Page("style='background:#00ff00'>"), "text/html");
+        });
         m_http.Get("/link", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(Page("style='background:#00ff00'><a id=l href='tav://cmd?x=1&name=hall%20light'>go</a>",
                                  "setTimeout(function(){document.getElementById('l').click()},50)"),
@@ -173,6 +180,7 @@ protected:
     std::condition_variable m_cv;
     bool m_release = false;
     int m_slowAsked = 0;
+    int m_stalledAsked = 0;
     std::vector<std::string> failures;
     std::vector<WebViewMessage> messages;
     std::vector<int> statuses;
@@ -260,6 +268,23 @@ TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNot
         EXPECT_EQ(failures.size(), 1u) << failures.back();
         engine::Destroy(view->sceneObject());
         ASSERT_TRUE(StepUntil([] { return true; }));
+    }
+    OffscreenWebView::set_loadTimeout(30000ms);
+}
+
+// A request left unanswered is asked for once more at half the bound: the page comes
+// from the second, and nothing is reported as failed.
+TEST_F(OffscreenWebViewTest, ALoadWithoutAnswerIsAskedForOnceMoreBeforeItFails) {
+    OffscreenWebView::set_loadTimeout(8000ms);
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/stalled-once"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(statuses, std::vector<int>{200});
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_EQ(m_stalledAsked, 2);
     }
     OffscreenWebView::set_loadTimeout(30000ms);
 }
