@@ -38,17 +38,21 @@ void DestroyObject(kplIGui3dBaseController* widget) {
     if (widget && widget->item() && widget->item()->gameObject()) widget->item()->gameObject()->Destroy();
 }
 
-engine::Color TextColor(float factor) {
+// The children open in the plain text colour, as on any page: the form takes input, so no
+// label looks disabled beside its full-colour icon. The label of a child that the user or
+// the server changed while the form is open takes the selection colour and keeps it until
+// the form closes (its icon keeps showing the child's own state).
+engine::Color TextColor(bool changed) {
     kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
-    const engine::Color c = skin ? skin->textColor() : engine::Color(1, 1, 1, 1);
-    return engine::Color(c.r * factor, c.g * factor, c.b * factor, c.a * factor);
+    if (!skin) return engine::Color(1, 1, 1, 1);
+    return changed ? skin->tavSelectionColor() : skin->textColor();
 }
 
-void Colour(IBaseMVController& controller, float factor) {
+void Colour(IBaseMVController& controller, bool changed) {
     kplIGui3dBaseController* widget = controller.baseGfx();
     kplIGui3dMeshText* text = widget ? widget->text() : nullptr;
     if (!text) return;
-    text->set_color(TextColor(factor));
+    text->set_color(TextColor(changed));
     text->Update();
 }
 
@@ -204,7 +208,7 @@ void formMVController::Open() {
             if (kplIGui3dBaseController* row = CreateGfxComponent(child, m_resources)) panel->addItemToList(row);
 
         for (auto& controller : m_mvcList) {
-            Colour(*controller, 0.8f);
+            Colour(*controller, false);
             Node* childNode = controller->nodeBase();
             if (!childNode) continue;
             IBaseMVController* target = controller.get();
@@ -233,7 +237,7 @@ void formMVController::Open() {
 void formMVController::on_child_changed(IBaseMVController* controller, Node* node) {
     if (!node || Contains(m_changedNode, node)) return;
     m_changedNode.push_back(node);
-    if (controller) Colour(*controller, 1.0f);
+    if (controller) Colour(*controller, true);
 }
 
 void formMVController::Clean() {

@@ -246,8 +246,10 @@ void kplGui3dLogin2ItemController::update_presentation() {
         star->set_size({s, s, barSize.z});
         kplIGui3dMesh* barMesh = bar->mesh();
         const float meshHeight = barMesh ? barMesh->size().y * barMesh->scale().y : barSize.y;
+        // half a star in from the visible bar's top-right corner, not pinned to it
+        const float m = 0.5f * s;
         Vector3 p = star->transform()->localPosition();
-        star->transform()->set_localPosition({barSize.x - s, -(barSize.y - meshHeight) * 0.5f, p.z});
+        star->transform()->set_localPosition({barSize.x - s - m, -(barSize.y - meshHeight) * 0.5f - m, p.z});
     }
     const float e = 0.25f * W;
     kplIGui3dItem* edit = kplGui3dClassicParts::ItemOf(m_editItem.get());

@@ -333,15 +333,19 @@ void kplGui3dLogin2ItemViewController::onColorPiker(kplIGui3dButtonController* b
         return;
     }
     item->set_isActive(true);
-    const float side = 0.8f * m_baseItem->size().x;
-    item->set_size({side, side, item->size().z});
-    item->AlignToScreen(kplAlignUtility::EMode::Center);
-    const Vector3 p = item->transform()->position();
     // above the swatches and their labels, so the picker's translucent border covers no label
     float clearTop = button->item()->transform()->position().y;
     for (kplIGui3dBaseController* label : {static_cast<kplIGui3dBaseController*>(m_txtColor.get()),
                                            static_cast<kplIGui3dBaseController*>(m_txtImage.get())})
         if (kplIGui3dItem* l = ItemOf(label)) clearTop = std::max(clearTop, l->transform()->position().y);
+    // a square of 0.8 of the form's width, no taller than the room between the form's top
+    // and the labels (a wide, low form, as on a landscape screen, would push it off the top)
+    const float room = m_baseItem->transform()->position().y - clearTop - 0.02f;
+    const float wide = 0.8f * m_baseItem->size().x;
+    const float side = room > 0 ? std::min(wide, room) : wide;
+    item->set_size({side, side, item->size().z});
+    item->AlignToScreen(kplAlignUtility::EMode::Center);
+    const Vector3 p = item->transform()->position();
     item->transform()->set_position({p.x, clearTop + side + 0.01f, p.z});
     picker->onChangeCallback() += [button](Color c) { SetMeshColor(button, c); };
     picker->SetColor(MeshColor(button));

@@ -160,7 +160,7 @@ void kplGui3dTavLoginProParts::Place(kplIGui3dBaseController* c, const Vector3& 
 void kplGui3dTavLoginProParts::PlaceBarButton(kplIGui3dBaseController* button, float B, float x, float y) {
     Place(button, {B, B, 0}, x, y, -0.001f);
     if (kplIGui3dMesh* mesh = MeshOf(button)) {
-        mesh->set_scale(vnUtility::CalculateScale({B, B, 0}, 0.5f));
+        mesh->set_scale(vnUtility::CalculateScale({B, B, 0}, kBarIconScale));
         mesh->Update();
     }
 }

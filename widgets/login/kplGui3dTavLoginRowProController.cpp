@@ -217,8 +217,10 @@ void kplGui3dTavLoginRowProController::update_presentation() {
         const float faceZ = LocalOf(face).z;
         // between the face's picture and its name, so that the shade never dims the name
         if (engine::SceneObject* o = m_shade->gameObject()) o->transform().set_localPosition({0, 0, -0.0005f});
+        // half a star in from the face's right edge (the margin the row keeps), never past its left
         const Vector3 starSize = SizeOf(star);
-        SetLocal(star, {SizeOf(face).x - starSize.x, -0.5f * (H - starSize.y), faceZ - 0.002f});
+        const float starX = std::max(0.0f, SizeOf(face).x - 1.5f * starSize.x);
+        SetLocal(star, {starX, -0.5f * (H - starSize.y), faceZ - 0.002f});
         SetLocal(edit, {W - editW, 0, rowZ - 0.001f});
     }
     m_zHeight = LocalOf(face).z;

@@ -32,6 +32,7 @@ namespace {
 constexpr float kPictureScale = 0.7f;
 constexpr float kTimerShare = 0.15f;
 constexpr float kEditShare = 0.3f;
+constexpr float kEditInset = 0.05f;
 constexpr float kCaptionRoom = 0.9f;
 
 void SetActive(kplGui3dMesh* mesh, bool active) {
@@ -586,18 +587,20 @@ void kplGui3dTavIconProController::update_presentation() {
 
     // The edit button is a badge in the square's top-left corner, small enough that its
     // drawn background ends where the picture's glyph begins (a quarter of the square
-    // would cover the picture).
+    // would cover the picture), set in from the tile's edges so that it never touches
+    // what lies above or beside the tile; its pencil fills most of that background.
     if (kplIGui3dImageProController* edit = m_editButton.get(); edit && edit->item()) {
         kplIGui3dItem* editItem = edit->item();
         const Vector3 size{s * kEditShare, s * kEditShare, 0};
         editItem->set_size(size);
         const Vector3 at = box->transform()->localPosition();
-        SetLocal(editItem->transform(), {at.x, 0, at.z - 0.001f});
+        const float inset = s * kEditInset;
+        SetLocal(editItem->transform(), {at.x + inset, -inset, at.z - 0.001f});
         if (engine::Transform* picture = edit->imageTrasform()) {
             const Vector3 p = picture->localPosition();
             picture->set_localPosition({p.x, p.y, -0.005f});
         }
-        edit->set_imageScale(vnUtility::CalculateScale(size, 0.5f));
+        edit->set_imageScale(vnUtility::CalculateScale(size, 0.7f));
         edit->Update();
         if (kplIGui3dMesh* background = editItem->mesh()) {
             background->set_scale(vnUtility::CalculateScale(size, 0.75f));

@@ -1,6 +1,6 @@
 // The form controller on the factory's real form row, pop-up, form panel and child rows,
 // with the scene's tunnel manager: the open, button and close messages byte for byte
-// (decoded from the tunnel node), the changed flags and the row dimming, the TimerEditor
+// (decoded from the tunnel node), the changed flags and the marking of changed rows, the TimerEditor
 // id, reopening, Destroy, escaped references and the edit modes. Then the child table:
 // skipped kinds, failed blocks, the alternation across openings, the TimerEditor's arrow,
 // and the shared child creation destroying a controller whose block failed after it.
@@ -80,10 +80,10 @@ protected:
         return "{\"buttonPressed\":\"-1\",\"isResetButton\":\"true\",\"componentList\":[" + elements + "]}";
     }
     static engine::Color TextOf(const IBaseMVController& child) { return child.baseGfx()->text()->color(); }
-    static engine::Color Dimmed() {
-        const engine::Color c = SkinColor(&kplIGui3dSkinPro::textColor);
-        return engine::Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a * 0.8f);
-    }
+    // an untouched child reads as on any page (never dimmed beside its full icon); a
+    // changed one is marked in the selection colour
+    static engine::Color Plain() { return SkinColor(&kplIGui3dSkinPro::textColor); }
+    static engine::Color Marked() { return SkinColor(&kplIGui3dSkinPro::tavSelectionColor); }
 
     SG::Form form{&scene};
     SG::Switch* a = nullptr;
@@ -125,28 +125,28 @@ TEST_F(FormControllerTest, TheBackArrowSendsOnlyTheCloseMessageAndAnEmptyFormOpe
     EXPECT_EQ((std::vector<std::string>{kOpen, Close(elements)}), Forms());
 }
 
-TEST_F(FormControllerTest, AChangedChildIsListedOnceAndTurnsToTheFullTextColour) {
+TEST_F(FormControllerTest, AChangedChildIsListedOnceAndMarkedInTheSelectionColour) {
     TwoSwitches();
     formMVController c(&form, &tav, row, &resources, &sceneController);
     c.Open();
     ASSERT_EQ(2u, c.mvcList().size());
-    EXPECT_EQ(Dimmed(), TextOf(*c.mvcList()[0]));
-    EXPECT_EQ(Dimmed(), TextOf(*c.mvcList()[1]));
+    EXPECT_EQ(Plain(), TextOf(*c.mvcList()[0]));
+    EXPECT_EQ(Plain(), TextOf(*c.mvcList()[1]));
 
     a->SetValue(static_cast<std::uint8_t>(1)); // the app's change
     ServerSwitch(*a, 0);                       // back to its first value, from the server
     ServerSwitch(*b, 1);
     EXPECT_EQ((std::vector<SG::Base*>{a, b}), c.changedNodes());
-    EXPECT_EQ(SkinColor(&kplIGui3dSkinPro::textColor), TextOf(*c.mvcList()[0]));
-    EXPECT_EQ(SkinColor(&kplIGui3dSkinPro::textColor), TextOf(*c.mvcList()[1]));
+    EXPECT_EQ(Marked(), TextOf(*c.mvcList()[0]));
+    EXPECT_EQ(Marked(), TextOf(*c.mvcList()[1]));
 
-    // reopened: dimmed again, nothing marked
+    // reopened: plain again, nothing marked
     c.popUp()->ClosePopUp(false);
     Frames(2);
     ServerSwitch(*a, 1); // while closed: not reported
     c.Open();
     ASSERT_EQ(2u, c.mvcList().size());
-    EXPECT_EQ(Dimmed(), TextOf(*c.mvcList()[0]));
+    EXPECT_EQ(Plain(), TextOf(*c.mvcList()[0]));
     EXPECT_TRUE(c.changedNodes().empty());
     Press(c, 1);
     const std::string elements = Element("101", false) + "," + Element("102", false);

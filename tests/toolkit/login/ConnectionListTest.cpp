@@ -196,9 +196,10 @@ TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
     const kplIGui3dItem* star = row.favoriteItem()->item();
     EXPECT_NEAR(0.1f * W, star->size().x, 1e-5f);
     EXPECT_NEAR(0.1f * W, star->size().y, 1e-5f);
-    EXPECT_NEAR(W - 0.1f * W, star->transform()->localPosition().x, 1e-5f);
-    // level with the top of the bar's mesh, scaled to 0.95 of the row
-    EXPECT_NEAR(-(0.4f - 0.4f * 0.95f) / 2, star->transform()->localPosition().y, 1e-5f);
+    // half a star in from the right edge and from the top of the bar's mesh (scaled to
+    // 0.95 of the row), not pinned to the corner
+    EXPECT_NEAR(W - 1.5f * 0.1f * W, star->transform()->localPosition().x, 1e-5f);
+    EXPECT_NEAR(-(0.4f - 0.4f * 0.95f) / 2 - 0.5f * 0.1f * W, star->transform()->localPosition().y, 1e-5f);
     const kplIGui3dItem* edit = row.editItem()->item();
     EXPECT_NEAR(0.25f * W, edit->size().x, 1e-5f);
     EXPECT_NEAR(0.4f, edit->size().y, 1e-5f);
@@ -213,7 +214,7 @@ TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
     // a wide row's star stays the pencil's size rather than filling the bar
     row.item()->set_size({3, 0.4f, 0});
     EXPECT_NEAR(0.1f, star->size().x, 1e-5f);
-    EXPECT_NEAR(3 - 0.1f, star->transform()->localPosition().x, 1e-5f);
+    EXPECT_NEAR(3 - 1.5f * 0.1f, star->transform()->localPosition().x, 1e-5f);
     row.item()->set_size({W, 0.4f, 0});
     const float shadowZ = row.shadow()->item()->transform()->position().z;
     EXPECT_LT(shadowZ, row.slideItem()->item()->transform()->position().z) << "the shade lies on the bar's face";
@@ -273,6 +274,25 @@ TEST_F(LoginFormsTest, EditorLayoutOfRowsGapsAndThePictureButton) {
     EXPECT_NEAR(imageTop, image->transform()->localPosition().y, 1e-5f);
     EXPECT_NEAR(1.6f + imageTop - r, image->size().y, 1e-5f) << "down to r above the bottom edge";
     EXPECT_NEAR(0.5f + r / 2, view.nameColorSwatch()->item()->transform()->localPosition().x, 1e-5f);
+}
+
+TEST_F(LoginFormsTest, OnAWideLowFormThePickerFitsBetweenTheFormsTopAndTheSwatchLabels) {
+    // 3.5 wide from the screen's left edge, so that the swatch (on the left) stays on screen
+    auto& list = MakeList();
+    Place(*list.item(), -0.55f, 1, 3.5f, 2);
+    list.Update();
+    auto& view = Editor(list);
+    view.Show(list.AddLogin(Record("A")));
+    kplIGui3dItem* swatch = view.colorSwatch()->item();
+    Click(*swatch);
+    ASSERT_TRUE(view.pickerShowing());
+    kplIGui3dItem* picker = view.colorPicker()->item();
+    const float labelTop = view.colorSwatchLabel()->item()->transform()->position().y;
+    const float formTop = view.item()->transform()->position().y;
+    EXPECT_LT(picker->size().x, 0.8f * 3.5f) << "narrower than the form's 0.8";
+    EXPECT_FLOAT_EQ(picker->size().x, picker->size().y) << "still square";
+    EXPECT_NEAR(labelTop + picker->size().y + 0.01f, picker->transform()->position().y, 1e-4f);
+    EXPECT_LE(picker->transform()->position().y, formTop) << "not past the form's top";
 }
 
 TEST_F(LoginFormsTest, SwatchOpensASquarePickerAboveItAndASecondClickClosesIt) {

@@ -9,6 +9,7 @@
 #include "toolkit/classic/kplIGui3dBarController.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplGestureCallbacks.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/login/kplGui3dLogin.h"
 #include "toolkit/login/kplGui3dLogin2.h"
 #include "toolkit/login/kplGui3dLogin2ItemViewController.h"
@@ -35,10 +36,16 @@ protected:
     bool Start() { return StartScreen(GetParam().width, GetParam().height); }
     std::string Name(const std::string& base) const { return base + GetParam().suffix + ".png"; }
 
+    // As the list's owners place it: over the main camera's whole view, centred (on a
+    // landscape screen too, where the rows then run the screen's width).
+    static void FillView(kplIGui3dItem& item) {
+        const engine::Vector3 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+        Place(item, -0.5f * view.x, 0.5f * view.y, view.x, view.y);
+    }
     static kplGui3dLogin2Controller& MakeList() {
         const kplGui3dSystem::Widget w = kplGui3dSystem::Create3d("Create3dLogin2");
         auto& list = static_cast<kplGui3dLogin2*>(w.component)->controller();
-        Place(*list.item(), -0.5f, 1, 1, 2);
+        FillView(*list.item());
         list.Update();
         return list;
     }
@@ -97,7 +104,7 @@ TEST_P(ScreenshotLoginFormsTest, NewerLoginList) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     auto* pro = dynamic_cast<kplGui3dLoginProController*>(kpl::Stage::Gui::System::CreateLogin());
     ASSERT_NE(nullptr, pro);
-    Place(*pro->item(), -0.5f, 1, 1, 2);
+    FillView(*pro->item());
     pro->Update();
     using Login = kplGui3dLoginProController::Login;
     pro->AddLogin(Login("Villa", "10.0.0.5", "anna", "pw", true, "3366CCFF", "FFFFFFFF", std::nullopt));

@@ -116,12 +116,15 @@ TEST_F(IconWidgetTest, TheBoxIsASquareAtTheTopSizedByStyleAndShape) {
         if (c.style != EStyle::IconStyle) {
             EXPECT_NEAR(-0.85f * s, icon.text()->offset().y, 1e-5f);
         }
-        // the edit button: a 0.3 s badge in the box's top-left corner, above the caption
+        // the edit button: a 0.3 s badge in the box's top-left corner, set in 0.05 s from
+        // the tile's top and the box's left edge (never touching what lies above the tile),
+        // above the caption
         kplIGui3dItem& edit = *icon.editButton()->item();
         EXPECT_NEAR(0.3f * s, edit.size().x, 1e-5f);
         EXPECT_NEAR(0.3f * s, edit.size().y, 1e-5f);
-        EXPECT_NEAR(at.x, Local(edit).x, 1e-5f);
-        EXPECT_NEAR(0, Local(edit).y, 1e-5f);
+        EXPECT_NEAR(at.x + 0.05f * s, Local(edit).x, 1e-5f);
+        EXPECT_NEAR(-0.05f * s, Local(edit).y, 1e-5f);
+        EXPECT_GT(Local(edit).y - 0.3f * s, -0.85f * s) << "above the caption";
         EXPECT_LT(Local(edit).z, at.z);
         // the picture fills the middle 70 %, also after a holder's own scale
         icon.set_iconScale({0.75f, 0.75f});
