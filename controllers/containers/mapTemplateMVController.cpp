@@ -324,7 +324,14 @@ void mapTemplateMVController::OpenCenterMode(bool open) {
         if (!canvas) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateMapTemplate gave no canvas");
         canvas->set_CanvasSize(DesignSize(*node));
         canvas->set_CanvasPosition(DesignPosition(*node));
-        if (node->BackgroundColor()) canvas->set_CanvasColor(ToColor(*node->BackgroundColor()));
+        // The card hides the page under it: a design's see-through background is meant for the
+        // page's own backdrop, and on the pop-up it would let the dimmed row's template show
+        // through as ghost texts and tiles.
+        if (node->BackgroundColor()) {
+            engine::Color32 card = ToColor(*node->BackgroundColor());
+            card.a = 255;
+            canvas->set_CanvasColor(card);
+        }
         m_popupCloseConnection =
             canvas->onCloseClicked().Connect([this](kplIGui3dTavMapTemplateProController*) { OpenCenterMode(false); });
         if (kplIGui3dItem* item = canvas->item())

@@ -402,8 +402,11 @@ void kplGui3dPopUpProController::update_presentation() {
     kplIGui3dItem* listItem = ItemOf(list);
     if (listItem) {
         if (m_centerMode) {
-            listItem->set_size({w, h, 0});
-            listItem->transform()->set_localPosition({0, -(h - listItem->size().y) / 2, -0.001f});
+            // Centred under the bar's row, which it leaves clear although it hides the bar: the
+            // page's own title or tab bar stands there, and a card reaching into it would cut
+            // through the captions dimmed behind it.
+            listItem->set_size({w, h - hb, 0});
+            listItem->transform()->set_localPosition({0, -hb, -0.001f});
         } else {
             listItem->set_size({w, h - hb, 0});
             listItem->transform()->set_localPosition({0, -hb, -0.001f});

@@ -29,6 +29,19 @@ using Row = kplIGui3dTavRowInfoColorTextProController;
 
 namespace {
 
+// The name's own offset past the row's label inset, in row heights.
+constexpr float kNameOffset = 0.09f;
+// The hair of its width a row keeps free.
+constexpr float kHair = 0.002f;
+
+// What a row of width w leaves its name and value: the row insets its name by a third of a row
+// and the name's own offset, keeps a third between name and value and a third at the right,
+// and a hair of its width.
+float Margins(float w) {
+    const float rowH = vnUtility::CalculateHeightRow(0);
+    return rowH * (1 + kNameOffset) + kHair * w;
+}
+
 void DestroyObject(engine::SceneObject* obj) {
     if (!obj) return;
     obj->transform().SetParent(nullptr, true);
@@ -118,7 +131,7 @@ void kplGui3dTavChartInfoProController::addRow(const std::string& chartName, con
     // label moved, the row leaves the value's inset as it finds it.
     if (kplIGui3dTextProController* value = row->infoText(); value && value->text())
         value->text()->set_offset({-rowHeight / 3, 0, 0});
-    row->set_textXOffest(0.09f * rowHeight);
+    row->set_textXOffest(kNameOffset * rowHeight);
     if (kplIGui3dMeshText* name = row->text()) {
         name->set_text(chartName);
         name->set_color(chartColor);
@@ -144,17 +157,36 @@ void kplGui3dTavChartInfoProController::RemoveAllRow() {
     m_items = {};
 }
 
+float kplGui3dTavChartInfoProController::FittedWidth() {
+    kplIGui3dItem* body = m_base->item();
+    if (!body) return 0;
+    // the texts measure on the screen, the box in its own units
+    const engine::Transform* t = body->transform();
+    const float sx = t ? std::fabs(t->lossyScale().x) : 1.0f;
+    float widest = 0;
+    for (const auto& ref : m_items) {
+        Row* row = ref.get();
+        kplIGui3dMeshText* name = row ? row->text() : nullptr;
+        kplIGui3dTextProController* value = row ? row->infoText() : nullptr;
+        if (!name || !value || !value->text()) continue;
+        widest = std::max(widest, name->MeasureText(name->text()).x + value->text()->MeasureText(value->textValue()).x);
+    }
+    // with the row's margins (see Margins), which take a hair of the width itself
+    return widest > 0 && sx > 0 ? (widest / sx + Margins(0)) / (1 - kHair) : 0;
+}
+
 void kplGui3dTavChartInfoProController::update_presentation() {
     kplIGui3dItem* body = m_base->item();
     if (!body) return;
     const Vector3 size = body->size();
     const std::size_t n = m_items.size();
-    float widest = 0; // the width the texts need at the readable floor, when the box is narrower
+    const float h = n > 0 ? size.y / static_cast<float>(n) : size.y;
+    float widest = 0;  // the width the texts need at the readable floor, when the box is narrower
+    float shared = -1; // the one font size of every row: the smallest any row can take
     for (std::size_t a = 0; a < n; ++a) {
         Row* row = m_items[a].get();
         if (!row || !row->item()) continue;
         kplIGui3dItem& item = *row->item();
-        const float h = size.y / static_cast<float>(n);
         item.set_size({size.x, h, 0});
         if (engine::Transform* t = item.transform()) t->set_localPosition({0, -static_cast<float>(a) * h, -0.001f});
         item.set_layer(body->layer());
@@ -166,27 +198,31 @@ void kplGui3dTavChartInfoProController::update_presentation() {
         const float sy = at ? std::fabs(at->lossyScale().y) : 1.0f;
         const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
         float fontSize = std::max(vnUtility::CalculateFontSize({size.x, h}, vnUtility::EFontSize::large, 1.2f), floor);
-        // Name and value must fit side by side (the base row's label offset of a third of a row at
-        // the left, a third between them and a third at the right), else both shrink alike, down
-        // to the readable floor.
+        // Name and value must fit side by side within the row's margins, else both shrink alike,
+        // down to the readable floor.
         if (nameText && valueText && valueText->text() && fontSize > 0) {
-            const float rowH = vnUtility::CalculateHeightRow(0);
             nameText->set_fontSize(fontSize);
             nameText->Update();
             valueText->text()->set_fontSize(fontSize);
             valueText->text()->Update();
             const float needed =
                 nameText->MeasureText(nameText->text()).x + valueText->text()->MeasureText(valueText->textValue()).x;
-            const float room = size.x - rowH;
+            const float room = size.x - Margins(size.x);
             if (needed > room && room > 0) fontSize = std::max(fontSize * room / needed, floor);
             // at the floor the texts may still not fit: the box then grows to them
             if (needed > 0 && fontSize <= floor * 1.001f)
-                widest = std::max(widest, needed * fontSize / nameText->fontSize() + 2 * rowH);
+                widest = std::max(widest, (needed * fontSize / nameText->fontSize() + Margins(0)) / (1 - kHair));
         }
+        shared = shared < 0 ? fontSize : std::min(shared, fontSize);
+    }
+    // every row at the one size, so that a long name shrinks its neighbours' texts alike
+    for (const auto& ref : m_items) {
+        Row* row = ref.get();
+        if (!row || !row->item()) continue;
         // the value keeps the size the layout gives it, the same as the name's
-        if (kplIGui3dTextProController* value = row->infoText()) row->SetText(value->textValue(), fontSize);
+        if (kplIGui3dTextProController* value = row->infoText()) row->SetText(value->textValue(), shared);
         if (kplIGui3dMeshText* name = row->text()) {
-            name->set_fontSize(fontSize);
+            name->set_fontSize(shared);
             name->Update();
         }
         row->Update();

@@ -490,6 +490,9 @@ void kplGui3dTavChartProController::updateChartInfo() {
         if (scale.x < 1) w *= scale.x;
         if (scale.y < 1) hh *= scale.y;
         infoItem->set_size({w, hh, 0});
+        m_legendMaxWidth = w;
+        m_legendWidth = 0;
+        m_legendHeight = hh;
         info->Update();
         if (noRange) infoItem->set_isActive(false);
         if (kplIGui3dItem* line = ItemOf(m_timeLine.get())) {
@@ -501,6 +504,7 @@ void kplGui3dTavChartProController::updateChartInfo() {
     kplIGui3dItem* infoItem = ItemOf(info);
     if (!infoItem) return;
     info->RemoveAllRow();
+    m_legendRows = 0;
     const auto [a, b] = Span(axis->AxisType());
     const float f = lineFraction();
     const float d = Lerp(chart->minZoom(), chart->maxZoom(), f);
@@ -508,32 +512,35 @@ void kplGui3dTavChartProController::updateChartInfo() {
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     const engine::Color textColor = skin ? skin->textColor() : engine::Color::white();
     if (auto first = FirstLegendRow(axis->AxisType(), r, m_currentDate, m_weekNames,
-                                    m_culture ? *m_culture : platform::Culture::GetOr("en-US")))
+                                    m_culture ? *m_culture : platform::Culture::GetOr("en-US"))) {
         info->addRow(first->first, textColor, first->second, textColor);
+        ++m_legendRows;
+    }
     const int count = chart->chartsCount();
     if (count <= 0) return;
-    std::vector<float> marks;
     for (int i = 0; i < count; ++i) {
         chart->SetCurrentChart(i);
         const std::vector<kplGui3dMeshChartData> values = chart->GetChartValueAtDelta(d);
         infoItem->set_isActive(!values.empty() && !noRange);
-        float mark = 0;
-        bool any = false;
         for (const kplGui3dMeshChartData& v : values) {
             try {
                 const std::size_t bar = v.name.rfind('|');
                 const std::string name = bar == std::string::npos ? v.name : v.name.substr(bar + 1);
                 info->addRow(name, v.color, ValueText(v.y), textColor);
-                const float n = kplMathUtility::NormalizedValueInRange(v.y, axis->Min(), axis->Max());
-                mark = any ? std::max(mark, n) : n;
-                any = true;
+                ++m_legendRows;
             } catch (const std::exception& e) {
                 kpl::Console::WriteLine(e.what());
             }
         }
-        marks.push_back(mark);
     }
-    m_legendMarks = std::move(marks);
+    // As wide as its rows need (a third of the panel at most), and never narrower during one
+    // drag, so that its edge away from the line does not twitch with the values' widths.
+    const float fitted = info->FittedWidth();
+    if (fitted > 0) {
+        m_legendWidth = std::max(m_legendWidth, std::min(fitted, m_legendMaxWidth));
+        const Vector3 size = infoItem->size();
+        if (std::fabs(size.x - m_legendWidth) > 1e-6f) infoItem->set_size({m_legendWidth, size.y, 0});
+    }
     if (!noRange) place_legend();
 }
 
@@ -542,46 +549,58 @@ void kplGui3dTavChartProController::place_legend() {
     kplIGui3dChartProController* chart = m_chart.get();
     const kplIGui3dTavAxisProController* axis = m_axis.get();
     kplIGui3dItem* plot = ItemOf(chart);
-    if (!infoItem || !plot || !axis || m_legendMarks.empty()) return;
+    if (!infoItem || !plot || !axis || chart->chartsCount() <= 0) return;
     const float pW = plot->size().x, pH = plot->size().y;
     const Vector3 scale = infoItem->transform()->localScale();
-    const float L = infoItem->size().x * scale.x, height = infoItem->size().y * scale.y;
-    // Beside the line, on its left where there is room for it, else on its right; never past
-    // either end of the plot, so that it neither runs off the screen nor hides the axis.
-    const float line = linePosition() - LocalPosition(plot).x;
-    float x = line - L >= 0 ? line - L : line;
-    if (line - L < 0 && line + L > pW) {
-        // No side of the line has room for it inside the plot (a narrow, upright panel): on the
-        // roomier side, so that the line never runs through its rows, and within the panel.
-        const kplIGui3dItem* body = m_baseItem->item();
-        const float plotX = LocalPosition(plot).x, panelW = body ? body->size().x : pW + plotX;
-        x = line >= pW - line ? std::max(line - L, -plotX) : std::min(line, panelW - plotX - L);
-    } else {
-        x = std::clamp(x, 0.0f, std::max(0.0f, pW - L));
-    }
-    // The highest value under the legend's width, of every series.
+    const float sy = scale.y != 0 ? scale.y : 1;
+    const float L = infoItem->size().x * scale.x, full = m_legendHeight * sy;
+    kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+    const float pixel = camera ? camera->pixelSize().y : 0;
+    // The room above the values of every series under the span [x, x + L], less a gap.
     constexpr int kSamples = 24;
-    float high = 0;
-    for (int i = 0; i < chart->chartsCount(); ++i) {
-        chart->SetCurrentChart(i);
-        for (int k = 0; k <= kSamples; ++k) {
-            const float f = pW > 0 ? (x + L * static_cast<float>(k) / kSamples) / pW : 0;
-            const float d = Lerp(chart->minZoom(), chart->maxZoom(), f);
-            for (const kplGui3dMeshChartData& v : chart->GetChartValueAtDelta(d))
-                high = std::max(high, kplMathUtility::NormalizedValueInRange(v.y, axis->Min(), axis->Max()));
+    const auto room = [&](float x) {
+        float high = 0;
+        for (int i = 0; i < chart->chartsCount(); ++i) {
+            chart->SetCurrentChart(i);
+            for (int k = 0; k <= kSamples; ++k) {
+                const float f = pW > 0 ? (x + L * static_cast<float>(k) / kSamples) / pW : 0;
+                const float d = Lerp(chart->minZoom(), chart->maxZoom(), f);
+                for (const kplGui3dMeshChartData& v : chart->GetChartValueAtDelta(d))
+                    high = std::max(high, kplMathUtility::NormalizedValueInRange(v.y, axis->Min(), axis->Max()));
+            }
+        }
+        return (1 - std::clamp(high, 0.0f, 1.0f)) * pH - 8 * pixel;
+    };
+    // Beside the line, on its left or right where the plot has room for it: the first side that
+    // leaves it clear of the values under it at its full height, else the side with the most room
+    // above them. Where neither side has room (a narrow, upright plot) it stays inside the plot on
+    // the roomier side of the line, so that it never runs off the plot.
+    const float line = linePosition() - LocalPosition(plot).x;
+    float x = 0, above = 0;
+    bool placed = false;
+    // (the knob holds the line within a line's width of either end)
+    const float slack = 2 * pixel + 1e-4f, last = std::max(0.0f, pW - L);
+    for (const float side : {line - L, line}) {
+        if (side < -slack || side + L > pW + slack) continue;
+        const float r = room(std::clamp(side, 0.0f, last));
+        if (!placed || (above < full && r > above)) {
+            x = std::clamp(side, 0.0f, last);
+            above = r;
+            placed = true;
         }
     }
-    float w = 0;
-    if (height > (1 - high) * pH) {
-        // No room above the values beside it: its top at the mean height of the series'
-        // highest values under the line, lifted so as not to pass the plot's bottom.
-        float sum = 0;
-        for (float m : m_legendMarks) sum += m;
-        w = (1 - sum / static_cast<float>(m_legendMarks.size())) * pH;
-        const float scaleY = infoItem->transform()->lossyScale().y;
-        if (infoItem->size().y > pH - w) w = pH - infoItem->size().y / (scaleY != 0 ? scaleY : 1);
+    if (!placed) {
+        x = std::clamp(line >= pW - line ? line - L : line, 0.0f, last);
+        above = room(x);
     }
-    SetLocalPosition(infoItem, {x, -w, chart->zHeight() - 0.02f});
+    // At the plot's top; lower values leave it its full height, higher ones shrink it to the room
+    // above them, never under rows of 44 pixels (it then covers the highest values).
+    const std::size_t rows = std::max<std::size_t>(1, m_legendRows);
+    const float least = std::min(full, 44 * pixel * static_cast<float>(rows));
+    const float height = std::clamp(above, least, full);
+    const Vector3 size = infoItem->size();
+    if (std::fabs(size.y * sy - height) > 1e-6f) infoItem->set_size({size.x, height / sy, 0});
+    SetLocalPosition(infoItem, {x, 0, chart->zHeight() - 0.02f});
 }
 
 void kplGui3dTavChartProController::onTimeLineDrag() {

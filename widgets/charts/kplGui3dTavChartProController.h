@@ -120,8 +120,8 @@ private:
     void step(int direction);
     void close_calendar();
     void follow_legend();
-    // The legend beside the line and inside the plot, above the values beside it where they
-    // leave room (else at the mean height of the values under the line).
+    // The legend beside the line and inside the plot, at the plot's top above the values under it
+    // where they leave room (shrunk to the room there, down to readable rows, where they do not).
     void place_legend();
     float legend_height() const;
     void on_layer_changed(int layer);
@@ -145,8 +145,11 @@ private:
     std::array<std::string, 7> m_weekNames;
     kplIGui3dTavChartCalendarProEvent m_onDateChange;
     platform::DateTime m_currentDate;
-    // each series' highest value under the line, normalised to the axes' range
-    std::vector<float> m_legendMarks;
+    // the legend's size: its height and greatest width as made, its width in this drag, its rows
+    float m_legendHeight = 0;
+    float m_legendMaxWidth = 0;
+    float m_legendWidth = 0;
+    std::size_t m_legendRows = 0;
     bool m_isOnDrag = false;
     bool m_isMapStyle = false;
     EvnChartViewType m_defaultView = EvnChartViewType::Unknown;

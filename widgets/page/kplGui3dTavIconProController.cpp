@@ -34,6 +34,8 @@ constexpr float kTimerShare = 0.15f;
 constexpr float kEditShare = 0.3f;
 constexpr float kEditInset = 0.05f;
 constexpr float kCaptionRoom = 0.9f;
+// a line of capitals and descenders: the height a one-line caption takes whatever its letters
+constexpr const char* kLineProbe = "Hg";
 
 void SetActive(kplGui3dMesh* mesh, bool active) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->set_active(active);
@@ -533,10 +535,15 @@ void kplGui3dTavIconProController::update_presentation() {
     if (!label->text().empty() && !m_withoutText) raise_caption(*label, W());
 
     const bool noCaption = label->text().empty() && style == EStyle::IconStyle;
+    // A tab bar's captions stand on one line side by side: each keeps the room of a whole line
+    // (capitals and descenders), so that a caption with a "g" or a "y" draws on its neighbours'
+    // line rather than higher by its descender.
+    const float captionH =
+        m_isTabBarMapIcon && !label->text().empty() ? std::max(T().y, label->MeasureText(kLineProbe).y) : T().y;
     float s = W();
-    if (m_isTabBarMapIcon) s = W() - T().y;
+    if (m_isTabBarMapIcon) s = W() - captionH;
     if (noCaption) s = W();
-    if (W() > H()) s = noCaption ? H() : H() - T().y;
+    if (W() > H()) s = noCaption ? H() : H() - captionH;
 
     box->set_size({s, s, 0});
     SetLocal(box->transform(), {(W() - s) * 0.5f, 0, -0.001f});

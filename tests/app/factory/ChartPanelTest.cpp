@@ -6,12 +6,15 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dChartProController.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/core/kplSelectable.h"
@@ -228,44 +231,79 @@ TEST_F(ChartPanelTest, DraggingPastEitherEndHoldsTheLineAtThePlotWithTheLegendIn
 }
 
 // Wherever the line stands, the legend lies inside the plot beside the line (on its left
-// where there is room); over low values it stands at the plot's top, clear of them, and over
-// values that leave no room above them it hangs at the values under the line.
-TEST_F(ChartPanelTest, TheLegendStaysInsideThePlotBesideTheLineAndClearOfLowValues) {
+// where there is room and the values there leave it clear, else on its right) at the plot's
+// top: over low values at its full height, clear of them; where the values leave less room it
+// shrinks to the room, and where they leave none to rows of 44 pixels. It is as wide as its
+// rows need, not a third of the panel.
+TEST_F(ChartPanelTest, TheLegendStaysInsideThePlotBesideTheLineAndClearOfTheValues) {
+    enum class Side { Either, Right };
+    enum class Height { Full, Least };
     struct Case {
         const char* points;
-        bool clearAtTop;
+        std::vector<float> fractions;
+        Side side;
+        Height height;
     };
     const Case cases[] = {
-        {R"({"x":"0","y":"0.5"},{"x":"0.5","y":"1"},{"x":"1","y":"0.8"})", true},
-        {R"({"x":"0","y":"3.9"},{"x":"0.5","y":"3.8"},{"x":"1","y":"3.9"})", false},
+        {R"({"x":"0","y":"0.5"},{"x":"0.5","y":"1"},{"x":"1","y":"0.8"})",
+         {0.1f, 0.3f, 0.5f, 0.7f, 0.95f},
+         Side::Either,
+         Height::Full},
+        {R"({"x":"0","y":"3.9"},{"x":"0.5","y":"3.8"},{"x":"1","y":"3.9"})",
+         {0.1f, 0.3f, 0.5f, 0.7f, 0.95f},
+         Side::Either,
+         Height::Least},
+        // high on the left half, low on the right: the legend keeps to the line's right
+        {R"({"x":"0","y":"3.9"},{"x":"0.44","y":"3.9"},{"x":"0.46","y":"0.4"},{"x":"1","y":"0.4"})",
+         {0.5f},
+         Side::Right,
+         Height::Full},
     };
+    const float pixel = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
+    float full = 0;
     for (const Case& c : cases) {
         Panel& panel = NewPanel();
         panel.SetData(Document("day", "0", "4", "kWh|Consumption", c.points));
         const float pW = Plot(panel).size().x, pH = Plot(panel).size().y;
-        for (float fraction : {0.1f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+        for (float fraction : c.fractions) {
             SCOPED_TRACE(std::string(c.points) + " at " + std::to_string(fraction));
             Legend(panel, fraction);
             panel.onTimeLineDrag();
-            kplIGui3dItem& legend = *panel.charInfo()->item();
+            auto* box = dynamic_cast<kplGui3dTavChartInfoProController*>(panel.charInfo());
+            ASSERT_NE(box, nullptr);
+            kplIGui3dItem& legend = *box->item();
             const engine::Vector3 at = legend.transform()->localPosition();
             const float L = legend.size().x, H = legend.size().y;
             const float line = panel.linePosition() - PlotX(panel);
             EXPECT_GE(at.x, -1e-4f);
             EXPECT_LE(at.x + L, pW + 1e-4f) << "never past the plot's right end";
-            if (line - L > 0)
-                EXPECT_LE(at.x + L, line + 1e-4f) << "on the left of the line";
+            const bool left = std::fabs(at.x + L - line) < 1e-4f, right = std::fabs(at.x - line) < 1e-4f;
+            if (c.side == Side::Right)
+                EXPECT_TRUE(right) << "on the right of the line";
             else
-                EXPECT_GE(at.x, line - 1e-4f) << "on the right of the line";
-            if (c.clearAtTop) {
-                EXPECT_NEAR(at.y, 0, 1e-4f) << "at the plot's top";
-                EXPECT_LE(H, pH * (1 - 1.0f / 4) + 1e-4f) << "above the highest value";
+                EXPECT_TRUE(left || right) << "beside the line";
+            if (line - L > 1e-3f && c.side == Side::Either) EXPECT_TRUE(left) << "on its left where there is room";
+            EXPECT_NEAR(at.y, 0, 1e-4f) << "at the plot's top";
+            if (c.height == Height::Full) {
+                if (full == 0) full = H;
+                EXPECT_NEAR(H, full, 1e-4f);
+                // above the highest value under it (1 of 4 in the first document, 0.4 in the third)
+                EXPECT_LE(H, pH * (1 - (c.side == Side::Right ? 0.4f : 1.0f) / 4) + 1e-4f);
             } else {
-                EXPECT_LT(at.y, -1e-3f) << "at the values under the line";
+                EXPECT_NEAR(H, 44 * pixel * static_cast<float>(box->items().size()), 1e-4f);
+            }
+            // as wide as its rows need (a legend shrunk in height keeps the width its texts had
+            // before they shrank), a third of the panel at most, and every text whole
+            if (c.height == Height::Full) EXPECT_NEAR(L, box->FittedWidth(), 3 * pixel);
+            EXPECT_LE(L, panel.item()->size().x / 3 + 1e-4f) << "a third of the panel at most";
+            for (const auto& row : box->items()) {
+                EXPECT_EQ(row->text()->OverflowText(), row->text()->text());
+                EXPECT_EQ(row->infoText()->text()->OverflowText(), row->infoText()->textValue());
             }
             panel.onTimeLineUp();
         }
     }
+    EXPECT_GT(full, 0);
 }
 
 TEST_F(ChartPanelTest, ArrowsAskForTheDateSteppedByTheViewAndLeaveTheLabel) {

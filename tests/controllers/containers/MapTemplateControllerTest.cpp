@@ -377,6 +377,24 @@ TEST_F(MapTemplateTest, TheRowOpensThePopUpOnceAndClosingKeepsTheCanvasList) {
     EXPECT_EQ(0u, hall.onValueChangeCallback().Count());
 }
 
+// A design's see-through background suits the page's canvas, over the page's own backdrop; the
+// pop-up's card takes the same colour opaque, so that the dimmed page under it never shows
+// through it.
+TEST_F(MapTemplateTest, ThePopUpsCardIsOpaqueWhereThePagesCanvasKeepsTheDesignsAlpha) {
+    node->set_BackgroundColor(SG::ColorByte{26, 31, 38, 230});
+    kplIGui3dTavMapTemplateProController* page = NewCanvas();
+    mapTemplateMVController onPage(node, &tav, page, nullptr, &resources, &sceneController);
+    kplIGui3dTavRowMapTemplateProController* row = NewRow();
+    mapTemplateMVController c(node, &tav, nullptr, row, &resources, &sceneController);
+    c.OpenCenterMode(true);
+    ASSERT_NE(nullptr, c.popupCanvas());
+    const engine::Color32 card = c.popupCanvas()->CanvasColor(), behind = page->CanvasColor();
+    EXPECT_EQ(std::vector<int>({card.r, card.g, card.b, card.a}), std::vector<int>({26, 31, 38, 255}));
+    EXPECT_EQ(behind.a, 230);
+    c.Destroy();
+    onPage.Destroy();
+}
+
 TEST_F(MapTemplateTest, AResizeWithTheRowsPopUpOpenRescalesThePopUpChildrensText) {
     // a design larger than the screen: the pop-up's canvas shrinks it
     node->set_ContainerSize(SG::SizePx{3000, 2000});

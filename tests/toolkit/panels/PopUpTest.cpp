@@ -189,7 +189,11 @@ TEST_F(PopUpTest, CentreModeHidesTheBarOnADarkBodyAndWaitsForUpdate) {
     EXPECT_FALSE(p.lines()->gameObject()->activeInHierarchy());
     EXPECT_EQ(engine::Color(engine::Color32(0, 0, 0, 200)), p.item()->mesh()->color());
     EXPECT_EQ(nullptr, p.item()->mesh()->texture());
-    ExpectNearSize(p.item()->size(), p.list()->item()->size());
+    // the content centred under the bar's row, which stays clear for the page's own bar
+    const float r = p.bar()->item()->size().y;
+    ASSERT_GT(r, 0);
+    ExpectNearSize(p.item()->size() - engine::Vector3{0, r, 0}, p.list()->item()->size());
+    EXPECT_NEAR(-r, p.list()->item()->transform()->localPosition().y, 1e-5f);
 
     p.set_centerMode(false);
     p.Update();

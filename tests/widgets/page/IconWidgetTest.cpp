@@ -160,6 +160,28 @@ TEST_F(IconWidgetTest, MapIconsGrowToHoldTheirCaption) {
     EXPECT_NEAR(1, bar.item()->size().x, 1e-5f);
 }
 
+// The tab bar's captions stand on one line: one with descenders ("Energy") has the same square
+// and starts at the same height as its neighbours without them.
+TEST_F(IconWidgetTest, TabBarCaptionsShareOneLineWhateverTheirLetters) {
+    struct Tab {
+        float box, caption;
+    };
+    std::vector<Tab> tabs;
+    for (const char* caption : {"Plan", "Energy", "Access"}) {
+        SCOPED_TRACE(caption);
+        auto& tab = NewIcon(1, 2, EStyle::RowStyle, caption);
+        tab.set_isTabBarMapIcon(true);
+        tab.Update();
+        ASSERT_NEAR(1, tab.item()->size().x, 1e-5f) << "the caption fits its tile";
+        tabs.push_back({Box(tab).size().x, tab.text()->offset().y});
+        m_shell->sceneObject()->Destroy();
+    }
+    for (const Tab& t : tabs) {
+        EXPECT_NEAR(tabs[0].box, t.box, 1e-5f);
+        EXPECT_NEAR(tabs[0].caption, t.caption, 1e-5f);
+    }
+}
+
 TEST_F(IconWidgetTest, SmallCaptionsRiseToTheReadableSizeAndWrapBetweenWords) {
     const float floor = vnUtility::ReadableFontSize();
     ASSERT_GT(floor, 0);
