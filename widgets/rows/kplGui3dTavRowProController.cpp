@@ -573,7 +573,7 @@ void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     m_arrowSubMenu->set_size({O, O, 0});
     m_arrowSubMenu->set_scale({0.5f, 0.5f, 0});
     const Vector3 arrow = m_arrowSubMenu->size();
-    SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f, m_zHeight});
+    SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f - row_label_drop(), m_zHeight});
     m_arrowSubMenu->Update();
 }
 
@@ -586,7 +586,8 @@ void kplGui3dTavRowProController::place_timer(float O, float Hr) {
     // centred in the row's height beside the label, or in the corner under the sub-menu
     // arrow, which takes the centre (in the corner alone the clock sat on the row's edge)
     const float below = Hr - m_timerIcon->size().y;
-    SetLocal(m_timerIcon.get(), {0, IsActive(m_arrowSubMenu.get()) ? -below : -below * 0.5f, m_zHeight - 0.001f});
+    const float y = IsActive(m_arrowSubMenu.get()) ? -below : -below * 0.5f - row_label_drop();
+    SetLocal(m_timerIcon.get(), {0, y, m_zHeight - 0.001f});
     m_timerIcon->Update();
 }
 
@@ -650,6 +651,10 @@ void kplGui3dTavRowProController::place_part(Part which) {
     }
 }
 
+float kplGui3dTavRowProController::row_label_drop() const {
+    return m_parts.style == static_cast<int>(EStyle::RowStyle) ? m_labelDrop : 0;
+}
+
 void kplGui3dTavRowProController::laid_out(EStyle style, float W, float Hr) {
     m_parts.style = static_cast<int>(style);
     m_parts.W = W;
@@ -670,7 +675,7 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
     const float depth = m_baseItem->size().z;
     m_textItem->set_containerSize({W, Hr, depth});
     if (!m_customFont) m_textItem->set_fontSize(0.3f * H);
-    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(TimerShown(m_timerIcon.get())), 0, 0});
+    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(TimerShown(m_timerIcon.get())), -m_labelDrop, 0});
     m_textItem->set_fontStyle(m_boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     m_textItem->Update();
 

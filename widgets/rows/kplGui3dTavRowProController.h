@@ -144,6 +144,12 @@ public:
     void set_isMapStyle(bool mapStyle) override { m_isMapStyle = mapStyle; }
     void SetOptions(const std::vector<IconModel>& icons) override;
 
+    // How far below the row's middle the label stands in row style (0, the default: on the
+    // middle). A row two lines high that writes its value on its lower line lowers its label
+    // onto that line; the clock and the sub-menu arrow beside the label follow it. Taken at
+    // the next layout.
+    float labelDrop() const { return m_labelDrop; }
+    void set_labelDrop(float drop) { m_labelDrop = drop; }
     bool ignoreTextOffset() const override { return m_ignoreTextOffset; }
     void set_ignoreTextOffset(bool v) override { m_ignoreTextOffset = v; }
     bool ignoreOptions() const override { return m_ignoreOptions; }
@@ -218,6 +224,8 @@ private:
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
     // The label's offset from the left edge in row style, with or without the clock.
     float label_margin(bool timed) const;
+    // The label's drop in row style as the last layout left the row (0 in the others).
+    float row_label_drop() const;
     void apply_hidden_and_disabled();
 
     engine::Component* m_behaviour = nullptr;
@@ -252,6 +260,7 @@ private:
     bool m_forceCircleBackground = false;
     bool m_letterBoxFeedbackBar = false;
     float m_iconCaptionBand = 0;
+    float m_labelDrop = 0;
     bool m_boldText = false;
     float m_percentualAreaRegion = 50;
     bool m_isMapStyle = false;

@@ -251,7 +251,8 @@ void kplGui3dTavRowSliderProController::layout_icon(float W, float H) {
     if (text) {
         text->set_size({W, H, 0});
         text->transform()->set_localPosition({(W - W) / 2, (H - H) * -0.5f, -0.001f});
-        if (kplIGui3dMeshText* t = field->text()) t->set_fontSize(0.3f * std::min(W, vnUtility::CalculateHeightRow(0)));
+        const float font = m_valueFontSize > 0 ? m_valueFontSize : 0.3f * std::min(W, vnUtility::CalculateHeightRow(0));
+        if (kplIGui3dMeshText* t = field->text()) t->set_fontSize(font);
         field->Update();
         if (kplIGui3dMeshText* t = field->text()) t->Update();
     }

@@ -13,6 +13,9 @@
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 #include "widgets/rows/kplGui3dTavCommandRow.h"
 
+#include <algorithm>
+#include <cmath>
+
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using kpl::Stage::Gui::System;
@@ -332,10 +335,32 @@ void kplGui3dTavRowWidgetDimmerProController::layout_row(float W, float H) {
         }
         text->Update();
     }
+    // the name stands on the lower line, on the baseline of the intensity beside the switch
+    // (in the row's middle it stood between the slider's line and the value's)
+    m_baseItem.set_labelDrop((H - swSize.y) / 2);
     if (kplIGui3dMeshText* label = m_baseItem.text()) {
-        m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({textWidth, label->offset().x, swSize.x}, W));
+        // the name may run up to a quarter row short of the widest intensity the row writes
+        // (the ends of its range): kept off the whole box left of the switch, a short name
+        // broke onto two lines beside a short value
+        const float value = std::min(textWidth, widest_value() + 0.25f * R);
+        m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({value, label->offset().x, swSize.x}, W));
         label->Update();
     }
+}
+
+float kplGui3dTavRowWidgetDimmerProController::widest_value() const {
+    kplIGui3dTextProController* text = m_textValue.get();
+    kplIGui3dItem* item = ItemOf(m_textValue);
+    kplIGui3dMeshText* mesh = text ? text->text() : nullptr;
+    if (!item) return 0;
+    // the text measures in the world; the row's parts are laid out in the row's units
+    const engine::Transform* t = item->transform();
+    const float scale = t ? std::fabs(t->lossyScale().x) : 0;
+    if (!mesh || scale <= 0) return item->size().x;
+    float widest = 0;
+    for (float end : {min(), max()})
+        widest = std::max(widest, mesh->MeasureText(kplGui3dTavValueRow::NumberText(end, m_digits, m_suffix)).x);
+    return widest / scale;
 }
 
 void kplGui3dTavRowWidgetDimmerProController::layout_summary(float W, float H) {

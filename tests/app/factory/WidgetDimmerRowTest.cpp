@@ -1,9 +1,9 @@
 // The widget-dimmer row made by the widget factory on a started GUI system with the real
-// skin: taps on the switch by switch mode and timer mode, the layout of a list row, the
-// intensity text against the slider, the handle's release and the numeric pad, the map
-// tile's strip (closed by a tap outside and by any layout), the disabled and switched-off
-// interaction, and a row destroyed with its pad open; the hidden and disabled looks of
-// both this row and the chronothermostat row.
+// skin: taps on the switch by switch mode and timer mode, the layout of a list row and its
+// name on the intensity's line, the intensity text against the slider, the handle's
+// release and the numeric pad, the map tile's strip (closed by a tap outside and by any
+// layout), the disabled and switched-off interaction, and a row destroyed with its pad
+// open; the hidden and disabled looks of both this row and the chronothermostat row.
 #include "tests/app/factory/ValueRowsTestSupport.h"
 
 #include "services/vnFactory.h"
@@ -128,6 +128,33 @@ TEST_F(WidgetDimmerRowTest, ARowTenRowsWideHasItsSliderSwitchAndTextInTheRightHa
     EXPECT_EQ("_switch", row.switchButton()->item()->name());
     EXPECT_EQ("oSlider", row.slider()->item()->name());
     EXPECT_EQ("_textValue", row.textValue()->item()->name());
+}
+
+// The name stands on the lower line with the intensity and the switch, on the intensity's
+// baseline and under the slider's line (in the row's middle it stood between the two), and
+// may run up to the widest intensity the row writes.
+TEST_F(WidgetDimmerRowTest, TheLabelStandsOnTheIntensitysBaselineBesideTheSwitch) {
+    auto& row = NewRow();
+    const float R = RowH();
+    Put(row, EStyle::RowStyle, -0.5f, 0.9f, 10 * R, 2 * R);
+    row.set_suffix(" %");
+    row.SetSliderValue(60);
+    const engine::Bounds label = row.baseItemRow()->text()->textBounds();
+    const engine::Bounds value = row.textValue()->text()->textBounds();
+    ASSERT_GT(label.size().y, 0);
+    ASSERT_GT(value.size().y, 0);
+    EXPECT_NEAR(value.min().y, label.min().y, 0.02f * R) << "one baseline";
+    EXPECT_NEAR(row.switchButton()->item()->bounds().center().y, label.center().y, 0.1f * R) << "the switch's line";
+    EXPECT_LT(label.max().y, row.slider()->item()->bounds().min().y) << "under the slider's line";
+
+    // on a narrow row the name runs up to the widest value, not to the value's whole box:
+    // two words stay on one line
+    row.baseItemRow()->set_label("Hall dimmer");
+    Put(row, EStyle::RowStyle, -0.5f, 0.9f, 4 * R, 2 * R);
+    const float name = row.baseItemRow()->text()->textBounds().size().y;
+    EXPECT_LT(name, 1.5f * row.textValue()->text()->textBounds().size().y) << "one line";
+    const float box = row.textValue()->item()->size().x + row.switchButton()->item()->size().x;
+    EXPECT_GT(row.baseItemRow()->overflowScale().x, 1 - (box + row.baseItemRow()->text()->offset().x) / (4 * R));
 }
 
 TEST_F(WidgetDimmerRowTest, TheTextShowsWhatTheOwnerWritesAndTheSliderTheValueItCanHold) {
