@@ -30,9 +30,12 @@ public:
                std::uint32_t dateId = 0, bool resetPulse = true);
     std::vector<Write> Writes() const;
 
-    // A day of a power meter's readings: 96 quarter-hour columns of energy under a line of the
-    // power, on the range 0 to `max`.
-    static std::string DayDocument(double max = 1);
+    // A day of a household meter's readings: 24 hourly columns of the energy used under a line
+    // of the power in five-minute means, on the range 0 to `max`, which the day's highest
+    // reading (about 1.1) nearly reaches. The house's own loads make the day: the stand-by and
+    // the fridge's compressor all day, breakfast, lunch, a washing machine in the afternoon,
+    // cooking, television and a dishwasher in the evening.
+    static std::string DayDocument(double max = 1.2);
 
 private:
     struct State {

@@ -267,18 +267,22 @@ std::string kplGui3dChartProController::BuildDemoJson() {
         "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"}\t]";
 
     // bars at 0, 0.3, 0.5, 0.8, 0.9 and 1, 0.1 wide; red, green and blue steps with
-    // alpha FF down to AA
+    // alpha FF down to AA. Each step's colour is the nearest to pure red, green or blue that
+    // stands out at least 3:1 on a dark plot at its alpha (pure blue, and red under DD, would
+    // all but vanish there).
     const char* const xs[] = {"0", "0.3", "0.5", "0.8", "0.9", "1"};
     const char* const steps[] = {"\"0.1\",\t\"0.4\",\t\"0.5\"",  "\"-0.1\",\t\"-0.4\",\t\"-0.5\"",
                                  "\"0.1\",\t\"0.03\",\t\"0.3\"", "\"0.1\",\t\"0.04\",\t\"0.4\"",
                                  "\"0.1\",\t\"0.05\",\t\"0.5\"", "\"0.1\",\t\"0.06\",\t\"0.6\""};
     const char* const alphas[] = {"FF", "EE", "DD", "CC", "BB", "AA"};
+    const char* const reds[] = {"FF0000", "FF0000", "FF0000", "FF3030", "FF4C4C", "FF6666"};
+    const char* const blues[] = {"5757FF", "5E5EFF", "6969FF", "7070FF", "7D7DFF", "8787FF"};
     std::string bars;
     for (int i = 0; i < 6; ++i) {
         if (i) bars += ",\t";
         const std::string a = alphas[i];
         bars += "{\"x\":\t\"" + std::string(xs[i]) + "\",\t\"w\":\t\"0.1\",\t\"steps\":\t[" + steps[i] +
-                "],\t\"rgba\":\t[\"FF0000" + a + "\",\t\"00FF00" + a + "\",\t\"0000FF" + a + "\"]}";
+                "],\t\"rgba\":\t[\"" + reds[i] + a + "\",\t\"00FF00" + a + "\",\t\"" + blues[i] + a + "\"]}";
     }
     const std::string column = "{\"name\":\t\"Random Column\",\t\"type\":\t\"column\",\t\"min\":\t\"-1\",\t\"max\":\t"
                                "\"2\",\t\"bg_rgba\":\t\"FF00FF22\",\t\"bars\":\t[" +
@@ -297,7 +301,7 @@ std::string kplGui3dChartProController::BuildDemoJson() {
         "\"bg_rgba\":\t\"FF000022\",\t\"rgba\":\t\"00FF00BB\",\t\"points\":\t["
         "{\"x\":\t\"0\",\t\"y\":\t\"0.9\"},\t{\"x\":\t\"0.1\",\t\"y\":\t\"0.8\"},\t"
         "{\"x\":\t\"0.3\",\t\"y\":\t\"0.7\"},\t{\"x\":\t\"1\",\t\"y\":\t\"0\"}],\t"
-        "\"colors\":\t[\"FF0000FF\",\t\"FF000066\",\t\"110000AA\",\t\"0F00F0FF\"]}";
+        "\"colors\":\t[\"FF0000FF\",\t\"FFD6D666\",\t\"A09898AA\",\t\"6A60F6FF\"]}";
     const std::string mixed =
         "{\"name\":\t\"Mixed Line\",\t\"type\":\t\"mixedline\",\t\"min\":\t\"0\",\t\"max\":\t\"1\",\t"
         "\"bg_rgba\":\t\"0000FF11\",\t\"rgba\":\t\"FFFFFFAA\",\t\"points\":\t["

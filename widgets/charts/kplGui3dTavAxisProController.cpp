@@ -19,7 +19,9 @@
 #include "widgets/charts/ChartModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 
 using Assets::vn::Extension::ChartExtension;
 using Assets::vn::Extension::EAxisXType;
@@ -218,8 +220,13 @@ float kplGui3dTavAxisProController::fontSizeText() const {
         const float row = kplGui3dPanelParts::RowHeight();
         return std::max(size, kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
     }
-    const float scale = body && body->transform() ? body->transform()->lossyScale().x : 1.0f;
-    return std::min(size, 0.1f * vnUtility::CalculateHeightRow(0)) * scale;
+    const engine::Vector3 scale = body && body->transform() ? body->transform()->lossyScale() : Vector3{1, 1, 1};
+    // The labels are the widget's children and take its world scale once more when drawn: on a
+    // plan fitted into an upright screen (a world scale well under 1) they would come out at a
+    // third of the app's smallest text, so they never draw smaller than that.
+    const float sy = std::fabs(scale.y);
+    const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+    return std::max(std::min(size, 0.1f * vnUtility::CalculateHeightRow(0)) * scale.x, floor);
 }
 
 void kplGui3dTavAxisProController::update_presentation() {
@@ -300,6 +307,11 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         // narrow plot show every other hour (or every third) instead of running together.
         std::vector<XLabel> xLabels;
         const int places = PlacesOfKind(m_axisType);
+        std::optional<Vector3> titleEnd; // the title's right end on its line, its offset's y
+        const float worldScaleX = body->transform() && body->transform()->lossyScale().x != 0
+                                      ? std::fabs(body->transform()->lossyScale().x)
+                                      : 1.0f;
+        const Color keyColour = labelColors.empty() ? Color::white() : labelColors.back();
         for (std::size_t i = 0; i < property.Texts.size(); ++i) {
             const auto& model_text = property.Texts[i];
             // The value 0 comes once from each pass of the value labels when the range crosses
@@ -354,6 +366,8 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
                     label->Update();
                 }
             }
+            // (the measure is the drawn one, in world units: the offsets are the widget's own)
+            if (model_text.IsGTitle) titleEnd = Vector3{x + measured.x / worldScaleX, label->offset().y, 0};
             if (isXLabel) {
                 const double whole = m_zoomMin + position.x * (m_zoomMax - m_zoomMin);
                 xLabels.push_back({label.get(), std::lround(whole * places), x, measured.x});
@@ -371,9 +385,58 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             DestroyObject(obj);
             m_textsChart.erase(at);
         }
+        draw_key(titleEnd, fontSize, keyColour);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("Chart axes not redrawn: ") + e.what());
     }
+}
+
+// The series' captions after the title on its line, a space of one font size before each, in
+// their colours (opaque: a key must read however faint its series is drawn); only when every
+// one fits before the plot's right edge, so that the key never runs into what stands beside it.
+void kplGui3dTavAxisProController::draw_key(const std::optional<Vector3>& titleEnd, float fontSize,
+                                            const Color& fallback) {
+    kplIGui3dItem* body = m_baseItem->item();
+    if (!body || !titleEnd || m_seriesKey.size() < 2) return;
+    const Vector3 size = body->size();
+    // the measures are drawn ones, in world units; the offsets are the widget's own
+    const engine::Transform* t = body->transform();
+    const float worldScaleX = t && t->lossyScale().x != 0 ? std::fabs(t->lossyScale().x) : 1.0f;
+    std::vector<std::unique_ptr<kplGui3dMeshText>> key;
+    float x = titleEnd->x;
+    for (const auto& [caption, colour] : m_seriesKey) {
+        if (caption.empty()) continue;
+        auto label = std::make_unique<kplGui3dMeshText>(0);
+        label->Init();
+        if (engine::SceneObject* obj = label->gameObject()) {
+            obj->set_name("_textMesh_key_" + caption);
+            if (body->transform()) obj->transform().SetParent(body->transform(), false);
+            obj->transform().set_localPosition({0, 0, m_zHeightAxis - 0.002f});
+            obj->set_layer(body->layer());
+        }
+        label->set_text(caption);
+        label->set_containerSize(size);
+        label->set_anchor(engine::TextAnchor::UpperLeft);
+        label->set_fontSize(fontSize);
+        label->set_overflow(true);
+        label->set_transparency(body->transparency());
+        label->set_color(colour.a > 0 ? Color(colour.r, colour.g, colour.b, 1) : fallback);
+        label->Update();
+        x += fontSize;
+        label->set_offset({x, titleEnd->y, 0});
+        label->Update();
+        x += label->MeasureText(caption).x / worldScaleX;
+        key.push_back(std::move(label));
+    }
+    if (x > size.x || key.size() < 2) {
+        for (auto& label : key) {
+            engine::SceneObject* obj = label->gameObject();
+            label->Term();
+            DestroyObject(obj);
+        }
+        return;
+    }
+    for (auto& label : key) m_textsChart.push_back(std::move(label));
 }
 
 void kplGui3dTavAxisProController::destroy_labels() {

@@ -14,6 +14,7 @@
 #include "widgets/charts/kplIGui3dTavAxisProController.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     void SetData(const std::string& name, const std::optional<std::string>& charttype, double min, double max,
                  const std::string& text_rgba, const std::string& grid_rgba, const std::string& axis_rgba,
                  float zHeightAxis) override;
+    void set_seriesKey(std::vector<std::pair<std::string, engine::Color>> key) override {
+        m_seriesKey = std::move(key);
+    }
+    const std::vector<std::pair<std::string, engine::Color>>& seriesKey() const { return m_seriesKey; }
     float Min() const override { return static_cast<float>(m_min); }
     float Max() const override { return static_cast<float>(m_max); }
     bool IsMapStyle() const override { return m_isMapStyle; }
@@ -62,7 +67,7 @@ public:
 
     // The label size: the widget's width shared by the kind's label count, halved, never below the
     // app's smallest font size; in map style at most a tenth of the row height, times the widget's
-    // world scale in x.
+    // world scale in x, and never drawn under the readable size at that scale.
     float fontSizeText() const;
     // The title drawn for a series name "unit|caption": "caption (unit)"; a name without "|"
     // as it is, one with an empty part as the other part.
@@ -83,6 +88,7 @@ private:
     void on_layer_changed(int layer);
     void on_transparency_changed(float t);
     void destroy_labels();
+    void draw_key(const std::optional<engine::Vector3>& titleEnd, float fontSize, const engine::Color& fallback);
     std::unique_ptr<kplGui3dMeshChart> make_mesh(const char* name);
 
     std::unique_ptr<kplGui3dButtonProController> m_baseItem;
@@ -94,6 +100,7 @@ private:
     std::shared_ptr<std::vector<engine::Color>> m_linesColorsAxis = std::make_shared<std::vector<engine::Color>>();
     std::vector<std::unique_ptr<kplGui3dMeshText>> m_textsChart;
     std::string m_name;
+    std::vector<std::pair<std::string, engine::Color>> m_seriesKey;
     double m_min = 0;
     double m_max = 0;
     std::string m_text_rgba = "FFFFFFFF";

@@ -43,6 +43,38 @@ using EGfxState = kplGui3dButtonProControllerEGfxState;
 
 namespace {
 
+// The key of a document's series: each one's caption (its name after the last "|") in the
+// colour it is drawn in, a line's own colour or a column's first step's, opaque; a series
+// without a caption or a colour that reads is left out.
+std::vector<std::pair<std::string, engine::Color>> SeriesKey(const kpl::JsonArray& series) {
+    std::vector<std::pair<std::string, engine::Color>> key;
+    for (const kpl::JsonValue& entry : series) {
+        const kpl::JsonObjectPtr s = entry.asObject();
+        if (!s) continue;
+        const kpl::JsonValue* name = s->find("name");
+        const std::optional<std::string> text = name ? name->TextForm() : std::nullopt;
+        if (!text) continue;
+        const std::size_t bar = text->rfind('|');
+        const std::string caption = bar == std::string::npos ? *text : text->substr(bar + 1);
+        std::optional<std::string> rgba;
+        if (const kpl::JsonValue* own = s->find("rgba")) rgba = own->TextForm();
+        if (!rgba)
+            if (const kpl::JsonValue* bars = s->find("bars"))
+                if (const kpl::JsonArrayPtr list = bars->asArray(); list && !list->empty())
+                    if (const kpl::JsonObjectPtr first = (*list)[0].asObject())
+                        if (const kpl::JsonValue* steps = first->find("rgba"))
+                            if (const kpl::JsonArrayPtr colours = steps->asArray(); colours && !colours->empty())
+                                rgba = (*colours)[0].TextForm();
+        if (caption.empty() || !rgba || rgba->size() < 6) continue;
+        try {
+            key.emplace_back(caption, kplMathUtility::ColorFromHex(rgba->substr(0, 6) + "ff"));
+        } catch (const std::exception&) {
+            // a colour that does not read: no key entry
+        }
+    }
+    return key;
+}
+
 constexpr engine::Color kClear{0, 0, 0, 0};
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* w) { return w ? w->item() : nullptr; }
@@ -286,6 +318,7 @@ void kplGui3dTavChartProController::set_axis(const std::string& jsonData) {
                 mesh->Update();
             }
         const float z = m_chart ? m_chart->zHeight() - 0.001f : -0.001f;
+        axis->set_seriesKey(SeriesKey(*series));
         axis->SetData(*name, charttype, *min, *max, *textRgba, *gridRgba, *axisRgba, z);
     } catch (const std::exception&) {
         // what was not done yet stays as it was
@@ -747,8 +780,13 @@ void kplGui3dTavChartProController::update_presentation() {
     if (kplIGui3dItem* label = ItemOf(m_dateLabel.get())) {
         label->set_size({W - m, m, 0});
         SetLocalPosition(label, {0, 0, -0.001f});
-        if (kplIGui3dMeshText* t = m_dateLabel->text())
-            t->set_fontSize(vnUtility::CalculateFontSize({W - m, m}, vnUtility::EFontSize::large, 1));
+        if (kplIGui3dMeshText* t = m_dateLabel->text()) {
+            // the floor of the size is a drawn one: on a plan that shrinks the panel (a world
+            // scale under 1) the label would draw under it
+            const float sy = body->transform() ? std::fabs(body->transform()->lossyScale().y) : 1.0f;
+            const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+            t->set_fontSize(std::max(vnUtility::CalculateFontSize({W - m, m}, vnUtility::EFontSize::large, 1), floor));
+        }
         m_dateLabel->Update();
     }
     kplIGui3dItem* knob = ItemOf(m_timeLineButton.get());

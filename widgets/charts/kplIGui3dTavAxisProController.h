@@ -1,6 +1,7 @@
 #pragma once
 // The chart panel's axes: axis lines, grid lines, value labels, x labels and title of the plot for
 // the visible part of the x range (see kplGui3dTavAxisProController).
+#include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "platform/DateTime.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
@@ -8,6 +9,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class kplIGui3dTavAxisProController : public virtual kplIGui3dBaseController {
 public:
@@ -24,6 +27,10 @@ public:
     virtual void SetData(const std::string& name, const std::optional<std::string>& charttype, double min, double max,
                          const std::string& text_rgba, const std::string& grid_rgba, const std::string& axis_rgba,
                          float zHeightAxis) = 0;
+    // The key of the plot's series: each one's caption in its colour, drawn on the title's line after
+    // it when there are two or more (one series is named by the title alone); kept for the next
+    // drawing.
+    virtual void set_seriesKey(std::vector<std::pair<std::string, engine::Color>> key) = 0;
     virtual float Min() const = 0;
     virtual float Max() const = 0;
     virtual bool IsMapStyle() const = 0;

@@ -17,8 +17,10 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
+#include "toolkit/core/kplMathUtility.h"
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
+#include "widgets/charts/kplGui3dTavAxisProController.h"
 #include "widgets/charts/kplGui3dTavChartInfoProController.h"
 #include "widgets/charts/kplGui3dTavChartProController.h"
 #include "widgets/charts/kplIGui3dTavAxisProController.h"
@@ -391,4 +393,59 @@ TEST_F(ChartPanelTest, AFixedPlotPassesItsTouchesToTheParents) {
     EXPECT_TRUE(Plot(panel).selectable()->parentNotify());
     panel.set_isZoomable(true);
     EXPECT_FALSE(Plot(panel).selectable()->parentNotify());
+}
+
+// Two series drawn over each other need a key: each one's caption (its name after "|") in the
+// colour its columns or its line are drawn in, opaque, on the title's line after the title and
+// within the plot's width; one series is named by the title alone and gets none.
+TEST_F(ChartPanelTest, TwoSeriesGetAKeyOfTheirCaptionsInTheirColoursBesideTheTitle) {
+    Panel& panel = NewPanel();
+    const std::string bars = R"({"x":"0","w":"0.03","steps":["0.2"],"rgba":["40C0F0C0"]},)"
+                             R"({"x":"0.5","w":"0.03","steps":["0.6"],"rgba":["40C0F0C0"]})";
+    panel.SetData(R"({"text":[],"data":[{"name":"kWh|Energy","type":"column","charttype":"day","min":"0",)"
+                  R"("max":"1","bg_rgba":"00000000","text_rgba":"FFFFFFFF","grid_rgba":"FFFFFF30",)"
+                  R"("axis_rgba":"F0A030FF","bars":[)" +
+                  bars +
+                  R"(]},{"name":"kW|Power","type":"line","min":"0","max":"1","bg_rgba":"00000000",)"
+                  R"("rgba":"F0A030FF","points":[{"x":"0","y":"0.1"},{"x":"1","y":"0.5"}]}]})");
+    auto* axes = dynamic_cast<kplGui3dTavAxisProController*>(panel.axis());
+    ASSERT_NE(axes, nullptr);
+    const auto label = [&](const std::string& name) -> kplGui3dMeshText* {
+        for (const auto& t : axes->textsChart())
+            if (t->gameObject()->name() == name) return t.get();
+        return nullptr;
+    };
+    kplGui3dMeshText* title = label("_textMesh_Energy (kWh)");
+    kplGui3dMeshText* energy = label("_textMesh_key_Energy");
+    kplGui3dMeshText* power = label("_textMesh_key_Power");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(energy, nullptr);
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(energy->color(), kplMathUtility::ColorFromHex("40C0F0FF"));
+    EXPECT_EQ(power->color(), kplMathUtility::ColorFromHex("F0A030FF"));
+    const float titleEnd = title->offset().x + title->MeasureText(title->text()).x;
+    EXPECT_GT(energy->offset().x, titleEnd);
+    EXPECT_GT(power->offset().x, energy->offset().x + energy->MeasureText("Energy").x);
+    EXPECT_LE(power->offset().x + power->MeasureText("Power").x, axes->item()->size().x);
+    for (const kplGui3dMeshText* key : {energy, power}) EXPECT_FLOAT_EQ(key->offset().y, title->offset().y);
+
+    panel.SetData(Document("day", "0", "4"));
+    for (const auto& t : axes->textsChart())
+        EXPECT_EQ(t->gameObject()->name().rfind("_textMesh_key_", 0), std::string::npos) << t->gameObject()->name();
+}
+
+// On a plan the panel is a small item (the map's energy chart: 1.17 by 0.67 of the plan's
+// height) drawn at the plan's world scale: however far the plan shrinks it (0.6 on an upright
+// screen), the date label draws at least at the readable size.
+TEST_F(ChartPanelTest, TheDateLabelReadsAtTheReadableSizeOnAShrunkenPlan) {
+    Panel& panel = NewPanel();
+    panel.set_currentDate(DateTime::FromParts(2030, 2, 10).value());
+    panel.item()->set_size({1.17f, 0.67f, 0});
+    for (const float scale : {0.6f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        panel.item()->transform()->set_localScale({scale, scale, 1});
+        panel.Update();
+        const kplIGui3dMeshText* date = panel.dateLabel()->text();
+        EXPECT_GE(date->fontSize() * scale, vnUtility::ReadableFontSize() * 0.999f);
+    }
 }

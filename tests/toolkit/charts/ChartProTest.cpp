@@ -5,13 +5,16 @@
 // document leaves on the series it reuses.
 #include "tests/toolkit/PanelsTestSupport.h"
 
+#include "core/kplJson.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/charts/kplGui3dChartPro.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplMathUtility.h"
 #include "toolkit/core/kplPointerInput.h"
 #include "toolkit/core/kplSelectable.h"
 
@@ -333,4 +336,39 @@ TEST_F(ChartProTest, DestroyingTheChartTakesItsSeriesAndLabels) {
     world->StepFrames(1, clock, 1.0 / 60);
     for (const char* name : {"Random Column", "Random AreaLine", "Random Line", "Mixed Line"})
         EXPECT_EQ(nullptr, engine::SceneObject::Find(name)) << name;
+}
+
+// The sample document is shown on the dark screens (the demo's chart pages, the stencil view):
+// every colour its columns and lines are drawn in, at its own alpha over the darkest plot they
+// stand on, stands out at least 3:1, so that no series all but vanishes. An area's fill is a
+// tint under the others and is told apart by its extent, not by its colour.
+TEST(ChartProSampleTest, EverySampleSeriesColourStandsOutOnTheDarkPlot) {
+    const engine::Color plot = kplMathUtility::ColorFromHex("1E233EFF"); // (30, 35, 62)
+    const kpl::JsonObjectPtr root = kpl::kplJson::Parse(kplGui3dChartProController::BuildDemoJson());
+    ASSERT_TRUE(root);
+    const kpl::JsonArrayPtr data = (*root)["data"].asArray();
+    ASSERT_TRUE(data);
+    int checked = 0;
+    const auto expect = [&](const std::string& series, const kpl::JsonValue& value) {
+        const std::string text = value.TextForm().value_or("");
+        const engine::Color c = kplMathUtility::ColorFromHex(text);
+        const engine::Color drawn(c.r * c.a + plot.r * (1 - c.a), c.g * c.a + plot.g * (1 - c.a),
+                                  c.b * c.a + plot.b * (1 - c.a), 1);
+        EXPECT_GE(kplContrast::Ratio(drawn, plot), kplContrast::kShape) << series << " " << text;
+        ++checked;
+    };
+    for (const kpl::JsonValue& entry : *data) {
+        const kpl::JsonObjectPtr s = entry.asObject();
+        ASSERT_TRUE(s);
+        const std::string name = (*s)["name"].TextForm().value_or("");
+        const std::string type = (*s)["type"].TextForm().value_or("");
+        if (type == "line" || type == "mixedline") expect(name, (*s)["rgba"]);
+        if (const kpl::JsonValue* colours = s->find("colors"))
+            for (const kpl::JsonValue& c : *colours->asArray()) expect(name, c);
+        if (const kpl::JsonValue* bars = s->find("bars"))
+            for (const kpl::JsonValue& bar : *bars->asArray())
+                for (const kpl::JsonValue& c : *(*bar.asObject())["rgba"].asArray()) expect(name, c);
+    }
+    // the three lines' own colours, the seven point and segment colours, three steps of six bars
+    EXPECT_EQ(checked, 3 + 7 + 6 * 3);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/charts/kplGui3dTavAxisPro.h"
@@ -266,15 +267,83 @@ TEST_F(AxesTest, LabelSizeIsOneForEveryKindAndMapStyleCapsIt) {
     }
     axes.set_IsMapStyle(true);
     const float cap = 0.1f * RowH();
+    // never under the readable size once drawn at the widget's world scale (1 here)
+    const float readable = vnUtility::ReadableFontSize();
     axes.SetData("", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
-    EXPECT_FLOAT_EQ(axes.fontSizeText(), std::min(10 / 24.0f * 0.5f, cap));
+    EXPECT_FLOAT_EQ(axes.fontSizeText(), std::max(std::min(10 / 24.0f * 0.5f, cap), readable));
     Axes& narrow = NewAxes(0.05f, 1);
     narrow.set_IsMapStyle(true);
     narrow.SetData("", std::string("week"), 0, 1, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
-    EXPECT_FLOAT_EQ(narrow.fontSizeText(), std::min(0.05f / 7 * 0.5f, cap));
-    // the world scale of the widget applies after the cap
-    axes.item()->transform()->set_localScale({2, 2, 1});
-    EXPECT_FLOAT_EQ(axes.fontSizeText(), std::min(10 / 24.0f * 0.5f, cap) * 2);
+    EXPECT_FLOAT_EQ(narrow.fontSizeText(), std::max(std::min(0.05f / 7 * 0.5f, cap), readable));
+    // the world scale of the widget applies after the cap, and the floor is divided by it
+    axes.item()->transform()->set_localScale({4, 4, 1});
+    EXPECT_FLOAT_EQ(axes.fontSizeText(), std::max(std::min(10 / 24.0f * 0.5f, cap) * 4, readable / 4));
+    EXPECT_GT(std::min(10 / 24.0f * 0.5f, cap) * 4, readable / 4) << "the scale shows past the floor";
+}
+
+// On a plan the map's chart takes the plan's world scale, which its labels take once more when
+// drawn: whatever the plan's scale (a plan fitted into an upright screen shrinks it well under 1),
+// every label, the title too, draws at least at the app's smallest readable size, and one above it
+// keeps its size.
+TEST_F(AxesTest, MapChartLabelsReadAtTheReadableSizeAtAnyPlanScale) {
+    StartPanels();
+    const float readable = vnUtility::ReadableFontSize();
+    ASSERT_GT(readable, 0);
+    for (const float scale : {0.6f, 1.0f, 1.75f}) {
+        SCOPED_TRACE(scale);
+        Axes& axes = NewAxes(0.97f, 0.53f);
+        axes.set_IsMapStyle(true);
+        axes.item()->transform()->set_localScale({scale, scale, 1});
+        axes.SetData("kWh|Energy", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
+        ASSERT_FALSE(axes.textsChart().empty());
+        const float designed = std::min(0.97f / 24 * 0.5f, 0.1f * RowH()) * scale;
+        for (const auto& label : axes.textsChart()) {
+            const float drawn = label->fontSize() * label->transform()->lossyScale().y;
+            EXPECT_GE(drawn, readable * 0.999f) << label->gameObject()->name();
+            EXPECT_GE(label->fontSize(), designed * 0.999f) << label->gameObject()->name();
+        }
+    }
+}
+
+// The series' key follows the title on its line, at any world scale of the widget (a plan's
+// chart is drawn at the plan's): each caption drawn clear of what stands before it, the last
+// one within the widget; a key that would not fit there is left out, and so is one of a single
+// series (the title names it).
+TEST_F(AxesTest, TheSeriesKeyFollowsTheTitleOnItsLineAtAnyScale) {
+    StartPanels();
+    const std::vector<std::pair<std::string, engine::Color>> key = {{"Energy", {0.25f, 0.75f, 0.94f, 1}},
+                                                                    {"Power", {0.94f, 0.63f, 0.19f, 1}}};
+    const auto find = [](const Axes& axes, const std::string& name) -> kplGui3dMeshText* {
+        for (const auto& label : axes.textsChart())
+            if (label->gameObject()->name() == name) return label.get();
+        return nullptr;
+    };
+    for (const float scale : {0.6f, 1.0f, 1.75f}) {
+        SCOPED_TRACE(scale);
+        Axes& axes = NewAxes(0.97f, 0.53f);
+        axes.set_IsMapStyle(true);
+        axes.item()->transform()->set_localScale({scale, scale, 1});
+        axes.set_seriesKey(key);
+        axes.SetData("kWh|Energy", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
+        kplGui3dMeshText* title = find(axes, "_textMesh_Energy (kWh)");
+        kplGui3dMeshText* energy = find(axes, "_textMesh_key_Energy");
+        kplGui3dMeshText* power = find(axes, "_textMesh_key_Power");
+        ASSERT_TRUE(title && energy && power);
+        EXPECT_GT(energy->textBounds().min().x, title->textBounds().max().x);
+        EXPECT_GT(power->textBounds().min().x, energy->textBounds().max().x);
+        EXPECT_LE(power->textBounds().max().x, axes.item()->bounds().max().x);
+        EXPECT_FLOAT_EQ(energy->offset().y, title->offset().y);
+        EXPECT_FLOAT_EQ(power->offset().y, title->offset().y);
+        EXPECT_EQ(power->color(), key[1].second);
+    }
+    Axes& narrow = NewAxes(0.3f, 0.53f);
+    narrow.set_seriesKey(key);
+    narrow.SetData("kWh|Energy", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
+    EXPECT_EQ(find(narrow, "_textMesh_key_Energy"), nullptr) << "no room: no key";
+    Axes& one = NewAxes(0.97f, 0.53f);
+    one.set_seriesKey({key[0]});
+    one.SetData("kWh|Energy", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
+    EXPECT_EQ(find(one, "_textMesh_key_Energy"), nullptr) << "one series: the title names it";
 }
 
 TEST_F(AxesTest, ABadColourIsLoggedOnceAndPansKeepThePicture) {
