@@ -200,10 +200,13 @@ engine::Color kplGui3dPanelParts::DisabledTextColor(const kplIGui3dSkinPro& skin
 }
 
 engine::Color kplGui3dPanelParts::TodayTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face) {
-    if (!face || face->isEmpty() || face->isTrasparent())
-        return kplContrast::ReadableOnAll(
-            skin.alertColor(), {skin.backgroundColor(), skin.tavBackgroundColorB(), skin.tavBackgroundColorC()});
+    if (!face || face->isEmpty() || face->isTrasparent()) return AlertTextColor(skin);
     return kplContrast::ReadableOn(skin.alertColor(), face->color());
+}
+
+engine::Color kplGui3dPanelParts::AlertTextColor(const kplIGui3dSkinPro& skin) {
+    return kplContrast::ReadableOnAll(skin.alertColor(),
+                                      {skin.backgroundColor(), skin.tavBackgroundColorB(), skin.tavBackgroundColorC()});
 }
 
 void kplGui3dPanelParts::ShowPageMessage(kplIGui3dMeshText& text, const std::string& message) {

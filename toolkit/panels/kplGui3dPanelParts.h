@@ -122,6 +122,10 @@ public:
     // (backgroundColor, tavBackgroundColorB and C). On a face where no red reads (a
     // mid-grey) it is the darker red that does.
     static engine::Color TodayTextColor(const kplIGui3dSkinPro& skin, const kplIGui3dMesh* face);
+    // The skin's alertColor as a text on the page: the colour nearest to it that reads on
+    // every dark panel tone (backgroundColor, tavBackgroundColorB and C), as the digit under
+    // edit in a time field.
+    static engine::Color AlertTextColor(const kplIGui3dSkinPro& skin);
     // A page's message in place of its content (an empty list's "No events"): centred, in
     // the skin's dimmed text colour, which reads on the panel and row tones.
     static void ShowPageMessage(kplIGui3dMeshText& text, const std::string& message);

@@ -50,7 +50,7 @@ std::string kplGui3dTimeParts::HighlightedTime(int hours, int minutes, int posit
 std::string kplGui3dTimeParts::EditColor() {
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (!skin) return "#FFFFFFFF";
-    return "#" + kplMathUtility::ColorToHex(engine::Color32(skin->alertColor()));
+    return "#" + kplMathUtility::ColorToHex(engine::Color32(kplGui3dPanelParts::AlertTextColor(*skin)));
 }
 
 bool kplGui3dTimeParts::EnterDigit(int d, int& position, std::uint8_t& hours, std::uint8_t& minutes,

@@ -32,7 +32,8 @@ public:
     // The same with digit `position` (1 and 2 the hours', 3 and 4 the minutes') wrapped
     // in "<color=" + color + ">" ... "</color>".
     static std::string HighlightedTime(int hours, int minutes, int position, const std::string& color);
-    // "#" and the skin's alert colour as RRGGBBAA; "#FFFFFFFF" without a skin.
+    // "#" and the skin's alert colour as a text on the page (kplGui3dPanelParts::
+    // AlertTextColor) as RRGGBBAA; "#FFFFFFFF" without a skin.
     static std::string EditColor();
 
     // The limits of digit entry: the largest hours, the largest first hour digit and the

@@ -6,10 +6,12 @@
 
 #include "engine/Color32.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/core/kplMathUtility.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dAppUtility.h"
 #include "toolkit/time/kplGui3dEventPro.h"
 
@@ -53,7 +55,8 @@ protected:
         Click(*editor.numericPad()->numbers()[static_cast<std::size_t>(digit)]->item());
     }
     static std::string C(const std::string& digit) {
-        return "<color=#" + kplMathUtility::ColorToHex(engine::Color32(Skin().alertColor())) + ">" + digit + "</color>";
+        return "<color=#" + kplMathUtility::ColorToHex(engine::Color32(kplGui3dPanelParts::AlertTextColor(Skin()))) +
+               ">" + digit + "</color>";
     }
 };
 

@@ -5,9 +5,11 @@
 #include "tests/toolkit/TimeControlsTestSupport.h"
 
 #include "engine/Color32.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplMathUtility.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
 
 #include <algorithm>
@@ -37,7 +39,8 @@ protected:
     }
     // A digit in the highlight colour, the skin's alert colour as RRGGBBAA.
     static std::string C(const std::string& digit) {
-        return "<color=#" + kplMathUtility::ColorToHex(engine::Color32(Skin().alertColor())) + ">" + digit + "</color>";
+        return "<color=#" + kplMathUtility::ColorToHex(engine::Color32(kplGui3dPanelParts::AlertTextColor(Skin()))) +
+               ">" + digit + "</color>";
     }
 };
 
@@ -56,6 +59,17 @@ TEST_F(TimePickerTest, StartsAtTheTimeAndDayOfNowOnTheFirstHourDigit) {
     EXPECT_FLOAT_EQ(Skin().titelBarHeight(), picker.titleBarSizeY());
     EXPECT_TRUE(picker.timeField()->text()->richText());
     EXPECT_FALSE(picker.timeField()->editable());
+}
+
+// The digit under edit is red enough to be told apart and reads on every panel tone the
+// field stands on (the skin's pure red read 4.2:1 on the picker's dark grey).
+TEST_F(TimePickerTest, TheDigitUnderEditReadsOnThePanel) {
+    const engine::Color digit = kplGui3dPanelParts::AlertTextColor(Skin());
+    for (const engine::Color& panel :
+         {Skin().backgroundColor(), Skin().tavBackgroundColorB(), Skin().tavBackgroundColorC()})
+        EXPECT_GE(kplContrast::Ratio(engine::Color(engine::Color32(digit)), panel), 4.5f);
+    EXPECT_GT(digit.r, 2 * digit.g);
+    EXPECT_GT(digit.r, 2 * digit.b);
 }
 
 TEST_F(TimePickerTest, DigitsTypedOnThePadMoveThroughTheFourPositions) {
