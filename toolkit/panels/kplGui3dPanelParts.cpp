@@ -206,6 +206,10 @@ engine::Color kplGui3dPanelParts::TodayTextColor(const kplIGui3dSkinPro& skin, c
     return kplContrast::ReadableOn(skin.alertColor(), face->color());
 }
 
+engine::Color kplGui3dPanelParts::CurrentChoiceColor(const kplIGui3dSkinPro& skin, const engine::Color& face) {
+    return kplContrast::ReadableOn(skin.tavSelectionColor(), face);
+}
+
 void kplGui3dPanelParts::ShowPageMessage(kplIGui3dMeshText& text, const std::string& message) {
     const kplIGui3dSkinPro* s = skin();
     text.set_text(message);
