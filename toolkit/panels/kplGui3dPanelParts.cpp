@@ -209,6 +209,10 @@ engine::Color kplGui3dPanelParts::AlertTextColor(const kplIGui3dSkinPro& skin) {
                                       {skin.backgroundColor(), skin.tavBackgroundColorB(), skin.tavBackgroundColorC()});
 }
 
+engine::Color kplGui3dPanelParts::CurrentChoiceColor(const kplIGui3dSkinPro& skin, const engine::Color& face) {
+    return kplContrast::ReadableOn(skin.tavSelectionColor(), face);
+}
+
 void kplGui3dPanelParts::ShowPageMessage(kplIGui3dMeshText& text, const std::string& message) {
     const kplIGui3dSkinPro* s = skin();
     text.set_text(message);

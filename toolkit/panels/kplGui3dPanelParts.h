@@ -126,6 +126,10 @@ public:
     // every dark panel tone (backgroundColor, tavBackgroundColorB and C), as the digit under
     // edit in a time field.
     static engine::Color AlertTextColor(const kplIGui3dSkinPro& skin);
+    // The caption (or glyph) colour of a list's or chooser's current choice, the one look
+    // the app gives it: the skin's selection colour, made readable on what it stands on
+    // (the choice's face, or the page where it has none).
+    static engine::Color CurrentChoiceColor(const kplIGui3dSkinPro& skin, const engine::Color& face);
     // A page's message in place of its content (an empty list's "No events"): centred, in
     // the skin's dimmed text colour, which reads on the panel and row tones.
     static void ShowPageMessage(kplIGui3dMeshText& text, const std::string& message);

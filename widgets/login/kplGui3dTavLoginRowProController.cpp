@@ -278,7 +278,7 @@ void kplGui3dTavLoginRowProController::setData(const std::string& name, const st
     if (kplIGui3dButtonProController* face = m_slideItem.get()) {
         face->set_label(name);
         if (kplIGui3dMeshText* label = face->text()) {
-            label->set_color(nameColor);
+            label->set_color(name_color());
             label->Update();
         }
         if (kplIGui3dMesh* mesh = MeshOf(face)) {
@@ -290,6 +290,23 @@ void kplGui3dTavLoginRowProController::setData(const std::string& name, const st
     if (kplIGui3dButtonProController* star = m_star.get()) star->set_selected(isFavourite);
     m_data.emplace(name, ip, password, username, imageColor, nameColor, std::move(image), isFavourite,
                    isNotificationEnabled, isEditable, autoResolveIP);
+}
+
+engine::Color kplGui3dTavLoginRowProController::name_color() const {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    // the name stands on the row's dark picture, as a navigator's caption on the page
+    if (m_isCurrent && skin) return kplGui3dPanelParts::CurrentChoiceColor(*skin, skin->backgroundColor());
+    return engine::Color(m_nameColor);
+}
+
+void kplGui3dTavLoginRowProController::set_isCurrent(bool current) {
+    if (m_isCurrent == current) return;
+    m_isCurrent = current;
+    kplIGui3dButtonProController* face = m_slideItem.get();
+    if (kplIGui3dMeshText* label = face ? face->text() : nullptr) {
+        label->set_color(name_color());
+        label->Update();
+    }
 }
 
 void kplGui3dTavLoginRowProController::Show() {

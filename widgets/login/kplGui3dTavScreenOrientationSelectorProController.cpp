@@ -11,6 +11,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -128,6 +129,12 @@ void kplGui3dTavScreenOrientationSelectorProController::set_onChangeRotation(
     m_onChangeRotation = std::move(handlers);
 }
 
+void kplGui3dTavScreenOrientationSelectorProController::set_currentOrientation(EVnScreenOrientation orientation) {
+    if (m_current == orientation) return;
+    m_current = orientation;
+    update_presentation();
+}
+
 void kplGui3dTavScreenOrientationSelectorProController::raise(EVnScreenOrientation orientation) {
     if (m_onChangeRotation.Empty()) return;
     const kplIGui3dTavScreenOrientationSelectorProEvent handlers = m_onChangeRotation;
@@ -152,19 +159,26 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
     const struct {
         kplIGui3dBaseController* control;
         float x, y, width;
+        std::optional<EVnScreenOrientation> orientation;
     } cells[] = {
-        {m_portraitUpsideDown.get(), 0, 0, W},
-        {m_landscapeLeftButton.get(), 0, -(H - h) / 2, w},
-        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2, w},
-        {m_landscapeRightButton.get(), W - w, -(H - h) / 2, w},
-        {m_portraitButton.get(), 0, -(H - h), W},
+        {m_portraitUpsideDown.get(), 0, 0, W, EVnScreenOrientation::PortraitUpsideDown},
+        {m_landscapeLeftButton.get(), 0, -(H - h) / 2, w, EVnScreenOrientation::LandscapeLeft},
+        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2, w, std::nullopt},
+        {m_landscapeRightButton.get(), W - w, -(H - h) / 2, w, EVnScreenOrientation::LandscapeRight},
+        {m_portraitButton.get(), 0, -(H - h), W, EVnScreenOrientation::Portrait},
     };
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     for (const auto& cell : cells) {
         kplIGui3dItem* item = ItemOf(cell.control);
         if (!item) continue;
         item->set_size({cell.width, h, 0});
         item->transform()->set_localPosition({cell.x, cell.y, z});
         if (kplIGui3dMeshText* label = cell.control->text()) {
+            // the current choice: its caption in the app's mark of a current choice
+            if (skin && cell.orientation)
+                label->set_color(*cell.orientation == m_current
+                                     ? kplGui3dPanelParts::CurrentChoiceColor(*skin, kplGui3dKeyFace::OnAppPage(*skin))
+                                     : skin->textColor());
             label->set_fontSize(font);
             label->set_containerSize({cell.width, h, 0});
             const float room = cell.width - 2 * margin;

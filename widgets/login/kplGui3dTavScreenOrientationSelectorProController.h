@@ -44,6 +44,8 @@ public:
 
     kplIGui3dTavScreenOrientationSelectorProEvent& onChangeRotation() override { return m_onChangeRotation; }
     void set_onChangeRotation(kplIGui3dTavScreenOrientationSelectorProEvent handlers) override;
+    EVnScreenOrientation currentOrientation() const override { return m_current; }
+    void set_currentOrientation(EVnScreenOrientation orientation) override;
 
     // The parts, for the library's own code and tests.
     kplIGui3dImageProController* autoRotationButton() const { return m_autoRotationButton.get(); }
@@ -70,5 +72,6 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_portraitButton;
     kplControllerRef<kplIGui3dButtonProController> m_portraitUpsideDown;
     float m_zHeight = 0;
+    EVnScreenOrientation m_current = EVnScreenOrientation::Unknown;
     kplIGui3dTavScreenOrientationSelectorProEvent m_onChangeRotation;
 };

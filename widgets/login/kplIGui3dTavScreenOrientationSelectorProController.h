@@ -2,7 +2,8 @@
 // kplIGui3dTavScreenOrientationSelectorProController: the panel with which the user
 // forces one screen orientation: a phone picture in the middle and four text buttons
 // around it. A click on a button raises onChangeRotation with its orientation; the
-// selector shows no current choice and applies nothing itself.
+// selector applies nothing itself. The button of the current choice its owner names
+// (currentOrientation) is marked, its caption in the app's current-choice colour.
 #include "platform/Delegate.h"
 #include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
@@ -19,4 +20,8 @@ public:
     // Raised on every click of one of the four buttons, also for the orientation in force.
     virtual kplIGui3dTavScreenOrientationSelectorProEvent& onChangeRotation() = 0;
     virtual void set_onChangeRotation(kplIGui3dTavScreenOrientationSelectorProEvent handlers) = 0;
+    // The choice marked as the current one; none of the four (AutoRotation, Tav,
+    // Unknown) marks none. Unknown until its owner names one.
+    virtual EVnScreenOrientation currentOrientation() const = 0;
+    virtual void set_currentOrientation(EVnScreenOrientation orientation) = 0;
 };

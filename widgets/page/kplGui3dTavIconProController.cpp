@@ -196,7 +196,7 @@ void kplGui3dTavIconProController::mark_caption(bool current) {
     if (!label || !skin) return;
     if (current) {
         if (!m_unmarkedCaption) m_unmarkedCaption = label->color();
-        label->set_color(kplContrast::ReadableOn(skin->tavSelectionColor(), skin->backgroundColor()));
+        label->set_color(kplGui3dPanelParts::CurrentChoiceColor(*skin, skin->backgroundColor()));
     } else if (m_unmarkedCaption) {
         label->set_color(*m_unmarkedCaption);
         m_unmarkedCaption.reset();

@@ -245,7 +245,14 @@ void kplGui3dTavRowProController::set_isConfirmActionBarVisible(bool visible) {
 bool kplGui3dTavRowProController::isArrowSubMenuVisible() const { return IsActive(m_arrowSubMenu.get()); }
 void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
     if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle) {
+        const float margin = label_margin(TimerShown(m_timerIcon.get()));
         SetActive(visible ? part(Part::Arrow) : m_arrowSubMenu.get(), visible);
+        // an arrow that widens the label's margin lays the row out again
+        if (m_parts.style == static_cast<int>(EStyle::RowStyle) &&
+            margin != label_margin(TimerShown(m_timerIcon.get()))) {
+            update_presentation();
+            return;
+        }
         // the clock makes room for the arrow, or takes the centre back
         if (m_timerIcon) place_part(Part::Timer);
     }
@@ -282,7 +289,8 @@ float kplGui3dTavRowProController::label_margin(bool timed) const {
     // The clock glyph fills about half of its square, which stands in the label's margin:
     // where the margin is too narrow for a clock of a readable em (a short row on a small
     // or landscape screen), the square is two ems wide and the label starts after it.
-    if (!timed || m_ignoreTextOffset) return margin;
+    // The sub-menu arrow's glyph stands in the same margin and takes the same room.
+    if (!(timed || IsActive(m_arrowSubMenu.get())) || m_ignoreTextOffset) return margin;
     return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
 }
 
@@ -571,7 +579,14 @@ void kplGui3dTavRowProController::place_notice(EStyle style, float W, float Hr, 
 void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     if (!m_arrowSubMenu) return;
     m_arrowSubMenu->set_size({O, O, 0});
-    m_arrowSubMenu->set_scale({0.5f, 0.5f, 0});
+    // The chevron fills a third of its square's width and three fifths of its height: at
+    // half the margin it was a speck (4 by 8 pixels on a landscape screen, 13 by 20 on an
+    // upright one beside a label three times as high). Its square takes three quarters of
+    // the margin, and at least 1.4 readable ems (a glyph of four fifths of an em), the
+    // margin widened for it where it is narrow (label_margin).
+    const float side = O > 0 ? std::min(O, std::max(0.75f * O, 1.4f * vnUtility::ReadableFontSize())) : 0;
+    const float scale = O > 0 ? side / O : 0.5f;
+    m_arrowSubMenu->set_scale({scale, scale, 0});
     const Vector3 arrow = m_arrowSubMenu->size();
     SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f - row_label_drop(), m_zHeight});
     m_arrowSubMenu->Update();

@@ -222,7 +222,8 @@ private:
     void layout_summary(float W, float Hr, float H);
     void place_separator(float W, float Hr);
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
-    // The label's offset from the left edge in row style, with or without the clock.
+    // The label's offset from the left edge in row style, with or without the clock (the
+    // sub-menu arrow, where shown, takes the clock's room).
     float label_margin(bool timed) const;
     // The label's drop in row style as the last layout left the row (0 in the others).
     float row_label_drop() const;

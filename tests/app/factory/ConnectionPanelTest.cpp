@@ -14,6 +14,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dKeyFace.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/login/kplGui3dTavEditLoginProController.h"
 #include "widgets/login/kplGui3dTavScreenOrientationSelectorProController.h"
 
@@ -330,5 +331,30 @@ TEST_F(OrientationSelectorTest, CellsFollowAResizeAndLongTextsWrapBetweenWordsIn
         EXPECT_NEAR(0.3f, c.c->item()->size().y, 1e-5f);
         EXPECT_NEAR(c.x, c.c->item()->transform()->localPosition().x, 1e-5f);
         EXPECT_NEAR(c.y, c.c->item()->transform()->localPosition().y, 1e-5f);
+    }
+}
+
+// The current choice is marked as the drop-downs and navigators mark theirs: its caption in
+// the selection colour, readable on its face; the others in the text colour. A choice that
+// is none of the four (turning freely, the default) marks none; a new choice moves the mark.
+TEST_F(OrientationSelectorTest, TheCurrentChoiceIsMarked) {
+    auto& s = NewSelector(1.2f, 1.5f);
+    using O = EVnScreenOrientation;
+    const std::pair<O, kplIGui3dButtonProController*> choices[] = {{O::Portrait, s.portraitButton()},
+                                                                   {O::LandscapeLeft, s.landscapeLeftButton()},
+                                                                   {O::LandscapeRight, s.landscapeRightButton()},
+                                                                   {O::PortraitUpsideDown, s.portraitUpsideDown()}};
+    const engine::Color mark = kplGui3dPanelParts::CurrentChoiceColor(Skin(), kplGui3dKeyFace::OnAppPage(Skin()));
+    EXPECT_NE(mark, Skin().textColor());
+    for (const O current : {O::Unknown, O::LandscapeLeft, O::Portrait, O::PortraitUpsideDown, O::LandscapeRight, O::Tav,
+                            O::AutoRotation}) {
+        SCOPED_TRACE(ToString(current));
+        s.set_currentOrientation(current);
+        EXPECT_EQ(current, s.currentOrientation());
+        for (const auto& [orientation, button] : choices) {
+            SCOPED_TRACE(button->item()->name());
+            EXPECT_EQ(orientation == current ? mark : Skin().textColor(), button->text()->color());
+            EXPECT_GE(kplContrast::Ratio(button->text()->color(), button->item()->mesh()->color()), kplContrast::kText);
+        }
     }
 }

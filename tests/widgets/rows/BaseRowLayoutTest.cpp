@@ -5,6 +5,7 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/render/Mesh.h"
+#include "services/vnUtility.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -124,7 +125,9 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     // arrow and timer icon sit in the label's margin, sized to it
     EXPECT_TRUE(row.isArrowSubMenuVisible());
     EXPECT_EQ(Vector3(O, O, 0), row.arrowSubMenu()->size());
-    EXPECT_EQ(Vector3(0.5f, 0.5f, 0), row.arrowSubMenu()->scale());
+    // the chevron three quarters of the margin (or 1.4 readable ems, where that is more)
+    EXPECT_NEAR(std::max(0.75f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / O)),
+                row.arrowSubMenu()->scale().x, kEps);
     EXPECT_NEAR(0, Local(row.arrowSubMenu()).x, kEps);
     EXPECT_NEAR(-(H - O) / 2, Local(row.arrowSubMenu()).y, kEps);
     EXPECT_TRUE(row.isTimed());

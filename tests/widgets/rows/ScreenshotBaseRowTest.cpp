@@ -43,6 +43,7 @@ protected:
         NewRow(0, "Living room");
         auto& arrow = NewRow(1, "Lights and blinds");
         arrow.set_isArrowSubMenuVisible(true);
+        m_arrow = &arrow;
         auto& timed = NewRow(2, "Garden irrigation");
         timed.set_isTimed(true);
         m_timed = &timed;
@@ -77,7 +78,21 @@ protected:
                   m_timed->timerIcon()->gameObject()->transform().position().x + side);
     }
 
+    // The sub-menu arrow reads (its square at least 1.4 readable ems, the glyph about four
+    // fifths of one; at half the margin it was a speck on a landscape screen) and stands in
+    // the label's margin, clear of the label.
+    void ExpectAReadableArrowBesideTheLabel() const {
+        ASSERT_NE(m_arrow, nullptr);
+        const kplGui3dMesh* arrow = m_arrow->arrowSubMenu();
+        ASSERT_NE(arrow, nullptr);
+        const float drawn = arrow->size().x * arrow->scale().x;
+        EXPECT_GE(drawn, 1.4f * vnUtility::ReadableFontSize() * 0.999f);
+        const float right = arrow->gameObject()->transform().position().x + (arrow->size().x + drawn) / 2;
+        EXPECT_GE(m_arrow->text()->textBounds().min().x, right);
+    }
+
     engine::SceneObject* list = nullptr;
+    kplGui3dTavRowProController* m_arrow = nullptr;
     kplGui3dTavRowProController* m_timed = nullptr;
     float H = 0, W = 0;
 };
@@ -88,6 +103,7 @@ TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStyles) {
     if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
     ExpectAReadableClockBesideTheLabel();
+    ExpectAReadableArrowBesideTheLabel();
     Check("rows_base_styles.png");
 }
 
@@ -95,6 +111,7 @@ TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStylesOnALandscapeScreen) {
     if (!Begin(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
     ExpectAReadableClockBesideTheLabel();
+    ExpectAReadableArrowBesideTheLabel();
     Check("rows_base_styles_landscape.png");
 }
 
