@@ -688,6 +688,7 @@ kplIGui3dBaseController* vnSceneController::create_slider(Build& b) {
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the slider row has no base row");
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    row->Update(); // the slider gives way to its name's line, now that the row has the name
     b.controller = std::make_unique<sliderMVController>(node, m_tav, row, b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;

@@ -11,10 +11,17 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
+#include <string>
 
 using engine::Vector3;
 
 namespace {
+
+// Whether the title shown is `text` cut with "..." (a text that ends with it is not).
+bool Cut(const std::string& text, const std::string& shown) {
+    auto dotted = [](const std::string& t) { return t.size() >= 3 && t.compare(t.size() - 3, 3, "...") == 0; };
+    return dotted(shown) && !dotted(text);
+}
 
 kplIGui3dItem* ItemOf(const kplControllerRef<kplIGui3dButtonProController>& button) {
     kplIGui3dButtonProController* b = button.get();
@@ -125,8 +132,17 @@ void kplGui3dTitleBarProController::update_presentation() {
     // the bar's height, centred on its middle line) until it does.
     const float places = 2.0f + (withOption ? 1.0f : 0.0f) + (withCommand ? 1.0f : 0.0f);
     float side = h;
-    if (const float need = title_width(); need > 0 && w - places * h < need)
-        side = std::clamp((w - need) / places, kMinSide * h, h);
+    if (m_textItem) {
+        const float font =
+            m_fittedFont > 0 && m_textItem->fontSize() == m_fittedFont ? m_titleFont : m_textItem->fontSize();
+        m_titleFont = font;
+        m_fittedFont = 0;
+        m_textItem->set_fontSize(font);
+    }
+    // the title's width and a hair more, so that the measured title is never just over its room
+    const float title = title_width();
+    const float need = title > 0 ? title + 0.01f * h : 0.0f;
+    if (need > 0 && w - places * h < need) side = std::clamp((w - need) / places, kMinSide * h, h);
     for (kplIGui3dItem* b : {left, right, option, command})
         if (b) b->set_size({side, side, 0});
 
@@ -147,5 +163,11 @@ void kplGui3dTitleBarProController::update_presentation() {
         m_textItem->set_containerSize({area + lead, h, 0});
         m_textItem->set_offset({lead, 0, 0});
         m_textItem->Update();
+        // still cut between the smallest buttons: a smaller font, down to a floor, before a cut
+        if (need > area && area > 0 && Cut(m_textItem->text(), m_textItem->shownText())) {
+            m_fittedFont = std::max(m_titleFont * area / need, kMinTitleFont * m_titleFont);
+            m_textItem->set_fontSize(m_fittedFont);
+            m_textItem->Update();
+        }
     }
 }

@@ -61,6 +61,9 @@ private:
 
     // The smallest button side, as a share of the bar's height.
     static constexpr float kMinSide = 0.7f;
+    // The smallest title font, as a share of the one its owner gave: a title that does not
+    // fit between the smallest buttons shrinks down to it before it is cut.
+    static constexpr float kMinTitleFont = 0.85f;
 
     engine::Handle<engine::Component> m_behaviour;
     std::unique_ptr<kplGui3dItem> m_baseItem;
@@ -71,4 +74,8 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_btnRight;
     // Set by the first layout: from then on a new title lays the bar out again.
     bool m_laidOut = false;
+    // The title's font as its owner gave it, and the smaller one the bar gave it to fit
+    // (0 while it has its owner's): a font other than the fitted one is the owner's anew.
+    float m_titleFont = 0;
+    float m_fittedFont = 0;
 };

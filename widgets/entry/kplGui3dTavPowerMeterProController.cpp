@@ -14,6 +14,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -229,7 +230,10 @@ void kplGui3dTavPowerMeterProController::setPowerValue(const std::string& text) 
     if (!t) return;
     t->set_textValue(text);
     t->Update();
-    if (is_gauge()) FitGaugeText(t, kPowerShare);
+    if (is_gauge())
+        FitGaugeText(t, kPowerShare);
+    else
+        update_presentation(); // the label's room follows the value's width
 }
 
 void kplGui3dTavPowerMeterProController::setEnergyValue(const std::string& text) {
@@ -237,7 +241,10 @@ void kplGui3dTavPowerMeterProController::setEnergyValue(const std::string& text)
     if (!t) return;
     t->set_textValue(text);
     t->Update();
-    if (is_gauge()) FitGaugeText(t, kEnergyShare);
+    if (is_gauge())
+        FitGaugeText(t, kEnergyShare);
+    else
+        update_presentation(); // the lines and the label's room follow the value
 }
 
 bool kplGui3dTavPowerMeterProController::is_gauge() const {
@@ -313,6 +320,10 @@ void kplGui3dTavPowerMeterProController::layout_icon(float W, float H) {
 
 void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
     const float s = 0.5f * std::min(W, H);
+    // Without an energy line (no energy text, no energy button) the power line stands on the
+    // row's middle line, where the label's line is; with both, the power line is the upper.
+    kplIGui3dTextProController* energyText = m_energyText.get();
+    const bool energyLine = Active(m_energyChart.get()) || (energyText && !energyText->textValue().empty());
     auto square = [&](kplIGui3dButtonProController* b, float y) {
         kplIGui3dItem* item = ItemOf(b);
         if (!item) return;
@@ -320,9 +331,11 @@ void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
         if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale({0.75f, 0.75f, 1});
         ButtonAlpha(b, 1);
     };
-    square(m_powerChart.get(), 0);
+    square(m_powerChart.get(), energyLine ? 0 : -(H - s) * 0.5f);
     square(m_energyChart.get(), -(H - s));
 
+    // what a line's value and button take of the row's end: the value's drawn width, not its box
+    float taken = 0;
     auto text = [&](kplIGui3dTextProController* field, kplIGui3dButtonProController* button, bool top) {
         kplIGui3dItem* item = ItemOf(field);
         if (!item) return;
@@ -335,8 +348,17 @@ void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
         } else {
             offset.x = -R / 3;
         }
-        Place(item, size, right - size.x, top ? 0 : -(H - size.y), kTextDepth);
+        const float y = top ? (energyLine ? 0 : -(H - size.y) * 0.5f) : -(H - size.y);
+        Place(item, size, right - size.x, y, kTextDepth);
         ShapeText(field, FontOf(field, EFont::large, 1), engine::TextAnchor::MiddleRight, offset, false);
+        if (kplIGui3dMeshText* t = field->text(); t && !field->textValue().empty()) {
+            const engine::Transform* tr = t->transform();
+            const float scale = tr && std::fabs(tr->lossyScale().x) > 0 ? std::fabs(tr->lossyScale().x) : 1.0f;
+            const float drawn = std::min(t->MeasureText(t->text()).x / scale, size.x + offset.x);
+            taken = std::max(taken, W - right - offset.x + drawn);
+        } else if (Active(button)) {
+            taken = std::max(taken, W - right);
+        }
     };
     text(m_powerText.get(), m_powerChart.get(), true);
     text(m_energyText.get(), m_energyChart.get(), false);
@@ -346,9 +368,9 @@ void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
         graphItem->set_isActive(false);
     }
     if (kplIGui3dMeshText* label = m_baseItem.text()) {
-        kplIGui3dItem* power = ItemOf(m_powerText.get());
-        m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale(
-            {label->offset().x, power ? power->size().x : 0, Width(m_powerChart.get())}, W));
+        // the label ends half its margin before the values (a clear gap, wider than a word's)
+        m_baseItem.set_overflowScale(
+            vnUtility::TextOverFlowScale({label->offset().x, taken, 0.5f * label->offset().x}, W));
         label->Update();
     }
 }

@@ -5,13 +5,16 @@
 // interaction switched off from outside.
 #include "tests/app/factory/ValueRowsTestSupport.h"
 
+#include "engine/Transform.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/values/kplGui3dTavRowChronothermostatProController.h"
 
+#include <cmath>
 #include <string>
 
 using namespace values_test;
@@ -54,6 +57,27 @@ protected:
 };
 
 } // namespace
+
+// The label runs up to the programme picture (the middle half of its square) less a quarter
+// of the label's margin, not to its square's edge: a name that fits there keeps its line.
+TEST_F(ChronothermostatRowTest, TheLabelRunsUpToTheProgrammePictureNotToItsSquare) {
+    auto& row = NewRow();
+    kplIGui3dMeshText& label = *row.baseItemRow()->text();
+    const float W = row.item()->size().x, H = row.item()->size().y, O = label.offset().x;
+    const kplIGui3dItem& popUp = *row.chronothermostatButton()->item();
+    const float picture = popUp.transform()->localPosition().x + 0.25f * popUp.size().x;
+    EXPECT_NEAR(row.baseItemRow()->overflowScale().x * W, picture - O - O / 4, 1e-4f);
+    EXPECT_NEAR(picture, W - 1.75f * H, 1e-5f);
+
+    // a name just shorter than that room, and so longer than the room to the square's edge
+    const float room = picture - O - O / 4, square = W - 2 * H - O - O / 4;
+    std::string name = "Living r";
+    while (label.MeasureText(name + "o").x / std::fabs(label.transform()->lossyScale().x) < room) name += "o";
+    ASSERT_GT(label.MeasureText(name).x / std::fabs(label.transform()->lossyScale().x), square);
+    row.baseItemRow()->set_label(name);
+    row.Update();
+    EXPECT_EQ(name, label.OverflowText());
+}
 
 TEST_F(ChronothermostatRowTest, ATapTurnsTheValueOverAndRaisesTheValueEventOnce) {
     auto& row = NewRow();

@@ -4,6 +4,7 @@
 // timer mode, the move to a gauge tile, and the hidden and disabled rows' parts.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
+#include "engine/Transform.h"
 #include "toolkit/charts/kplIGui3dMeshBarGraph.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace weektimer_test;
@@ -32,6 +35,11 @@ protected:
         return *meter;
     }
     static float R() { return vnUtility::CalculateHeightRow(0); }
+    // A value's drawn width in the row's units.
+    static float Drawn(kplIGui3dTextProController& field) {
+        kplIGui3dMeshText& t = *field.text();
+        return t.MeasureText(t.text()).x / std::fabs(t.transform()->lossyScale().x);
+    }
     static Vector3 Local(const kplIGui3dItem& item) { return item.transform()->localPosition(); }
     static kplIGui3dItem& Item(kplIGui3dBaseController* c) { return *c->item(); }
     static std::vector<kplIGui3dItem*> Parts(const Meter& m) {
@@ -99,9 +107,11 @@ TEST_F(PowerMeterRowTest, TheTextsStandBesideTheirButtonsOrAThirdOfARowFromTheEd
     }
     EXPECT_NEAR(meter.powerText()->text()->offset().x, -R() / 3, 1e-5f);
     EXPECT_NEAR(meter.energyText()->text()->offset().x, -R() / 3, 1e-5f);
-    const float labelOffset = meter.baseItemRow()->text()->offset().x;
-    EXPECT_NEAR(meter.baseItemRow()->overflowScale().x, 1 - (labelOffset + W / 2 + s) / W, 1e-4f)
-        << "the label still yields the hidden power button's width";
+    // the label yields what the wider value draws (its box less its inset), not the boxes,
+    // and half its margin before it
+    const float O = meter.baseItemRow()->text()->offset().x;
+    const float drawn = std::max(Drawn(*meter.powerText()), Drawn(*meter.energyText()));
+    EXPECT_NEAR(meter.baseItemRow()->overflowScale().x, 1 - (O + R() / 3 + drawn + O / 2) / W, 1e-4f);
 
     meter.setChartButtons(true, false);
     EXPECT_NEAR(Local(power).x + power.size().x, W - s, 1e-4f) << "the power text ends at its button";
@@ -109,6 +119,40 @@ TEST_F(PowerMeterRowTest, TheTextsStandBesideTheirButtonsOrAThirdOfARowFromTheEd
     EXPECT_NEAR(Local(energy).x + energy.size().x, W, 1e-4f);
     EXPECT_NEAR(meter.energyText()->text()->offset().x, -R() / 3, 1e-5f);
     EXPECT_EQ(meter.powerText()->text()->containerSize(), power.size());
+}
+
+// A meter that shows only its power stands it on the label's line (the row's middle), and
+// its label keeps to one line while it fits beside the value's drawn width; an energy value
+// that arrives puts the power back on the upper line.
+TEST_F(PowerMeterRowTest, ALonePowerValueStandsOnTheLabelsLineAndLeavesItTheRowsRest) {
+    auto* meter = dynamic_cast<Meter*>(vnFactory::CreatePowerMeter("meter").get());
+    meter->item()->transform()->set_position({-vnScreen::AppWidth() / 2, 0.8f, 0});
+    meter->baseItemRow()->set_label("Main meter");
+    meter->setChartButtons(true, false);
+    const float H = 2 * R();
+    Put(*meter, EStyle::RowStyle, 10 * R(), H);
+    meter->setPowerValue(std::string("85 W"));
+    meter->setEnergyValue("");
+    // a row so narrow that the label's old share (the row less half of it, the value's
+    // box) would wrap it, wide enough for it beside what the value and its button draw
+    kplIGui3dMeshText& label = *meter->baseItemRow()->text();
+    const float O = label.offset().x, L = label.MeasureText("Main meter").x;
+    const float value = R() + Drawn(*meter->powerText()) + O / 2;
+    const float fits = O + L + value, wraps = 2 * (L + O);
+    ASSERT_LT(fits, wraps);
+    const float W = (fits + wraps) / 2;
+    Put(*meter, EStyle::RowStyle, W, H);
+    kplIGui3dItem& power = Item(meter->powerText());
+    kplIGui3dItem& chart = Item(meter->powerChart());
+    EXPECT_NEAR(Local(power).y - power.size().y / 2, -H / 2, 1e-4f) << "the value on the middle line";
+    EXPECT_NEAR(Local(chart).y - chart.size().y / 2, -H / 2, 1e-4f) << "and its button beside it";
+    EXPECT_EQ(label.OverflowText(), "Main meter") << "one line beside the value";
+    const float s = chart.size().x;
+    EXPECT_NEAR(meter->baseItemRow()->overflowScale().x, 1 - (O + s + Drawn(*meter->powerText()) + O / 2) / W, 1e-4f);
+
+    meter->setEnergyValue("345 kWh");
+    EXPECT_NEAR(Local(power).y, 0, 1e-5f) << "back on the upper line";
+    EXPECT_NEAR(Local(chart).y, 0, 1e-5f);
 }
 
 TEST_F(PowerMeterRowTest, ChartButtonsReportOutsideTimerModeAndTheGaugeOnlyInIt) {

@@ -8,6 +8,7 @@
 
 #include "engine/text/TextMesh.h"
 
+#include "engine/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/System.h"
@@ -23,6 +24,7 @@
 #include "widgets/values/kplGui3dTavRowSliderProController.h"
 #include "widgets/values/kplGui3dTavRowTunerProController.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -403,6 +405,40 @@ TEST_F(ValueRowsBehaviourTest, SliderRightToLeftCoversTheSameHalfFromItsRightEnd
     EXPECT_NEAR(ltr.max().x, rtl.max().x, 1e-4);
     EXPECT_NEAR(ltr.center().y, rtl.center().y, 1e-4);
     EXPECT_NEAR(slider.transform()->localEulerAngles().z, 180, 1e-3);
+}
+
+// A list row's slider takes the row's end half and gives up what its label's one line needs
+// (a quarter of the label's margin and a hair kept clear) down to a third of the row, where
+// the label wraps; the slider always ends at the row's end.
+TEST_F(ValueRowsBehaviourTest, SliderGivesItsLabelTheRoomOfOneLineDownToAThirdOfTheRow) {
+    auto& row = NewSlider();
+    row.baseItemRow()->set_label("Terrace lights");
+    row.Update();
+    kplIGui3dMeshText& label = *row.baseItemRow()->text();
+    const float O = label.offset().x;
+    const float L = label.MeasureText("Terrace lights").x / std::fabs(label.transform()->lossyScale().x);
+    const float one = L + 1.3f * O; // the row less the slider that one line needs
+    struct Case {
+        const char* what;
+        float W;
+        float slider; // as a share of the row, 0: what the line leaves
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"room to spare: half the row", 2.5f * one, 0.5f, true},
+        {"the slider yields the line's room", 1.75f * one, 0, true},
+        {"too narrow: a third of the row, the label wraps", 1.2f * one, 1.0f / 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(row, EStyle::RowStyle, -0.5f, 0.5f, c.W, RowH());
+        const kplIGui3dItem& slider = *row.slider()->item();
+        const float expected = c.slider > 0 ? c.slider * c.W : c.W - one;
+        EXPECT_NEAR(slider.size().x, expected, 1e-4f);
+        EXPECT_NEAR(slider.transform()->localPosition().x + slider.size().x, c.W, 1e-4f) << "at the row's end";
+        EXPECT_EQ(c.oneLine, label.OverflowText().find('\n') == std::string::npos) << label.OverflowText();
+        EXPECT_NEAR(row.baseItemRow()->overflowScale().x, 1 - (O + slider.size().x + O / 4) / c.W, 1e-4f);
+    }
 }
 
 TEST_F(ValueRowsBehaviourTest, SliderStripOpensThreeTilesWideAndAScreenChangeRestoresTheTile) {

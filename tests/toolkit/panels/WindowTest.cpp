@@ -104,8 +104,9 @@ TEST_F(WindowTest, TitleBarPlacesItsButtonsAlikeAndNarrowsTheTitleForTheShownOne
 }
 
 // A title that does not fit beside the shown buttons shrinks the four of them (squares on
-// the bar's middle line, never below 0.7 of its height) until it does, and is cut with
-// "..." only when it does not fit even then; each new title lays the bar out again.
+// the bar's middle line, never below 0.7 of its height) until it does, then its own font
+// (never below 0.85 of the one given), and is cut with "..." only when it does not fit
+// even then; each new title lays the bar out again, from the font its owner gave.
 TEST_F(WindowTest, TitleBarMakesRoomForItsTitleAndCutsOnlyWhatStillDoesNotFit) {
     auto& bar = Make<kplGui3dTitleBarPro>("bar");
     Place(*bar.item(), -1, 0.5f, 1.125f, 0.2f);
@@ -119,23 +120,40 @@ TEST_F(WindowTest, TitleBarMakesRoomForItsTitleAndCutsOnlyWhatStillDoesNotFit) {
     ASSERT_GT(width, 0);
     text->set_fontSize(text->fontSize() * 0.5f / width);
     text->Update();
-    const float need = text->MeasureText("Evening scene").x / text->transform()->lossyScale().x;
+    const float font = text->fontSize();
+    auto widthOf = [&](const char* t) { return text->MeasureText(t).x / text->transform()->lossyScale().x; };
+    const float need = widthOf("Evening scene");
     ASSERT_NEAR(0.5f, need, 0.02f);
+    // wider than the 0.565 the smallest buttons leave, within what a smaller font gains
+    const char* longer = "Evening scenes 2";
+    ASSERT_GT(widthOf(longer), 1.125f - 4 * 0.14f);
+    ASSERT_LT(widthOf(longer), (1.125f - 4 * 0.14f) / 0.85f);
 
     struct Case {
         const char* name;
         std::string label;
-        float side; // the buttons' side
-        bool whole; // the title shown whole
+        float side;   // the buttons' side
+        bool whole;   // the title shown whole
+        bool smaller; // at a smaller font than the one given
     };
     const Case cases[] = {
-        {"a title that fits once the buttons shrink", "Evening scene", (1.125f - need) / 4, true},
-        {"a title too long for any room", "Evening scene in the living room and the kitchen", 0.14f, false},
-        {"a short title", "Eve", 0.2f, true},
+        // (leaving the title a hair, a hundredth of the bar's height, over its width)
+        {"a title that fits once the buttons shrink", "Evening scene", (1.125f - need - 0.002f) / 4, true, false},
+        {"a title that fits at a smaller font", longer, 0.14f, true, true},
+        {"a title too long for any room", "Evening scene in the living room and the kitchen", 0.14f, false, true},
+        {"a short title", "Eve", 0.2f, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bar.set_label(c.label); // no Update: the new title lays the bar out
+        if (c.smaller) {
+            EXPECT_LT(text->fontSize(), font);
+            EXPECT_GE(text->fontSize(), 0.85f * font - 1e-6f);
+        } else {
+            EXPECT_FLOAT_EQ(font, text->fontSize()) << "the font given";
+        }
+        bar.Update();
+        EXPECT_EQ(c.smaller, text->fontSize() < font) << "a layout again keeps the font";
         const float s = c.side;
         for (auto* b : {bar.buttonLeft(), bar.buttonRight(), bar.buttonOption(), bar.buttonCommand()})
             ExpectNear({s, s, 0}, b->item()->size());
