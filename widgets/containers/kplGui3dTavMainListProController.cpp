@@ -369,9 +369,14 @@ void kplGui3dTavMainListProController::update_presentation() {
                 pitch = std::max(pitch, needed + kFoldedGap * size.x);
         }
     }
-    if (m_isHide && pitch > 0)
-        for (kplIGui3dBaseController* child : list->children())
-            if (kplIGui3dItem* item = P::ItemOf(child)) item->set_size({size.x, pitch, size.z});
+    // The last tile ends with its caption: a gap under it would count in the column the
+    // list centres in the bar and lift the pictures above the bar's middle.
+    if (m_isHide && pitch > 0) {
+        const std::vector<kplIGui3dBaseController*> tiles = list->children();
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (kplIGui3dItem* item = P::ItemOf(tiles[i]))
+                item->set_size({size.x, i + 1 < tiles.size() ? pitch : pitch - kFoldedGap * size.x, size.z});
+    }
     m_base->Update();
     list->Reorder(true);
     list->Update();

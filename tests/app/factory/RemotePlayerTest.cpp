@@ -452,6 +452,24 @@ TEST_F(RemotePlayerLayoutTest, ATenBySixteenPanelWithRowHeightOne) {
     ExpectSpan(p.playersButton(), 1.5f, 2.25f);
 }
 
+// The players overlay keeps its list and button off the screen's four edges alike: the
+// margin at the sides is left at the top and the bottom too.
+TEST_F(RemotePlayerLayoutTest, ThePlayersListKeepsOffTheScreensEdges) {
+    Panel& p = NewPanel();
+    p.CreatePlayerList();
+    p.AddItemInPlayerList("A", true);
+    p.Update();
+    const float Aw = vnScreen::AppWidth(), Ah = vnScreen::AppHeight();
+    const kplIGui3dItem* confirm = p.playersButtonConfirm()->item();
+    const kplIGui3dItem* list = p.playerList()->item();
+    const float margin = confirm->transform()->localPosition().x;
+    ASSERT_GT(margin, 0);
+    EXPECT_NEAR(margin + confirm->size().x, Aw - margin, 1e-4);
+    EXPECT_NEAR(list->transform()->localPosition().y, -margin, 1e-4);
+    EXPECT_NEAR(list->transform()->localPosition().y - list->size().y, -(Ah - margin), 1e-4);
+    EXPECT_NEAR(confirm->transform()->localPosition().y - confirm->size().y, -(Ah - margin), 1e-4);
+}
+
 TEST_F(RemotePlayerLayoutTest, ThePlayerViewStacksItsRowsFromTheBottom) {
     const Panel::ViewLayout portrait = Panel::PlayerViewLayout(6, 10);
     EXPECT_NEAR(portrait.S.x, 1.2, 1e-5);

@@ -1,10 +1,9 @@
 #pragma once
 // Pieces of the list-container tests: a small icon tile behind the icon widget's
 // interface (a panel button with a picture of the skin's general sheet in its upper part
-// and its caption under it; the picture takes the selection colour while the tile's
-// state is on), the
-// factory's icon slots filled with it, an app area and row height of the test's choice,
-// and the view's edges.
+// and its caption right under the picture, as the icon widget lays them out; the picture takes the selection colour
+// while the tile's state is on), the factory's icon slots filled with it, an app area and row height of the test's
+// choice, and the view's edges.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/Component.h"
@@ -53,9 +52,26 @@ public:
         if (!body || !box) return;
         box->set_layer(body->layer());
         const engine::Vector3 size = body->size();
-        const float side = 0.8f * std::min(size.x, size.y) * 0.75f;
+        kplIGui3dMeshText* t = text();
+        float caption = 0;
+        if (t) {
+            // a tile's caption is never below the app's smallest font size, on a plan
+            // scaled down to fit the screen too
+            const float row = vnUtility::CalculateHeightRow(0);
+            const float scale = std::fabs(body->transform()->lossyScale().y);
+            t->set_fontSize(std::max(0.15f * size.y, 0.15f * row / (scale > 0 ? scale : 1.0f)));
+            t->Update();
+            if (!withoutText && !t->text().empty() && scale > 0) caption = t->textBounds().size().y / scale;
+        }
+        // As the app's icon widget: a square as wide as the tile (as high as the tile less
+        // its caption in a wide one) holds the picture with a margin around it, and the
+        // caption starts where the drawn part of the picture ends (the sheet's cells leave
+        // a margin of their own round each picture).
+        m_square = size.x > size.y ? size.y - caption : size.x;
+        m_caption = caption;
+        const float side = 0.7f * m_square;
         box->set_size({side, side, 0});
-        box->transform()->set_localPosition({(size.x - side) / 2, -0.05f * size.y, -0.001f});
+        box->transform()->set_localPosition({(size.x - side) / 2, -0.15f * m_square, -0.001f});
         if (kplIGui3dMesh* mesh = box->mesh()) {
             // a picture of the skin's general sheet, white, in the selection colour while on
             const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
@@ -68,18 +84,15 @@ public:
             mesh->set_color(on ? engine::Color(skin->tavSelectionColor()) : engine::Color(skin->tavDefaultIconColor()));
             mesh->Update();
         }
-        if (kplIGui3dMeshText* t = text()) {
-            // a tile's caption is never below the app's smallest font size, on a plan
-            // scaled down to fit the screen too
-            const float row = vnUtility::CalculateHeightRow(0);
-            const float scale = std::fabs(body->transform()->lossyScale().y);
-            t->set_fontSize(std::max(0.15f * size.y, 0.15f * row / (scale > 0 ? scale : 1.0f)));
+        if (t) {
             t->set_containerSize({size.x, size.y, 0});
-            t->transform()->set_localPosition({size.x / 2, -size.y, -0.002f});
+            t->transform()->set_localPosition({size.x / 2, -0.75f * m_square - caption, -0.002f});
             if (engine::SceneObject* obj = t->gameObject(); obj && withoutText) obj->set_active(false);
             t->Update();
         }
     }
+    // From the tile's top to the bottom of its square, or of its caption where that ends lower.
+    float contentHeight() const override { return std::max(m_square, 0.75f * m_square + m_caption); }
     // The cell of the skin's general sheet a tile of `iconID` shows.
     static const char* Picture(int iconID) {
         static const char* const cells[] = {"menu",      "logo",       "arrow_up", "sunset", "setting",
@@ -112,6 +125,8 @@ public:
     bool withoutText = false;
     bool isAddButton = false;
     int updates = 0;
+    float m_square = 0;
+    float m_caption = 0;
 };
 
 class TestTile final : public engine::Component {

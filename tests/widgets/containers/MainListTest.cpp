@@ -317,4 +317,42 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
     }
 }
 
+// Folded, the column of pictures (and captions, where shown) sits in the middle of the
+// bar: the gap that keeps each caption off the next tile is not left under the last one.
+TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
+    for (const bool hideText : {true, false}) {
+        SCOPED_TRACE(hideText ? "pictures only" : "with captions");
+        main->RemoveAllItems(true);
+        main->Show();
+        Run(kSlide);
+        // two tiles: three of this fixture's would not fit in its bar
+        for (int i = 0; i < 2; ++i) {
+            auto& icon = MakeWidget<kplGui3dTavIconPro>(("icon" + std::to_string(i)).c_str());
+            icon.item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
+            icon.set_iconID(i + 1);
+            icon.text()->set_text("Room");
+            icon.text()->set_fontSize(0.15f);
+            main->AddItem(&icon);
+        }
+        main->set_hideTextOnHide(hideText);
+        main->Update();
+        main->Hide();
+        Run(kSlide);
+        ASSERT_TRUE(main->isHide());
+        const std::vector<kplIGui3dBaseController*> tiles = Items();
+        ASSERT_EQ(tiles.size(), 2u);
+        const float barMiddle = Body().transform()->position().y - OnScreen().y / 2;
+        auto& last = dynamic_cast<kplIGui3dTavIconProController&>(*tiles.back());
+        // the list pulls its column to the place it centres it at over some frames
+        const auto columnMiddle = [&] {
+            const float sy = std::fabs(last.item()->transform()->lossyScale().y);
+            const float top = tiles.front()->item()->transform()->position().y;
+            const float bottom = last.item()->transform()->position().y - last.contentHeight() * sy;
+            return (top + bottom) / 2;
+        };
+        EXPECT_TRUE(FramesUntil([&] { return std::fabs(columnMiddle() - barMiddle) < 1e-3f; }))
+            << "column's middle " << columnMiddle() << ", bar's " << barMiddle;
+    }
+}
+
 } // namespace
