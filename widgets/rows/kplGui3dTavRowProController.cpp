@@ -286,12 +286,37 @@ void kplGui3dTavRowProController::set_isTimed(bool timed) {
 
 float kplGui3dTavRowProController::label_margin(bool timed) const {
     const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
-    // The clock glyph fills about half of its square, which stands in the label's margin:
+    // The clock glyph fills about the middle half of its square. It starts where an
+    // untimed row's label starts, at the row's margin, and the label follows a quarter
+    // square after the glyph, so the clock neither sits on the screen's edge nor crowds
+    // the name. The sub-menu arrow's glyph stands in the margin alone: where the margin is
+    // too narrow for it, the margin is two readable ems wide.
+    if (m_ignoreTextOffset) return margin;
+    if (timed) return margin + 0.75f * clock_square();
+    if (IsActive(m_arrowSubMenu.get())) return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
+    return margin;
+}
+
+float kplGui3dTavRowProController::clock_square() const {
     // where the margin is too narrow for a clock of a readable em (a short row on a small
-    // or landscape screen), the square is two ems wide and the label starts after it.
-    // The sub-menu arrow's glyph stands in the same margin and takes the same room.
-    if (!(timed || IsActive(m_arrowSubMenu.get())) || m_ignoreTextOffset) return margin;
-    return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
+    // or landscape screen), the square is two ems wide
+    return std::max(0.4f * vnUtility::CalculateHeightRow(0), 2.0f * vnUtility::ReadableFontSize());
+}
+
+float kplGui3dTavRowProController::clock_x() const {
+    return 0.4f * vnUtility::CalculateHeightRow(0) - 0.25f * clock_square();
+}
+
+void kplGui3dTavRowProController::place_margin_parts(float Hr) {
+    // a label placed by its owner (ignoreTextOffset) keeps the arrow and the clock in
+    // its own margin, squares as wide as its offset at the row's edge
+    if (m_ignoreTextOffset) {
+        place_arrow(m_parts.O, Hr);
+        place_timer(m_parts.O, 0, Hr);
+        return;
+    }
+    place_arrow(TimerShown(m_timerIcon.get()) ? clock_square() : label_margin(false), Hr);
+    place_timer(clock_square(), clock_x(), Hr);
 }
 
 bool kplGui3dTavRowProController::disableLines() const { return m_lines && m_lines->isEmpty(); }
@@ -592,9 +617,9 @@ void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     m_arrowSubMenu->Update();
 }
 
-void kplGui3dTavRowProController::place_timer(float O, float Hr) {
+void kplGui3dTavRowProController::place_timer(float side, float x, float Hr) {
     if (!m_timerIcon) return;
-    m_timerIcon->set_size({O, O, 0});
+    m_timerIcon->set_size({side, side, 0});
     // the clock glyph fills little of its texture: at six tenths of the margin it was a
     // speck, so it takes the whole margin square
     m_timerIcon->set_scale({1, 1, 0});
@@ -602,7 +627,7 @@ void kplGui3dTavRowProController::place_timer(float O, float Hr) {
     // arrow, which takes the centre (in the corner alone the clock sat on the row's edge)
     const float below = Hr - m_timerIcon->size().y;
     const float y = IsActive(m_arrowSubMenu.get()) ? -below : -below * 0.5f - row_label_drop();
-    SetLocal(m_timerIcon.get(), {0, y, m_zHeight - 0.001f});
+    SetLocal(m_timerIcon.get(), {x, y, m_zHeight - 0.001f});
     m_timerIcon->Update();
 }
 
@@ -657,12 +682,16 @@ void kplGui3dTavRowProController::place_part(Part which) {
         break;
     default: return; // never laid out: where onAwake would have left it
     }
+    if (m_parts.style == static_cast<int>(EStyle::RowStyle)) {
+        if (which == Part::Arrow || which == Part::Timer) place_margin_parts(Hr);
+        return;
+    }
     if (which == Part::Arrow) place_arrow(O, Hr);
     if (which == Part::Timer) {
         if (m_parts.style == static_cast<int>(EStyle::IconStyle))
             place_icon_timer(W, Hr);
         else
-            place_timer(O, Hr);
+            place_timer(O, 0, Hr);
     }
 }
 
@@ -697,8 +726,7 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
     laid_out(EStyle::RowStyle, W, Hr);
     place_bar(Part::Feedback, 0.005f, Hr);
     place_bar(Part::Confirm, 0.005f, Hr);
-    place_arrow(m_parts.O, Hr);
-    place_timer(m_parts.O, Hr);
+    place_margin_parts(Hr);
     place_separator(W, Hr);
 
     int i = 0;
@@ -796,7 +824,7 @@ void kplGui3dTavRowProController::layout_summary(float W, float Hr, float H) {
     place_bar(Part::Feedback, 0.01f, Hr);
     place_bar(Part::Confirm, 0.01f, Hr);
     place_arrow(m_parts.O, Hr);
-    place_timer(m_parts.O, Hr);
+    place_timer(m_parts.O, 0, Hr);
     place_separator(W, Hr);
 
     int i = 0;

@@ -214,7 +214,8 @@ private:
     void place_bar(Part which, float width, float Hr);
     void place_icon_bar(Part which, float W, float Hr);
     void place_arrow(float O, float Hr);
-    void place_timer(float O, float Hr);
+    // The clock's square `side` wide with its left edge at `x`.
+    void place_timer(float side, float x, float Hr);
     void place_icon_timer(float W, float Hr);
     void laid_out(kplGui3dItemEVisualStyle style, float W, float Hr);
     void layout_row(float W, float Hr, float H);
@@ -227,6 +228,11 @@ private:
     float label_margin(bool timed) const;
     // The label's drop in row style as the last layout left the row (0 in the others).
     float row_label_drop() const;
+    // In row style: the square the clock stands in and the x where it starts (so that
+    // the glyph starts at the row's margin); the arrow and the clock placed in the margin.
+    float clock_square() const;
+    float clock_x() const;
+    void place_margin_parts(float Hr);
     void apply_hidden_and_disabled();
 
     engine::Component* m_behaviour = nullptr;

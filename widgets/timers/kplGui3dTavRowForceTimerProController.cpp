@@ -38,6 +38,8 @@ constexpr float kRowDepth = 0.001f;
 // A row at least this many heights wide gives an embedded row that asks for a wider cell
 // up to this share of its width.
 constexpr float kWideRow = 6;
+// the gap on each side of a picture drawn at six tenths of its square, in squares
+constexpr float kPictureInset = 0.2f;
 constexpr float kWideCellShare = 1.0f / 6;
 
 void Log(const std::string& line) { kpl::Console::WriteLine(line); }
@@ -161,7 +163,12 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
     Parts::PlaceSquare(m_parts.deleteButton(), s, {W - s, -(H - s), kPartDepth});
     if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item())
         if (kplIGui3dBaseController* row = embedded(); row && row->item()) {
-            row->item()->set_size(cell->item()->size());
+            // a value drawn as a text across the row ends where the delete button's
+            // picture (six tenths of its square, centred) ends, so that it keeps the margin
+            // of the bin under it instead of running to the screen's edge
+            const Vector3 room = cell->item()->size();
+            const float inset = m_embedded && m_embedded->textAcross ? kPictureInset * s : 0.0f;
+            row->item()->set_size({std::max(0.0f, room.x - inset), room.y, room.z});
             SetLocal(row->item(), {0, 0, kRowDepth});
             row->Update();
             // a layout of the row may give its controls the taps back

@@ -111,10 +111,14 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     row.set_isFeedbackBarVisible(true);
     row.Update();
     const float W = 1.2f, O = 0.4f * H;
+    // the clock's square: the margin, or two readable ems where that is wider
+    const float S = std::max(O, 2.0f * vnUtility::ReadableFontSize());
+    const float font = 0.3f * H;
 
     kplGui3dMeshText* label = row.textItem();
-    EXPECT_NEAR(O, label->offset().x, kEps) << "the label starts 0.4 row heights in";
-    EXPECT_NEAR(0.3f * H, label->fontSize(), kEps);
+    EXPECT_NEAR(O + 0.75f * S, label->offset().x, kEps)
+        << "untimed, the label starts 0.4 row heights in; timed, a quarter clock square after the glyph";
+    EXPECT_NEAR(font, label->fontSize(), kEps);
     EXPECT_EQ(Vector3(W, H, 0), label->containerSize());
     EXPECT_EQ(engine::FontStyle::Normal, label->fontStyle());
 
@@ -122,26 +126,34 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_EQ(Vector3(0.005f, H, 0), row.confirmActionBar()->size());
     EXPECT_NEAR(Local(row.feedbackBar()).x + 0.005f, Local(row.confirmActionBar()).x, kEps);
 
-    // arrow and timer icon sit in the label's margin, sized to it
+    // the arrow sits in the clock's square at the row's edge; the clock's glyph (the
+    // middle half of its square) starts at the row's margin, where an untimed label does
     EXPECT_TRUE(row.isArrowSubMenuVisible());
-    EXPECT_EQ(Vector3(O, O, 0), row.arrowSubMenu()->size());
-    // the chevron three quarters of the margin (or 1.4 readable ems, where that is more)
-    EXPECT_NEAR(std::max(0.75f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / O)),
+    EXPECT_EQ(Vector3(S, S, 0), row.arrowSubMenu()->size());
+    // the chevron three quarters of its square (or 1.4 readable ems, where that is more)
+    EXPECT_NEAR(std::max(0.75f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / S)),
                 row.arrowSubMenu()->scale().x, kEps);
     EXPECT_NEAR(0, Local(row.arrowSubMenu()).x, kEps);
-    EXPECT_NEAR(-(H - O) / 2, Local(row.arrowSubMenu()).y, kEps);
+    EXPECT_NEAR(-(H - S) / 2, Local(row.arrowSubMenu()).y, kEps);
     EXPECT_TRUE(row.isTimed());
-    EXPECT_EQ(Vector3(O, O, 0), row.timerIcon()->size());
+    EXPECT_EQ(Vector3(S, S, 0), row.timerIcon()->size());
     EXPECT_EQ(Vector3(1, 1, 0), row.timerIcon()->scale());
-    EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps) << "in the corner under the arrow";
+    EXPECT_NEAR(O, Local(row.timerIcon()).x + S / 4, kEps) << "the glyph starts at the row's margin";
+    EXPECT_NEAR(label->offset().x, Local(row.timerIcon()).x + S, kEps) << "the label follows the clock's square";
+    EXPECT_NEAR(-(H - S), Local(row.timerIcon()).y, kEps) << "in the corner under the arrow";
     EXPECT_NEAR(-0.008f, Local(row.timerIcon()).z, kEps);
     // without the arrow the clock is centred in the row's height, inside the row
     row.set_isArrowSubMenuVisible(false);
-    EXPECT_NEAR(-(H - O) / 2, Local(row.timerIcon()).y, kEps);
+    EXPECT_NEAR(-(H - S) / 2, Local(row.timerIcon()).y, kEps);
     row.Update();
-    EXPECT_NEAR(-(H - O) / 2, Local(row.timerIcon()).y, kEps);
+    EXPECT_NEAR(-(H - S) / 2, Local(row.timerIcon()).y, kEps);
     row.set_isArrowSubMenuVisible(true);
-    EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps);
+    EXPECT_NEAR(-(H - S), Local(row.timerIcon()).y, kEps);
+    // untimed, the label takes the margin back
+    row.set_isTimed(false);
+    EXPECT_NEAR(O, label->offset().x, kEps);
+    row.set_isTimed(true);
+    EXPECT_NEAR(O + 0.75f * S, label->offset().x, kEps);
 
     const std::vector<Vector3> points = SeparatorPoints(row);
     ASSERT_FALSE(points.empty());
@@ -159,8 +171,8 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     label->set_fontSize(0.05f);
     row.set_boldText(true);
     row.Update();
-    EXPECT_NEAR(O, label->offset().x, kEps);
-    EXPECT_NEAR(0.3f * H, label->fontSize(), kEps);
+    EXPECT_NEAR(O + 0.75f * S, label->offset().x, kEps);
+    EXPECT_NEAR(font, label->fontSize(), kEps);
     EXPECT_EQ(engine::FontStyle::Bold, label->fontStyle());
     label->set_offset({0.1f, 0, 0});
     label->set_fontSize(0.05f);

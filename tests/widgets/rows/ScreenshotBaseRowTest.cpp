@@ -40,7 +40,7 @@ protected:
     // Rows in the row style (plain, with the arrow, timed, with both bars, disabled,
     // required), a tile in the icon style and a compact summary-style copy.
     void Styles() {
-        NewRow(0, "Living room");
+        m_plain = &NewRow(0, "Living room");
         auto& arrow = NewRow(1, "Lights and blinds");
         arrow.set_isArrowSubMenuVisible(true);
         m_arrow = &arrow;
@@ -66,16 +66,19 @@ protected:
         summary.set_isFeedbackBarVisible(true);
     }
 
-    // The clock reads (its square two readable ems, the glyph about one) and stands in
-    // the label's margin, clear of the label.
+    // The clock reads (its square two readable ems, the glyph about one), its glyph (the
+    // middle half of the square) starts at the row's margin, where the untimed rows'
+    // labels start, so it keeps off the screen's edge, and the label stands clear of it.
     void ExpectAReadableClockBesideTheLabel() const {
         ASSERT_NE(m_timed, nullptr);
+        ASSERT_NE(m_plain, nullptr);
         ASSERT_NE(m_timed->timerIcon(), nullptr);
         const float side = m_timed->timerIcon()->size().x;
         EXPECT_GE(side, 2.0f * vnUtility::ReadableFontSize() * 0.999f);
-        EXPECT_GE(m_timed->text()->offset().x, side);
-        EXPECT_GE(m_timed->text()->textBounds().min().x,
-                  m_timed->timerIcon()->gameObject()->transform().position().x + side);
+        const float left = list->transform().position().x;
+        const float glyph = m_timed->timerIcon()->gameObject()->transform().position().x + side / 4;
+        EXPECT_NEAR(glyph - left, m_plain->text()->offset().x, 1e-4f);
+        EXPECT_GE(m_timed->text()->textBounds().min().x, glyph + side / 2 + side / 8);
     }
 
     // The sub-menu arrow reads (its square at least 1.4 readable ems, the glyph about four
@@ -94,6 +97,7 @@ protected:
     engine::SceneObject* list = nullptr;
     kplGui3dTavRowProController* m_arrow = nullptr;
     kplGui3dTavRowProController* m_timed = nullptr;
+    kplGui3dTavRowProController* m_plain = nullptr;
     float H = 0, W = 0;
 };
 
