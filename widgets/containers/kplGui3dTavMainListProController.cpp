@@ -360,6 +360,9 @@ void kplGui3dTavMainListProController::update_presentation() {
         item->set_size({size.x, 2 * r, size.z});
         if (kplIGui3dTavIconProController* icon = P::IconOf(child)) {
             icon->set_withoutText(m_isHide ? m_hideTextOnHide : m_hideTextOnShow);
+            // expanded, each entry stands alone on the page and wears a key face; folded
+            // into the navigator's column it is one of a list
+            icon->set_hasFace(!m_isHide);
             if (kplIGui3dMeshText* text = icon->text()) {
                 text->set_eOverflow(m_isHide ? EOverFlow::AddNewLine : EOverFlow::Continue);
                 text->Update();

@@ -541,8 +541,11 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
             text->set_overflow(m_isInMainView);
             text->Update();
         }
-        if (kplIGui3dTavIconProController* icon = P::IconOf(child))
+        if (kplIGui3dTavIconProController* icon = P::IconOf(child)) {
             icon->set_withoutText(m_isHide ? !m_isMainMenuTextVisible : !m_isBarMenuTextVisible);
+            // in the main view each entry stands alone on the page and wears a key face
+            icon->set_hasFace(m_isInMainView && !m_isOnVerticalListAnimation);
+        }
         child->Update();
     }
     main->Reorder(true);

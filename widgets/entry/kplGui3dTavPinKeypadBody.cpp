@@ -33,6 +33,13 @@ const char* const kKeyIDs[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "d
 
 bool IsDigit(const std::string& id) { return id.size() == 1 && id[0] >= '0' && id[0] <= '9'; }
 
+// The keys that stand on a round face of their own with their icon at half the key: every
+// key of the app keypad; on the scene pad the digits and delete (its bare trash glyph read
+// as a picture, not a key), while save's confirm icon is a filled disc and its own face.
+bool Faced(const std::string& id, kplGui3dTavPinKeypadBody::Style style) {
+    return style == kplGui3dTavPinKeypadBody::Style::App || id != "save";
+}
+
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
 } // namespace
@@ -144,17 +151,17 @@ void kplGui3dTavPinKeypadBody::onAwake(engine::Component* behaviour, Reports rep
                 } else {
                     shade->set_texture(id == "save" ? skin->tavConfirmTexture() : skin->trashTexture());
                     if (id == "save") shade->set_color(skin->tavDefaultIconColor());
-                    if (m_style == Style::App) shade->set_scale(vnUtility::CalculateScale(key->item()->size(), 0.5f));
+                    if (Faced(id, m_style)) shade->set_scale(vnUtility::CalculateScale(key->item()->size(), 0.5f));
                 }
                 shade->Update();
             }
             key->onGfxStateCallback().Set(
                 [this](kplIGui3dTavButtonPresetProController* k, KeyState s) { on_key_look(k, s); });
             // Each key stands on a round face of its own, a step lighter than the page (bare
-            // digits on the page read as captions, not keys); the scene pad's delete and save
-            // icons fill their keys and are their own faces.
+            // digits on the page read as captions, not keys); the scene pad's save icon fills
+            // its key and is its own face.
             if (kplIGui3dMesh* mesh = key->item()->mesh()) {
-                if (skin && (digit || m_style == Style::App)) {
+                if (skin && Faced(id, m_style)) {
                     kplGui3dKeyFace::ShowRound(*mesh, *skin, kplGui3dKeyFace::OnAppPage(*skin));
                 } else {
                     mesh->set_texture(nullptr);
@@ -166,8 +173,8 @@ void kplGui3dTavPinKeypadBody::onAwake(engine::Component* behaviour, Reports rep
                 if (k) Press(k->ID());
             };
             // A key lays itself out again on its own size and screen changes, giving its
-            // icon the key's square; the app keypad's half-size icons follow right after.
-            if (!digit && m_style == Style::App) {
+            // icon the key's square; the half-size icons on faces follow right after.
+            if (!digit && Faced(id, m_style)) {
                 kplIGui3dItem* item = key->item();
                 item->onScreenChangedCallback() += [this](float, float) { rescale_icons(); };
                 item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { rescale_icons(); };
@@ -244,14 +251,16 @@ void kplGui3dTavPinKeypadBody::Layout() {
             }
             mesh->Update();
         }
+        rescale_icons();
     }
     engine::Redraw::MarkSceneChanged();
 }
 
-// The matrix's layout gives each key's icon the key's own square; the app keypad draws
-// its delete and save icons at half the key.
+// The matrix's layout gives each key's icon the key's own square; a faced key draws its
+// icon at half the key.
 void kplGui3dTavPinKeypadBody::rescale_icons() {
     for (const char* id : {"delete", "save"}) {
+        if (!Faced(id, m_style)) continue;
         kplIGui3dTavButtonPresetProController* key = Key(id);
         kplGui3dMesh* shade = key ? key->secondImage() : nullptr;
         if (!shade) continue;

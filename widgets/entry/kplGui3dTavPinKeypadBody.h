@@ -45,9 +45,10 @@ public:
         // fills while held; delete and save icons at half the key. Every key stands on a
         // round face (kplGui3dKeyFace) a step apart from the page.
         App,
-        // Up to six indicators sharing the middle half of the band; digits on round faces
-        // (kplGui3dKeyFace), the face taking the caption's colour and the label inverting
-        // while held; delete and save icons fill the key and are its face.
+        // Up to six indicators sharing the middle half of the band; digits and delete on
+        // round faces (kplGui3dKeyFace), a digit's face taking the caption's colour and the
+        // label inverting while held, delete's icon at half the key; save's confirm disc
+        // fills its key and is its face.
         Scene,
     };
     struct Reports {

@@ -17,6 +17,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ constexpr float kTimerShare = 0.15f;
 constexpr float kEditShare = 0.3f;
 constexpr float kEditInset = 0.05f;
 constexpr float kCaptionRoom = 0.9f;
+// the share of the picture's margin a key face leaves above it
+constexpr float kFaceTop = 0.6f;
 // a line of capitals and descenders: the height a one-line caption takes whatever its letters
 constexpr const char* kLineProbe = "Hg";
 
@@ -111,6 +114,10 @@ void kplGui3dTavIconProController::onAwake(engine::Component* behaviour) {
         bar->set_size(size);
         SetActive(bar, false);
     }
+    // the face lies under the marks
+    m_face = Part(*obj, "_face", skin ? kplGui3dKeyFace::OnAppPage(*skin) : engine::Color::white(), -0.0003f);
+    if (skin) m_face->set_texture(skin->itemBackgroundTexture());
+    SetActive(m_face.get(), false);
 
     m_iconLetterBox = kplGui3dPanelParts::CreatePicture(*obj, "_iconLetterBox", -0.001f);
     kplIGui3dItem* box = m_iconLetterBox ? m_iconLetterBox->item() : nullptr;
@@ -150,6 +157,7 @@ void kplGui3dTavIconProController::onDestroy() {
     if (m_behaviour) m_behaviour->StopAllRoutines();
     if (m_feedbackBar) m_feedbackBar->Term();
     if (m_confirmActionBar) m_confirmActionBar->Term();
+    if (m_face) m_face->Term();
     if (m_timerIcon) m_timerIcon->Term();
     m_baseItem.onDestroy();
     m_onClickComponentCallback.Clear();
@@ -355,6 +363,7 @@ void kplGui3dTavIconProController::apply_transparency(float t) {
     if (kplIGui3dItem* edit = m_editButton ? m_editButton->item() : nullptr) edit->set_transparency(t);
     if (m_confirmActionBar) m_confirmActionBar->set_transparency(t);
     if (m_feedbackBar) m_feedbackBar->set_transparency(t);
+    if (m_face) m_face->set_transparency(t);
     engine::Redraw::MarkSceneChanged();
 }
 
@@ -375,6 +384,7 @@ void kplGui3dTavIconProController::on_layer(int layer) {
     kplGui3dPanelParts::MoveToLayer(m_editButton ? m_editButton->item() : nullptr, layer);
     if (m_feedbackBar) kplGui3dPanelParts::MoveToLayer(m_feedbackBar->gameObject(), layer);
     if (m_confirmActionBar) kplGui3dPanelParts::MoveToLayer(m_confirmActionBar->gameObject(), layer);
+    if (m_face) kplGui3dPanelParts::MoveToLayer(m_face->gameObject(), layer);
 }
 
 // ---- touches
@@ -480,6 +490,39 @@ void kplGui3dTavIconProController::raise_caption(kplIGui3dMeshText& label, float
     label.Update();
 }
 
+// The face takes the picture's square, widened to the caption with the picture's own margin
+// either side where the caption is wider; it starts part of that margin above the picture
+// and ends the rest of it below the caption, so that a gap stays between two entries laid
+// one under the other; centred on the tile (a caption wider than its tile, as in the map
+// view's narrow column, takes its face with it).
+void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
+    kplGui3dMesh* face = m_face.get();
+    kplIGui3dItem* tile = item();
+    if (!face || !tile) return;
+    const bool shown = m_hasFace && !iconStyle && square > 0;
+    SetActive(face, shown);
+    if (!shown) return;
+    const float margin = (1 - kPictureScale) * 0.5f * square;
+    const engine::Transform* t = tile->transform();
+    const float sx = t ? std::fabs(t->lossyScale().x) : 0;
+    float width = square;
+    if (kplIGui3dMeshText* label = text(); label && !m_withoutText && !label->text().empty() && sx > 0)
+        width = std::max(width, label->textBounds().size().x / sx + 2 * margin);
+    const float top = kFaceTop * margin;
+    const float below = m_withoutText ? 0 : contentHeight() + margin - 2 * top;
+    const float height = std::max(below, square - 2 * top);
+    face->set_size({width, height, 0});
+    face->set_scale({1, 1, 1});
+    face->set_textureSize({1, 1});
+    if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
+        face->set_texture(skin->itemBackgroundTexture());
+        face->set_color(kplGui3dKeyFace::OnAppPage(*skin));
+    }
+    if (engine::SceneObject* o = face->gameObject())
+        o->transform().set_localPosition({(tile->size().x - width) * 0.5f, -top, -0.0003f});
+    face->Update();
+}
+
 float kplGui3dTavIconProController::contentHeight() const {
     kplIGui3dItem* tile = item();
     kplIGui3dMeshText* label = text();
@@ -580,10 +623,12 @@ void kplGui3dTavIconProController::update_presentation() {
     }
 
     if (m_isHide) {
-        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh})
+        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh,
+                                    static_cast<kplIGui3dMesh*>(m_face.get())})
             if (mesh) mesh->set_isTrasparent(true);
     } else {
-        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh})
+        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh,
+                                    static_cast<kplIGui3dMesh*>(m_face.get())})
             if (mesh) mesh->set_isTrasparent(false);
     }
     set_tile_transparency(drawn_transparency());
@@ -640,6 +685,7 @@ void kplGui3dTavIconProController::update_presentation() {
 
     label->Update();
     if (engine::SceneObject* o = label->gameObject()) o->set_active(!m_withoutText);
+    lay_out_face(style == EStyle::IconStyle, s);
     if (m_feedbackBar) m_feedbackBar->Update();
     if (m_confirmActionBar) m_confirmActionBar->Update();
     engine::Redraw::MarkSceneChanged();

@@ -91,6 +91,8 @@ public:
     void set_isMainBarMapIcon(bool v) override { m_isMainBarMapIcon = v; }
     bool withoutBackgroud() const override { return m_withoutBackgroud; }
     void set_withoutBackgroud(bool v) override { m_withoutBackgroud = v; }
+    bool hasFace() const override { return m_hasFace; }
+    void set_hasFace(bool v) override { m_hasFace = v; }
     bool withoutText() const override { return m_withoutText; }
     void set_withoutText(bool v) override { m_withoutText = v; }
     bool IsHide() const override { return m_isHide; }
@@ -116,6 +118,7 @@ public:
 
     // The layout.
     void update_presentation();
+    void lay_out_face(bool iconStyle, float square);
     void raise_caption(kplIGui3dMeshText& label, float width);
     // The blink manager: the value true (re)starts the blink, false stops it, opaque.
     void co_Manager();
@@ -126,6 +129,8 @@ public:
     void read_on_bar();
     kplGui3dMesh* timerIcon() const { return m_timerIcon.get(); }
     kplGui3dMesh* feedbackBar() const { return m_feedbackBar.get(); }
+    // The key face round the picture and its caption (hasFace), shown or not.
+    kplGui3dMesh* face() const { return m_face.get(); }
     kplGui3dMesh* confirmActionBar() const { return m_confirmActionBar.get(); }
     kplIGui3dImageProController* editButton() const { return m_editButton.get(); }
     // The transparency the holder gave the tile (the drawn one may be dimmed).
@@ -154,6 +159,7 @@ private:
     kplControllerRef<kplIGui3dImageProController> m_editButton;
     std::unique_ptr<kplGui3dMesh> m_timerIcon;
     std::unique_ptr<kplGui3dMesh> m_feedbackBar;
+    std::unique_ptr<kplGui3dMesh> m_face;
     std::unique_ptr<kplGui3dMesh> m_confirmActionBar;
     kplGui3dTavIconProEventOptions m_onOptionsCallback;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;
@@ -178,6 +184,7 @@ private:
     float m_fontSize = -1;
     bool m_isLogoutIcon = false;
     bool m_withoutBackgroud = false;
+    bool m_hasFace = false;
     bool m_isHide = false;
     bool m_isDisable = false;
     bool m_isAddButton = false;

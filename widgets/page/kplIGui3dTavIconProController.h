@@ -62,6 +62,11 @@ public:
     // No background drawn behind the picture (icon style).
     virtual bool withoutBackgroud() const = 0;
     virtual void set_withoutBackgroud(bool v) = 0;
+    // A picture with its caption standing alone on a page (a floor on the home page, a
+    // link among rows) stands on a rounded key face (kplGui3dKeyFace) round both, so that it
+    // reads as a button; from the next layout on. Icon style has its face on the tile.
+    virtual bool hasFace() const = 0;
+    virtual void set_hasFace(bool v) = 0;
     // The caption is hidden from the next layout on.
     virtual bool withoutText() const = 0;
     virtual void set_withoutText(bool v) = 0;

@@ -265,9 +265,10 @@ TEST_F(PinKeypadTest, HeldKeysShowTheirLookOnlyWhereTheKeyWouldAct) {
     EXPECT_EQ((engine::Color{1 - text.r, 1 - text.g, 1 - text.b, Skin().tavSelectionColor().a}), five->text()->color());
 }
 
-// Bare digits on the page read as captions, not keys: every key of both pads but the scene
-// pad's delete and save (whose icons fill the key) stands on a round face set apart from
-// the keypad's page, its caption readable on it, held or not.
+// Bare digits and a bare trash glyph on the page read as captions and pictures, not keys:
+// every key of both pads but the scene pad's save (whose confirm disc fills the key) stands
+// on a round face set apart from the keypad's page, its caption readable on it, held or not,
+// and a faced key's icon takes half the key.
 TEST_F(PinKeypadTest, EveryKeyStandsOnARoundFaceThatShowsOnThePageAndCarriesItsCaption) {
     auto& keypad = NewKeypad();
     auto& pad = NewPad();
@@ -284,7 +285,7 @@ TEST_F(PinKeypadTest, EveryKeyStandsOnARoundFaceThatShowsOnThePageAndCarriesItsC
             const bool digit = id.size() == 1;
             const kplGui3dMesh* face = dynamic_cast<const kplGui3dMesh*>(key->item()->mesh());
             ASSERT_NE(nullptr, face);
-            if (!digit && !c.iconKeysFaced) {
+            if (id == "save" && !c.iconKeysFaced) {
                 EXPECT_EQ(0, face->color().a) << c.name << " " << id;
                 continue;
             }
@@ -294,6 +295,10 @@ TEST_F(PinKeypadTest, EveryKeyStandsOnARoundFaceThatShowsOnThePageAndCarriesItsC
             if (digit) {
                 EXPECT_GE(kplContrast::Ratio(key->text()->color(), face->color()), kplContrast::kText)
                     << c.name << " " << id;
+            } else {
+                const Vector3 half = vnUtility::CalculateScale(key->item()->size(), 0.5f);
+                EXPECT_NEAR(half.x, key->secondImage()->scale().x, 1e-5) << c.name << " " << id;
+                EXPECT_NEAR(half.y, key->secondImage()->scale().y, 1e-5) << c.name << " " << id;
             }
         }
         // held, the scene pad's inverted caption still reads: on the face, or on the

@@ -6,9 +6,14 @@
 
 #include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/kplContrast.h"
+#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavMainListPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 
@@ -353,6 +358,69 @@ TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
         EXPECT_TRUE(FramesUntil([&] { return std::fabs(columnMiddle() - barMiddle) < 1e-3f; }))
             << "column's middle " << columnMiddle() << ", bar's " << barMiddle;
     }
+}
+
+// Expanded, each entry stands alone on the page: a picture and a caption with nothing round
+// them read as a label, not a button. Each wears a key face set apart from the page round
+// its picture and its whole caption, inside its tile and clear of the next entry; folded
+// into the navigator's column the faces go, and come back with the expansion.
+TEST_F(MainListTest, ExpandedEntriesStandOnKeyFacesRoundPictureAndCaptionAndFoldedOnesDoNot) {
+    const std::vector<std::string> names = {"Ground floor", "First floor"};
+    std::vector<kplGui3dTavIconProController*> icons;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto& icon = MakeWidget<kplGui3dTavIconPro>(names[i].c_str());
+        icon.item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
+        icon.set_iconID(static_cast<int>(i) + 1);
+        icon.text()->set_text(names[i]);
+        icon.text()->set_fontSize(0.15f);
+        main->AddItem(&icon);
+        icons.push_back(&icon);
+    }
+    main->Update();
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    ASSERT_NE(nullptr, skin);
+    auto faceShown = [](kplGui3dTavIconProController* icon) {
+        const kplGui3dMesh* face = icon->face();
+        return face && face->gameObject()->activeInHierarchy();
+    };
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        kplGui3dTavIconProController& c = *icons[i];
+        ASSERT_TRUE(faceShown(icons[i]));
+        const kplGui3dMesh& face = *c.face();
+        EXPECT_GE(kplContrast::Ratio(face.color(), skin->tavBackgroundColorB()), kplGui3dKeyFace::kFace);
+        EXPECT_GE(kplContrast::Ratio(c.text()->color(), face.color()), kplContrast::kText);
+        EXPECT_EQ(skin->itemBackgroundTexture(), face.texture());
+        // the face's rectangle on screen
+        const Vector3 at = face.gameObject()->transform().position();
+        const Vector3 k = face.gameObject()->transform().lossyScale();
+        const float left = at.x, top = at.y, right = at.x + face.size().x * k.x, bottom = at.y - face.size().y * k.y;
+        const engine::Bounds caption = c.text()->textBounds();
+        EXPECT_LT(left, caption.min().x);
+        EXPECT_GT(right, caption.max().x);
+        EXPECT_LT(bottom, caption.min().y) << "the caption inside, not under the face's edge";
+        kplIGui3dItem* box = c.content()->item();
+        const Vector3 b = box->transform()->position();
+        // the picture: drawn at its mesh's scale in the middle of the box
+        const float drawn = box->mesh()->scale().y, side = box->size().x * k.x;
+        EXPECT_LE(left, b.x + 1e-4f);
+        EXPECT_GE(right, b.x + side - 1e-4f);
+        EXPECT_GT(top, b.y - (1 - drawn) * 0.5f * side) << "the picture inside, not under the face's edge";
+        const Vector3 tile = c.item()->transform()->position();
+        EXPECT_GE(left, tile.x - 1e-4f);
+        EXPECT_LE(right, tile.x + c.item()->size().x * k.x + 1e-4f);
+        if (i + 1 < icons.size()) {
+            const kplGui3dMesh& next = *icons[i + 1]->face();
+            EXPECT_GT(bottom, next.gameObject()->transform().position().y) << "clear of the next entry's face";
+        }
+    }
+    main->Hide();
+    Run(kSlide);
+    ASSERT_TRUE(main->isHide());
+    for (kplGui3dTavIconProController* icon : icons) EXPECT_FALSE(faceShown(icon));
+    main->Show();
+    Run(kSlide);
+    for (kplGui3dTavIconProController* icon : icons) EXPECT_TRUE(faceShown(icon));
 }
 
 } // namespace

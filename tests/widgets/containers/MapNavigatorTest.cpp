@@ -252,6 +252,7 @@ TEST_F(MapNavigatorTest, TheMainViewCentresTheMainBarAndTheHomeTileTakesNoClicks
     EXPECT_EQ(nav->lastMainIconClicked(), -1);
     for (kplIGui3dBaseController* icon : nav->getComponents(EComponentType::MainList)) {
         EXPECT_FALSE(Tile(icon).on);
+        EXPECT_TRUE(Tile(icon).hasFace()) << "alone on the page, an entry wears a key face";
         EXPECT_NEAR(icon->item()->transform()->position().x, Main().transform()->position().x, 1e-4f);
         EXPECT_NEAR(icon->item()->transparency(), 0, 1e-6f) << "the icons stay, only the strip fades";
     }
@@ -271,6 +272,8 @@ TEST_F(MapNavigatorTest, TheMainViewCentresTheMainBarAndTheHomeTileTakesNoClicks
     Run(kSlide);
     EXPECT_FALSE(nav->isInMainView());
     EXPECT_TRUE(Tabs().isActive());
+    for (kplIGui3dBaseController* icon : nav->getComponents(EComponentType::MainList))
+        EXPECT_FALSE(Tile(icon).hasFace()) << "in the bar, one of a list";
     ExpectNear(Local(Main()), {0, 0, -40});
     ExpectNear(Main().size(), {0.3f, 1.8f, 0});
     EXPECT_NEAR(Home().mesh()->color().a, 1, 1e-6f);

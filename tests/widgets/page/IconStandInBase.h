@@ -37,6 +37,8 @@ public:
     void set_isMainBarMapIcon(bool v) override { m_mainBarMap = v; }
     bool withoutBackgroud() const override { return m_withoutBackground; }
     void set_withoutBackgroud(bool v) override { m_withoutBackground = v; }
+    bool hasFace() const override { return m_face; }
+    void set_hasFace(bool v) override { m_face = v; }
     bool withoutText() const override { return m_withoutText; }
     void set_withoutText(bool v) override { m_withoutText = v; }
     bool IsHide() const override { return m_hide; }
@@ -66,7 +68,7 @@ protected:
     float m_fontSize = -1;
     engine::Vector2 m_scale{1, 1};
     bool m_selectable = true, m_value = false, m_scenario = false, m_timed = false, m_editable = false;
-    bool m_logout = false, m_tabBarMap = false, m_mainBarMap = false, m_withoutBackground = false;
+    bool m_logout = false, m_tabBarMap = false, m_mainBarMap = false, m_withoutBackground = false, m_face = false;
     bool m_withoutText = false, m_hide = false, m_disable = false, m_timerMode = false, m_addButton = false;
     bool m_bold = false, m_feedback = false, m_confirm = false;
     kplGui3dTavIconProEventOptions m_onOptions;
