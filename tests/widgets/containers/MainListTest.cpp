@@ -41,6 +41,22 @@ protected:
         for (int i = 0; i < n; ++i) main->AddItem(MakeTile("tile" + std::to_string(i), i + 1).get());
         main->Update();
     }
+    // The real icon widgets as rows of the list, one per caption, pictures 1, 2, ...
+    std::vector<kplGui3dTavIconProController*> AddIcons(const std::vector<std::string>& captions,
+                                                        const std::string& prefix = "") {
+        std::vector<kplGui3dTavIconProController*> icons;
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            auto& icon =
+                MakeWidget<kplGui3dTavIconPro>((prefix.empty() ? captions[i] : prefix + std::to_string(i)).c_str());
+            icon.item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
+            icon.set_iconID(static_cast<int>(i) + 1);
+            icon.text()->set_text(captions[i]);
+            icon.text()->set_fontSize(0.15f);
+            main->AddItem(&icon);
+            icons.push_back(&icon);
+        }
+        return icons;
+    }
     std::vector<kplIGui3dBaseController*> Items() const { return main->list()->children(); }
     kplIGui3dItem& Body() const { return *main->item(); }
     // The body's width and height as drawn (its size times its scale).
@@ -275,14 +291,7 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
     const float floor = vnUtility::ReadableFontSize();
     ASSERT_GT(floor, 0);
     const std::vector<std::string> names = {"Ground floor", "First floor", "Garden"};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto& icon = MakeWidget<kplGui3dTavIconPro>(names[i].c_str());
-        icon.item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
-        icon.set_iconID(static_cast<int>(i) + 1);
-        icon.text()->set_text(names[i]);
-        icon.text()->set_fontSize(0.15f);
-        main->AddItem(&icon);
-    }
+    AddIcons(names);
     main->Update();
     main->Hide();
     Run(kSlide);
@@ -331,14 +340,7 @@ TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
         main->Show();
         Run(kSlide);
         // two tiles: three of this fixture's would not fit in its bar
-        for (int i = 0; i < 2; ++i) {
-            auto& icon = MakeWidget<kplGui3dTavIconPro>(("icon" + std::to_string(i)).c_str());
-            icon.item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
-            icon.set_iconID(i + 1);
-            icon.text()->set_text("Room");
-            icon.text()->set_fontSize(0.15f);
-            main->AddItem(&icon);
-        }
+        AddIcons({"Room", "Room"}, "icon");
         main->set_hideTextOnHide(hideText);
         main->Update();
         main->Hide();
@@ -366,16 +368,7 @@ TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
 // into the navigator's column the faces go, and come back with the expansion.
 TEST_F(MainListTest, ExpandedEntriesStandOnKeyFacesRoundPictureAndCaptionAndFoldedOnesDoNot) {
     const std::vector<std::string> names = {"Ground floor", "First floor"};
-    std::vector<kplGui3dTavIconProController*> icons;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto& icon = MakeWidget<kplGui3dTavIconPro>(names[i].c_str());
-        icon.item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
-        icon.set_iconID(static_cast<int>(i) + 1);
-        icon.text()->set_text(names[i]);
-        icon.text()->set_fontSize(0.15f);
-        main->AddItem(&icon);
-        icons.push_back(&icon);
-    }
+    const std::vector<kplGui3dTavIconProController*> icons = AddIcons(names);
     main->Update();
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     ASSERT_NE(nullptr, skin);
