@@ -61,6 +61,38 @@ AVFrame* NewFrame(int width, int height, AVPixelFormat format) {
     return frame;
 }
 
+// The colour t of the way from a to b (t clamped to 0 .. 1).
+engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto m = [t](std::uint8_t u, std::uint8_t v) {
+        return static_cast<std::uint8_t>(static_cast<float>(u) + (static_cast<float>(v) - u) * t);
+    };
+    return engine::Color32(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255);
+}
+
+// A picture's place in shares of its width and height, with discs measured in the
+// height's share (round on the screen whatever the picture's proportions).
+struct Spot {
+    float x, y, aspect;
+    bool InDisc(float cx, float cy, float r) const {
+        const float dx = (x - cx) * aspect, dy = y - cy;
+        return dx * dx + dy * dy <= r * r;
+    }
+    bool InEllipse(float cx, float cy, float rx, float ry) const {
+        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1;
+    }
+};
+
+// The sky down to `horizon` with a cloud at `cloud` (a share of the width).
+engine::Color32 Sky(const Spot& s, float cloud, float horizon) {
+    if (s.InDisc(cloud, 0.08f, 0.045f) || s.InDisc(cloud + 0.05f, 0.06f, 0.05f) || s.InDisc(cloud + 0.1f, 0.09f, 0.04f))
+        return {236, 240, 244, 255};
+    return Mix({120, 170, 220, 255}, {186, 214, 236, 255}, s.y / horizon);
+}
+
+float Cloud(int frame) { return std::fmod(0.45f + 0.01f * static_cast<float>(frame), 1.3f) - 0.15f; }
+
 } // namespace
 
 platform::Bytes EncodeJpeg(int width, int height, const PixelPattern& pattern) {
@@ -212,6 +244,139 @@ PixelPattern PorchPicture(int width, int height, int frame) {
                                                                            : engine::Color32(190, 162, 128, 255);
         const float dx = (x - 0.67f) * aspect, dy = y - 0.42f;
         return mix(wall, {236, 206, 150, 255}, 0.6f - std::sqrt(dx * dx + dy * dy) * 3);
+    };
+}
+
+PixelPattern GardenPicture(int width, int height, int frame) {
+    const float W = static_cast<float>(std::max(1, width)), H = static_cast<float>(std::max(1, height));
+    const float cloud = Cloud(frame) - 0.2f;
+    return [=](int px, int py) -> engine::Color32 {
+        const Spot s{static_cast<float>(px) / W, static_cast<float>(py) / H, W / H};
+        // the tree's crown, in front of the fence and the sky, lit from the upper left
+        if (s.InDisc(0.72f, 0.25f, 0.17f) || s.InDisc(0.62f, 0.32f, 0.11f) || s.InDisc(0.83f, 0.33f, 0.11f)) {
+            const float light = (s.x - 0.6f) * 1.2f + (s.y - 0.15f) * 1.5f;
+            const bool leaf = ((px / std::max(1, width / 90) + py / std::max(1, height / 70)) % 3) == 0;
+            return Mix(leaf ? engine::Color32(96, 150, 64, 255) : engine::Color32(80, 136, 54, 255), {38, 78, 32, 255},
+                       light);
+        }
+        // the trunk
+        if (s.x > 0.70f && s.x < 0.745f && s.y > 0.36f && s.y < 0.64f)
+            return (s.x < 0.715f) ? engine::Color32(112, 82, 56, 255) : engine::Color32(92, 66, 44, 255);
+        // the hedge along the left of the fence, its top in rounded clumps
+        const float clump = 0.015f * std::fabs(std::sin(s.x * 40.0f));
+        if (s.x < 0.46f && s.y > 0.47f - clump && s.y < 0.62f) {
+            const bool leaf = ((px / std::max(1, width / 120) * 7 + py / std::max(1, height / 90) * 3) % 5) == 0;
+            return Mix(leaf ? engine::Color32(70, 118, 52, 255) : engine::Color32(52, 98, 42, 255), {34, 70, 30, 255},
+                       (s.y - 0.47f) / 0.15f);
+        }
+        // the fence: boards with dark gaps, two rails
+        if (s.y > 0.30f && s.y < 0.60f) {
+            const float board = s.x * 26.0f;
+            const float within = board - std::floor(board);
+            const float top = 0.30f + 0.02f * std::fabs(within - 0.5f) * 2.0f;
+            if (s.y < top) return Sky(s, cloud, 0.30f);
+            if (within > 0.9f) return {92, 66, 44, 255};
+            if ((s.y > 0.37f && s.y < 0.39f) || (s.y > 0.52f && s.y < 0.54f)) return {128, 92, 60, 255};
+            return (static_cast<int>(board) % 2) ? engine::Color32(170, 124, 80, 255)
+                                                 : engine::Color32(160, 114, 72, 255);
+        }
+        if (s.y <= 0.30f) return Sky(s, cloud, 0.30f);
+        // the stepping stones of the path, smaller as they go back
+        for (int i = 0; i < 5; ++i) {
+            const float t = static_cast<float>(i) / 4.0f;
+            const float cx = 0.56f + 0.08f * t, cy = 0.95f - 0.30f * t;
+            const float rx = 0.060f - 0.030f * t, ry = 0.030f - 0.014f * t;
+            if (s.InEllipse(cx, cy, rx, ry))
+                return Mix({176, 172, 164, 255}, {132, 128, 122, 255}, (s.y - (cy - ry)) / (2 * ry));
+        }
+        // the flower bed: dark soil with red, yellow, white and pink flowers
+        if (s.InEllipse(0.25f, 0.80f, 0.17f, 0.08f)) {
+            const int cell = std::max(2, width / 48);
+            const int cx = px / cell, cy = py / cell;
+            const float fx = (static_cast<float>(px % cell) / cell - 0.5f),
+                        fy = (static_cast<float>(py % cell) / cell - 0.5f);
+            if ((cx + cy) % 2 == 0 && fx * fx + fy * fy < 0.12f) {
+                static const engine::Color32 flowers[] = {
+                    {214, 52, 56, 255}, {244, 204, 64, 255}, {240, 238, 232, 255}, {226, 120, 170, 255}};
+                return flowers[(cx * 3 + cy * 5) % 4];
+            }
+            if ((cx + cy) % 2 == 0 && fx * fx + fy * fy < 0.2f) return {58, 110, 44, 255};
+            return {96, 68, 48, 255};
+        }
+        // the lawn in mown stripes, darker near the camera
+        const bool stripe = static_cast<int>((s.x + (s.y - 0.6f) * 0.4f) * 9.0f) % 2 == 0;
+        return Mix(stripe ? engine::Color32(110, 164, 72, 255) : engine::Color32(98, 150, 64, 255), {62, 104, 44, 255},
+                   (s.y - 0.6f) / 0.5f);
+    };
+}
+
+PixelPattern DrivewayPicture(int width, int height, int frame) {
+    const float W = static_cast<float>(std::max(1, width)), H = static_cast<float>(std::max(1, height));
+    const float cloud = Cloud(frame) + 0.2f;
+    return [=](int px, int py) -> engine::Color32 {
+        const Spot s{static_cast<float>(px) / W, static_cast<float>(py) / H, W / H};
+        const float ground = 0.62f;
+        // the car parked on the drive, seen from behind
+        if (s.y > 0.58f && s.y < 0.92f) {
+            // the wheels under the body and its shadow on the paving
+            if (s.y > 0.85f && ((s.x > 0.37f && s.x < 0.43f) || (s.x > 0.57f && s.x < 0.63f))) return {28, 28, 30, 255};
+            if (s.y > 0.86f && s.x > 0.35f && s.x < 0.65f) return {70, 70, 72, 255};
+            // the rear window and the roof
+            if (s.y < 0.70f && s.x > 0.40f + (0.70f - s.y) * 0.3f && s.x < 0.60f - (0.70f - s.y) * 0.3f) {
+                if (s.y < 0.615f) return {150, 34, 36, 255};
+                return Mix({70, 96, 118, 255}, {40, 54, 68, 255}, (s.y - 0.615f) / 0.085f);
+            }
+            // the body with its lights and number plate
+            if (s.y >= 0.70f && s.y < 0.87f && s.x > 0.355f && s.x < 0.645f) {
+                if (s.y > 0.73f && s.y < 0.77f && (s.x < 0.40f || s.x > 0.60f)) return {236, 64, 48, 255};
+                if (s.y > 0.785f && s.y < 0.825f && s.x > 0.45f && s.x < 0.55f) {
+                    if (s.x > 0.46f && s.x < 0.54f && s.y > 0.795f && s.y < 0.815f &&
+                        (px / std::max(1, width / 160)) % 2 == 0)
+                        return {40, 40, 44, 255};
+                    return {240, 238, 226, 255};
+                }
+                if (s.y > 0.845f) return {52, 52, 56, 255};
+                return Mix({176, 44, 44, 255}, {132, 30, 32, 255}, (s.y - 0.70f) / 0.15f);
+            }
+        }
+        if (s.y < 0.22f) return Sky(s, cloud, ground);
+        // the garage: its roof, the wall, the lamp and the up-and-over door in panels
+        if (s.x > 0.24f && s.x < 0.76f && s.y < ground) {
+            const float eave = 0.30f - (0.5f - std::fabs(s.x - 0.5f)) * 0.3f;
+            if (s.y < eave) return Sky(s, cloud, ground);
+            if (s.y < 0.32f)
+                return ((px / std::max(1, width / 70)) % 2) ? engine::Color32(84, 74, 70, 255)
+                                                            : engine::Color32(72, 64, 60, 255);
+            if (s.x > 0.33f && s.x < 0.67f && s.y > 0.37f) {
+                if (s.x < 0.34f || s.x > 0.66f || s.y < 0.38f) return {120, 118, 114, 255};
+                const float panel = (s.y - 0.38f) / 0.06f;
+                if (panel - std::floor(panel) < 0.12f) return {176, 178, 180, 255};
+                return Mix({226, 228, 230, 255}, {200, 202, 206, 255}, panel - std::floor(panel));
+            }
+            if (s.x > 0.285f && s.x < 0.31f && s.y > 0.40f && s.y < 0.46f) return {255, 226, 140, 255};
+            const float dx = (s.x - 0.297f) * s.aspect, dy = s.y - 0.43f;
+            const engine::Color32 wall = ((py / std::max(1, height / 30)) % 2) ? engine::Color32(206, 202, 194, 255)
+                                                                               : engine::Color32(198, 194, 186, 255);
+            return Mix(wall, {236, 222, 180, 255}, 0.5f - std::sqrt(dx * dx + dy * dy) * 4);
+        }
+        // the trees behind, either side of the garage
+        if (s.y < ground) {
+            const float top = 0.36f + 0.05f * std::fabs(std::sin(s.x * 18.0f));
+            if (s.y < top) return Sky(s, cloud, ground);
+            return Mix({64, 112, 56, 255}, {36, 72, 34, 255}, (s.y - top) / 0.2f);
+        }
+        // the paved drive, wider towards the camera, in rows of blocks
+        const float t = (s.y - ground) / (1 - ground);
+        const float half = 0.17f + 0.28f * t;
+        if (std::fabs(s.x - 0.5f) < half) {
+            const float row = std::sqrt(t) * 14.0f;
+            const float along = (s.x - 0.5f) / half * 4.0f + ((static_cast<int>(row) % 2) ? 0.5f : 0.0f);
+            if (row - std::floor(row) < 0.1f || along - std::floor(along) < 0.05f) return {118, 114, 110, 255};
+            return Mix({168, 162, 154, 255}, {148, 142, 134, 255}, t);
+        }
+        // the lawn either side, a kerb along the drive
+        if (std::fabs(s.x - 0.5f) < half + 0.012f) return {200, 198, 192, 255};
+        return Mix({96, 150, 64, 255}, {62, 104, 44, 255}, t);
     };
 }
 

@@ -26,6 +26,13 @@ platform::Bytes EncodeMpeg4Stream(int width, int height, const std::vector<engin
 // lawn. `frame` moves a cloud across the sky (a stream's pictures differ one from the
 // next); without it the cloud rests.
 PixelPattern PorchPicture(int width, int height, int frame = 0);
+// A camera's view over a garden: sky, a wooden fence with a tree and a hedge before it, the
+// lawn with a flower bed and a stepping-stone path. `frame` moves a cloud as above.
+PixelPattern GardenPicture(int width, int height, int frame = 0);
+// A camera's view down a driveway: sky, the garage with its up-and-over door and a lamp, the
+// paved drive narrowing towards the garage with a car parked on it, and the lawn either
+// side. `frame` moves a cloud as above.
+PixelPattern DrivewayPicture(int width, int height, int frame = 0);
 
 // True when every channel differs by at most `tolerance` (lossy video and JPEG).
 bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 12);

@@ -525,8 +525,13 @@ protected:
     std::unique_ptr<tavtest::DownloadService> download;
 };
 
-// The fake camera's picture: the house's porch, 320 x 240.
+// The fake camera's pictures, 320 x 240: the house's porch (its entrance camera and porch
+// snapshot), the garden (the garden camera) and the driveway (the driveway snapshots).
 inline platform::Bytes CameraPicture() { return tavtest::EncodeJpeg(320, 240, tavtest::PorchPicture(320, 240)); }
+inline platform::Bytes GardenCameraPicture() { return tavtest::EncodeJpeg(320, 240, tavtest::GardenPicture(320, 240)); }
+inline platform::Bytes DrivewayCameraPicture() {
+    return tavtest::EncodeJpeg(320, 240, tavtest::DrivewayPicture(320, 240));
+}
 
 // The server's value 214, the house's logo (the app's own picture).
 inline kpl::Ruvo::Frame LogoValue() {

@@ -581,13 +581,13 @@ TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWeb
 // landscape; the log names no missing camera client and holds no camera password.
 TEST_F(AppRunTest, TheCamerasPageShowsTheMjpegAndTheSnapshotCamerasPictures) {
     StartServer();
-    const platform::Bytes picture = CameraPicture();
+    const platform::Bytes garden = GardenCameraPicture(), driveway = DrivewayCameraPicture();
     tavtest::FakeCamera::MjpegOptions endless;
     endless.repeat = -1;
     endless.pauseMs = 40;
     tavtest::FakeCamera camera([&](int, const std::string& request) {
-        if (request.rfind("GET /snap.jpg", 0) == 0) return tavtest::FakeCamera::Snapshot(picture);
-        return tavtest::FakeCamera::Mjpeg({picture}, endless);
+        if (request.rfind("GET /snap.jpg", 0) == 0) return tavtest::FakeCamera::Snapshot(driveway);
+        return tavtest::FakeCamera::Mjpeg({garden}, endless);
     });
     server->SetParameterValue(
         180, Value("180=text:<url>" + camera.Url("/video.mjpg", "gardener:h0tp4ss") + "</url><format>mjpeg</format>"));

@@ -40,14 +40,15 @@ protected:
     // the fake camera (the porch snapshot's address in the project goes to it too) and the
     // demo's web pages on a page server of the test's own.
     void StartTour() {
-        const platform::Bytes picture = CameraPicture();
+        const platform::Bytes porch = CameraPicture(), garden = GardenCameraPicture(),
+                              driveway = DrivewayCameraPicture();
         tavtest::FakeCamera::MjpegOptions endless;
         endless.repeat = -1;
         endless.pauseMs = 40;
-        camera = std::make_unique<tavtest::FakeCamera>([picture, endless](int, const std::string& request) {
-            if (request.find(" /video.mjpg") != std::string::npos)
-                return tavtest::FakeCamera::Mjpeg({picture}, endless);
-            return tavtest::FakeCamera::Snapshot(picture);
+        camera = std::make_unique<tavtest::FakeCamera>([=](int, const std::string& request) {
+            if (request.find(" /video.mjpg") != std::string::npos) return tavtest::FakeCamera::Mjpeg({garden}, endless);
+            if (request.find(" /driveway.jpg") != std::string::npos) return tavtest::FakeCamera::Snapshot(driveway);
+            return tavtest::FakeCamera::Snapshot(porch);
         });
         pages = std::make_unique<tavtest::HttpStub>();
         for (const char* page : {"energy.html", "weather.html"})
@@ -60,7 +61,7 @@ protected:
         StartServer();
         SetValues(kTourValues);
         SetValues(kTourOwnValues);
-        for (const auto& [id, path] : {std::pair{140, "/entrance.jpg"}, {180, "/video.mjpg"}, {181, "/snap.jpg"}}) {
+        for (const auto& [id, path] : {std::pair{140, "/entrance.jpg"}, {180, "/video.mjpg"}, {181, "/driveway.jpg"}}) {
             const std::string format = id == 180 ? "mjpeg" : "jpeg";
             const kpl::Ruvo::Frame value =
                 Value(std::to_string(id) + "=text:<url>" + camera->Url(path) + "</url><format>" + format + "</format>");

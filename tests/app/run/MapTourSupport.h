@@ -61,14 +61,17 @@ protected:
     }
 
     void StartMapServer() {
-        // The cameras: the garden's MJPEG stream and the porch's snapshots.
+        // The cameras: the garden's MJPEG stream, the driveway's and the porch's snapshots.
         picture = CameraPicture();
+        garden = GardenCameraPicture();
+        driveway = DrivewayCameraPicture();
         tavtest::FakeCamera::MjpegOptions endless;
         endless.repeat = -1;
         endless.pauseMs = 40;
         camera = std::make_unique<tavtest::FakeCamera>([this, endless](int, const std::string& request) {
-            if (request.rfind("GET /snap.jpg", 0) == 0) return tavtest::FakeCamera::Snapshot(picture);
-            return tavtest::FakeCamera::Mjpeg({picture}, endless);
+            if (request.rfind("GET /driveway.jpg", 0) == 0) return tavtest::FakeCamera::Snapshot(driveway);
+            if (request.rfind("GET /video.mjpg", 0) == 0) return tavtest::FakeCamera::Mjpeg({garden}, endless);
+            return tavtest::FakeCamera::Snapshot(picture);
         });
         // The porch snapshot's fixed address in the demo goes to the fake camera too; a tour
         // that serves the demo's web pages moves their addresses to its page server.
@@ -91,8 +94,8 @@ protected:
         server->SetParameterValue(214, LogoValue());
         server->SetParameterValue(
             180, Value("180=text:<url>" + camera->Url("/video.mjpg") + "</url><format>mjpeg</format>"));
-        server->SetParameterValue(181,
-                                  Value("181=text:<url>" + camera->Url("/snap.jpg") + "</url><format>jpeg</format>"));
+        server->SetParameterValue(
+            181, Value("181=text:<url>" + camera->Url("/driveway.jpg") + "</url><format>jpeg</format>"));
         server->SetParameterValue(140,
                                   Value("140=text:<url>" + camera->Url("/camera.jpg") + "</url><format>jpeg</format>"));
         // The logic engine's week timers and the recorded scenario "Evening".
@@ -165,7 +168,7 @@ protected:
         return writes;
     }
 
-    platform::Bytes picture;
+    platform::Bytes picture, garden, driveway; // the porch's, the garden's and the driveway's pictures
     std::unique_ptr<tavtest::FakeCamera> camera;
     std::unique_ptr<tavtest::LogicResponder> logic;
     std::unique_ptr<tavtest::ChartResponder> charts;

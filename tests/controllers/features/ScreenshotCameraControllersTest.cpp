@@ -1,7 +1,8 @@
 // Headless screens of the camera and web controllers on the factory's real widgets,
 // compared with their reviewed references, upright (1080 x 1920) and landscape
-// (1280 x 720): a page with a browser row and camera tiles waiting, live (a house's
-// porch), "unavailable" and as an icon; and the camera pop-up with its zoomable tile.
+// (1280 x 720): a page with a browser row and camera tiles, each with its camera's name,
+// live (a garden, a driveway), "unavailable" and as an icon; and the camera pop-up with its
+// zoomable tile (a house's porch).
 #include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 #include "tests/services/CameraTestSupport.h"
@@ -28,12 +29,12 @@ using namespace controllers_test;
 
 namespace {
 
-// A camera's picture: the porch of a house (the texture's rows from the bottom).
-std::shared_ptr<engine::Texture2D> TestPicture(int w, int h) {
+// A camera's picture (the texture's rows from the bottom): by default the porch of a house.
+std::shared_ptr<engine::Texture2D> TestPicture(int w, int h, const tavtest::PixelPattern& scene = {}) {
     auto t = std::make_shared<engine::Texture2D>(w, h);
-    const tavtest::PixelPattern porch = tavtest::PorchPicture(w, h);
+    const tavtest::PixelPattern pattern = scene ? scene : tavtest::PorchPicture(w, h);
     for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) t->SetPixel(x, h - 1 - y, porch(x, y));
+        for (int y = 0; y < h; ++y) t->SetPixel(x, h - 1 - y, pattern(x, y));
     t->Apply();
     return t;
 }
@@ -102,23 +103,39 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
     controllers.push_back(std::make_unique<browserMVController>(&browser, &tav, row, nullptr));
     y -= R + 0.05f;
 
-    // waiting, live, unavailable: a row of three camera pictures of 4 : 3
+    // live (two cameras), unavailable and a camera shown as its icon, each with its name:
+    // pictures of 4 : 3 and the icon's square tile of their height, in one row in landscape
+    // and two rows of two when upright
+    const bool upright = view.y > view.x;
     const float gap = 0.04f;
-    const float w = (view.x - 0.1f - 2 * gap) / 3, h = w * 0.75f;
-    kplGui3dTavIPCameraProController* waiting = Tile(left + 0.05f, y, w, h);
-    kplGui3dTavIPCameraProController* live = Tile(left + 0.05f + w + gap, y, w, h);
-    live->setImage(TestPicture(160, 120));
-    live->HideLoader();
-    kplGui3dTavIPCameraProController* unavailable = Tile(left + 0.05f + 2 * (w + gap), y, w, h);
+    const float w = upright ? (view.x - 0.1f - gap) / 2 : (view.x - 0.1f - 3 * gap) / 3.75f, h = w * 0.75f;
+    float x = left + 0.05f;
+    auto next = [&](float width) {
+        const float at = x;
+        x += width + gap;
+        return at;
+    };
+    kplGui3dTavIPCameraProController* garden = Tile(next(w), y, w, h);
+    garden->set_caption("Garden camera");
+    garden->setImage(TestPicture(160, 120, tavtest::GardenPicture(160, 120)));
+    garden->HideLoader();
+    kplGui3dTavIPCameraProController* driveway = Tile(next(w), y, w, h);
+    driveway->set_caption("Driveway");
+    driveway->setImage(TestPicture(160, 120, tavtest::DrivewayPicture(160, 120)));
+    driveway->HideLoader();
+    if (upright) {
+        x = left + 0.05f;
+        y -= h + gap;
+    }
+    kplGui3dTavIPCameraProController* unavailable = Tile(next(w), y, w, h);
+    unavailable->set_caption("Side gate");
     unavailable->ShowError();
-    (void)waiting;
-    y -= h + 0.05f;
 
-    // a Modal camera: its icon on a tile of one row height, as on a page of icons
+    // a Modal camera: its icon on a square tile, as on a page of icons
     node.viewMode = SG::EComponentGuiViewMode::Modal;
     auto* icon = dynamic_cast<kplGui3dTavIPCameraProController*>(vnFactory::CreateIPCamera("icon").get());
     icon->item()->set_eVisualStyle(kplGui3dItemEVisualStyle::IconStyle);
-    Place(*icon->item(), left + 0.05f, y, 2 * R, 2 * R);
+    Place(*icon->item(), next(h), y, h, h);
     controllers.push_back(std::make_unique<ipCameraMVController>(&node, &tav, icon, &resources, nullptr));
     Frames(4);
     Check(std::string("controllers_cameras_") + GetParam().suffix + ".png");

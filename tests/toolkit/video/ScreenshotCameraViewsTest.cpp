@@ -1,11 +1,13 @@
 // Headless screens of the device-camera views with the fake camera showing a house's porch,
 // upright (1080 x 1920) and landscape (1280 x 720): the snapshot view covering the view
-// in Normal mode with its band, in QR mode with the framing square, and the
-// device-camera picture with its bars; and the sizes of the view's screen snapshots.
+// in Normal mode with its band (half the picture kept, the rest dimmed), in QR mode with
+// the framing square, and the device-camera picture with its bars (the same); and the
+// sizes of the view's screen snapshots.
 #include "tests/toolkit/video/CameraViewsTestSupport.h"
 
 #include "tests/support/VideoFixtures.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
 
@@ -46,10 +48,16 @@ protected:
         const engine::Vector3 min = camera->worldViewMin(), delta = camera->worldViewDelta();
         Place(item, min.x, min.y + delta.y, delta.x, delta.y);
     }
+    // The snapshot view over the whole screen, playing, its band half as tall as the shown
+    // picture (so the band reads as the part kept, with the dimmed part above and below).
     kplGui3dCameraSnapshotProController& PlayingSnapshot() {
         auto& view = MakeSnapshot();
         FillView(*view.item());
-        view.setVisibleArea({view.item()->size().x, 0.4f});
+        const engine::FakeDeviceCamera::Settings& camera = engine::FakeDeviceCamera::settings();
+        const engine::Vector3 size = view.item()->size();
+        const float picture = std::min(size.y - kplGui3dPanelParts::RowHeight(),
+                                       size.x * static_cast<float>(camera.height) / static_cast<float>(camera.width));
+        view.setVisibleArea({size.x, 0.5f * picture});
         view.Play();
         Frames(2);
         return view;
@@ -84,7 +92,7 @@ TEST_P(ScreenshotCameraViewsTest, DeviceCameraPictureWithItsBars) {
     Place(*picture.item(), -w / 2, w * 0.25f, w, w * 0.5f);
     picture.Resize(320, 240, 30);
     picture.set_colorBars({0, 0, 0, 0.9f});
-    picture.set_visibleArea({0, w * 0.2f});
+    picture.set_visibleArea({0, w * 0.375f}); // half the 4:3 picture's height
     picture.Play();
     Frames(2);
     Check(Name("camera_picture_bars"));
