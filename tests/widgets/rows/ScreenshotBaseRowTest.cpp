@@ -55,6 +55,8 @@ protected:
         disabled.Update();
         auto& required = NewRow(5, "Owner's name");
         required.set_isRequiredField(true);
+        required.set_notice("Required"); // what the red edge asks for
+        required.Update();
     }
     // The waiting look in the three styles, the subject of its own picture: a row (its
     // edge bar), a tile (its ring) and a summary-style row whose values were sent and
