@@ -32,9 +32,11 @@ template <typename Base = ::testing::Test>
 class FloorPlanRun : public Base {
 protected:
     // The folder (named from `folder`), its settings' favourite connection `name` for
-    // `user`, the served project and the server, not yet started, with the user's account.
+    // `user`, the served project (the sample, with `components`, a JSON text of further
+    // components separated by commas, put first among its components) and the server, not
+    // yet started, with the user's account.
     void Prepare(const std::string& folder, const std::string& name, const std::string& user,
-                 const std::string& password) {
+                 const std::string& password, const std::string& components = "") {
         dir = tavtest::NewTempFolder(folder);
         fs::create_directories(dir / "data");
         platform::SetUserDataDir(dir / "data");
@@ -49,8 +51,14 @@ protected:
         ASSERT_TRUE(Setting::SaveLogin(l, false));
         project = (dir / "served.db").string();
         std::string error;
-        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("floorplan-sample.json"), project, &error))
-            << error;
+        std::string description = tavtest::SampleDescription("floorplan-sample.json");
+        if (!components.empty()) {
+            const std::string list = "\"components\": [";
+            const std::size_t at = description.find(list);
+            ASSERT_NE(at, std::string::npos) << "the sample names no components";
+            description.insert(at + list.size(), components + ",");
+        }
+        ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
         tavtest::ServerOptions o;
         o.bindAddress = tavtest::TestLoopbackHost();
         o.port = 18000;

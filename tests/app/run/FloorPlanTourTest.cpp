@@ -44,6 +44,8 @@ struct User {
     // a week-program thermostat served a whole program (comfort 21 °C, eco 17 °C), as a
     // server does, so that its box shows the program and not its waiting title
     std::uint32_t programme = 0;
+    // further components for the served project (see FloorPlanRun::Prepare)
+    const char* components = "";
 };
 
 const std::vector<User>& Users() {
@@ -86,11 +88,13 @@ const std::vector<User>& Users() {
          {{"Living room", "kplGui3dTuner", "thermostat_tuner"},
           {"Heating program", "kplGui3dTunerWeek", "week_program", Close::Beside, true},
           {"Holidays", "_sharedYearTimerCalendarPro", "year_timer", Close::BackArrow, true}},
-         // the year timer gives its days back as it closes: of the served timers' days
-         // (7360 and 7361, which the sample's project does not hold) none are kept
-         {R"(7354 CharString {"timers":[]})"},
+         // the year timer gives its days back as it closes, those of its two week timers
+         {R"(7354 CharString {"timers":[{"tid":"7360","days":[20301014,20301015]},{"tid":"7361","days":[20301020]}]})"},
          false,
-         7351},
+         7351,
+         // the year timer's day types: the project's week timers besides the default one
+         R"({"UId": "7360", "type": "weektimer", "name": "Comfort", "gui/default": false},)"
+         R"({"UId": "7361", "type": "weektimer", "name": "Away", "gui/default": false})"},
         {"vera",
          "Vr6-tour-Cx14",
          "Seat",
@@ -130,7 +134,7 @@ class ScreenshotFloorPlanTourTest : public floorplanrun::FloorPlanRun<::testing:
 protected:
     void SetUp() override {
         const User& user = *GetParam().user;
-        Prepare("tav-floorplan-tour-", "Sample", user.name, user.password);
+        Prepare("tav-floorplan-tour-", "Sample", user.name, user.password, user.components);
         if (HasFatalFailure()) return;
         for (const char* v : user.values) {
             const kpl::Ruvo::Frame value = apprun::Value(v);

@@ -252,6 +252,7 @@ protected:
             if (image && image->data) resources.CreateTexture2D(id, *image->data);
             if (image && image->dataSelected) resources.CreateTexture2D(id + "_selected", *image->dataSelected);
         }
+        scene_test::AnswerEveryNode(*scene); // the rows show their values at rest
         auto* menu = static_cast<SceneGraph::Base*>(scene->children()[0]);
         return static_cast<SceneGraph::Base*>(menu->children()[0]);
     }

@@ -375,6 +375,7 @@ protected:
 TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     SceneGraph::Scene* scene = LoadSample();
     ASSERT_NE(nullptr, scene);
+    AnswerEveryNode(*scene); // the pages show their values at rest
     controller.PopulateList(scene, &resources, false, false, -1, -1);
     Frames(4);
     Check(Name("home"));
@@ -434,6 +435,7 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     SceneGraph::Scene* scene = LoadGenerated();
     ASSERT_NE(nullptr, scene);
     ASSERT_GE(scene->ChildCount(), 2u);
+    AnswerEveryNode(*scene); // the pages show their values at rest
     auto* party = dynamic_cast<SceneGraph::Scenario*>(scene->children()[0]);
     ASSERT_NE(nullptr, party);
     party->SetValue(ServerValue(1));

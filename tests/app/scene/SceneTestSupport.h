@@ -5,6 +5,7 @@
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/Factory.h"
@@ -19,6 +20,18 @@
 #include <vector>
 
 namespace scene_test {
+
+// The server's answer to every node from `root` down: a Response frame without a value,
+// which ends each node's wait for its first answer and leaves its value as it is. A page
+// built after it shows its values at rest, without the waiting look.
+inline void AnswerEveryNode(kpl::Ruvo::SceneGraph::Base& root) {
+    kpl::Ruvo::Frame answer;
+    answer.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    // the scene itself routes frames by reference; its nodes take them
+    if (!dynamic_cast<kpl::Ruvo::SceneGraph::Scene*>(&root)) root.SetValue(answer);
+    for (auto* child : root.children())
+        if (auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Base*>(child)) AnswerEveryNode(*node);
+}
 
 // Nodes made in code under one scene.
 class Project {

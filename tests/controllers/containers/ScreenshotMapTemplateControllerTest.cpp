@@ -153,7 +153,7 @@ TEST_P(ScreenshotMapTemplateControllerTest, AWaitingValueStaysInFrontOfItsRingIn
             info->set_isFeedbackBarVisible(true);
     Frames(4);
     EXPECT_EQ(toolkit_test::ShownWaitingLooks().size(), 1u) << "only the info waits";
-    Check(Name("map_template_favourites"));
+    Check(Name("map_template_favourites_waiting"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotMapTemplateControllerTest, ::testing::ValuesIn(kSizes), SizeName);

@@ -1,7 +1,7 @@
 // Headless screens of the base row on a started GUI system with the real Tav skin,
-// compared with their reviewed references: rows in the three styles (upright and on a
-// landscape screen; the timed row's clock readable beside its label) and a row slid open
-// over two option icons.
+// compared with their reviewed references: rows in the row style at rest (upright and on
+// a landscape screen; the timed row's clock readable beside its label), the waiting look
+// in the three styles, and a row slid open over two option icons.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "services/vnUtility.h"
@@ -37,8 +37,9 @@ protected:
         r.Update();
         return r;
     }
-    // Rows in the row style (plain, with the arrow, timed, with both bars, disabled,
-    // required), a tile in the icon style and a compact summary-style copy.
+    // Rows in the row style at rest: plain, with the arrow, timed, with the confirm bar,
+    // disabled and required. (A bare base row in the icon or summary style draws only its
+    // ground: its owners put their icon or value on it; see the waiting look below.)
     void Styles() {
         m_plain = &NewRow(0, "Living room");
         auto& arrow = NewRow(1, "Lights and blinds");
@@ -47,22 +48,28 @@ protected:
         auto& timed = NewRow(2, "Garden irrigation");
         timed.set_isTimed(true);
         m_timed = &timed;
-        auto& bars = NewRow(3, "Heating pump");
-        bars.set_isFeedbackBarVisible(true);
-        bars.set_isConfirmActionBarVisible(true);
-        auto& disabled = NewRow(4, "Gate (disabled)");
+        auto& confirmed = NewRow(3, "Heating pump");
+        confirmed.set_isConfirmActionBarVisible(true);
+        auto& disabled = NewRow(4, "Gate");
         disabled.set_IsDisable(true);
         disabled.Update();
-        auto& required = NewRow(5, "Required");
+        auto& required = NewRow(5, "Owner's name");
         required.set_isRequiredField(true);
-
-        // a tile and a compact copy below the list
-        auto& tile = NewRow(7, "Tile", EStyle::IconStyle, 2 * H);
+        required.set_notice("Required"); // what the red edge asks for
+        required.Update();
+    }
+    // The waiting look in the three styles, the subject of its own picture: a row (its
+    // edge bar), a tile (its ring) and a summary-style row whose values were sent and
+    // wait for the server's answer.
+    void Waiting() {
+        auto& row = NewRow(0, "Heating pump");
+        row.set_isFeedbackBarVisible(true);
+        auto& tile = NewRow(2, "Kitchen", EStyle::IconStyle, 2 * H);
         tile.item()->set_size({2 * H, 2 * H, 0});
         tile.set_LetterBoxFeedbackBar(true);
         tile.set_isFeedbackBarVisible(true);
         tile.Update();
-        auto& summary = NewRow(9, "Summary", EStyle::SummaryStyle, W * 0.6f);
+        auto& summary = NewRow(4, "Cellar", EStyle::SummaryStyle, W * 0.6f);
         summary.set_isFeedbackBarVisible(true);
     }
 
@@ -103,7 +110,7 @@ protected:
 
 } // namespace
 
-TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStyles) {
+TEST_F(ScreenshotBaseRowTest, RowsInTheRowStyle) {
     if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
     ExpectAReadableClockBesideTheLabel();
@@ -111,12 +118,19 @@ TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStyles) {
     Check("rows_base_styles.png");
 }
 
-TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStylesOnALandscapeScreen) {
+TEST_F(ScreenshotBaseRowTest, RowsInTheRowStyleOnALandscapeScreen) {
     if (!Begin(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
     ExpectAReadableClockBesideTheLabel();
     ExpectAReadableArrowBesideTheLabel();
     Check("rows_base_styles_landscape.png");
+}
+
+TEST_F(ScreenshotBaseRowTest, TheWaitingLookInTheThreeStyles) {
+    if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Waiting();
+    Frames(2);
+    Check("rows_base_waiting.png");
 }
 
 TEST_F(ScreenshotBaseRowTest, ARowSlidOpenOverTwoOptions) {

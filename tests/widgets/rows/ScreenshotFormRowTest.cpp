@@ -1,7 +1,8 @@
 // Headless screens of generic form rows on a started GUI system with the real Tav skin,
 // compared with their reviewed references: a list of settings rows with an editable
-// text field, a masked password, a read-only value, a flag, a drop-down and a row with
-// the sub-menu arrow and a required-field marker, upright and on a landscape screen.
+// text field, a masked password, a read-only value, a flag, a drop-down, a row with the
+// sub-menu arrow and an empty required field with its marker, upright and on a landscape
+// screen.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "toolkit/core/kplIGui3dDropDownProController.h"
@@ -59,8 +60,12 @@ protected:
         zones.set_isTextEditable(false);
         zones.set_withoutIcon(true);
         zones.set_isArrowSubMenuVisible(true);
-        zones.set_isRequiredField(true);
         zones.Update();
+        // a new user's name: required and still empty, its field saying so
+        auto& name = NewRow(6, "Name");
+        name.setText("", "Required", engine::TextAnchor::MiddleCenter);
+        name.set_isRequiredField(true);
+        name.Update();
     }
     engine::SceneObject* list = nullptr;
     float H = 0, W = 0;
