@@ -29,6 +29,7 @@
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
@@ -600,12 +601,19 @@ void OpenFeatureRows() {
 
         kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
         const std::string icon = PngText(skin ? skin->tavTimerTexture() : nullptr);
+        // the log's time stamps in the text locale's culture, as the gallery's other dates
+        const platform::DateTime now = platform::DateTime::Now();
+        const auto stamp = [&now](double minutesAgo) {
+            return vnUtility::ToStringWithCulture(now.AddMinutes(-minutesAgo), kplGui3dMeshText::locale(),
+                                                  vnUtility::EDateTimeCultureType::G);
+        };
         const struct {
             kplIGui3dRowEventListProController* row;
-            const char *stamp, *user, *description;
+            std::string stamp;
+            const char *user, *description;
             bool blink;
-        } events[] = {{door, "14/05/2024 09:12:44", "admin", "Front door opened", false},
-                      {alarm, "14/05/2024 09:30:02", "system", "Smoke alarm in the kitchen", true}};
+        } events[] = {{door, stamp(28), "admin", "Front door opened", false},
+                      {alarm, stamp(11), "system", "Smoke alarm in the kitchen", true}};
         for (const auto& e : events) {
             e.row->item()->set_size({e.row->item()->size().x, 1.8f * r, 0});
             e.row->SetIcon(icon);

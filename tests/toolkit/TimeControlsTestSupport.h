@@ -6,6 +6,7 @@
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "platform/Clock.h"
+#include "platform/Culture.h"
 #include "platform/DateTime.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -18,8 +19,16 @@
 namespace toolkit_test {
 
 // A local date and time (it must exist).
-inline platform::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0) {
-    return platform::DateTime::FromParts(year, month, day, hour, minute, 0, 0, platform::DateTime::Kind::Local).value();
+inline platform::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return platform::DateTime::FromParts(year, month, day, hour, minute, second, 0, platform::DateTime::Kind::Local)
+        .value();
+}
+
+// A date and time written with a standard format ("G", "t") in the culture of the text
+// locale, as a server speaking that culture sends it in a text: sample texts of a screen
+// then read as the dates the screen formats itself.
+inline std::string InTextLocale(const platform::DateTime& at, const char* format) {
+    return at.ToString(format, platform::Culture::GetOr(kplGui3dMeshText::localeName()));
 }
 
 // Installs the time controls and makes the fake clock the default one for a test.

@@ -179,19 +179,23 @@ TEST_P(ScreenshotFeatureRowsTest, ThePowerMeterAsAGaugeTile) {
 TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     struct Entry {
-        const char* stamp;
+        std::string stamp;
         const char* user;
         const char* description;
         std::string icon;
         bool blink;
     };
+    // the server writes its time stamps in the screen's culture, as the screen's own dates read
+    const auto stamp = [](int hour, int minute, int second) {
+        return toolkit_test::InTextLocale(Local(2024, 5, 14, hour, minute, second), "G");
+    };
     const std::vector<Entry> entries{
         // a key for the door, a warning sign for the alarm
-        {"14/05/2024 09:12:44", "admin", "Front door opened",
-         TexturePng(kpl::Stage::Gui::System::skin()->tavPinTexture()), false},
-        {"14/05/2024 09:30:02", "system", "Smoke alarm in the kitchen",
+        {stamp(9, 12, 44), "admin", "Front door opened", TexturePng(kpl::Stage::Gui::System::skin()->tavPinTexture()),
+         false},
+        {stamp(9, 30, 2), "system", "Smoke alarm in the kitchen",
          TexturePng(kpl::Stage::Gui::System::skin()->tavErrorTexture()), true},
-        {"14/05/2024 09:40:51", "maria", "Garden lights switched on", "%%%", false},
+        {stamp(9, 40, 51), "maria", "Garden lights switched on", "%%%", false},
     };
     float y = Top();
     bool first = true;

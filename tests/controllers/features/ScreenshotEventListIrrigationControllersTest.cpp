@@ -126,16 +126,21 @@ TEST_P(ScreenshotEventListIrrigationTest, TheEventPopUpWithFiveEvents) {
     const kplIGui3dSkinPro& skin = Skin();
     const std::string icons = "[\"" + PngText(skin.tavInfoTexture()) + "\",\"" + PngText(skin.tavErrorTexture()) +
                               "\",\"" + PngText(skin.tavCameraTexture()) + "\"]";
+    // the server writes its time stamps in the screen's culture, as the screen's own dates read
+    const auto stamp = [](int hour, int minute, int second) {
+        return R"({"timestamp":")" +
+               toolkit_test::InTextLocale(toolkit_test::Local(2025, 3, 3, hour, minute, second), "G") + R"(",)";
+    };
     eventRow->onListViewPopUpClick()(eventRow);
     events.SetValue(scene_test::MakeTextFrame(
         230, Scope::Response,
-        R"({"icons":)" + icons +
-            R"(,"rows":[)"
-            R"({"timestamp":"03/03/2025 09:12:44","user":"admin","description":"Front door opened","iconID":0},)"
-            R"({"timestamp":"03/03/2025 09:30:02","user":"system","description":"Smoke alarm in the kitchen","iconID":1,"blink":true},)"
-            R"({"timestamp":"03/03/2025 09:31:40","user":"system","description":"Smoke alarm cleared after the kitchen window was opened and the sensor was checked","iconID":1},)"
-            R"({"timestamp":"03/03/2025 09:35:10","user":"maria","description":"Entrance camera recording","iconID":2},)"
-            R"({"timestamp":"03/03/2025 09:40:00","user":"admin","description":"Alarm armed","iconID":"x"}]})"));
+        R"({"icons":)" + icons + R"(,"rows":[)" + stamp(9, 12, 44) +
+            R"("user":"admin","description":"Front door opened","iconID":0},)" + stamp(9, 30, 2) +
+            R"("user":"system","description":"Smoke alarm in the kitchen","iconID":1,"blink":true},)" +
+            stamp(9, 31, 40) +
+            R"("user":"system","description":"Smoke alarm cleared after the kitchen window was opened and the sensor was checked","iconID":1},)" +
+            stamp(9, 35, 10) + R"("user":"maria","description":"Entrance camera recording","iconID":2},)" +
+            stamp(9, 40, 0) + R"("user":"admin","description":"Alarm armed","iconID":"x"}]})"));
     Frames(6);
     Check(Name("event_list_pop_up"));
 }
