@@ -6,6 +6,7 @@
 
 #include "core/kplJson.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tools/glyphs/FontFace.h"
 
 #include <stb_image.h>
 
@@ -178,6 +179,55 @@ TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
         missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     }
+}
+
+TEST(SampleProjects, TheIconsTheFontLacksAreDrawnBesideItsOwn) {
+    // The remote's mute key, its disc source and its OK key take glyphs the icon font does not
+    // have; the sheets draw them. A fault here leaves a sheet unbuilt or a cell blank.
+    tav::FontFace face;
+    std::string error;
+    ASSERT_TRUE(face.Open(tav::kIconFontFile, &error)) << error;
+    const int px = 84;
+    tav::FontFace::Glyph speaker, muted, disc, ok;
+    ASSERT_TRUE(face.Render(0xf026, px, speaker));
+    ASSERT_TRUE(face.Render(tav::kMutedSpeakerGlyph, px, muted));
+    ASSERT_TRUE(face.Render(tav::kDiscGlyph, px, disc));
+    ASSERT_TRUE(face.Render(tav::kOkCaptionGlyph, px, ok));
+    auto at = [](const tav::FontFace::Glyph& g, int x, int y) {
+        return g.coverage[static_cast<std::size_t>(y) * g.width + x];
+    };
+    // the muted speaker: the font's speaker as it is, then a cross where its waves would be,
+    // inked at its middle and clear at the middle of its top edge
+    ASSERT_EQ(muted.height, speaker.height);
+    ASSERT_GT(muted.width, speaker.width + px / 4);
+    for (int y = 0; y < speaker.height; ++y)
+        for (int x = 0; x < speaker.width; ++x) ASSERT_EQ(at(muted, x, y), at(speaker, x, y)) << x << "," << y;
+    int first = muted.width, last = -1;
+    for (int y = 0; y < muted.height; ++y)
+        for (int x = speaker.width; x < muted.width; ++x)
+            if (at(muted, x, y) > 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    ASSERT_GT(last - first, px / 4);
+    const int crossX = (first + last) / 2, half = (last - first) / 2;
+    EXPECT_EQ(at(muted, crossX, muted.height / 2), 255);
+    EXPECT_EQ(at(muted, crossX, muted.height / 2 - half + 1), 0);
+    EXPECT_EQ(at(muted, crossX, muted.height / 2 + half - 1), 0);
+    // the disc: a round face, inked between its centre hole and its rim, clear in the hole and
+    // in the corners of its box
+    ASSERT_EQ(disc.width, disc.height);
+    const int c = disc.width / 2;
+    EXPECT_EQ(at(disc, c, c), 0);
+    EXPECT_EQ(at(disc, c + disc.width * 3 / 8, c), 255);
+    EXPECT_EQ(at(disc, 0, 0), 0);
+    // the caption: two letters side by side, wider than tall, as wide as an icon about
+    ASSERT_GT(ok.width, ok.height);
+    EXPECT_GT(ok.width, px * 3 / 4);
+    EXPECT_LT(ok.width, px * 5 / 4);
+    int inked = 0;
+    for (std::uint8_t v : ok.coverage) inked += v > 128;
+    EXPECT_GT(inked, ok.width * ok.height / 5);
 }
 
 TEST(SampleProjects, ASeekersPreviousAndNextButtonsShowTwoDifferentPictures) {

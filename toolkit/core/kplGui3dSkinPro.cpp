@@ -239,7 +239,8 @@ const std::vector<std::string>& kplGui3dSkinPro::GeneralIconNames() {
         "save",       "saved",         "rotate_left", "rotate_right",  "more",      "search",     "about",
         "help",       "camera",        "player",      "previous",      "next",      "play",       "stop",
         "pause",      "max_volume",    "min_volume",  "medium_volume", "mute",      "shuffle",    "repeat",
-        "repeat_one", "player_device", "sunrise",     "sunset",        "switch_on", "switch_off", "paste"};
+        "repeat_one", "player_device", "sunrise",     "sunset",        "switch_on", "switch_off", "paste",
+        "navigator",  "disc"};
     return names;
 }
 

@@ -8,13 +8,125 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 namespace tav {
 
 struct FontFace::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    // the bold text face of the caption glyphs, opened at the first one drawn
+    std::unique_ptr<FontFace> caption;
+    bool captionTried = false;
 };
+
+namespace {
+
+std::uint8_t CoverByte(double cover) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(cover, 0.0, 1.0) * 255));
+}
+
+// The coverage of a pixel whose centre is at (px, py) by a stroke of `half` half width with
+// round ends from (x0, y0) to (x1, y1).
+double StrokeCover(double px, double py, double x0, double y0, double x1, double y1, double half) {
+    const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::clamp(half + 0.5 - std::hypot(px - (x0 + t * dx), py - (y0 + t * dy)), 0.0, 1.0);
+}
+
+void Blank(FontFace::Glyph& out, int width, int height) {
+    out.width = width;
+    out.height = height;
+    out.coverage.assign(static_cast<std::size_t>(width) * height, 0);
+}
+
+// The speaker of the icon font (its "volume off" glyph, the cone without waves) with a
+// cross where the waves would be, its strokes as heavy as the waves of the font's louder
+// speakers.
+bool MutedSpeaker(const FontFace& face, int pixels, FontFace::Glyph& out) {
+    FontFace::Glyph speaker;
+    if (!face.Render(0xf026, pixels, speaker)) return false;
+    const double half = std::max(1.0, 0.06 * pixels);
+    const double side = std::round(0.36 * pixels);
+    const int gap = static_cast<int>(std::lround(0.1 * pixels));
+    const int pad = static_cast<int>(std::ceil(half));
+    Blank(out, speaker.width + gap + static_cast<int>(side) + 2 * pad, speaker.height);
+    out.left = speaker.left;
+    out.top = speaker.top;
+    out.advance = speaker.left + out.width + speaker.left;
+    for (int y = 0; y < speaker.height; ++y)
+        for (int x = 0; x < speaker.width; ++x)
+            out.coverage[static_cast<std::size_t>(y) * out.width + x] =
+                speaker.coverage[static_cast<std::size_t>(y) * speaker.width + x];
+    const double cx = speaker.width + gap + pad + side / 2, cy = speaker.height / 2.0, r = side / 2;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = speaker.width; x < out.width; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            const double cover = std::max(StrokeCover(px, py, cx - r, cy - r, cx + r, cy + r, half),
+                                          StrokeCover(px, py, cx - r, cy + r, cx + r, cy - r, half));
+            std::uint8_t& c = out.coverage[static_cast<std::size_t>(y) * out.width + x];
+            c = std::max(c, CoverByte(cover));
+        }
+    return true;
+}
+
+// An optical disc as large as the icon font's full circle: a round face with a clear centre
+// hole and two short clear arcs of sheen, up left and down right.
+void Disc(int pixels, FontFace::Glyph& out) {
+    const int size = std::max(4, static_cast<int>(std::lround(0.86 * pixels)));
+    Blank(out, size, size);
+    out.left = static_cast<int>(std::lround(0.07 * pixels));
+    out.top = static_cast<int>(std::lround(0.79 * pixels));
+    out.advance = out.left * 2 + size;
+    const double c = size / 2.0, radius = c, hole = 0.22 * radius, sheen = 0.62 * radius;
+    const double sheenHalf = std::max(0.75, 0.06 * radius);
+    const double pi = std::numbers::pi;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double px = x + 0.5 - c, py = y + 0.5 - c, d = std::hypot(px, py);
+            double cover = std::min(std::clamp(radius - d + 0.5, 0.0, 1.0), std::clamp(d - hole + 0.5, 0.0, 1.0));
+            const double a = std::atan2(py, px);
+            const bool upLeft = a > -0.9 * pi && a<-0.6 * pi, downRight = a> 0.1 * pi && a < 0.4 * pi;
+            if (upLeft || downRight) cover *= 1.0 - std::clamp(sheenHalf + 0.5 - std::fabs(d - sheen), 0.0, 1.0);
+            out.coverage[static_cast<std::size_t>(y) * size + x] = CoverByte(cover);
+        }
+}
+
+// A caption in the bold text face: its glyphs side by side on one baseline, at a size
+// that makes it about as wide as an icon of `pixels` pixels.
+bool Caption(const FontFace& face, std::u32string_view text, int pixels, FontFace::Glyph& out) {
+    const int size = std::max(1, static_cast<int>(std::lround(0.62 * pixels)));
+    std::vector<std::pair<int, FontFace::Glyph>> placed;
+    int pen = 0, minX = 0, maxX = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (char32_t cp : text) {
+        FontFace::Glyph g;
+        if (!face.Render(cp, size, g)) return false;
+        const int x = pen + g.left;
+        if (first || x < minX) minX = x;
+        if (first || x + g.width > maxX) maxX = x + g.width;
+        if (first || g.top > top) top = g.top;
+        if (first || g.height - g.top > bottom) bottom = g.height - g.top;
+        first = false;
+        pen += g.advance;
+        placed.emplace_back(x, std::move(g));
+    }
+    if (placed.empty()) return false;
+    Blank(out, maxX - minX, top + bottom);
+    out.left = minX;
+    out.top = top;
+    out.advance = pen;
+    for (const auto& [x, g] : placed)
+        for (int y = 0; y < g.height; ++y)
+            for (int gx = 0; gx < g.width; ++gx) {
+                std::uint8_t& c = out.coverage[static_cast<std::size_t>(top - g.top + y) * out.width + (x - minX + gx)];
+                c = std::max(c, g.coverage[static_cast<std::size_t>(y) * g.width + gx]);
+            }
+    return true;
+}
+
+} // namespace
 
 FontFace::FontFace() : m_impl(std::make_unique<Impl>()) {}
 
@@ -46,6 +158,18 @@ bool FontFace::isOpen() const { return m_impl->face != nullptr; }
 bool FontFace::Render(char32_t codePoint, int pixels, Glyph& out) const {
     FT_Face face = m_impl->face;
     if (!face || pixels <= 0) return false;
+    switch (codePoint) {
+    case kMutedSpeakerGlyph: return MutedSpeaker(*this, pixels, out);
+    case kDiscGlyph: Disc(pixels, out); return true;
+    case kOkCaptionGlyph:
+        if (!m_impl->captionTried) {
+            m_impl->captionTried = true;
+            auto caption = std::make_unique<FontFace>();
+            if (caption->Open(kBoldTextFontFile)) m_impl->caption = std::move(caption);
+        }
+        return m_impl->caption && Caption(*m_impl->caption, U"OK", pixels, out);
+    default: break;
+    }
     const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(codePoint));
     if (index == 0 && codePoint != U' ') return false;
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));

@@ -8,7 +8,8 @@
 //    "color": "FFFFFF",
 //    "cells": [{"glyph": "f0eb", "color": "F2C14E"}, {}, {"glyph": "f011"}, ...]}
 // The cells run row by row from the top left corner, width / cell to a row; a cell
-// without a glyph stays clear. "glyph" is the code point in the icon font (hex);
+// without a glyph stays clear. "glyph" is the code point in the icon font (hex), or one
+// of the glyphs tools/glyphs draws where the font has none (FontFace.h);
 // "glyphPixels" the glyph's size in a cell (default two thirds of the cell); "scale"
 // draws the sheet that many times larger than the sizes the project names (a sharper
 // sheet of the same cells); "color" is each glyph's colour unless its cell names one.

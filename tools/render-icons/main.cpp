@@ -27,17 +27,21 @@ struct Icon {
 
 // In the order of kplGui3dSkinPro::GeneralIconNames().
 const std::vector<Icon> kGeneral = {
-    {"logo", 0xf015},          {"add", 0xf067},          {"remove", 0xf068},      {"delete", 0xf1f8},
-    {"starred", 0xf005},       {"setting", 0xf013},      {"duplicate", 0xf0c5},   {"menu", 0xf0c9},
-    {"back_to", 0xf112},       {"arrow_left", 0xf053},   {"arrow_right", 0xf054}, {"arrow_up", 0xf077},
-    {"arrow_down", 0xf078},    {"edit", 0xf040},         {"save", 0xf0c7},        {"saved", 0xf00c},
-    {"rotate_left", 0xf0e2},   {"rotate_right", 0xf01e}, {"more", 0xf141},        {"search", 0xf002},
-    {"about", 0xf05a},         {"help", 0xf059},         {"camera", 0xf030},      {"player", 0xf001},
-    {"previous", 0xf048},      {"next", 0xf051},         {"play", 0xf04b},        {"stop", 0xf04d},
-    {"pause", 0xf04c},         {"max_volume", 0xf028},   {"min_volume", 0xf026},  {"medium_volume", 0xf027},
-    {"mute", 0xf131},          {"shuffle", 0xf074},      {"repeat", 0xf079},      {"repeat_one", 0xf021},
-    {"player_device", 0xf26c}, {"sunrise", 0xf185},      {"sunset", 0xf186},      {"switch_on", 0xf205},
-    {"switch_off", 0xf204},    {"paste", 0xf0ea},
+    {"logo", 0xf015},          {"add", 0xf067},           {"remove", 0xf068},
+    {"delete", 0xf1f8},        {"starred", 0xf005},       {"setting", 0xf013},
+    {"duplicate", 0xf0c5},     {"menu", 0xf0c9},          {"back_to", 0xf112},
+    {"arrow_left", 0xf053},    {"arrow_right", 0xf054},   {"arrow_up", 0xf077},
+    {"arrow_down", 0xf078},    {"edit", 0xf040},          {"save", 0xf0c7},
+    {"saved", 0xf00c},         {"rotate_left", 0xf0e2},   {"rotate_right", 0xf01e},
+    {"more", 0xf141},          {"search", 0xf002},        {"about", 0xf05a},
+    {"help", 0xf059},          {"camera", 0xf030},        {"player", 0xf001},
+    {"previous", 0xf048},      {"next", 0xf051},          {"play", 0xf04b},
+    {"stop", 0xf04d},          {"pause", 0xf04c},         {"max_volume", 0xf028},
+    {"min_volume", 0xf026},    {"medium_volume", 0xf027}, {"mute", tav::kMutedSpeakerGlyph},
+    {"shuffle", 0xf074},       {"repeat", 0xf079},        {"repeat_one", 0xf021},
+    {"player_device", 0xf26c}, {"sunrise", 0xf185},       {"sunset", 0xf186},
+    {"switch_on", 0xf205},     {"switch_off", 0xf204},    {"paste", 0xf0ea},
+    {"navigator", 0xf047},     {"disc", tav::kDiscGlyph},
 };
 // In the order of kplGui3dSkinPro::MarkerIconNames().
 const std::vector<Icon> kMarkers = {
@@ -263,19 +267,32 @@ bool WriteAxis(const std::filesystem::path& file, bool horizontal, bool vertical
     return WritePng(file, s, s, 2, px);
 }
 
-// The joystick's knob (see WritePictures).
-bool WriteKnob(const std::filesystem::path& file, int size) {
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 2, 255);
+// The joystick's knob: a flat round face of the key faces' grey (the remote's keys sit on
+// such faces) with the caption "OK" in white at its middle, for the knob's press is the
+// remote's OK; 256 x 256 grey and alpha.
+bool WriteKnob(const tav::FontFace& face, const std::filesystem::path& file) {
+    const int size = 256;
+    const double faceGrey = 51 / 255.0;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 2, 0);
     const double c = (size - 1) / 2.0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const double u = (x - c) / c, v = (y - c) / c;
-            const double d = std::sqrt(u * u + v * v);
-            const double rim = std::clamp((d - 0.8) / 0.2, 0.0, 1.0);
-            const double light = std::exp(-((u + 0.35) * (u + 0.35) + (v + 0.35) * (v + 0.35)) * 3.0);
-            const double grey = std::clamp(0.82 - 0.3 * rim + 0.18 * light, 0.0, 1.0);
-            px[(static_cast<std::size_t>(y) * size + x) * 2] = Byte(grey);
+            const double d = std::hypot(x - c, y - c) / c;
+            px[(static_cast<std::size_t>(y) * size + x) * 2] = Byte(faceGrey);
             px[(static_cast<std::size_t>(y) * size + x) * 2 + 1] = Byte(Disc(d, size));
+        }
+    tav::FontFace::Glyph caption;
+    if (!face.Render(tav::kOkCaptionGlyph, 104, caption)) {
+        std::fprintf(stderr, "render-icons: no caption for the knob (install fonts-noto-core)\n");
+        return false;
+    }
+    int ox = 0, oy = 0;
+    tav::CentreInBox(caption, 0, 0, size, ox, oy);
+    for (int y = 0; y < caption.height; ++y)
+        for (int x = 0; x < caption.width; ++x) {
+            const double a = caption.coverage[static_cast<std::size_t>(y) * caption.width + x] / 255.0;
+            std::uint8_t& grey = px[(static_cast<std::size_t>(oy + y) * size + ox + x) * 2];
+            grey = Byte(faceGrey + (1.0 - faceGrey) * a);
         }
     return WritePng(file, size, size, 2, px);
 }
@@ -365,8 +382,6 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
     ok = ok && WriteAxis(items / "axis.png", true, true);
     ok = ok && WriteAxis(items / "axisX.png", true, false);
     ok = ok && WriteAxis(items / "axisY.png", false, true);
-    // the joystick's knob: a light disc with a darker rim and a soft highlight up left
-    ok = ok && WriteKnob(items / "tavNavigator.png", n);
     // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
     // the band shows whole in its own colours
     ok = ok && WritePng(items / "border.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
@@ -464,7 +479,7 @@ int main(int argc, char** argv) {
               WriteSheet(face, kMarkers, 255, outDir / "tav_list_icon.png") &&
               WriteSheet(face, kMarkers, 0, outDir / "tav_list_icon_selected.png") &&
               WritePictures(outDir, outDir.parent_path().parent_path().parent_path() / "kpl/textures") &&
-              WriteLoginPictures(face, outDir.parent_path());
+              WriteKnob(face, outDir / "tavNavigator.png") && WriteLoginPictures(face, outDir.parent_path());
     for (const Picture& p : kPictures) ok = ok && WritePicture(face, p, outDir);
     return ok ? 0 : 1;
 }

@@ -46,20 +46,6 @@ inline IconModel Icon(const std::string& name, bool selected = false) {
     return icon;
 }
 
-// The source's picture: a named icon of the general sheet, or "disc", the skin's ring with a
-// dot (the sheet has no disc of its own).
-inline IconModel SourceIcon(const std::string& name) {
-    if (name != "disc") return Icon(name);
-    IconModel icon;
-    const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
-    if (!skin) return icon;
-    icon.set_Icon(skin->radiusSelectedTexture());
-    icon.set_IconTextureSize({1, 1, 0});
-    icon.set_IconTextureOffset({0, 0, 0});
-    icon.set_IconTextureColor({255, 255, 255, 255});
-    return icon;
-}
-
 // The names of the key pictures, key i taking name i modulo their count.
 inline const std::vector<std::string>& KeyNames() {
     static const std::vector<std::string> names{"play",    "pause",      "stop",       "previous",
@@ -72,7 +58,7 @@ inline const std::vector<std::string>& KeyNames() {
 struct DeviceSpec {
     enum class EMore { None, KeyPad, List };
     std::string title = "TV";
-    // the source's picture (see SourceIcon)
+    // the source's picture: a named icon of the general sheet
     std::string icon = "player_device";
     bool navigator = true;
     // The navigation-pad entries present (command numbers 0 to 14); all by default.
@@ -115,7 +101,7 @@ inline MultimediaDeviceModel Device(const DeviceSpec& spec) {
                 e[i]->set_isSwitch(spec.switches.count(i) != 0);
             }
         nav->Init(e[0], e[1], e[2], e[3], e[14], e[4], e[5], e[6], e[7], e[8], e[9], e[10], e[11], e[12], e[13],
-                  Icon("menu"));
+                  Icon("navigator"));
     }
     std::shared_ptr<KeyPadModel> keyPad;
     if (spec.keys) keyPad = Pad(Icon("more"), *spec.keys, spec.blankKeys);
@@ -135,7 +121,7 @@ inline MultimediaDeviceModel Device(const DeviceSpec& spec) {
         }
         more = list;
     }
-    return MultimediaDeviceModel(nav, keyPad, spec.title, SourceIcon(spec.icon), more);
+    return MultimediaDeviceModel(nav, keyPad, spec.title, Icon(spec.icon), more);
 }
 
 inline RemoteControllerModel Model(const std::vector<DeviceSpec>& specs) {

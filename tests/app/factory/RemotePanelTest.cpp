@@ -64,7 +64,7 @@ protected:
     static std::string Picture(const kplIGui3dTavImageProController* b) {
         if (!b) return "-";
         const engine::Vector2 o = b->imageItem()->item()->mesh()->textureOffset();
-        for (const char* name : {"more", "player_device", "search", "menu"}) {
+        for (const char* name : {"more", "player_device", "search", "navigator"}) {
             const engine::Vector3 e = Icon(name).IconTextureOffset();
             if (std::fabs(e.x - o.x) < 1e-5f && std::fabs(e.y - o.y) < 1e-5f) return name;
         }
@@ -140,16 +140,16 @@ TEST_F(RemotePanelTest, PadButtonsMoveBetweenNavigatorPadsAndList) {
         bool rebuilt;            // the pad or list shown before was made anew
     };
     const Case cases[] = {
-        {"navigator, left", withList, "", 'L', "left", "menu", "search", 1, 0, false},
-        {"navigator, list", withList, "", 'R', "list", "more", "menu", 1, 2, false},
+        {"navigator, left", withList, "", 'L', "left", "navigator", "search", 1, 0, false},
+        {"navigator, list", withList, "", 'R', "list", "more", "navigator", 1, 2, false},
         {"left pad, left", withList, "L", 'L', "navigator", "more", "search", 1, 0, false},
-        {"left pad, list", withList, "L", 'R', "list", "more", "menu", 1, 2, false},
+        {"left pad, list", withList, "L", 'R', "list", "more", "navigator", 1, 2, false},
         {"list, list", withList, "R", 'R', "navigator", "more", "search", 1, 0, false},
-        {"list, left", withList, "R", 'L', "left", "menu", "search", 1, 0, false},
-        {"navigator, right", withPads, "", 'R', "right", "more", "menu", 0, 0, false},
+        {"list, left", withList, "R", 'L', "left", "navigator", "search", 1, 0, false},
+        {"navigator, right", withPads, "", 'R', "right", "more", "navigator", 0, 0, false},
         {"right pad, right", withPads, "R", 'R', "navigator", "more", "player_device", 0, 0, false},
-        {"right pad, left", withPads, "R", 'L', "left", "menu", "player_device", 1, 0, false},
-        {"left pad, right", withPads, "L", 'R', "right", "more", "menu", 0, 0, false},
+        {"right pad, left", withPads, "R", 'L', "left", "navigator", "player_device", 1, 0, false},
+        {"left pad, right", withPads, "L", 'R', "right", "more", "navigator", 0, 0, false},
         {"no navigator: left pad, left", noNavigator, "", 'L', "left", "more", "search", 1, 0, true},
         {"no navigator: left pad, list", noNavigator, "", 'R', "list", "more", "search", 1, 2, false},
         {"no navigator: list, list", noNavigator, "R", 'R', "list", "more", "search", 1, 2, true},

@@ -220,8 +220,8 @@ protected:
     }
 
     remoteControlMVController& Bind(SG::RemoteControl* node, kplIGui3dTavRowRemoteControlProController* row) {
-        controllers.push_back(std::make_unique<remoteControlMVController>(node, &tav, row, &resources,
-                                                                          Trees::Cell("menu"), &sceneController));
+        controllers.push_back(std::make_unique<remoteControlMVController>(
+            node, &tav, row, &resources, Trees::Cell("player_device"), &sceneController));
         return *controllers.back();
     }
     Panel* PanelOf(const remoteControlMVController& c) const { return dynamic_cast<Panel*>(c.RemotePopUpGfx()); }

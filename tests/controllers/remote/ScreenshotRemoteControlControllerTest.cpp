@@ -67,7 +67,7 @@ protected:
         SG::MultimediaDevice* tv = trees.Device(*remote, "TV");
         Looks(*tv, "player_device");
         SG::NavigationPad* nav = trees.Navigator(*tv);
-        Looks(*nav, "arrow");
+        Looks(*nav, "navigator");
         nav->Up = Button<SG::Pulse>(nav, "up", "arrow_up");
         nav->Down = Button<SG::Pulse>(nav, "down", "arrow_down");
         nav->Left = Button<SG::Pulse>(nav, "left", "arrow_left");
@@ -88,7 +88,7 @@ protected:
                                             "min_volume", "mute",  "shuffle", "repeat",   "repeat_one"};
         for (const char* name : names) Looks(*trees.Key<SG::Pulse>(*keys, name), name, name);
         SG::MultimediaDevice* disc = trees.Device(*remote, "Disc");
-        Looks(*disc, "play");
+        Looks(*disc, "disc");
         SG::NavigationPad* discNav = trees.Navigator(*disc);
         discNav->Ok = Button<SG::Pulse>(discNav, "disc ok", "saved");
         return remote;

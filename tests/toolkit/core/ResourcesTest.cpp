@@ -89,7 +89,7 @@ TEST(ResourcesBuilder, IconUVsFromSheetOffsets) {
 
 TEST(ResourcesBuilder, AtlasOfTheGeneralIconNames) {
     const auto& names = kplGui3dSkinPro::GeneralIconNames();
-    ASSERT_EQ(names.size(), 42u);
+    ASSERT_EQ(names.size(), 44u);
     auto atlas = kplResourcesBuilder::BuildAtlas(Sheet(1024, 768), {128, 128}, names);
     ExpectVec4(atlas->Get("logo"), 0.125f, 1.0f / 6, 0, 1 - 1.0f / 6);
     ExpectVec4(atlas->Get(names[8]), 0.125f, 1.0f / 6, 0, 1 - 2.0f / 6);

@@ -115,7 +115,7 @@ TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont) {
     EXPECT_FALSE(accounts[0]->isFavorite());
     EXPECT_EQ(accounts[0]->color(), "FFFFFFFF");
 
-    EXPECT_EQ(skin.iconsNames().size(), 42u);
+    EXPECT_EQ(skin.iconsNames().size(), 44u);
     EXPECT_EQ(skin.tavIconsNames().size(), 10u);
     ASSERT_TRUE(skin.icons());
     ASSERT_TRUE(skin.iconsSelected());
@@ -191,7 +191,7 @@ TEST_F(SkinTest, UnknownOnALoadedSkinLoadsTheCommonResourcesOnly) {
     EXPECT_EQ(skin.eSkin(), E::Unknown);
     ASSERT_TRUE(skin.defaultAccount());
     EXPECT_TRUE(skin.defaultAccount()->empty());
-    EXPECT_EQ(skin.iconsNames().size(), 42u);
+    EXPECT_EQ(skin.iconsNames().size(), 44u);
     EXPECT_TRUE(skin.rgbaUvMaterial());
     EXPECT_TRUE(skin.font());
     EXPECT_TRUE(skin.logoTexture()); // Tav's texture set stays in its fields
