@@ -54,6 +54,14 @@ kpl::Ruvo::Frame ServerValue(std::uint8_t value) {
     return frame;
 }
 
+// A text value as the server sends it.
+kpl::Ruvo::Frame ServerText(const std::string& text) {
+    kpl::Ruvo::Frame frame;
+    frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    frame.SetAsString(text);
+    return frame;
+}
+
 // The scene controller, its factory slots and the navigation answered by the test.
 template <class Base>
 class PageFixture : public Base {
@@ -389,6 +397,12 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
     auto* kitchen = static_cast<SceneGraph::Base*>(home->children()[0]);
+    // the server has answered the rows' first values (the light off, no favourites yet):
+    // the rows at rest, not waiting (greyed, with the feedback edge)
+    for (auto* child : kitchen->children()) {
+        if (auto* light = dynamic_cast<SceneGraph::Switch*>(child)) light->SetValue(ServerValue(0));
+        if (auto* favourites = dynamic_cast<SceneGraph::Favorites*>(child)) favourites->SetValue(ServerText("[]"));
+    }
     controller.PopulateList(kitchen, &resources, false, false, -1, -1);
     Frames(8);
     Check(Name("rows"));
