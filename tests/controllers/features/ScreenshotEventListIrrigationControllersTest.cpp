@@ -49,7 +49,7 @@ std::string PngText(const std::shared_ptr<engine::Texture2D>& texture) {
 std::optional<IconModel> GlyphIcon(kpl::Stage::ResourcesManager& resources, const std::string& id,
                                    const std::string& glyph) {
     const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(
-        R"({"width": 128, "height": 128, "cell": 128, "glyphPixels": 84, "cells": [{"glyph": ")" + glyph + R"("}]})");
+        R"({"width": 128, "height": 128, "cell": 128, "glyphPixels": 112, "cells": [{"glyph": ")" + glyph + R"("}]})");
     tav::FontFace font;
     kpl::Bytes png;
     std::string error;
