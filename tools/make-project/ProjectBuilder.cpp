@@ -277,21 +277,41 @@ kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {
 }
 
 namespace {
-// the generated sheet's cells of the minus and plus signs the thermostats' buttons show
-constexpr int kMinusCell = 62, kPlusCell = 63;
+// The generated sheet's cells: from kKindCell on one glyph per kind of component (in the
+// order of the generated components' kinds), from kRoomCell one per room (the tabs), from
+// kAreaCell one per part of the home (the menus, again in the cells up to the last two),
+// a way out for the user's log-out button, a shutter's buttons; the last two the minus and plus signs the
+// thermostats' buttons show.
+constexpr int kKindCell = 0, kRoomCell = 10, kAreaCell = 20, kLogoutCell = 30, kMinusCell = 62, kPlusCell = 63;
+// a shutter's three buttons: up, stop and down
+constexpr int kUpCell = 31, kStopCell = 32, kDownCell = 33;
+// switch: a bulb; slider: sliders; info: a thermometer; shutter: a window; pulse: a bell;
+// dimmer: a bulb; thermostat: a flame; scenario: a wand; combo (fan speed): a dial;
+// label (a group of lights): a bulb
+constexpr const char* kKindGlyphs[] = {"f0eb", "f1de", "f2c9", "f2d0", "f0f3", "f0eb", "f06d", "f0d0", "f0e4", "f0eb"};
+// kitchen, living room, bedroom, bathroom, study, dining room, hall, nursery, laundry,
+// guest room
+constexpr const char* kRoomGlyphs[] = {"f0f5", "f26c", "f236", "f2cd", "f02d", "f0f5", "f090", "f1ae", "f043", "f007"};
+// house, garden, garage, attic, cellar, annex, studio, office, loft, porch
+constexpr const char* kAreaGlyphs[] = {"f015", "f06c", "f1b9", "f1ad", "f187", "f1ad", "f03e", "f0b1", "f1ad", "f090"};
 } // namespace
 
 bool ProjectBuilder::AddLargeProjectIconSheet(std::string* error) {
-    // 64 cells of common building-automation glyphs (light, power, thermometer, ...),
-    // the icon records of the generated project take them by index; the last two the
-    // minus and plus signs
-    static const char* const kGlyphs[] = {"f0eb", "f011", "f2c9", "f015", "f0e7", "f185", "f186", "f023",
-                                          "f1eb", "f043", "f06d", "f0c2", "f072", "f1b9", "f0f4", "f236"};
+    // 64 cells of building-automation glyphs: the icon records of the generated project
+    // take them by what they stand for (a component's kind, a room, a part of the home)
     kpl::JsonWriter w;
     w.BeginObject().Key("width").Int(512).Key("height").Int(512).Key("cell").Int(64).Key("glyphPixels").Int(44);
     w.Key("cells").BeginArray();
     for (int i = 0; i < 64; ++i) {
-        const char* glyph = i == kMinusCell ? "f068" : i == kPlusCell ? "f067" : kGlyphs[i % 16];
+        const char* glyph = i == kMinusCell    ? "f068"
+                            : i == kPlusCell   ? "f067"
+                            : i == kLogoutCell ? "f08b"
+                            : i == kUpCell     ? "f062"
+                            : i == kStopCell   ? "f256"
+                            : i == kDownCell   ? "f063"
+                            : i >= kAreaCell   ? kAreaGlyphs[(i - kAreaCell) % 10]
+                            : i >= kRoomCell   ? kRoomGlyphs[i - kRoomCell]
+                                               : kKindGlyphs[i - kKindCell];
         w.BeginObject().Member("glyph", glyph).EndObject();
     }
     w.EndArray().EndObject();
@@ -314,7 +334,9 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
     static const char* const kinds[] = {"switch", "slider",     "info",     "shutter", "pulse",
                                         "dimmer", "thermostat", "scenario", "combo",   "label"};
     kpl::JsonWriter w;
-    auto icon = [&](int index) {
+    // the icon record of the sheet's cell `index`, for the look `status` (0 the normal one,
+    // 1 the one of the on state)
+    auto icon = [&](int index, int status) {
         w.BeginObject();
         w.Key("position").BeginObject().Key("x").Int(-(index % 8) * 64).Key("y").Int(-(index / 8 % 8) * 64).EndObject();
         w.Key("color").BeginObject().Key("R").Int(255).Key("G").Int(255).Key("B").Int(255).EndObject();
@@ -322,7 +344,7 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         w.Key("setSize").BeginObject().Key("w").Int(512).Key("h").Int(512).EndObject();
         w.Key("scaleFactor").Double(1.0);
         w.Key("enableColors").String("false");
-        w.Key("status").Int(index % 2);
+        w.Key("status").Int(status);
         w.Member("srcId", "sheet");
         w.EndObject();
     };
@@ -352,13 +374,21 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         }
         if (i % 10 != 0 && i >= 10) w.Member("parentUId", std::to_string(1000 + (i / 10) * 10));
         w.Member("tags", i % 3 == 0 ? "light|floor" + std::to_string(i % 4) : "");
-        // two icons; a thermostat draws four: its own, the minus button, a second look and the
-        // plus button (the sheet's last two cells)
+        // two icons, the glyph of its kind for both looks; a thermostat draws four: its own,
+        // the minus button, a second look and the plus button (the sheet's last two cells);
+        // a shutter three, the pictures of its up, stop and down buttons
+        const int kindCell = kKindCell + i % 10;
         w.Key("icons").BeginArray();
-        icon(i);
-        if (i % 10 == 6) icon(kMinusCell);
-        icon(i + 1);
-        if (i % 10 == 6) icon(kPlusCell);
+        if (i % 10 == 3) {
+            icon(kUpCell, 0);
+            icon(kStopCell, 1);
+            icon(kDownCell, 0);
+        } else {
+            icon(kindCell, 0);
+            if (i % 10 == 6) icon(kMinusCell, 0);
+            icon(kindCell, 1);
+            if (i % 10 == 6) icon(kPlusCell, 1);
+        }
         w.EndArray();
         w.EndObject();
     }
@@ -367,9 +397,9 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
     w.BeginObject().Member("name", "user").Member("id", "1").Member("description", "generated");
     w.Member("userInterfaceStyle", "classic").Member("locale", "en-US").Member("userlevel", "");
     w.Key("logoutIcon");
-    icon(1);
+    icon(kLogoutCell, 0);
     w.Key("homeIcon");
-    icon(2);
+    icon(kAreaCell, 0);
     // Every component is placed: a menu per ten tabs, a tab per `tabRows` components, a
     // row per component.
     auto named = [](const char* prefix, int n) {
@@ -399,8 +429,7 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
             w.BeginObject().Member("UId", named("m", i / menuRows));
             w.Member("name", caption(kAreas, i / menuRows));
             w.Key("icon");
-            // the first one, the house, with the sheet's house
-            icon(i / menuRows == 0 ? 3 : i / menuRows);
+            icon(kAreaCell + i / menuRows % 10, 0);
             w.EndObject();
         }
         if (i % tabRows == 0) {
@@ -408,7 +437,7 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
             w.Member("parentUid", named("m", i / menuRows)).Member("UILevel", "level-12");
             w.Member("name", caption(kRooms, i / tabRows));
             w.Key("icon");
-            icon(i / tabRows);
+            icon(kRoomCell + i / tabRows % 10, 0);
             w.EndObject();
         }
         w.BeginObject().Member("UId", named("r", i));
@@ -416,7 +445,7 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         w.Member("name", caption(kThings, i)).Member("referenceUId", std::to_string(uid));
         w.Member("guiUUID", named("g-", uid));
         w.Key("icon");
-        icon(i);
+        icon(kKindCell + i % 10, 0);
         w.EndObject();
     }
     w.EndArray();

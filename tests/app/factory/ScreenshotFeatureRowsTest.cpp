@@ -6,6 +6,7 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
+#include "core/kplJson.h"
 #include "engine/Screen.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
@@ -14,6 +15,8 @@
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "tools/glyphs/FontFace.h"
+#include "tools/make-project/ProjectPictures.h"
 #include "widgets/entry/kplIGui3dTavPowerMeterProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/events/kplGui3dRowEventListProController.h"
@@ -85,6 +88,22 @@ protected:
         return icon;
     }
     // A picture of the skin as the Base64 text of a PNG file, as the server sends icons.
+    // The Base64 PNG of the white glyph `glyph` (hex) of the icon font, as a project's icon
+    // sheet draws it; empty when the font cannot draw it.
+    static std::string GlyphPng(const std::string& glyph) {
+        const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(
+            R"({"width": 128, "height": 128, "cell": 128, "glyphPixels": 112, "cells": [{"glyph": ")" + glyph +
+            R"("}]})");
+        tav::FontFace font;
+        kpl::Bytes png;
+        std::string error;
+        if (!sheet || !font.Open(tav::kIconFontFile, &error) ||
+            !tav::ProjectPictures::DrawIconSheet(*sheet, font, png, &error)) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        return platform::Base64Encode(png.data(), png.size());
+    }
     static std::string TexturePng(const std::shared_ptr<engine::Texture2D>& texture) {
         if (!texture) return {};
         const int w = texture->width(), h = texture->height();
@@ -190,12 +209,12 @@ TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
         return toolkit_test::InTextLocale(Local(2024, 5, 14, hour, minute, second), "G");
     };
     const std::vector<Entry> entries{
-        // a key for the door, a warning sign for the alarm
+        // a key for the door, a warning sign for the alarm, a bulb for the lights
         {stamp(9, 12, 44), "admin", "Front door opened", TexturePng(kpl::Stage::Gui::System::skin()->tavPinTexture()),
          false},
         {stamp(9, 30, 2), "system", "Smoke alarm in the kitchen",
          TexturePng(kpl::Stage::Gui::System::skin()->tavErrorTexture()), true},
-        {stamp(9, 40, 51), "maria", "Garden lights switched on", "%%%", false},
+        {stamp(9, 40, 51), "maria", "Garden lights switched on", GlyphPng("f0eb"), false},
     };
     float y = Top();
     bool first = true;

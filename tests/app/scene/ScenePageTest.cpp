@@ -10,6 +10,7 @@
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
 #include "controllers/setpoints/vnColorPopUp.h"
+#include "engine/Color32.h"
 #include "engine/Time.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraph.h"
@@ -29,6 +30,7 @@
 #include "widgets/containers/kplIGui3dTavSafeButtonProController.h"
 #include "widgets/containers/kplIGui3dTavTabListProController.h"
 #include "widgets/entry/kplIGui3dTavRGBProController.h"
+#include "widgets/page/kplGui3dTavIconProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 
@@ -49,6 +51,14 @@ kpl::Ruvo::Frame ServerValue(std::uint8_t value) {
     kpl::Ruvo::Frame frame;
     frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
     frame.SetAsUChar(value);
+    return frame;
+}
+
+// A text value as the server sends it.
+kpl::Ruvo::Frame ServerText(const std::string& text) {
+    kpl::Ruvo::Frame frame;
+    frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    frame.SetAsString(text);
     return frame;
 }
 
@@ -388,6 +398,12 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
     auto* kitchen = static_cast<SceneGraph::Base*>(home->children()[0]);
+    // the server has answered the rows' first values (the light off, no favourites yet):
+    // the rows at rest, not waiting (greyed, with the feedback edge)
+    for (auto* child : kitchen->children()) {
+        if (auto* light = dynamic_cast<SceneGraph::Switch*>(child)) light->SetValue(ServerValue(0));
+        if (auto* favourites = dynamic_cast<SceneGraph::Favorites*>(child)) favourites->SetValue(ServerText("[]"));
+    }
     controller.PopulateList(kitchen, &resources, false, false, -1, -1);
     Frames(8);
     Check(Name("rows"));
@@ -429,6 +445,19 @@ protected:
         }
         return scene;
     }
+    // Frames until the running scenario's icon on the main bar, which fades out and comes
+    // back again and again, stands (almost) opaque: taken halfway through the fade it
+    // shows grey, or black on the folded bar, as a disabled one would.
+    bool UntilTheRunningIconShows() {
+        return FramesUntil([this] {
+            kplIGui3dTavMainListProController* main = controller.MainList();
+            if (!main || !main->list()) return false;
+            const auto tiles = main->list()->children();
+            auto* party = tiles.empty() ? nullptr : dynamic_cast<kplGui3dTavIconProController*>(tiles[0]);
+            kplIGui3dMesh* mesh = party ? party->iconMesh() : nullptr;
+            return mesh && engine::Color32(mesh->color()).a >= 235;
+        });
+    }
 };
 
 TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
@@ -446,11 +475,13 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     movie->SetValue(ServerValue(0));
     controller.PopulateList(scene, &resources, false, false, -1, -1);
     Frames(6);
+    ASSERT_TRUE(UntilTheRunningIconShows());
     Check("scene_scenario_home" + std::string(GetParam() ? "_landscape" : "") + ".png");
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
     controller.PopulateList(menu, &resources, false, false, -1, -1);
     Frames(8);
+    ASSERT_TRUE(UntilTheRunningIconShows());
     Check("scene_scenario_tabs" + std::string(GetParam() ? "_landscape" : "") + ".png");
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
@@ -458,6 +489,7 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     auto* tab = static_cast<SceneGraph::Base*>(menu->children()[1]);
     controller.PopulateList(tab, &resources, false, false, -1, -1);
     Frames(8);
+    ASSERT_TRUE(UntilTheRunningIconShows());
     Check("scene_scenario_rows" + std::string(GetParam() ? "_landscape" : "") + ".png");
 }
 

@@ -9,19 +9,24 @@
 
 #include "controllers/features/eventListViewMVController.h"
 #include "controllers/features/irrigationMVController.h"
+#include "core/kplJson.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Crypto.h"
 #include "services/vnScreen.h"
+#include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "tools/glyphs/FontFace.h"
+#include "tools/make-project/ProjectPictures.h"
 #include "widgets/page/kplGui3dTavEventListViewProController.h"
 #include "widgets/page/kplGui3dTavIrrigationRowProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,26 @@ std::string PngText(const std::shared_ptr<engine::Texture2D>& texture) {
     const std::vector<std::uint8_t> png =
         engine::ImageCodec::EncodePng(pixels.data(), texture->width(), texture->height(), 4, true);
     return platform::Base64Encode(png.data(), png.size());
+}
+
+// The white picture of one glyph `glyph` (hex) of the icon font, cached in `resources`
+// under `id`, as a project's icon sheet draws it; none when the font cannot draw it.
+std::optional<IconModel> GlyphIcon(kpl::Stage::ResourcesManager& resources, const std::string& id,
+                                   const std::string& glyph) {
+    const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(
+        R"({"width": 128, "height": 128, "cell": 128, "glyphPixels": 112, "cells": [{"glyph": ")" + glyph + R"("}]})");
+    tav::FontFace font;
+    kpl::Bytes png;
+    std::string error;
+    if (!sheet || !font.Open(tav::kIconFontFile, &error) ||
+        !tav::ProjectPictures::DrawIconSheet(*sheet, font, png, &error)) {
+        ADD_FAILURE() << error;
+        return std::nullopt;
+    }
+    IconModel icon;
+    icon.set_Icon(resources.CreateTexture2D(id, png));
+    icon.set_IconTextureColor({255, 255, 255, 255});
+    return icon;
 }
 
 class ScreenshotEventListIrrigationTest : public ControllersScreenTest {
@@ -67,7 +92,8 @@ protected:
         ASSERT_NE(eventRow, nullptr);
         ASSERT_NE(gardenRow, nullptr);
         eventRow->SetIcon(IconModel::NotificationDefaultIcon());
-        gardenRow->SetIcon(IconModel::ZoneIcon());
+        // a drop of water for the watering (the skin's zone picture is a map pin)
+        gardenRow->SetIcon(GlyphIcon(pictures, "water-drop", "f043"));
         // a page: a plain row, the two rows, a plain row
         const float R = RowH();
         float y = top - 0.1f;
@@ -103,6 +129,7 @@ protected:
     }
 
     toolkit_test::TimeControlsHooks m_hooks;
+    kpl::Stage::ResourcesManager pictures;
     SG::Scene scene;
     SG::EventList events{&scene};
     SG::Irrigation garden{&scene};

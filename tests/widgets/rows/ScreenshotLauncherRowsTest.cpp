@@ -1,7 +1,8 @@
 // Headless screens of the launcher rows on a started GUI system with the real Tav skin,
 // compared with their reviewed references: the map-template, PIN-pad and remote-control
-// rows in the row style (the first with the skin's remote-control picture, the others
-// with icons of their own) and a remote-control row as a floor-plan tile.
+// rows in the row style and a remote-control row as a floor-plan tile, each with an icon
+// of its own as the scene gives it (the skin's remote-control picture they show before
+// is a phone).
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "toolkit/core/kplGui3dAtlas.h"
@@ -45,7 +46,21 @@ protected:
 
 TEST_F(ScreenshotLauncherRowsTest, TheThreeLaunchersInARowListAndATile) {
     if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    NewRow<kplGui3dTavRowMapTemplatePro>(0, "Ground floor");
+    const auto icons = kpl::Stage::Gui::System::skin()->icons();
+    // a white record of the skin's icon `cell`
+    auto cellIcon = [&icons](const char* cell) {
+        const engine::Vector4 at = icons->Get(cell);
+        IconModel icon;
+        icon.set_Icon(icons->texture());
+        icon.set_IconTextureSize({at.x, at.y, 0});
+        icon.set_IconTextureOffset({at.z, at.w, 0});
+        icon.set_IconTextureColor({255, 255, 255, 255});
+        return icon;
+    };
+    // the house for the plan of its ground floor
+    auto& plan = NewRow<kplGui3dTavRowMapTemplatePro>(0, "Ground floor");
+    plan.SetIcon(cellIcon("logo"));
+    plan.Update();
     auto& pin = NewRow<kplGui3dTavRowPinPadPro>(1, "Alarm keypad");
     // a key for the keypad, a television for the TV's remote control
     IconModel key;
@@ -53,18 +68,13 @@ TEST_F(ScreenshotLauncherRowsTest, TheThreeLaunchersInARowListAndATile) {
     key.set_IconTextureColor({255, 255, 255, 255});
     pin.SetIcon(key);
     auto& remote = NewRow<kplGui3dTavRemoteControlRowPro>(2, "Living room TV");
-    IconModel tv;
-    const auto icons = kpl::Stage::Gui::System::skin()->icons();
-    const engine::Vector4 cell = icons->Get("player_device");
-    tv.set_Icon(icons->texture());
-    tv.set_IconTextureSize({cell.x, cell.y, 0});
-    tv.set_IconTextureOffset({cell.z, cell.w, 0});
-    tv.set_IconTextureColor({255, 255, 255, 255});
-    remote.SetIcon(tv);
+    remote.SetIcon(cellIcon("player_device"));
     remote.Update();
 
-    // the remote-control row as a tile on a floor plan, below the list
-    auto& tile = NewRow<kplGui3dTavRemoteControlRowPro>(4, "Tile", EStyle::IconStyle);
+    // the bedroom TV's remote control as a tile on a floor plan, below the list
+    auto& tile = NewRow<kplGui3dTavRemoteControlRowPro>(4, "Bedroom TV", EStyle::IconStyle);
     tile.item()->set_size({2 * H, 2 * H, 0});
+    tile.SetIcon(cellIcon("player_device"));
+    tile.Update();
     Check("rows_launchers.png");
 }

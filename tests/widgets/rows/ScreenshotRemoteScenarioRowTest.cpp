@@ -1,9 +1,11 @@
 // Headless screens of the recorded-scenario row on a started GUI system with the real Tav
-// skin, compared with their reviewed references: rows stopped (white star), playing
-// halfway through the fade and recording (red star).
+// skin, compared with their reviewed references: rows with pictures of their own (as the
+// scene gives each its node's icon), stopped (white), playing a third of the way through
+// the fade and recording (red).
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/Color32.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "widgets/rows/kplGui3dTavRowRemoteScenarioPro.h"
 
@@ -23,12 +25,21 @@ protected:
         W = kpl::Stage::Gui::System::mainCamera()->worldViewDelta().x;
         list->transform().set_position({-W / 2, 0.9f, 0});
     }
-    kplGui3dTavRowRemoteScenarioProController& NewRow(int row, const std::string& label, EState state) {
+    // A row of the skin's icon `cell` (its colour is the state's).
+    kplGui3dTavRowRemoteScenarioProController& NewRow(int row, const std::string& label, const char* cell,
+                                                      EState state) {
         auto& r = Make<kplGui3dTavRowRemoteScenarioPro>("scenario");
         r.item()->transform()->SetParent(&list->transform(), false);
         r.item()->transform()->set_localPosition({0, -H * static_cast<float>(row), 0});
         r.item()->set_size({W, H, 0});
         r.baseItemRow()->set_label(label);
+        const auto icons = kpl::Stage::Gui::System::skin()->icons();
+        const engine::Vector4 at = icons->Get(cell);
+        IconModel icon;
+        icon.set_Icon(icons->texture());
+        icon.set_IconTextureSize({at.x, at.y, 0});
+        icon.set_IconTextureOffset({at.z, at.w, 0});
+        r.SetIcon(icon);
         r.Update();
         r.SetValue(state);
         return r;
@@ -42,11 +53,12 @@ protected:
 TEST_F(ScreenshotRemoteScenarioRowTest, StoppedPlayingAndRecording) {
     if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Frames(1); // the world's first frame
-    NewRow(0, "Evening (stopped)", EState::Stop);
-    auto& playing = NewRow(1, "Holiday lights (playing)", EState::Play);
-    NewRow(2, "Morning (recording)", EState::Recording);
-    // halfway through the fade: the first step and 12 more, one a frame
-    Frames(12, 0.05);
-    ASSERT_EQ(125, engine::Color32(playing.remoteScenarioMesh()->color()).a);
+    NewRow(0, "Evening (stopped)", "sunset", EState::Stop);
+    auto& playing = NewRow(1, "Party music (playing)", "player", EState::Play);
+    NewRow(2, "Morning (recording)", "sunrise", EState::Recording);
+    // a third of the way through the fade, the first step and 9 more, one a frame: dimmer
+    // than the stopped row's white, yet readable on the row (halfway it stands at 4.1:1)
+    Frames(9, 0.05);
+    ASSERT_EQ(155, engine::Color32(playing.remoteScenarioMesh()->color()).a);
     Check("rows_remote_scenario.png");
 }
