@@ -2,6 +2,7 @@
 // timers, irrigation programs, time intervals, string and form list documents and the
 // custom app data. Whatever a reader returns must write a text that reads back to the
 // same text.
+#include "fuzz/FuzzFakeStack.h"
 #include "platform/EngineLog.h"
 #include "services/CheckInGate.h"
 #include "services/CheckInManager.h"
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    fuzz_support::CollectFakeStack();
     const std::string_view data(reinterpret_cast<const char*>(bytes), size);
 
     CheckInRoundTrip<CheckInGate>(data, CheckInGate::ToCheckInGates, CheckInGate::ToCheckInGate);
