@@ -107,6 +107,11 @@ struct Picture {
     int mainPixels = 76;
     int badgeBox = 52;
     int badgePixels = 40;
+    // a smaller glyph cut out of the icon, centred across it and `holeDown` pixels below
+    // its middle
+    char32_t hole = 0;
+    int holePixels = 40;
+    int holeDown = 0;
 };
 
 // The skin textures the standard icons and the edit-mode options show.
@@ -126,7 +131,8 @@ const std::vector<Picture> kPictures = {
     {"radius", 0xf10c},
     {"radius_selected", 0xf192},
     {"server", 0xf233},
-    {"file", 0xf15b},
+    // the media browser's tracks: a sheet with a note cut out of it
+    {.file = "file", .cp = 0xf15b, .hole = 0xf001, .holePixels = 46, .holeDown = 9},
     {"folder", 0xf07b},
     {"cloud", 0xf0c2},
     {"camera", 0xf030},
@@ -193,6 +199,12 @@ bool WritePicture(const tav::FontFace& face, const Picture& picture, const std::
             for (int x = left - 6; x < n; ++x)
                 if (std::hypot(x + 0.5 - c, y + 0.5 - c) < r + 4) px[(static_cast<std::size_t>(y) * n + x) * 2 + 1] = 0;
         ok = DrawGlyph(face, picture.badge, picture.badgePixels, px, n, left, top, size);
+    }
+    if (ok && picture.hole) {
+        std::vector<std::uint8_t> hole(px.size(), 0);
+        ok = DrawGlyph(face, picture.hole, picture.holePixels, hole, n, picture.holeDown, 2 * picture.holeDown,
+                       n - 2 * picture.holeDown);
+        for (std::size_t i = 1; i < px.size(); i += 2) px[i] = Byte(px[i] / 255.0 * (1.0 - hole[i] / 255.0));
     }
     if (!ok) {
         std::fprintf(stderr, "render-icons: no glyph for %s\n", picture.file);

@@ -11,6 +11,7 @@
 #include "toolkit/charts/kplGui3dMeshChart.h"
 #include "toolkit/core/HSBColor.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshColorCircle.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -43,6 +44,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kRingSteps = 512;
 constexpr float kRingThickness = 0.5f;
+// the sun before the brightness slider: this share of the slider's height, about the
+// slider knob's size
+constexpr float kBrightnessIconShare = 0.55f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -237,6 +241,22 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
             m_connections.push_back(
                 handle->onUpCallback().Connect([this](kplIGui3dButtonProController*) { onBrightnessMouseUp(); }));
     }
+    // a sun before the slider, so that it reads as the brightness
+    m_brightnessIcon = kplGui3dPanelParts::CreatePicture(*obj, "_brightnessIcon", -0.003f);
+    if (kplIGui3dItem* icon = brightnessIcon()) {
+        if (kplIGui3dMesh* mesh = icon->mesh()) {
+            if (skin && skin->icons()) {
+                const engine::Vector4 cell = skin->icons()->Get("sunrise");
+                mesh->set_texture(skin->icons()->texture());
+                mesh->set_textureSize({cell.x, cell.y});
+                mesh->set_textureOffset({cell.z, cell.w});
+            }
+            mesh->set_color(skin ? skin->textColor() : Color::white());
+            mesh->set_scale({kBrightnessIconShare, kBrightnessIconShare, 0});
+            mesh->Update();
+        }
+        icon->set_isActive(false);
+    }
     m_zHeight = -0.003f;
 }
 
@@ -254,6 +274,10 @@ kplIGui3dMeshText* kplGui3dTavRGBProController::text() const { return m_textItem
 kplIGui3dItem* kplGui3dTavRGBProController::handle_item() const {
     kplIGui3dButtonProController* handle = m_colorHandler.get();
     return handle ? handle->item() : nullptr;
+}
+
+kplIGui3dItem* kplGui3dTavRGBProController::brightnessIcon() const {
+    return m_brightnessIcon ? m_brightnessIcon->item() : nullptr;
 }
 
 kplIGui3dItem* kplGui3dTavRGBProController::currentMark() const {
@@ -301,6 +325,7 @@ void kplGui3dTavRGBProController::move_parts_to_layer(int layer) {
     kplGui3dPanelParts::MoveToLayer(m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr, layer);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get())
         kplGui3dPanelParts::MoveToLayer(slider->item(), layer);
+    kplGui3dPanelParts::MoveToLayer(brightnessIcon(), layer);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get())
         kplGui3dPanelParts::MoveToLayer(grid->item(), layer);
     if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
@@ -313,6 +338,7 @@ void kplGui3dTavRGBProController::set_parts_transparency(float t) {
     if (kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr) ring->set_transparency(t);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get(); slider && slider->item())
         slider->item()->set_transparency(t);
+    if (kplIGui3dItem* icon = brightnessIcon()) icon->set_transparency(t);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get(); grid && grid->item())
         grid->item()->set_transparency(t);
     if (m_lines) m_lines->set_transparency(t);
@@ -348,15 +374,36 @@ void kplGui3dTavRGBProController::layout_ring(float W, float H, float& S, float&
     update_handlers();
 }
 
+void kplGui3dTavRGBProController::place_slider(float W, float y, float h) {
+    kplIGui3dSliderProController* slider = m_brightnessHandler.get();
+    kplIGui3dItem* sliderItem = slider ? slider->item() : nullptr;
+    if (!sliderItem) return;
+    // the sun in a square of the band's height at its left end; the slider's track (which
+    // starts half a band's height into the slider) begins where that square ends
+    kplIGui3dItem* icon = brightnessIcon();
+    const bool shown = sliderItem->isActive();
+    if (icon) {
+        icon->set_isActive(shown);
+        icon->set_size({h, h, 0});
+        SetLocalXY(*icon, 0, y);
+        m_brightnessIcon->Update();
+    }
+    const float x = icon ? h / 2 : 0;
+    sliderItem->set_size({std::max(W - x, 0.0f), h, 0});
+    SetLocalXY(*sliderItem, x, y);
+    slider->Update();
+}
+
 void kplGui3dTavRGBProController::place_presets(float W, float y, float height) {
     kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
     if (grid && grid->item()) {
-        // the swatches keep a margin from the picker's sides (on a narrow screen they
-        // would otherwise run to its edges)
+        // the swatches keep a margin from the picker's sides, from the separator and from
+        // the picker's bottom (on a narrow or a low screen they would otherwise run to its
+        // edges, and the current swatch's frame past them)
         const float margin = 0.025f * std::min(W, std::fabs(m_baseItem->size().y));
         kplIGui3dItem* item = grid->item();
-        item->set_size({std::max(W - 2 * margin, 0.0f), std::max(height, 0.0f), 0});
-        SetLocalXY(*item, (W - item->size().x) / 2, y);
+        item->set_size({std::max(W - 2 * margin, 0.0f), std::max(height - 2 * margin, 0.0f), 0});
+        SetLocalXY(*item, (W - item->size().x) / 2, y - margin);
         grid->Update();
     }
     mark_current_preset();
@@ -391,11 +438,7 @@ void kplGui3dTavRGBProController::update_presentation() {
         if (lines) lines->set_active(true);
         if (gridItem) gridItem->set_isActive(true);
         layout_ring(W, H, S, m);
-        if (sliderItem) {
-            sliderItem->set_size({W, S / 4, 0});
-            SetLocalXY(*sliderItem, 0, -S);
-            slider->Update();
-        }
+        place_slider(W, -S, S / 4);
         if (slider_shown())
             place_presets(W, -(S + S / 4), H - S - S / 4);
         else
@@ -406,11 +449,7 @@ void kplGui3dTavRGBProController::update_presentation() {
         if (lines) lines->set_active(false);
         if (gridItem) gridItem->set_isActive(false);
         layout_ring(W, H, S, m);
-        if (sliderItem) {
-            sliderItem->set_size({W, S / 4, 0});
-            SetLocalXY(*sliderItem, 0, -(m + S) - (H - (m + S) - S / 4) / 2);
-            slider->Update();
-        }
+        place_slider(W, -(m + S) - (H - (m + S) - S / 4) / 2, S / 4);
         place_presets(W, -(S + 0.1f), H - (S + 0.1f));
         break;
     case EStyle::SummaryStyle: break;
@@ -593,8 +632,11 @@ void kplGui3dTavRGBProController::mark_current_preset() {
         const Vector3 scale = cell->mesh() ? cell->mesh()->scale() : Vector3{1, 1, 1};
         face = {cell->size().x * scale.x, cell->size().y * scale.y, 0};
     }
-    // a frame 0.07 of the face wide around it: its outer half white, its inner half the gap
-    const float b = 0.07f * std::min(face.x, face.y);
+    // a frame 0.07 of the face wide around it, but no wider than the room the face leaves
+    // in its cell, so that it stays off the neighbouring swatches and inside the grid: its
+    // outer half white, its inner half the gap
+    float b = 0.07f * std::min(face.x, face.y);
+    if (shown) b = std::min(b, std::min(cell->size().x - face.x, cell->size().y - face.y) / 2);
     for (std::size_t i = 0; i < m_currentMark.size(); ++i) {
         kplIGui3dItem* mark = m_currentMark[i] ? m_currentMark[i]->item() : nullptr;
         if (!mark) continue;

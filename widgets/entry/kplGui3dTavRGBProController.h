@@ -101,8 +101,12 @@ public:
     kplGui3dMeshColorCircle* colorMesh() const { return m_colorMesh.get(); }
     kplIGui3dButtonProController* colorHandler() const { return m_colorHandler.get(); }
     kplIGui3dSliderProController* brightnessHandler() const { return m_brightnessHandler.get(); }
+    // The sun before the brightness slider, shown with it.
+    kplIGui3dItem* brightnessIcon() const;
     kplIGui3dTavButtonMatrixProController* presetsHandler() const { return m_presetsHandler.get(); }
     kplGui3dMeshChart* lines() const { return m_lines.get(); }
+    // The separator's end points.
+    const std::array<engine::Vector3, 2>& linesPoints() const { return m_linesPoints; }
     // The handle's local position when it is centred on the ring (its top-left corner).
     engine::Vector3 colorHandlerOffset() const { return m_colorHandlerOffset; }
     // The radius of the handle's path.
@@ -134,7 +138,10 @@ private:
     // Lays out the ring and the handle (steps shared by the row and the icon style); gives
     // the ring's side and the top margin.
     void layout_ring(float W, float H, float& S, float& m);
-    // The preset grid W wide and `height` high at y, the separator along its top edge.
+    // The brightness slider in the band of height `h` at y, its sun at the band's left end.
+    void place_slider(float W, float y, float h);
+    // The preset grid in the band W wide and `height` high at y, kept a margin off the
+    // band's edges, the separator along the band's top edge.
     void place_presets(float W, float y, float height);
     void set_use_shade();
     bool slider_shown() const;
@@ -154,6 +161,7 @@ private:
     std::unique_ptr<kplGui3dMeshText> m_textItem;
     std::unique_ptr<kplGui3dMeshColorCircle> m_colorMesh;
     kplControllerRef<kplIGui3dSliderProController> m_brightnessHandler;
+    kplControllerRef<kplIGui3dButtonProController> m_brightnessIcon;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandler;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandlerRing;
     engine::Vector3 m_colorHandlerOffset{0, 0, 0};

@@ -666,6 +666,10 @@ void kplGui3dTavRemotePlayerProController::setImagesToMediaControlList(const kpl
     if (!show || static_cast<int>(images.size()) != show->tabsCount()) return;
     kplGui3dTavRemotePlayerProImages previous = std::move(m_tabsImage);
     m_tabsImage = images;
+    // a cover is drawn once across its frame: sampled at its edges it must not blend in
+    // the opposite edge (a repeating picture shows a seam of that edge's colour there)
+    for (const std::shared_ptr<engine::Texture2D>& t : m_tabsImage)
+        if (t) t->set_wrapMode(engine::TextureWrapMode::Clamp);
     for (const std::shared_ptr<engine::Texture2D>& t : previous)
         if (t && std::find(m_tabsImage.begin(), m_tabsImage.end(), t) == m_tabsImage.end()) t->Destroy();
     update_presentation();

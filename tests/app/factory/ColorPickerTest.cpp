@@ -220,18 +220,32 @@ TEST_F(ColorPickerTest, TheBrightnessSliderShowsWithBrightnessAndMovesThePresets
     auto& picker = NewPicker(1, 1);
     const float S = RingSide(picker);
     kplIGui3dItem& slider = *picker.brightnessHandler()->item();
+    kplIGui3dItem& sun = *picker.brightnessIcon();
     kplIGui3dItem& grid = *picker.presetsHandler()->item();
+    // the swatches' band starts at the separator; the grid keeps a margin inside it
+    const float margin = 0.025f;
     EXPECT_FALSE(slider.isActive());
-    EXPECT_NEAR(-(S + 0.1f), grid.transform()->localPosition().y, 1e-4f) << "0.1 below the ring's square";
-    EXPECT_NEAR(1 - (S + 0.1f), grid.size().y, 1e-4f);
+    EXPECT_FALSE(sun.isActive());
+    EXPECT_NEAR(-(S + 0.1f), picker.linesPoints()[0].y, 1e-4f) << "0.1 below the ring's square";
+    EXPECT_NEAR(-(S + 0.1f) - margin, grid.transform()->localPosition().y, 1e-4f);
+    EXPECT_NEAR(1 - (S + 0.1f) - 2 * margin, grid.size().y, 1e-4f);
 
     picker.set_withBrightness(true);
     EXPECT_FALSE(slider.isActive()) << "from the next layout";
     picker.Update();
     EXPECT_TRUE(slider.isActive());
+    EXPECT_TRUE(sun.isActive());
     EXPECT_NEAR(-S, slider.transform()->localPosition().y, 1e-4f);
     EXPECT_NEAR(S / 4, slider.size().y, 1e-4f);
-    EXPECT_NEAR(-(S + S / 4), grid.transform()->localPosition().y, 1e-4f);
+    EXPECT_NEAR(-(S + S / 4), picker.linesPoints()[0].y, 1e-4f);
+    EXPECT_NEAR(-(S + S / 4) - margin, grid.transform()->localPosition().y, 1e-4f);
+    // the sun fills the band's left square; the track (half the band's height into the
+    // slider) starts where the square ends and the slider runs to the picker's right side
+    EXPECT_NEAR(0, sun.transform()->localPosition().x, 1e-4f);
+    EXPECT_NEAR(-S, sun.transform()->localPosition().y, 1e-4f);
+    EXPECT_NEAR(S / 4, sun.size().x, 1e-4f);
+    EXPECT_NEAR(S / 4, slider.transform()->localPosition().x + slider.size().y / 2, 1e-4f);
+    EXPECT_NEAR(1, slider.transform()->localPosition().x + slider.size().x, 1e-4f);
 
     Seen seen;
     Listen(picker, seen);
@@ -341,7 +355,8 @@ TEST_F(ColorPickerTest, TheSwatchOfTheCurrentColourIsFramedAndOnlyThatOne) {
         EXPECT_NEAR(cellCentre.y, markCentre.y, 1e-4f);
         EXPECT_GT(mark->size().x, face.x);
         EXPECT_GT(mark->size().y, face.y);
-        EXPECT_LE(mark->size().y, cell.size().y) << "the frame stays off the next row";
+        EXPECT_LE(mark->size().x, cell.size().x + 1e-5f) << "the frame stays off the next swatch";
+        EXPECT_LE(mark->size().y, cell.size().y + 1e-5f) << "the frame stays off the next row";
     };
     struct Case {
         const char* what;
@@ -378,6 +393,24 @@ TEST_F(ColorPickerTest, TheSwatchOfTheCurrentColourIsFramedAndOnlyThatOne) {
     picker.SetColor(std::make_shared<HSLColor>(0.6, 1, 0.4));
     EXPECT_EQ(-1, picker.currentPreset());
     EXPECT_FALSE(mark->isActive());
+    picker.item()->gameObject()->Destroy();
+    Frames(1);
+
+    // on a wide panel the cells are lower than wide and leave the face little room above
+    // and below: the frame still stays in its cell, and the bottom row off the panel's edge
+    const float W = 2.f * 1280 / 720, H = 2 - 0.2f;
+    auto& wide = NewPicker(W, H);
+    kplIGui3dItem* wideMark = wide.currentMark();
+    ASSERT_NE(nullptr, wideMark);
+    wide.SetColor(Color(Color32(127, 0, 255, 255)));
+    ASSERT_EQ(6, wide.currentPreset()) << "the first swatch of the bottom row";
+    const kplIGui3dItem& cell = *wide.GetPresetButton(6)->item();
+    EXPECT_LE(wideMark->size().y, cell.size().y + 1e-5f);
+    EXPECT_GT(wideMark->size().y, cell.size().y * cell.mesh()->scale().y);
+    const kplIGui3dItem& grid = *wide.presetsHandler()->item();
+    const float bottom = grid.transform()->localPosition().y - grid.size().y;
+    EXPECT_NEAR(-H + 0.025f * H, bottom, 1e-4f) << "a margin above the panel's bottom";
+    EXPECT_GE(wideMark->transform()->localPosition().y - wideMark->size().y, bottom - 1e-5f);
 }
 
 TEST_F(ColorPickerTest, AtFullSaturationTheHandleLiesOnTheRingsTrackInBothModels) {

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace widgets_test;
 using Panel = kplGui3dTavRemotePlayerProController;
 using platform::TimeSpan;
@@ -66,11 +69,28 @@ protected:
         p.AddItemInPlayerList("Terrace", true);
         Frames(12);
     }
-    // A picture of its own for the current page: a warm gradient, wider than high.
+    // A picture of its own for the current page, wider than high and drawn like an album
+    // cover: night blue turning green towards the bottom, a pale moon in the upper right,
+    // three green strokes low on the left. Its edges differ in colour (blue above, green
+    // below), so a picture that wrapped round would show a seam there.
     static std::shared_ptr<engine::Texture2D> Cover() {
-        auto t = engine::Texture2D::Create(64, 48);
-        for (int y = 0; y < 48; ++y)
-            for (int x = 0; x < 64; ++x) t->SetPixel(x, y, {0.9f, 0.3f + 0.01f * x, 0.2f + 0.012f * y, 1});
+        constexpr int W = 320, H = 240;
+        auto t = engine::Texture2D::Create(W, H);
+        const engine::Color top(0.05f, 0.09f, 0.28f, 1), bottom(0.04f, 0.36f, 0.32f, 1);
+        const engine::Color moon(0.96f, 0.88f, 0.66f, 1), stroke(0.56f, 0.86f, 0.62f, 1);
+        auto mix = [](const engine::Color& a, const engine::Color& b, float f) {
+            f = std::clamp(f, 0.0f, 1.0f);
+            return engine::Color(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, 1);
+        };
+        for (int row = 0; row < H; ++row)
+            for (int x = 0; x < W; ++x) {
+                const int y = H - 1 - row; // from the top (a texture's first row is its bottom)
+                engine::Color c = mix(top, bottom, static_cast<float>(y) / (H - 1));
+                const float d = std::hypot(x + 0.5f - 220.0f, y + 0.5f - 88.0f);
+                c = mix(c, moon, 57.5f - d);
+                if (x >= 32 && x < 184 && y >= 164 && y < 220 && (y - 164) % 20 < 6) c = stroke;
+                t->SetPixel(x, row, c);
+            }
         t->Apply();
         return t;
     }
