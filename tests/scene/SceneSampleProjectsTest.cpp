@@ -230,6 +230,34 @@ TEST(SampleProjects, TheIconsTheFontLacksAreDrawnBesideItsOwn) {
     EXPECT_GT(inked, ok.width * ok.height / 5);
 }
 
+TEST(SampleProjects, APictureAListPageShowsIsOpaque) {
+    // On a list page a picture takes a row of its own with no face behind it: a clear
+    // pixel in it would show the page through, the glyphs of a logo floating under the rows.
+    TempFolder folder;
+    int pictures = 0;
+    for (const Sample& sample : kSamples) {
+        if (sample.mapStyle) continue;
+        SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
+        SG graph;
+        tavtest::LogCapture log;
+        ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+        std::set<const SG::Base*> shown;
+        CollectTree(graph.scene(), shown);
+        for (const SG::Base* node : shown) {
+            const auto* image = dynamic_cast<const SG::Image*>(node);
+            if (!image || !image->image || !image->image->data) continue;
+            SCOPED_TRACE(node->name);
+            const std::shared_ptr<Picture> picture = Decode(*image->image->data);
+            ASSERT_TRUE(picture);
+            ++pictures;
+            std::size_t clear = 0;
+            for (std::size_t i = 3; i < picture->rgba.size(); i += 4) clear += picture->rgba[i] != 255;
+            EXPECT_EQ(0u, clear) << "of " << picture->width * picture->height << " pixels";
+        }
+    }
+    EXPECT_GT(pictures, 0) << "no list page shows a picture";
+}
+
 TEST(SampleProjects, ASeekersPreviousAndNextButtonsShowTwoDifferentPictures) {
     // The seeker draws its node's first icon on its previous button and its second on its
     // next button, in a list row as on a map (where a placement brings icons of its own):

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -41,6 +42,14 @@ Quaternion EdgeYaw(float l) {
 
 engine::Color Scaled(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
 engine::Color HalfBright(engine::Color c) { return {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a}; }
+
+// An arrow at rest: the selected colour at half brightness, moved as little as it takes to
+// read on the face the carousel is drawn on (where the selected colour itself reads there).
+engine::Color RestingArrow(const kplIGui3dSkinPro& s, const kplIGui3dMesh* face) {
+    const engine::Color half = HalfBright(s.backgroundSelectedColor());
+    if (!face || kplContrast::Ratio(s.backgroundSelectedColor(), face->color()) < kplContrast::kText) return half;
+    return kplContrast::ReadableOn(half, face->color());
+}
 
 } // namespace
 
@@ -114,7 +123,7 @@ void kplGui3dPageCarousel::onAwake(engine::Component* behaviour) {
             mesh->set_scale({0.5f, 0.5f, 0});
         }
         arrow->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
-        arrow->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState state) {
+        arrow->onGfxStateCallback() += [this](kplIGui3dButtonProController* sender, EGfxState state) {
             kplIGui3dItem* i = ItemOf(sender);
             kplIGui3dMesh* mesh = i ? i->mesh() : nullptr;
             const kplIGui3dSkinPro* s = kplGui3dPanelParts::skin();
@@ -127,8 +136,9 @@ void kplGui3dPageCarousel::onAwake(engine::Component* behaviour) {
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::NotSelected:
-                // half as bright but opaque: a see-through half would sink into the face
-                mesh->set_color(HalfBright(s->backgroundSelectedColor()));
+                // half as bright but opaque (a see-through half would sink into the face),
+                // and still readable on the carousel's face
+                mesh->set_color(RestingArrow(*s, m_baseItem ? m_baseItem->mesh() : nullptr));
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::LongDown:
@@ -279,6 +289,9 @@ void kplGui3dPageCarousel::update_presentation() {
     }
     if (prev) prev->transform()->set_localPosition({0, 0, z});
     if (next) next->transform()->set_localPosition({W - H, 0, z});
+    // a holder may have given the carousel another face since the arrows were drawn
+    for (kplIGui3dButtonProController* arrow : {m_prevButton.get(), m_nextButton.get()})
+        if (arrow) arrow->Draw();
     // the marks stay on the widget's own layer, whatever layer they were made on
     for (const auto& t : m_tabs)
         if (kplIGui3dItem* i = ItemOf(t.get())) i->set_layer(m_baseItem->layer());

@@ -77,13 +77,13 @@ bool ProjectPictures::DrawIconSheet(const kpl::JsonObject& sheet, const FontFace
     const int columns = width / cell, rows = height / cell;
     const int cellPixels = cell * scale;
     const int glyphPixels = IntOr(sheet, "glyphPixels", cell * 2 / 3) * scale;
-    Color color{255, 255, 255, 255};
-    if (!ColorAt(sheet, "color", color, error)) return false;
+    Color color{255, 255, 255, 255}, background{0, 0, 0, 0};
+    if (!ColorAt(sheet, "color", color, error) || !ColorAt(sheet, "background", background, error)) return false;
     const auto cells = sheet["cells"].asArray();
     if (!cells) return Fail(error, "the sheet has no \"cells\" array");
     if (cells->size() > static_cast<std::size_t>(columns * rows))
         return Fail(error, "the sheet lists more cells than it holds");
-    RgbaCanvas canvas(width * scale, height * scale);
+    RgbaCanvas canvas(width * scale, height * scale, background);
     for (std::size_t i = 0; i < cells->size(); ++i) {
         const auto entry = (*cells)[i].asObject();
         if (!entry) continue; // null: a clear cell

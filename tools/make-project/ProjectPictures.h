@@ -5,14 +5,16 @@
 //
 // An icon sheet ("icons" of an image entry):
 //   {"width": 512, "height": 512, "cell": 128, "scale": 1, "glyphPixels": 84,
-//    "color": "FFFFFF",
+//    "color": "FFFFFF", "background": "1F3A5F",
 //    "cells": [{"glyph": "f0eb", "color": "F2C14E"}, {}, {"glyph": "f011"}, ...]}
 // The cells run row by row from the top left corner, width / cell to a row; a cell
-// without a glyph stays clear. "glyph" is the code point in the icon font (hex), or one
-// of the glyphs tools/glyphs draws where the font has none (FontFace.h);
-// "glyphPixels" the glyph's size in a cell (default two thirds of the cell); "scale"
-// draws the sheet that many times larger than the sizes the project names (a sharper
-// sheet of the same cells); "color" is each glyph's colour unless its cell names one.
+// without a glyph stays clear, or takes "background" where the sheet names one (a picture
+// drawn from glyphs, as a logo, is opaque; a sheet of icons is clear round its glyphs).
+// "glyph" is the code point in the icon font (hex), or one of the glyphs tools/glyphs
+// draws where the font has none (FontFace.h); "glyphPixels" the glyph's size in a cell
+// (default two thirds of the cell); "scale" draws the sheet that many times larger than
+// the sizes the project names (a sharper sheet of the same cells); "color" is each
+// glyph's colour unless its cell names one.
 //
 // A floor plan ("plan" of an image entry), coordinates in the plan's pixels:
 //   {"width": 1024, "height": 768, "background": "1A1F26", "floor": "2C3440",

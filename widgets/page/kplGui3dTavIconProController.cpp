@@ -31,6 +31,8 @@ using SD = kplSelectionManager::SelectionDataPtr;
 namespace {
 
 constexpr float kPictureScale = 0.7f;
+// the margin the picture leaves round its glyph in its square, a share of the square's side
+constexpr float kPictureMargin = (1 - kPictureScale) * 0.5f;
 constexpr float kTimerShare = 0.15f;
 constexpr float kEditShare = 0.3f;
 constexpr float kEditInset = 0.05f;
@@ -492,9 +494,11 @@ void kplGui3dTavIconProController::raise_caption(kplIGui3dMeshText& label, float
 
 // The face takes the picture's square, widened to the caption with the picture's own margin
 // either side where the caption is wider; it starts part of that margin above the picture
-// and ends the rest of it below the caption, so that a gap stays between two entries laid
-// one under the other; centred on the tile (a caption wider than its tile, as in the map
-// view's narrow column, takes its face with it).
+// and ends the whole of it below the caption, as at the caption's sides (in a tile wider
+// than high that is the tile's foot: the caption ends that margin above it, and the next
+// entry's face starts the same part of the margin below its own top, so that a gap stays
+// between two entries laid one under the other); centred on the tile (a caption wider than
+// its tile, as in the map view's narrow column, takes its face with it).
 void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
     kplGui3dMesh* face = m_face.get();
     kplIGui3dItem* tile = item();
@@ -502,14 +506,14 @@ void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
     const bool shown = m_hasFace && !iconStyle && square > 0;
     SetActive(face, shown);
     if (!shown) return;
-    const float margin = (1 - kPictureScale) * 0.5f * square;
+    const float margin = kPictureMargin * square;
     const engine::Transform* t = tile->transform();
     const float sx = t ? std::fabs(t->lossyScale().x) : 0;
     float width = square;
     if (kplIGui3dMeshText* label = text(); label && !m_withoutText && !label->text().empty() && sx > 0)
         width = std::max(width, label->textBounds().size().x / sx + 2 * margin);
     const float top = kFaceTop * margin;
-    const float below = m_withoutText ? 0 : contentHeight() + margin - 2 * top;
+    const float below = m_withoutText ? 0 : contentHeight() + margin - top;
     const float height = std::max(below, square - 2 * top);
     face->set_size({width, height, 0});
     face->set_scale({1, 1, 1});

@@ -105,20 +105,28 @@ TEST_F(TabTest, TheCurrentTabIsClampedAndAnUnchangedOneRaisesNothing) {
 }
 
 // The marks of the other pages and the arrows at rest are opaque and stand out (3:1) from
-// the dark face they are drawn on; the current page's mark stands out from the others.
+// the dark face they are drawn on; the arrows, the glyphs a user must read to page on, read
+// (4.5:1) on it, also on the lighter panel tone a holder may give the carousel afterwards;
+// the current page's mark stands out from the others.
 TEST_F(TabTest, MarksAndArrowsAtRestStandOutFromTheFace) {
     auto& t = NewTabs(3, 1);
-    const engine::Color face = kpl::Stage::Gui::System::skin()->backgroundColor();
-    const struct {
-        const char* what;
-        engine::Color color;
-    } parts[] = {{"another page's mark", t.tab(0)->item()->mesh()->color()},
-                 {"the left arrow", t.prevButton()->item()->mesh()->color()},
-                 {"the right arrow", t.nextButton()->item()->mesh()->color()}};
-    for (const auto& p : parts) {
-        SCOPED_TRACE(p.what);
-        EXPECT_EQ(1.0f, p.color.a);
-        EXPECT_GE(kplContrast::Ratio(p.color, face), kplContrast::kShape) << p.color.ToString();
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    for (const engine::Color face : {skin.backgroundColor(), skin.tavBackgroundColorB()}) {
+        SCOPED_TRACE(face.ToString());
+        t.item()->mesh()->set_color(face);
+        t.Update();
+        const struct {
+            const char* what;
+            engine::Color color;
+            float ratio;
+        } parts[] = {{"another page's mark", t.tab(0)->item()->mesh()->color(), kplContrast::kShape},
+                     {"the left arrow", t.prevButton()->item()->mesh()->color(), kplContrast::kText},
+                     {"the right arrow", t.nextButton()->item()->mesh()->color(), kplContrast::kText}};
+        for (const auto& p : parts) {
+            SCOPED_TRACE(p.what);
+            EXPECT_EQ(1.0f, p.color.a);
+            EXPECT_GE(kplContrast::Ratio(p.color, face), p.ratio) << p.color.ToString();
+        }
     }
     EXPECT_GE(kplContrast::Ratio(t.tab(1)->item()->mesh()->color(), t.tab(0)->item()->mesh()->color()),
               kplContrast::kShape);

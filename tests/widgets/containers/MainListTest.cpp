@@ -399,6 +399,10 @@ TEST_F(MainListTest, ExpandedEntriesStandOnKeyFacesRoundPictureAndCaptionAndFold
         EXPECT_LE(left, b.x + 1e-4f);
         EXPECT_GE(right, b.x + side - 1e-4f);
         EXPECT_GT(top, b.y - (1 - drawn) * 0.5f * side) << "the picture inside, not under the face's edge";
+        // the caption keeps the margin the picture keeps round its glyph below it too, not a
+        // sliver that reads as the caption touching the face's foot
+        const float margin = (1 - drawn) * 0.5f * side;
+        EXPECT_GE(caption.min().y - bottom, margin - 1e-4f);
         const Vector3 tile = c.item()->transform()->position();
         EXPECT_GE(left, tile.x - 1e-4f);
         EXPECT_LE(right, tile.x + c.item()->size().x * k.x + 1e-4f);
