@@ -364,6 +364,17 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         w.Member("type", kinds[i % 10]);
         w.Member("name", "Component " + std::to_string(i));
         if (i % 10 == 2 || i % 10 == 7) w.Member("gateway", "knx");
+        if (i % 10 == 2) {
+            // a room temperature, one decimal and its unit
+            w.Key("textFormat").BeginObject().Key("format").BeginArray();
+            w.BeginObject()
+                .Member("decimals", "1")
+                .Member("digits", "0")
+                .Member("div", "1")
+                .Member("suffix", "\xC2\xB0"
+                                  "C");
+            w.EndObject().EndArray().EndObject();
+        }
         if (i % 10 == 0 || i % 10 == 4) w.Member("reversed", "false");
         if (i % 10 == 8) {
             w.Member("read-only", "false");

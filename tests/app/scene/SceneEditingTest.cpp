@@ -241,7 +241,8 @@ protected:
     SceneGraph::Base* LoadGenerated(int rows) {
         const std::string db = (folder / "generated.ruvo").string();
         tav::ProjectBuilder builder;
-        builder.SetProjectJson(tav::ProjectBuilder::MakeLargeProjectJson(rows, rows));
+        const std::string json = tav::ProjectBuilder::MakeLargeProjectJson(rows, rows);
+        builder.SetProjectJson(json);
         std::string error;
         EXPECT_TRUE(builder.AddLargeProjectIconSheet(&error)) << error;
         EXPECT_TRUE(builder.Write(db, &error)) << error;
@@ -252,7 +253,7 @@ protected:
             if (image && image->data) resources.CreateTexture2D(id, *image->data);
             if (image && image->dataSelected) resources.CreateTexture2D(id + "_selected", *image->dataSelected);
         }
-        scene_test::AnswerEveryNode(*scene); // the rows show their values at rest
+        scene_test::AnswerEveryNode(*scene, json); // the rows show their values at rest
         auto* menu = static_cast<SceneGraph::Base*>(scene->children()[0]);
         return static_cast<SceneGraph::Base*>(menu->children()[0]);
     }

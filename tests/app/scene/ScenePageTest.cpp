@@ -54,14 +54,6 @@ kpl::Ruvo::Frame ServerValue(std::uint8_t value) {
     return frame;
 }
 
-// A text value as the server sends it.
-kpl::Ruvo::Frame ServerText(const std::string& text) {
-    kpl::Ruvo::Frame frame;
-    frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
-    frame.SetAsString(text);
-    return frame;
-}
-
 // The scene controller, its factory slots and the navigation answered by the test.
 template <class Base>
 class PageFixture : public Base {
@@ -77,6 +69,8 @@ protected:
         controller.Clean();
         vnFactoryCreators::Uninstall();
     }
+    // The JSON of the project loaded last (its plausible values answer the pages).
+    std::string projectJson;
     // The sample project parsed for "family", its pictures in the resources manager.
     SceneGraph::Scene* LoadSample() {
         const auto folder = std::filesystem::temp_directory_path() /
@@ -86,6 +80,7 @@ protected:
         std::string error;
         EXPECT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), db, &error)) << error;
         EXPECT_TRUE(graph.ParseFromDb(db, "family", "3.2.1"));
+        projectJson = tavtest::ReadProjectJson(db).value_or("");
         std::filesystem::remove_all(folder); // the parse read all it needs
         SceneGraph::Scene* scene = graph.scene();
         for (const auto& [id, image] : scene->images) {
@@ -385,7 +380,7 @@ protected:
 TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     SceneGraph::Scene* scene = LoadSample();
     ASSERT_NE(nullptr, scene);
-    AnswerEveryNode(*scene); // the pages show their values at rest
+    AnswerEveryNode(*scene, projectJson); // the pages show their values at rest
     controller.PopulateList(scene, &resources, false, false, -1, -1);
     Frames(4);
     Check(Name("home"));
@@ -398,12 +393,6 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
     auto* kitchen = static_cast<SceneGraph::Base*>(home->children()[0]);
-    // the server has answered the rows' first values (the light off, no favourites yet):
-    // the rows at rest, not waiting (greyed, with the feedback edge)
-    for (auto* child : kitchen->children()) {
-        if (auto* light = dynamic_cast<SceneGraph::Switch*>(child)) light->SetValue(ServerValue(0));
-        if (auto* favourites = dynamic_cast<SceneGraph::Favorites*>(child)) favourites->SetValue(ServerText("[]"));
-    }
     controller.PopulateList(kitchen, &resources, false, false, -1, -1);
     Frames(8);
     Check(Name("rows"));
@@ -432,6 +421,7 @@ protected:
         const std::string db = (folder / "generated.ruvo").string();
         tav::ProjectBuilder builder;
         builder.SetProjectJson(json);
+        projectJson = json;
         std::string error;
         EXPECT_TRUE(builder.AddLargeProjectIconSheet(&error)) << error;
         EXPECT_TRUE(builder.Write(db, &error)) << error;
@@ -464,7 +454,7 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     SceneGraph::Scene* scene = LoadGenerated();
     ASSERT_NE(nullptr, scene);
     ASSERT_GE(scene->ChildCount(), 2u);
-    AnswerEveryNode(*scene); // the pages show their values at rest
+    AnswerEveryNode(*scene, projectJson); // the pages show their values at rest
     auto* party = dynamic_cast<SceneGraph::Scenario*>(scene->children()[0]);
     ASSERT_NE(nullptr, party);
     party->SetValue(ServerValue(1));

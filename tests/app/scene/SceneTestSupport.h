@@ -8,6 +8,7 @@
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
+#include "tests/support/TestServerValues.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -31,6 +32,14 @@ inline void AnswerEveryNode(kpl::Ruvo::SceneGraph::Base& root) {
     if (!dynamic_cast<kpl::Ruvo::SceneGraph::Scene*>(&root)) root.SetValue(answer);
     for (auto* child : root.children())
         if (auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Base*>(child)) AnswerEveryNode(*node);
+}
+
+// The same, then each component of the project's JSON answered with the value a server
+// would hold for its kind (a light off, a lamp at half, a room at 21 °C): a page built after
+// it shows a building in use, not every value at its minimum.
+inline void AnswerEveryNode(kpl::Ruvo::SceneGraph::Scene& scene, const std::string& projectJson) {
+    AnswerEveryNode(scene);
+    for (const auto& [parameter, frame] : tavtest::PlausibleValues(projectJson)) scene.SetValue(frame);
 }
 
 // Nodes made in code under one scene.
