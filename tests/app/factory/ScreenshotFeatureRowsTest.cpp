@@ -6,17 +6,15 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
-#include "core/kplJson.h"
 #include "engine/Screen.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Crypto.h"
 #include "services/vnFactory.h"
+#include "tests/support/GlyphPicture.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "tools/glyphs/FontFace.h"
-#include "tools/make-project/ProjectPictures.h"
 #include "widgets/entry/kplIGui3dTavPowerMeterProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/events/kplGui3dRowEventListProController.h"
@@ -91,17 +89,9 @@ protected:
     // The Base64 PNG of the white glyph `glyph` (hex) of the icon font, as a project's icon
     // sheet draws it; empty when the font cannot draw it.
     static std::string GlyphPng(const std::string& glyph) {
-        const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(
-            R"({"width": 128, "height": 128, "cell": 128, "glyphPixels": 112, "cells": [{"glyph": ")" + glyph +
-            R"("}]})");
-        tav::FontFace font;
-        kpl::Bytes png;
         std::string error;
-        if (!sheet || !font.Open(tav::kIconFontFile, &error) ||
-            !tav::ProjectPictures::DrawIconSheet(*sheet, font, png, &error)) {
-            ADD_FAILURE() << error;
-            return {};
-        }
+        const kpl::Bytes png = tavtest::GlyphPicture(glyph, &error);
+        if (png.empty()) ADD_FAILURE() << error;
         return platform::Base64Encode(png.data(), png.size());
     }
     static std::string TexturePng(const std::shared_ptr<engine::Texture2D>& texture) {
@@ -205,16 +195,16 @@ TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
         bool blink;
     };
     // the server writes its time stamps in the screen's culture, as the screen's own dates read
-    const auto stamp = [](int hour, int minute, int second) {
+    const auto stampAt = [](int hour, int minute, int second) {
         return toolkit_test::InTextLocale(Local(2024, 5, 14, hour, minute, second), "G");
     };
     const std::vector<Entry> entries{
         // a key for the door, a warning sign for the alarm, a bulb for the lights
-        {stamp(9, 12, 44), "admin", "Front door opened", TexturePng(kpl::Stage::Gui::System::skin()->tavPinTexture()),
+        {stampAt(9, 12, 44), "admin", "Front door opened", TexturePng(kpl::Stage::Gui::System::skin()->tavPinTexture()),
          false},
-        {stamp(9, 30, 2), "system", "Smoke alarm in the kitchen",
+        {stampAt(9, 30, 2), "system", "Smoke alarm in the kitchen",
          TexturePng(kpl::Stage::Gui::System::skin()->tavErrorTexture()), true},
-        {stamp(9, 40, 51), "maria", "Garden lights switched on", GlyphPng("f0eb"), false},
+        {stampAt(9, 40, 51), "maria", "Garden lights switched on", GlyphPng("f0eb"), false},
     };
     float y = Top();
     bool first = true;

@@ -9,17 +9,15 @@
 
 #include "controllers/features/eventListViewMVController.h"
 #include "controllers/features/irrigationMVController.h"
-#include "core/kplJson.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Crypto.h"
 #include "services/vnScreen.h"
+#include "tests/support/GlyphPicture.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "tools/glyphs/FontFace.h"
-#include "tools/make-project/ProjectPictures.h"
 #include "widgets/page/kplGui3dTavEventListViewProController.h"
 #include "widgets/page/kplGui3dTavIrrigationRowProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
@@ -48,13 +46,9 @@ std::string PngText(const std::shared_ptr<engine::Texture2D>& texture) {
 // under `id`, as a project's icon sheet draws it; none when the font cannot draw it.
 std::optional<IconModel> GlyphIcon(kpl::Stage::ResourcesManager& resources, const std::string& id,
                                    const std::string& glyph) {
-    const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(
-        R"({"width": 128, "height": 128, "cell": 128, "glyphPixels": 112, "cells": [{"glyph": ")" + glyph + R"("}]})");
-    tav::FontFace font;
-    kpl::Bytes png;
     std::string error;
-    if (!sheet || !font.Open(tav::kIconFontFile, &error) ||
-        !tav::ProjectPictures::DrawIconSheet(*sheet, font, png, &error)) {
+    const kpl::Bytes png = tavtest::GlyphPicture(glyph, &error);
+    if (png.empty()) {
         ADD_FAILURE() << error;
         return std::nullopt;
     }
