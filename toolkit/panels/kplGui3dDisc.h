@@ -10,6 +10,10 @@ class kplIGui3dSkinPro;
 
 namespace kplGui3dDisc {
 
+// The empty ring's inner edge as a share of its outer radius (tools/render-icons draws the
+// ring from 0.86 to 1 of the mesh's half side): what lies inside it is the disc's own.
+constexpr float kRingInner = 0.86f;
+
 // The filled disc (none without the sheet's cell: the mesh then shows no picture).
 void ShowFilled(kplIGui3dMesh& mesh, const kplIGui3dSkinPro& skin);
 // The empty ring over the whole mesh.

@@ -233,8 +233,7 @@ void kplGui3dTavRowInfoProBase::apply_floor_plan_font(kplIGui3dMeshText& label, 
                                                       bool isInMapTemplate, const engine::Vector3& tile) {
     if (isInMapTemplate) {
         label.set_isV2(false);
-        label.set_fontSize(
-            kplGui3dTemplateText::FontSize(label, textScaleFactor, tile, kplGui3dTemplateText::kValueShare));
+        label.set_fontSize(kplGui3dTemplateText::ValueFontSize(label, textScaleFactor, tile));
     } else if (mapHSize > 0 && textScaleFactor > 0) {
         // the map scales its tiles with the plan: a value the user reads there still
         // draws at least at the readable size on the screen

@@ -97,9 +97,10 @@ protected:
                                  float inset, float valueWidth, float font, float w, float h);
     // The value text's font on floor plans: on a map template the text follows its tile
     // (`tile`, which the template's canvas scales): the factor x a quarter of the tile's
-    // height, at most 0.7 of it, narrowed to the tile's width (a factor of 0 or less: the
-    // smallest size); elsewhere max(factor, 1) x (toolkit font size / 2.5) / (canvas
-    // height / 768), raised to the readable size as drawn, while both are above 0, else 1.
+    // height, at most 0.7 of it, narrowed to the round tile's inner width less its inset
+    // down to the readable size (a factor of 0 or less: the smallest size); elsewhere
+    // max(factor, 1) x (toolkit font size / 2.5) / (canvas height / 768), raised to the
+    // readable size as drawn, while both are above 0, else 1.
     static void apply_floor_plan_font(kplIGui3dMeshText& label, float textScaleFactor, float mapHSize,
                                       bool isInMapTemplate, const engine::Vector3& tile);
 

@@ -11,6 +11,8 @@
 #include "widgets/rows/kplGui3dTavRowInfoPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace rows_test;
@@ -55,7 +57,7 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
         {0, 1.5f, false, 1, keep, false},
         {768, 0, false, 1, keep, false},
         // in a template the tile sizes it: a quarter of its height per unit of the factor
-        // (fontSize as that share), at most 0.7 of it, narrowed to the tile's width
+        // (fontSize as that share), at most 0.7 of it, narrowed to fit inside the round tile
         {768, 0, true, 0, keep, false},
         {768, 1, true, 0.25f, keep, false},
         {768, 2.5f, true, 0.625f, keep, false},
@@ -88,24 +90,53 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
     }
 }
 
-TEST_F(InfoRowTest, ATemplateTilesValueKeepsToItsTileAtTheTemplatesDrawnScale) {
+TEST_F(InfoRowTest, ATemplateTilesValueKeepsInsideItsRoundTileAtTheTemplatesDrawnScale) {
     // A map template drawn smaller (an upright plan) or larger than its design scales its
-    // tiles: the value is narrowed to its tile as drawn, so that it neither runs over the
-    // tile beside it nor shrinks further than its tile needs.
+    // tiles. A value tile is round (its waiting ring is drawn over the whole square): the
+    // value's box, with the field's inset on either side, stays inside the ring's inner
+    // edge as drawn, and is not shrunk further than that needs.
     StartPanels();
-    for (const float drawn : {0.3f, 1.0f, 2.5f}) {
-        SCOPED_TRACE(drawn);
+    const float readable = vnUtility::ReadableFontSize();
+    ASSERT_GT(readable, 0.0f);
+    struct Case {
+        float side, drawn;
+        const char* value;
+    };
+    const Case cases[] = {
+        {0.2f, 1.0f, "-12.5 °C"}, {0.2f, 2.5f, "-12.5 °C"}, {0.2f, 2.5f, "12.5 °C"},
+        {0.6f, 1.0f, "12.5 °C"},  {0.2f, 0.3f, "-12.5 °C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " x " << c.drawn << " " << c.value);
         Row& row = NewInfo(0.3f, Style::IconStyle);
-        row.item()->set_size({0.2f, 0.2f, 0});
-        row.item()->transform()->set_localScale({drawn, drawn, 1});
-        row.SetValue("-12.5 °C");
+        row.item()->set_size({c.side, c.side, 0});
+        row.item()->transform()->set_localScale({c.drawn, c.drawn, 1});
+        row.SetValue(c.value);
         row.set_mapHSize(768);
         row.set_isInMapTemplate(true);
         row.set_textScaleFactor(2.5f);
-        const float tile = row.item()->size().x * drawn;
-        const float width = Value(row).MeasureText(Value(row).text()).x;
-        EXPECT_LE(width, tile * 1.001f);
-        EXPECT_GT(width, tile * 0.9f);
+        const engine::Bounds tile = row.item()->bounds(), text = Value(row).textBounds();
+        // the ring's inner edge: 0.86 of the tile's half side
+        const float inner = 0.86f * 0.5f * tile.size().x;
+        // the field's inset, or less on a tile drawn much smaller than a row
+        const float inset = std::min(vnUtility::FieldTextInset(), inner / 5);
+        const auto farthest = [&](float grow) {
+            const float dx =
+                std::max(std::fabs(text.min().x - tile.center().x), std::fabs(text.max().x - tile.center().x));
+            const float dy =
+                std::max(std::fabs(text.min().y - tile.center().y), std::fabs(text.max().y - tile.center().y));
+            return std::hypot(dx * grow + inset, dy * grow);
+        };
+        const float drawnFont = Value(row).fontSize() * std::fabs(Value(row).transform()->lossyScale().y);
+        // (the glyphs stand a little off the middle of their box)
+        if (farthest(1) > inner * 1.03f) {
+            // a value too wide for its ring even at the readable size keeps that size, or
+            // less where its tile itself is narrower
+            EXPECT_LE(drawnFont, readable * 1.01f) << "the value's box and its inset inside the ring";
+            EXPECT_LE(text.size().x, tile.size().x * 1.01f) << "the value within its tile";
+        } else {
+            EXPECT_GT(farthest(1.1f), inner) << "no smaller than the ring needs";
+        }
         row.item()->gameObject()->Destroy();
     }
 }
