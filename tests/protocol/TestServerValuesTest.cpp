@@ -48,6 +48,8 @@ constexpr const char* kProject = R"({"Application":{},"Users":[],"Components":[
  {"UId":"11","type":"time_interval","name":"Delay"},
  {"UId":"12","type":"favorites","name":"Favourites"},
  {"UId":"13","type":"tuner","name":"Heating","min":"5","max":"30"},
+ {"UId":"14","type":"slider","name":"Fan","min":"10","max":"30"},
+ {"UId":"15","type":"slider","name":"Level"},
  {"UId":"20","type":"goto","name":"Upstairs"},
  {"UId":"21","type":"weektimer","name":"Kitchen week"},
  {"UId":"22","type":"label","name":"Stairs"}]})";
@@ -169,7 +171,9 @@ TEST_F(TestServerValuesTest, EveryParameterOfTheProjectIsAnsweredWithAPlausibleV
     const std::vector<Case> cases = {
         {1, EValue::UChar, "0"},                        // off
         {2, EValue::UChar, "2"},                        // a blind standing still
-        {3, EValue::Float, "0.500000"},                 // half its range
+        {3, EValue::Float, "0.500000"},                 // half its range (a fraction of it)
+        {14, EValue::Float, "0.500000"},                // half of 10 to 30 too, not 20
+        {15, EValue::Float, "0.500000"},                // and half without a range
         {4, EValue::Float, "21.000000"},                // a room temperature
         {5, EValue::BinaryData, "1"},                   // a programme, running
         {6, EValue::CharString, "21.5"},                // a measured temperature

@@ -67,6 +67,9 @@ Frame ValueFor(const std::string& kind, const kpl::JsonObject& component) {
     } else if (kind == "shutter") {
         f.SetAsUChar(2);
     } else if (kind == "slider") {
+        // a fraction of the slider's range, whatever its "min" and "max": the app shows
+        // min + (max - min) x value, so 0.5 is the middle (a value in the slider's own
+        // units, 50 of 0 to 100, would show it full)
         f.SetAsFloat(0.5f);
     } else if (kind == "thermostat") {
         f.SetAsFloat(Within(component, 21.0f, 5.0f, 40.0f));

@@ -38,7 +38,9 @@ bool FromHex(std::string_view text, std::vector<std::uint8_t>& bytes);
 //   switch, pulse, lock, scenario, seeker, combo, info-color, info-text, clima,
 //   multimediadevice, remotecontrol                 a byte 0 (off, idle, the first entry)
 //   shutter                                          a byte 2 (still)
-//   slider                                           a float 0.5 (half)
+//   slider                                           a float 0.5: half its range, as the
+//                                                    app reads a slider's value as a
+//                                                    fraction of its "min" to "max"
 //   thermostat, tuner                                a float 21 (a temperature) within the
 //                                                    component's min and max
 //   timed-thermostat                                 mode 1 and ComfortWeek() within its

@@ -376,6 +376,9 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
             w.EndObject().EndArray().EndObject();
         }
         if (i % 10 == 0 || i % 10 == 4) w.Member("reversed", "false");
+        // a lamp level from 0 to 100 in steps of 10: without a range the row has no span
+        // to show its value in, its knob at the left whatever the level
+        if (i % 10 == 1) w.Member("min", "0").Member("max", "100").Member("step", "10");
         if (i % 10 == 8) {
             w.Member("read-only", "false");
             // two modes to choose from: the field shows the one the value selects

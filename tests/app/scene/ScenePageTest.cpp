@@ -33,6 +33,7 @@
 #include "widgets/page/kplGui3dTavIconProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <filesystem>
 #include <memory>
@@ -481,6 +482,16 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     Frames(8);
     ASSERT_TRUE(UntilTheRunningIconShows());
     Check("scene_scenario_rows" + std::string(GetParam() ? "_landscape" : "") + ".png");
+    // the lamp level stands at half its range, 50 of 0 to 100 (a knob moved within the
+    // row is too few pixels for the picture's comparison to see)
+    ASSERT_NE(nullptr, controller.RowList());
+    kplIGui3dTavRowSliderProController* level = nullptr;
+    for (kplIGui3dBaseController* c : controller.RowList()->list()->children())
+        if (auto* slider = dynamic_cast<kplIGui3dTavRowSliderProController*>(c)) level = slider;
+    ASSERT_NE(nullptr, level);
+    EXPECT_EQ(0.0f, level->min());
+    EXPECT_EQ(100.0f, level->max());
+    EXPECT_EQ(50.0f, level->value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotScenarioPageTest, ::testing::Values(false, true));
