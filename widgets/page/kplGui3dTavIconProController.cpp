@@ -494,12 +494,17 @@ void kplGui3dTavIconProController::raise_caption(kplIGui3dMeshText& label, float
 
 // The face takes the picture's square, widened to the caption with the picture's own margin
 // either side where the caption is wider; it starts part of that margin above the picture
-// and ends the whole of it below the caption, as at the caption's sides (in a tile wider
-// than high that is the tile's foot: the caption ends that margin above it, and the next
-// entry's face starts the same part of the margin below its own top, so that a gap stays
-// between two entries laid one under the other); centred on the tile (a caption wider than
-// its tile, as in the map view's narrow column, takes its face with it).
+// and ends the whole of it below the caption, as at the caption's sides; centred on the tile
+// (a caption wider than its tile, as in the map view's narrow column, takes its face with it).
+// In a list's column (columnFaceWidth set) every face takes the column's width, and the room
+// the tile leaves beside its picture and caption is shared out in three: above the picture,
+// below the caption, and the gap down to the next entry's face, so that two faces laid one
+// under the other stand apart by as much as they keep round what they hold (never more than
+// the picture's margin each: a tall tile keeps its face round its content).
 void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
+    m_faceIconStyle = iconStyle;
+    m_faceSquare = square;
+    m_ownFaceWidth = 0;
     kplGui3dMesh* face = m_face.get();
     kplIGui3dItem* tile = item();
     if (!face || !tile) return;
@@ -512,9 +517,16 @@ void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
     float width = square;
     if (kplIGui3dMeshText* label = text(); label && !m_withoutText && !label->text().empty() && sx > 0)
         width = std::max(width, label->textBounds().size().x / sx + 2 * margin);
-    const float top = kFaceTop * margin;
-    const float below = m_withoutText ? 0 : contentHeight() + margin - top;
-    const float height = std::max(below, square - 2 * top);
+    m_ownFaceWidth = width;
+    width = std::max(width, m_columnFaceWidth);
+    float top = kFaceTop * margin;
+    const float content = m_withoutText ? square - margin : contentHeight();
+    float height = std::max(m_withoutText ? 0 : content + margin - top, square - 2 * top);
+    if (m_columnFaceWidth > 0) {
+        const float inner = std::clamp((tile->size().y + margin - content) / 3, 0.0f, margin);
+        top = margin - inner;
+        height = content + inner - top;
+    }
     face->set_size({width, height, 0});
     face->set_scale({1, 1, 1});
     face->set_textureSize({1, 1});
@@ -525,6 +537,13 @@ void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
     if (engine::SceneObject* o = face->gameObject())
         o->transform().set_localPosition({(tile->size().x - width) * 0.5f, -top, -0.0003f});
     face->Update();
+}
+
+void kplGui3dTavIconProController::set_columnFaceWidth(float width) {
+    if (width == m_columnFaceWidth) return;
+    m_columnFaceWidth = width;
+    lay_out_face(m_faceIconStyle, m_faceSquare);
+    engine::Redraw::MarkSceneChanged();
 }
 
 float kplGui3dTavIconProController::contentHeight() const {

@@ -115,6 +115,8 @@ public:
     bool isConfirmActionBarVisible() const override;
     void set_isConfirmActionBarVisible(bool v) override;
     float contentHeight() const override;
+    float ownFaceWidth() const override { return m_ownFaceWidth; }
+    void set_columnFaceWidth(float width) override;
 
     // The layout.
     void update_presentation();
@@ -185,6 +187,12 @@ private:
     bool m_isLogoutIcon = false;
     bool m_withoutBackgroud = false;
     bool m_hasFace = false;
+    // The face's own width at the last layout, the column's given by the list, and the
+    // square and style the face was last laid out for.
+    float m_ownFaceWidth = 0;
+    float m_columnFaceWidth = 0;
+    float m_faceSquare = 0;
+    bool m_faceIconStyle = false;
     bool m_isHide = false;
     bool m_isDisable = false;
     bool m_isAddButton = false;

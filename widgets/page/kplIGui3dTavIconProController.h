@@ -95,4 +95,10 @@ public:
     // How far the picture and the shown caption reach down from the tile's top, in the
     // tile's own units, as the last layout left them: the height the tile needs.
     virtual float contentHeight() const = 0;
+    // The width the key face takes for this entry alone (the picture's square, or the caption
+    // with the picture's margin either side), in the tile's own units; 0 while no face shows.
+    virtual float ownFaceWidth() const = 0;
+    // The width a list gives every face of its column (the widest entry's), so that stacked
+    // entries stand on faces of one width; a face is never narrower than its own. 0: its own.
+    virtual void set_columnFaceWidth(float width) = 0;
 };

@@ -364,8 +364,11 @@ TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
 
 // Expanded, each entry stands alone on the page: a picture and a caption with nothing round
 // them read as a label, not a button. Each wears a key face set apart from the page round
-// its picture and its whole caption, inside its tile and clear of the next entry; folded
-// into the navigator's column the faces go, and come back with the expansion.
+// its picture and its whole caption, inside its tile and clear of the next entry; entries
+// of captions of different lengths stand on faces of one width (a ragged column of faces
+// each as wide as its caption reads as a fault), set apart from each other by at least the
+// room each keeps round what it holds; folded into the navigator's column the faces go, and
+// come back with the expansion.
 TEST_F(MainListTest, ExpandedEntriesStandOnKeyFacesRoundPictureAndCaptionAndFoldedOnesDoNot) {
     const std::vector<std::string> names = {"Ground floor", "First floor"};
     const std::vector<kplGui3dTavIconProController*> icons = AddIcons(names);
@@ -399,16 +402,20 @@ TEST_F(MainListTest, ExpandedEntriesStandOnKeyFacesRoundPictureAndCaptionAndFold
         EXPECT_LE(left, b.x + 1e-4f);
         EXPECT_GE(right, b.x + side - 1e-4f);
         EXPECT_GT(top, b.y - (1 - drawn) * 0.5f * side) << "the picture inside, not under the face's edge";
-        // the caption keeps the margin the picture keeps round its glyph below it too, not a
-        // sliver that reads as the caption touching the face's foot
+        // the caption keeps room below it too, not a sliver that reads as the caption touching
+        // the face's foot: at least half the margin the picture keeps round its glyph
         const float margin = (1 - drawn) * 0.5f * side;
-        EXPECT_GE(caption.min().y - bottom, margin - 1e-4f);
+        const float above = top - (b.y - margin), below = caption.min().y - bottom;
+        EXPECT_GE(below, 0.5f * margin - 1e-4f);
+        EXPECT_NEAR(icons[0]->face()->size().x * k.x, right - left, 1e-4f) << "one width for the column";
         const Vector3 tile = c.item()->transform()->position();
         EXPECT_GE(left, tile.x - 1e-4f);
         EXPECT_LE(right, tile.x + c.item()->size().x * k.x + 1e-4f);
         if (i + 1 < icons.size()) {
             const kplGui3dMesh& next = *icons[i + 1]->face();
-            EXPECT_GT(bottom, next.gameObject()->transform().position().y) << "clear of the next entry's face";
+            const float gap = bottom - next.gameObject()->transform().position().y;
+            EXPECT_GE(gap, std::min(above, below) - 1e-4f) << "as far from the next entry's face as from its content";
+            EXPECT_GE(gap, 0.5f * margin - 1e-4f);
         }
     }
     main->Hide();

@@ -61,6 +61,11 @@ public:
     bool isConfirmActionBarVisible() const override { return m_confirm; }
     void set_isConfirmActionBarVisible(bool v) override { m_confirm = v; }
     float contentHeight() const override { return 0; }
+    // The face's own width a test gives the stand-in (drawn while it has a face), and the
+    // column's its list gave it.
+    float ownFace = 0, columnFace = 0;
+    float ownFaceWidth() const override { return m_face ? ownFace : 0; }
+    void set_columnFaceWidth(float width) override { columnFace = width; }
 
 protected:
     std::shared_ptr<IconModel> m_record;
