@@ -5,7 +5,7 @@
 //
 // An icon sheet ("icons" of an image entry):
 //   {"width": 512, "height": 512, "cell": 128, "scale": 1, "glyphPixels": 84,
-//    "color": "FFFFFF", "background": "1F3A5F",
+//    "color": "FFFFFF", "background": "1D1D1F",
 //    "cells": [{"glyph": "f0eb", "color": "F2C14E"}, {}, {"glyph": "f011"}, ...]}
 // The cells run row by row from the top left corner, width / cell to a row; a cell
 // without a glyph stays clear, or takes "background" where the sheet names one (a picture
