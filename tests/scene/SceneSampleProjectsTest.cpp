@@ -150,17 +150,26 @@ std::string MissingPicture(const SG& graph, const SG::Icon& icon,
     return "";
 }
 
-} // namespace
-
-TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
-    // The screens of the app and of the scene tests show these sheets: a cell of one
-    // colour would be a plain square where an icon belongs.
+// Every sample parsed for its user (its log lines kept out of the output) and handed to
+// `check` with its graph, under a trace naming it.
+template <class Check>
+void ForEachParsedSample(Check check) {
     TempFolder folder;
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
         SG graph;
         tavtest::LogCapture log;
         ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+        check(sample, graph);
+    }
+}
+
+} // namespace
+
+TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
+    // The screens of the app and of the scene tests show these sheets: a cell of one
+    // colour would be a plain square where an icon belongs.
+    ForEachParsedSample([](const Sample&, const SG& graph) {
         // What the interface shows: the user's tree and its header icons (the sheets of
         // components no page places are not even loaded). A record naming no sheet at
         // all is no icon.
@@ -178,7 +187,7 @@ TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
         std::sort(missing.begin(), missing.end());
         missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
-    }
+    });
 }
 
 TEST(SampleProjects, TheIconsTheFontLacksAreDrawnBesideItsOwn) {
@@ -233,14 +242,9 @@ TEST(SampleProjects, TheIconsTheFontLacksAreDrawnBesideItsOwn) {
 TEST(SampleProjects, APictureAListPageShowsIsOpaque) {
     // On a list page a picture takes a row of its own with no face behind it: a clear
     // pixel in it would show the page through, the glyphs of a logo floating under the rows.
-    TempFolder folder;
     int pictures = 0;
-    for (const Sample& sample : kSamples) {
-        if (sample.mapStyle) continue;
-        SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
-        SG graph;
-        tavtest::LogCapture log;
-        ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+    ForEachParsedSample([&pictures](const Sample& sample, const SG& graph) {
+        if (sample.mapStyle) return;
         std::set<const SG::Base*> shown;
         CollectTree(graph.scene(), shown);
         for (const SG::Base* node : shown) {
@@ -254,7 +258,7 @@ TEST(SampleProjects, APictureAListPageShowsIsOpaque) {
             for (std::size_t i = 3; i < picture->rgba.size(); i += 4) clear += picture->rgba[i] != 255;
             EXPECT_EQ(0u, clear) << "of " << picture->width * picture->height << " pixels";
         }
-    }
+    });
     EXPECT_GT(pictures, 0) << "no list page shows a picture";
 }
 
@@ -263,13 +267,8 @@ TEST(SampleProjects, ASeekersPreviousAndNextButtonsShowTwoDifferentPictures) {
     // next button, in a list row as on a map (where a placement brings icons of its own):
     // one picture twice (say an off and an on look of the same glyph) leaves the user two
     // buttons that cannot be told apart.
-    TempFolder folder;
     int seekers = 0;
-    for (const Sample& sample : kSamples) {
-        SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
-        SG graph;
-        tavtest::LogCapture log;
-        ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+    ForEachParsedSample([&seekers](const Sample&, const SG& graph) {
         std::map<std::string, std::shared_ptr<Picture>> decoded;
         for (const SG::Base* node : SceneNodes(graph)) {
             if (node->eType() != E::Seeker || node->icons.size() < 2 || node->icons[0].srcId.empty()) continue;
@@ -278,23 +277,18 @@ TEST(SampleProjects, ASeekersPreviousAndNextButtonsShowTwoDifferentPictures) {
             EXPECT_FALSE(previous.empty()) << node->name;
             EXPECT_NE(previous, ShapeOf(CellOf(graph, node->icons[1], decoded))) << node->name;
         }
-    }
+    });
     EXPECT_GT(seekers, 0);
 }
 
 TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {
-    TempFolder folder;
     std::set<E> seen;
     std::set<bool> styles;
-    for (const Sample& sample : kSamples) {
-        SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
-        SG graph;
-        tavtest::LogCapture log;
-        ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+    ForEachParsedSample([&](const Sample& sample, const SG& graph) {
         EXPECT_EQ(graph.scene()->isGuiMapStyle, sample.mapStyle);
         styles.insert(graph.scene()->isGuiMapStyle);
         for (const SG::Base* node : SceneNodes(graph)) seen.insert(node->eType());
-    }
+    });
     EXPECT_EQ(styles.size(), 2u);
 
     // No type string makes a Log node, so no project can hold one.

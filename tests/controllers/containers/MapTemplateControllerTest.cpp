@@ -45,9 +45,8 @@ public:
     kplIGui3dMeshText* text() const override { return nullptr; }
     float zHeight() const override { return 0; }
     void Update() override { ++updates; }
-    void addItemToList(kplIGui3dBaseController* w, const engine::Vector3& position,
-                       const engine::Vector3& size) override {
-        placed.push_back({w, position, size});
+    void addItemToList(kplIGui3dBaseController* w, const engine::Vector3& at, const engine::Vector3& extent) override {
+        placed.push_back({w, at, extent});
     }
     void removeAllItemToList() override { placed.clear(); }
     engine::Vector2 CanvasSize() const override { return size; }
