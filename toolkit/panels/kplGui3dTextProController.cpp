@@ -213,10 +213,11 @@ void kplGui3dTextProController::update_cursor() {
         x = m_textItem->transform()->position().x;
     } else {
         // a masked text shows no spaces: the caret stands after its last mark, as far
-        // from it as the marks are from each other
+        // from it as the marks are from each other; the caret's own width and a pixel
+        // keep it clear of the last glyph's ink
         const bool masked = m_textItem->password();
         const float spaces = masked ? 0.5f : static_cast<float>(TrailingSpaces(value));
-        x = bounds.max().x + spaces * m_textItem->MeasureSpace();
+        x = bounds.max().x + kCaretGap * pixel + spaces * m_textItem->MeasureSpace();
     }
     caret->set_size({2 * pixel, a, 0});
     caret->transform()->set_position({x, top + (a - b) / 2, -99});

@@ -71,8 +71,10 @@ protected:
     kplIKeyboardManagerController& Keyboard() const { return *F().m_keboardManager.get(); }
     static float Pixel() { return System::mainCamera()->pixelSize().x; }
     engine::Vector3 CaretAt() const { return caret->item()->transform()->position(); }
-    // The right edge of what the label shows.
-    static float TextEnd(const kplGui3dTextProController& f) { return Label(f).textBounds().max().x; }
+    // Where the caret stands after what the label shows: clear of its right edge.
+    static float TextEnd(const kplGui3dTextProController& f) {
+        return Label(f).textBounds().max().x + kplGui3dTextProController::kCaretGap * Pixel();
+    }
 
     std::unique_ptr<engine::Font> mono;
     kplGui3dTavCursorProController* caret = nullptr;
@@ -135,6 +137,8 @@ TEST_F(TextFieldTest, TypingOnTheDesktopMovesTheCaretAndReturnKeepsTheText) {
     EXPECT_NEAR(TextEnd(f), CaretAt().x, 1e-5); // after "xy"
     EXPECT_FLOAT_EQ(-99, CaretAt().z);
     EXPECT_NEAR(2 * Pixel(), caret->item()->size().x, 1e-6);
+    // a pixel clear of the "y": a caret on the last glyph's ink reads as a stroke of it
+    EXPECT_NEAR(Label(f).textBounds().max().x + Pixel(), CaretAt().x - caret->item()->size().x / 2, 1e-5);
 
     Frames(2);
     EXPECT_EQ("xyab", f.textValue());
