@@ -5,8 +5,12 @@
 // Base64. The first byte picks the key; the graph of the fixed test graph answer is the one
 // each input starts from, so the other answers are read: it is sent again whenever an input
 // left another graph (the graph a controller reads is never changed in place, so one still
-// held is as good as one sent again). Nothing may crash or hang; an unreadable answer
-// throws to the frame handling, as in the app, and is caught here.
+// held is as good as one sent again). The pop-up stays open between inputs, as it does while
+// the server answers: each input ends on a tap of the panel's browse button, which takes it
+// back to the list of media servers, and one that opened the player view over the panel
+// closes the pop-up (the player view with it), to be opened again for the next input.
+// Nothing may crash or hang; an unreadable answer throws to the frame handling, as in the
+// app, and is caught here.
 #include "fuzz/FuzzAppGui.h"
 
 #include "app/factory/vnFactoryCreators.h"
@@ -14,6 +18,7 @@
 #include "core/kplJson.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
@@ -30,6 +35,7 @@
 #include "tests/support/TunnelResponder.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
@@ -71,6 +77,36 @@ struct Fixture {
         node.udnDefaultDevice = tavtest::TunnelResponder::MediaPlayerUdn;
         row = vnFactory::CreateRemoteControlRow("Music").get();
         controller = std::make_unique<mediaControllerMVController>(&node, &tav, row, &resources, std::nullopt, nullptr);
+        // the pop-up closes, and opens again
+        Graph();
+        Open();
+        Close();
+    }
+
+    void Open() {
+        if (!controller->popUp()) row->onRemoteControlPopUpClick()(row);
+        if (!controller->popUp() || !controller->RemotePopUpGfx()) std::abort();
+    }
+
+    // Back to the list of servers as the panel's browse button takes it there; a player
+    // view the input opened over the panel goes with the pop-up.
+    void Rest() {
+        kplIGui3dTavRemotePlayerProController* panel = controller->RemotePopUpGfx();
+        kplIGui3dItem* item = panel ? panel->item() : nullptr;
+        if (panel && item && !item->transform()->Find("_playerControllerPopUp")) {
+            panel->CreateBrowseList();
+            panel->onBrowseButtonClicked()();
+            world.StepFrames(1, clock, 0.016);
+            if (controller->popUp()) return;
+        }
+        Close();
+    }
+
+    void Close() {
+        if (kplIGui3dTavPopUpProController* popUp = controller->popUp()) popUp->ClosePopUp(false);
+        world.StepFrames(2, clock, 0.016);
+        world.FlushDestroyed();
+        if (controller->popUp()) std::abort();
     }
 
     // The fixed test graph, unless the controller still holds the one it last read.
@@ -138,8 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Fixture& f = *new Fixture;
     static const char* const kKeys[] = {"upnpGraph", "browse", "playerInfo", "services", "radios"};
     f.Graph();
-    f.row->onRemoteControlPopUpClick()(f.row);
-    if (!f.controller->popUp()) std::abort();
+    f.Open();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const char* key = kKeys[size ? data[0] % 5 : 0];
     const std::string payload = size ? text.substr(1) : text;
@@ -156,10 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         panel->onRefreshPlayerInfo()();
     }
     f.world.StepFrames(1, f.clock, 0.016);
-    if (kplIGui3dTavPopUpProController* popUp = f.controller->popUp()) popUp->ClosePopUp(false);
-    f.world.StepFrames(2, f.clock, 0.016);
-    f.world.FlushDestroyed();
-    if (f.controller->popUp()) std::abort();
+    f.Rest();
     vnUtility::CloseMessageBox();
     return 0;
 }
