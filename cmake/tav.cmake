@@ -107,7 +107,9 @@ function(tav_fuzz target)
                      -DRUN_CORPUS=${CMAKE_CURRENT_BINARY_DIR}/${target}_run
                      -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${target}_data ${seeds}
                      -P ${CMAKE_SOURCE_DIR}/cmake/fuzz-run.cmake)
+    # Web requests an input makes go to a proxy on loopback that is not there.
+    set(loopback http://127.0.0.1:9)
     set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 600
-      ENVIRONMENT "TAV_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}_data")
+      ENVIRONMENT "TAV_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}_data;http_proxy=${loopback};https_proxy=${loopback};ALL_PROXY=${loopback};no_proxy=;NO_PROXY=")
   endif()
 endfunction()
