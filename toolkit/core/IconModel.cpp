@@ -206,10 +206,11 @@ IconModel IconModel::Service() {
     return FromSkin([](const kplIGui3dSkinPro& s) { return Same(s.tavCloudTexture(), DefaultTint(s), kWhite); });
 }
 IconModel IconModel::Rec() {
-    // a disc in the recording colour (the "circle" marker)
+    // the record mark: a dot inside a ring, in the recording colour (the skin's chosen radio
+    // button is that very picture). A plain disc or a filled tile of that red says nothing
+    // on a title bar's button; the ring round the dot is what reads as "record".
     return FromSkin([](const kplIGui3dSkinPro& s) {
-        const Look disc = Cell(s.tavIcons(), "circle");
-        return Record(disc, Tint(s.tavRecordingModeColor()), disc, Tint(s.tavRecordingModeColor()));
+        return Same(s.radiusSelectedTexture(), Tint(s.tavRecordingModeColor()), Tint(s.tavRecordingModeColor()));
     });
 }
 IconModel IconModel::LogicOn() {

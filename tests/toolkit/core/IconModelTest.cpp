@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using engine::Color32;
 using engine::Vector3;
@@ -152,8 +154,8 @@ TEST_F(IconModelTest, EveryStandardIconShowsItsSkinTextures) {
         {"FileIcon", IconModel::FileIcon, s.tavFileTexture(), s.tavFileTexture(), def, kWhite},
         {"Folder", IconModel::Folder, s.tavFolderTexture(), s.tavFolderTexture(), def, kWhite},
         {"Service", IconModel::Service, s.tavCloudTexture(), s.tavCloudTexture(), def, kWhite},
-        // the recording disc: the "circle" marker of the Tav icon sheet
-        {"Rec", IconModel::Rec, s.tavIcons()->texture(), s.tavIcons()->texture(), rec, rec},
+        // the record mark: the chosen radio button's dot in a ring, in the recording colour
+        {"Rec", IconModel::Rec, s.radiusSelectedTexture(), s.radiusSelectedTexture(), rec, rec},
         {"LogicOn", IconModel::LogicOn, s.radiusSelectedTexture(), s.radiusSelectedTexture(), kWhite, kWhite},
         {"LogicOff", IconModel::LogicOff, s.radiusTexture(), s.radiusTexture(), kWhite, kWhite},
         {"SunsetPlus", IconModel::SunsetPlus, s.tavSunsetPlusTexture(), s.tavSunsetPlusTexture(), kWhite, kWhite},
@@ -180,6 +182,38 @@ TEST_F(IconModelTest, EveryStandardIconShowsItsSkinTextures) {
     ExpectVector(IconModel::DeleteIcon().IconTextureSize(), {1, 1, 0}, "whole texture");
     ExpectVector(IconModel::TimerIcon().IconTextureSize(), {1, 1, 1}, "timer");
     ExpectVector(IconModel::ZoneIcon().IconSelectedTextureSize(), {1, 1, 1}, "zone");
+    skin->Term();
+}
+
+// The record button of the favourites' and recorded scenarios' lists reads as "record": across
+// its middle the picture shows a ring round a dot (three opaque runs, the dot in the middle),
+// not a plain disc or a filled tile that says nothing.
+TEST_F(IconModelTest, TheRecordIconIsADotInsideARing) {
+    auto skin = std::make_shared<kplGui3dSkinPro>();
+    skin->Init(kplEGui3dSkinPro::Tav);
+    UseSkin(skin);
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "selected look" : "normal look");
+        const IconModel rec = IconModel::Rec();
+        const IconModel::Texture& texture = selected ? rec.IconSelected() : rec.Icon();
+        ASSERT_TRUE(texture);
+        const Vector3 size = selected ? rec.IconSelectedTextureSize() : rec.IconTextureSize();
+        const Vector3 offset = selected ? rec.IconSelectedTextureOffset() : rec.IconTextureOffset();
+        const int w = texture->width(), h = texture->height();
+        const int left = static_cast<int>(offset.x * w), right = static_cast<int>((offset.x + size.x) * w);
+        const int middle = static_cast<int>((offset.y + size.y / 2) * h);
+        std::vector<std::pair<int, int>> runs; // opaque stretches [from, to)
+        for (int x = left; x < right; ++x) {
+            const bool opaque = texture->GetPixel(x, middle).a > 0.5f;
+            if (opaque && (runs.empty() || runs.back().second != x)) runs.push_back({x, x});
+            if (opaque) runs.back().second = x + 1;
+        }
+        ASSERT_EQ(3u, runs.size()) << "ring, dot, ring";
+        const float centre = (left + right) / 2.0f, dot = (runs[1].first + runs[1].second) / 2.0f;
+        EXPECT_NEAR(centre, dot, 0.05f * (right - left)) << "the dot sits in the ring's middle";
+        EXPECT_EQ(Color32(skin->tavRecordingModeColor()),
+                  selected ? rec.IconSelectedTextureColor() : rec.IconTextureColor());
+    }
     skin->Term();
 }
 
