@@ -493,7 +493,12 @@ void kplGui3dTavCustomRowProController::update_presentation() {
             const Vector3 t = field->item()->size();
             SetLocal(field, {0, (t.y - c.y) * 0.5f, icon->item()->transform()->localPosition().z - 0.001f});
         }
-        if (!m_withoutIcon && (m_iconModel || textComponent)) right = W - end + c.x;
+        // a picture leaves the label the empty part of its square (it is drawn at its
+        // scale in the middle) and half the margin (its cell has a clear edge of its
+        // own), so a label is not cut beside room it could have
+        const float drawn =
+            textComponent ? c.x : c.x * (1.0f + std::clamp(m_iconScale, 0.0f, 1.0f)) * 0.5f - 0.5f * margin;
+        if (!m_withoutIcon && (m_iconModel || textComponent)) right = W - end + drawn;
     }
     if (flagShown) right = std::max(right, f.x);
 

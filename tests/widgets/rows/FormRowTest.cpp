@@ -180,7 +180,9 @@ TEST_F(FormRowTest, TapsReachTheLabelTheComponentOrNeither) {
     Record(row);
 
     const float w_c = row.component()->item()->size().x, w_f = row.flagButton()->item()->size().x;
-    const float share = LabelShare(row, w_f + w_c);
+    // the picture is drawn at 0.8 in the middle of its square: the label may use the rest,
+    // and half the margin (the picture's cell has its own clear edge)
+    const float share = LabelShare(row, w_f + w_c * (1 + 0.8f) / 2 - Margin() / 2);
     EXPECT_NEAR(share, row.baseItemRow()->overflowScale().x, 1e-5f);
     EXPECT_NEAR(share * 100, row.baseItemRow()->PercentualAreaRegion(), 1e-3f);
     EXPECT_NEAR(kWidth - w_f - w_c, LocalX(row.component()), 1e-5f);
@@ -333,6 +335,27 @@ TEST_F(FormRowTest, ARowWithoutARowIconLeavesTheTapsUnderItAlone) {
     EXPECT_TRUE(iconRow->active());
     row.setRowIcon(std::nullopt, 1);
     EXPECT_FALSE(iconRow->active());
+}
+
+TEST_F(FormRowTest, ALabelBesideAPictureRunsToThePictureNotToItsSquare) {
+    auto& row = NewRow();
+    row.set_isTextEditable(false);
+    row.setComponentIcon(Picture(), 0.65f);
+    row.Update();
+    const float w_c = row.component()->item()->size().x, O = row.text()->offset().x;
+    const float toSquare = kWidth - O - w_c - Margin();
+    const float toPicture = kWidth - O - w_c * (1 + 0.65f) / 2 - Margin() / 2;
+    // a name a little too long for the room beside the whole square ("Ada Lovelace (ada@...)"
+    // was cut to "Ada Lovelace..." beside a bin drawn at two thirds of its square)
+    std::string label = "Ada Lovelace";
+    while (row.text()->MeasureText(label).x <= toSquare) label += "x";
+    ASSERT_LT(row.text()->MeasureText(label).x, toPicture);
+    row.text()->set_text(label);
+    row.Update();
+    EXPECT_NEAR(LabelShare(row, w_c * (1 + 0.65f) / 2 - Margin() / 2), row.baseItemRow()->overflowScale().x, 1e-5f);
+    EXPECT_EQ(label, row.text()->OverflowText());
+    // and never under the picture itself
+    EXPECT_LT(O + row.baseItemRow()->overflowScale().x * kWidth, LocalX(row.component()) + w_c * (1 - 0.65f) / 2);
 }
 
 TEST_F(FormRowTest, ALongLabelBesideAShortFieldIsNotCut) {
