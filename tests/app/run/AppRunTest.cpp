@@ -1797,8 +1797,8 @@ std::string ToTheScenes(const std::string& size) {
         s += "40 mouse move " + x + " " + std::to_string(height / 5) + "\n" + "41 mouse down 0 " + x + " " +
              std::to_string(height / 5) + "\n";
         for (int i = 1; i <= 20; ++i)
-            s += std::to_string(41 + i) + " mouse move " + x + " " + std::to_string(height / 5 + i * height / 60) +
-                 "\n";
+            s +=
+                std::to_string(41 + i) + " mouse move " + x + " " + std::to_string(height / 5 + i * height / 60) + "\n";
         s += "81 mouse up 0 " + x + " " + std::to_string(height / 5 + 20 * height / 60) + "\n";
     }
     return s + "100 click on Scenes\n"
