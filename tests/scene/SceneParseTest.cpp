@@ -102,7 +102,7 @@ TEST_F(SceneParse, ALinkedUserShowsTheOtherInterfaceWithItsOwnLocaleAndLevels) {
     EXPECT_EQ(scene->description, "Family interface");
     EXPECT_EQ(scene->locale, "en-GB");
     EXPECT_FALSE(scene->isGuiMapStyle);
-    EXPECT_FALSE(scene->isClassicMainMenuTextVisible);
+    EXPECT_TRUE(scene->isClassicMainMenuTextVisible) << "the linked interface's flag, not her own";
     EXPECT_TRUE(scene->isClassicSubMenuTextVisible);
 }
 

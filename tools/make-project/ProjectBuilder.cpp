@@ -379,6 +379,12 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         // a lamp level from 0 to 100 in steps of 10: without a range the row has no span
         // to show its value in, its knob at the left whatever the level
         if (i % 10 == 1) w.Member("min", "0").Member("max", "100").Member("step", "10");
+        // a dimmer is its power and its level: the switch and the slider of its own ten
+        // (without them its row has nothing to show or set)
+        if (i % 10 == 5) {
+            const int first = 1000 + i - 5;
+            w.Member("gui/switch", std::to_string(first)).Member("gui/slider", std::to_string(first + 1));
+        }
         if (i % 10 == 8) {
             w.Member("read-only", "false");
             // two modes to choose from: the field shows the one the value selects

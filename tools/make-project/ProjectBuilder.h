@@ -74,9 +74,9 @@ public:
 
     // The project JSON text of a generated project: one icon sheet "sheet", `count`
     // components of the common kinds (UIds 1000, 1001, ...; the combos with the modes
-    // "Off" and "On"), every tenth inside a group, and one list-style user "user" whose interface places every
-    // component (a tab per `tabRows` components, a menu per ten tabs, a row each: with the default of ten, a menu per
-    // hundred).
+    // "Off" and "On", each dimmer made of the switch and the slider of its ten), every tenth inside a group, and one
+    // list-style user "user" whose interface places every component (a tab per `tabRows` components, a menu per ten
+    // tabs, a row each: with the default of ten, a menu per hundred).
     static std::string MakeLargeProjectJson(int count, int tabRows = 10);
     // Adds the icon sheet that project names ("img/sheet.png": 512 x 512, 64-pixel
     // cells, each cell a glyph of the icon font, so no icon shows as a plain square);

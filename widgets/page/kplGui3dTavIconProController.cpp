@@ -526,6 +526,11 @@ void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
         const float inner = std::clamp((tile->size().y + margin - content) / 3, 0.0f, margin);
         top = margin - inner;
         height = content + inner - top;
+    } else if (const float room = tile->size().y - content; !m_withoutText && room < margin + top) {
+        // alone among rows, on a tile that leaves less room under the caption than the
+        // margin and a gap: two thirds of it under the caption, the last third a gap to the
+        // tile's bottom, so that the face never touches the row that follows
+        height = content + std::max(room, 0.0f) * (2.0f / 3.0f) - top;
     }
     face->set_size({width, height, 0});
     face->set_scale({1, 1, 1});

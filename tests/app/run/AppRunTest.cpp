@@ -1781,8 +1781,9 @@ const char* const kLightValues[] = {"200=uint:41215", "201=uint:6574145", "202=1
                                     "206=1",          "207=float:0.6",    "208=uint:3186943"};
 
 // From the login screen to the first floor's "Scenes" on a screen of `size` ("WxH"): on
-// an upright screen the tab list shows five tabs, so a drag up the list brings the sixth
-// into view first.
+// an upright screen the tab list shows five tabs, so a drag up the list by a third of the
+// screen, held before its release (a quick one flings the list to its end, where the
+// sixth shows only its top), brings the sixth into view first.
 std::string ToTheScenes(const std::string& size) {
     const int width = std::stoi(size.substr(0, size.find('x')));
     const int height = std::stoi(size.substr(size.find('x') + 1));
@@ -1795,10 +1796,10 @@ std::string ToTheScenes(const std::string& size) {
         const std::string x = std::to_string(width * 6 / 10);
         s += "40 mouse move " + x + " " + std::to_string(height / 5) + "\n" + "41 mouse down 0 " + x + " " +
              std::to_string(height / 5) + "\n";
-        for (int i = 1; i <= 6; ++i)
+        for (int i = 1; i <= 20; ++i)
             s +=
-                std::to_string(41 + i) + " mouse move " + x + " " + std::to_string(height / 5 + i * height / 10) + "\n";
-        s += "48 mouse up 0 " + x + " " + std::to_string(height / 5 + 6 * height / 10) + "\n";
+                std::to_string(41 + i) + " mouse move " + x + " " + std::to_string(height / 5 + i * height / 60) + "\n";
+        s += "81 mouse up 0 " + x + " " + std::to_string(height / 5 + 20 * height / 60) + "\n";
     }
     return s + "100 click on Scenes\n"
                "0 wait Evening\n";

@@ -147,6 +147,9 @@ protected:
         PopUp(s, "_chronothermostatButton", "_containerSwitch", "programme", "bar");
         PopUp(s, "_climaButton", "_switchOnOff", "climate_unit", "bar");
         s.Click("First floor").Wait("Bedroom");
+        // the floor's rooms from their first (the list keeps the climate visit's place)
+        if (rooms != Rooms::Top) s.Drag(screen.width * 6 / 10, screen.height * 4 / 5, screen.height / 5);
+        rooms = Rooms::Top;
         Shot(s, "first_floor");
         ToRoom(s, "First floor", "Bedroom", "Away until");
         Shot(s, "bedroom");
@@ -174,7 +177,9 @@ protected:
         ToRoom(s, "First floor", "Cameras", "Driveway snapshots", Rooms::Third);
         s.WaitGone("kpl.Stage.Loader");
         Shot(s, "cameras");
-        ToRoom(s, "First floor", "Scenes", "Terrace lights", Rooms::End);
+        // the scenes room a third of the way down the list (at its end the upright screen
+        // shows only its top)
+        ToRoom(s, "First floor", "Scenes", "Terrace lights", Rooms::Third);
         Shot(s, "scenes");
         s.Press("_remoteScenarioButton").Release("_remoteScenarioButton", 120).Wait("_componentName");
         Shot(s, "evening");

@@ -6,6 +6,7 @@
 #include "tests/app/scene/SceneTestSupport.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
+#include "app/main/vnMainSceneSteps.h"
 #include "app/scene/vnSceneController.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
@@ -34,6 +35,7 @@
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
+#include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <filesystem>
 #include <memory>
@@ -61,6 +63,9 @@ class PageFixture : public Base {
 protected:
     void Install() {
         vnFactoryCreators::Install();
+        // the later kinds' parts as the app installs them at start-up (a map template's
+        // launcher row, among them)
+        vnMainSceneSteps::InstallKindParts();
         controller.onClickedCallback() += [this](SceneGraph::Base* node, bool, bool goTo, bool, int x, int y) {
             ++requests;
             controller.PopulateList(node, &resources, false, goTo, x, y);
@@ -68,6 +73,10 @@ protected:
     }
     void Uninstall() {
         controller.Clean();
+        using EType = SceneGraph::EType;
+        for (EType kind : {EType::MapTemplate, EType::IPCamera, EType::IPCameraImage, EType::CustomWidget, EType::Image,
+                           EType::Chart, EType::Seat})
+            vnSceneController::InstallKindParts(kind, {});
         vnFactoryCreators::Uninstall();
     }
     // The JSON of the project loaded last (its plausible values answer the pages).
@@ -386,9 +395,14 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     Frames(4);
     Check(Name("home"));
 
+    // reached by a tap on the home entry, as a user opens it: the side bar marks it current
     auto* home = static_cast<SceneGraph::Base*>(scene->children()[0]);
-    controller.PopulateList(home, &resources, false, false, -1, -1);
+    ASSERT_NE(nullptr, controller.MainList());
+    const auto entries = controller.MainList()->list()->children();
+    ASSERT_FALSE(entries.empty());
+    Tap(entries[0]);
     Frames(8);
+    ASSERT_EQ(home, controller.CurrentNode());
     Check(Name("tabs"));
     // the folded main bar's captions too
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
@@ -470,8 +484,12 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     Check("scene_scenario_home" + std::string(GetParam() ? "_landscape" : "") + ".png");
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
-    controller.PopulateList(menu, &resources, false, false, -1, -1);
+    // the menu opened by a tap on its entry, as a user opens it: the side bar marks it current
+    const auto entries = controller.MainList()->list()->children();
+    ASSERT_EQ(2u, entries.size());
+    Tap(entries[1]);
     Frames(8);
+    ASSERT_EQ(menu, controller.CurrentNode());
     ASSERT_TRUE(UntilTheRunningIconShows());
     Check("scene_scenario_tabs" + std::string(GetParam() ? "_landscape" : "") + ".png");
     toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
@@ -486,8 +504,13 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     // row is too few pixels for the picture's comparison to see)
     ASSERT_NE(nullptr, controller.RowList());
     kplIGui3dTavRowSliderProController* level = nullptr;
-    for (kplIGui3dBaseController* c : controller.RowList()->list()->children())
+    int dimmers = 0;
+    for (kplIGui3dBaseController* c : controller.RowList()->list()->children()) {
         if (auto* slider = dynamic_cast<kplIGui3dTavRowSliderProController*>(c)) level = slider;
+        if (dynamic_cast<kplIGui3dTavRowWidgetDimmerProController*>(c)) ++dimmers;
+    }
+    // the wall lamp is a dimmer with its switch and its level, not an empty plain row
+    EXPECT_EQ(1, dimmers);
     ASSERT_NE(nullptr, level);
     EXPECT_EQ(0.0f, level->min());
     EXPECT_EQ(100.0f, level->max());

@@ -381,6 +381,30 @@ TEST_F(IconWidgetTest, DisabledIconsAreHalfTransparentWhateverTheLayoutsAndHidde
 // The holder's current entry reads as current also where its selected picture is its
 // usual one: the caption in the selection colour, readable on the app's background; a
 // caption of its own colour gets it back when the entry is no longer the current one.
+// A link standing alone among rows (a go-to tile) wears a key face on a tile its picture
+// and caption fill: the face holds its caption with room below it and still ends above
+// the tile's bottom, clear of the row that follows, not flush on it or over it.
+TEST_F(IconWidgetTest, AFaceAloneAmongRowsEndsAboveTheTilesBottom) {
+    const float W = 2, H = 0.45f;
+    auto& icon = NewIcon(W, H, EStyle::RowStyle, "To the bedroom");
+    icon.set_hasFace(true);
+    icon.Update();
+    const kplGui3dMesh* face = icon.face();
+    ASSERT_NE(nullptr, face);
+    ASSERT_TRUE(face->gameObject()->activeInHierarchy());
+    const engine::Transform& f = face->gameObject()->transform();
+    const float k = f.lossyScale().y;
+    const float top = f.position().y, bottom = top - face->size().y * k;
+    const float tileTop = icon.item()->transform()->position().y, tileBottom = tileTop - H * k;
+    const float side = Box(icon).size().x * k;
+    const float margin = (1 - Box(icon).mesh()->scale().y) * 0.5f * side;
+    const float caption = icon.text()->textBounds().min().y;
+    EXPECT_LT(top, tileTop);
+    // the room under the caption shared between the face's foot and the gap
+    EXPECT_GT(caption - bottom, 0.25f * margin) << "room under the caption";
+    EXPECT_GT(bottom - tileBottom, 0.1f * margin) << "a gap before the next row";
+}
+
 TEST_F(IconWidgetTest, TheCurrentEntrysCaptionIsMarkedAndGetsItsColourBack) {
     auto& icon = NewIcon(1, 1.2f, EStyle::RowStyle);
     const engine::Color own(0.9f, 0.8f, 0.1f, 1);

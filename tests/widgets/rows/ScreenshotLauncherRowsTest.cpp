@@ -71,9 +71,12 @@ TEST_F(ScreenshotLauncherRowsTest, TheThreeLaunchersInARowListAndATile) {
     remote.SetIcon(cellIcon("player_device"));
     remote.Update();
 
-    // the bedroom TV's remote control as a tile on a floor plan, below the list
+    // the bedroom TV's remote control as a tile on a floor plan, below the list: where the
+    // plan puts it, inside the plan's own edges (a tile shows no caption: the plan's labels
+    // name its places)
     auto& tile = NewRow<kplGui3dTavRemoteControlRowPro>(4, "Bedroom TV", EStyle::IconStyle);
     tile.item()->set_size({2 * H, 2 * H, 0});
+    tile.item()->transform()->set_localPosition({H, -4 * H, 0});
     tile.SetIcon(cellIcon("player_device"));
     tile.Update();
     Check("rows_launchers.png");

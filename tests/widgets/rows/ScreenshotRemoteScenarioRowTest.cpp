@@ -1,7 +1,7 @@
 // Headless screens of the recorded-scenario row on a started GUI system with the real Tav
 // skin, compared with their reviewed references: rows with pictures of their own (as the
-// scene gives each its node's icon), stopped (white), playing a third of the way through
-// the fade and recording (red).
+// scene gives each its node's icon), stopped (white), playing after a whole round of its
+// fade and recording (red).
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/Color32.h"
@@ -56,9 +56,10 @@ TEST_F(ScreenshotRemoteScenarioRowTest, StoppedPlayingAndRecording) {
     NewRow(0, "Evening (stopped)", "sunset", EState::Stop);
     auto& playing = NewRow(1, "Party music (playing)", "player", EState::Play);
     NewRow(2, "Morning (recording)", "sunrise", EState::Recording);
-    // a third of the way through the fade, the first step and 9 more, one a frame: dimmer
-    // than the stopped row's white, yet readable on the row (halfway it stands at 4.1:1)
-    Frames(9, 0.05);
-    ASSERT_EQ(155, engine::Color32(playing.remoteScenarioMesh()->color()).a);
+    // the playing icon fades out and snaps back, again and again: taken once it has faded
+    // all the way (the first step and 25 more, one a frame) and come back at its brightest,
+    // where it reads as a live entry like the stopped one; halfway it would look disabled
+    Frames(25, 0.05);
+    ASSERT_EQ(251, engine::Color32(playing.remoteScenarioMesh()->color()).a);
     Check("rows_remote_scenario.png");
 }
