@@ -360,20 +360,26 @@ void kplGui3dCameraSnapshotProController::layout() {
             icon->Update();
         }
 
-    // Borders: a band at least as tall as the picture leaves them no height, and then
-    // they are not drawn.
+    // Borders: they darken the shown picture above and below the band centred on it, and
+    // only the picture: the bars beside or around a letter-boxed picture stay plain, so
+    // the band never runs over them. A band at least as tall as the picture leaves them
+    // no height, and then they are not drawn.
     const float Hp = imageItem ? imageItem->size().y : H - rowH;
     const float Zp = image ? image->zHeight() : 0;
-    const float borderH = std::max(0.0f, (Hp - m_visibleArea.y) / 2);
+    const Vector3 shown = image ? image->imageLetterBoxSize() : Vector3{W, Hp, 0};
+    kplIGui3dItem* shownItem = image ? image->letterBoxImage() : nullptr;
+    const Vector3 shownAt = shownItem ? shownItem->transform()->localPosition() : Vector3{};
+    const float shownX = shownAt.x, shownY = -shownAt.y;
+    const float borderH = std::max(0.0f, (shown.y - m_visibleArea.y) / 2);
     if (m_upBorder && m_upBorder->gameObject()) {
-        m_upBorder->set_size({W, borderH, 0});
-        m_upBorder->gameObject()->transform().set_localPosition({(W - W) / 2, 0, Zp - 0.001f});
+        m_upBorder->set_size({shown.x, borderH, 0});
+        m_upBorder->gameObject()->transform().set_localPosition({shownX, -shownY, Zp - 0.001f});
         m_upBorder->set_isEmpty(borderH <= 0);
         m_upBorder->Update();
     }
     if (m_downBorder && m_downBorder->gameObject()) {
-        m_downBorder->set_size({W, borderH, 0});
-        m_downBorder->gameObject()->transform().set_localPosition({(W - W) / 2, -(Hp - borderH), Zp - 0.001f});
+        m_downBorder->set_size({shown.x, borderH, 0});
+        m_downBorder->gameObject()->transform().set_localPosition({shownX, -(Hp - shownY - borderH), Zp - 0.001f});
         m_downBorder->set_isEmpty(borderH <= 0);
         m_downBorder->Update();
     }
@@ -461,7 +467,10 @@ std::shared_ptr<engine::Texture2D> kplGui3dCameraSnapshotProController::GetSnaps
             if (!(px.x > 0) || !(px.y > 0)) throw std::runtime_error("the main camera has no pixel size");
             const float rowH = kplGui3dPanelParts::RowHeight();
             const int xPixel = static_cast<int>(((W - up.x) / 2) / px.x);
-            const int yPixel = static_cast<int>((up.y + rowH) / px.y);
+            // the band's lower edge: the bottom row, then half of what the picture item
+            // leaves of its height to the band
+            const float Hp = m_image && m_image->item() ? m_image->item()->size().y : m_baseItem->size().y - rowH;
+            const int yPixel = static_cast<int>((std::max(0.0f, (Hp - m_visibleArea.y) / 2) + rowH) / px.y);
             const int blockHeight = static_cast<int>(m_visibleArea.y / px.y);
             const int blockWidth = static_cast<int>(up.x / px.x);
             kpl::Console::WriteLine("xPixel: " + std::to_string(xPixel) + " yPixel: " + std::to_string(yPixel) +

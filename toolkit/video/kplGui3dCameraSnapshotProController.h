@@ -1,8 +1,9 @@
 #pragma once
 // kplGui3dCameraSnapshotProController: the live picture of the device's own camera.
 // Normal mode: the picture above a row of three buttons (switch between back and front
-// camera, take a picture, delete it), darkened above and below a horizontal band (the
-// visible area) that a caller keeps when it takes a picture. QR mode: the picture fills
+// camera, take a picture, delete it), the shown picture darkened above and below a
+// horizontal band centred on it (the visible area) that a caller keeps when it takes a
+// picture; the bars of a letter-boxed picture stay plain. QR mode: the picture fills
 // the widget, a framing square marks its centre, the take button is gone, the delete
 // button shows a back arrow, and the switch and back buttons sit as two small squares
 // under the picture.

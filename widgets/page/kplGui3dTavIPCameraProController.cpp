@@ -305,24 +305,25 @@ void kplGui3dTavIPCameraProController::update_presentation() {
     if (style == EStyle::IconStyle || style == EStyle::RowStyle || style == EStyle::SummaryStyle) {
         const Vector3 T = body->size();
         const float band = caption_band(T.y);
-        // the picture's part of the tile: all of it, or all above the caption
-        const Vector3 S{T.x, T.y - band, T.z};
+        const float gap = caption_gap(T.y, band);
+        // the picture's part of the tile: all of it, or all between the gap and the caption
+        const Vector3 S{T.x, T.y - band - gap, T.z};
         if (kplIGui3dItem* item = image ? image->item() : nullptr) {
             if (m_isIcon && band > 0) {
                 // the icon (a square cell, not letter-boxed) keeps its shape above the caption
                 const float side = std::min(S.x, S.y);
                 item->set_size({side, side, S.z});
-                item->transform()->set_localPosition({(S.x - side) * 0.5f, -(S.y - side) * 0.5f, -0.002f});
+                item->transform()->set_localPosition({(S.x - side) * 0.5f, -gap - (S.y - side) * 0.5f, -0.002f});
             } else {
                 item->set_size(S);
-                item->transform()->set_localPosition({0, 0, -0.002f});
+                item->transform()->set_localPosition({0, -gap, -0.002f});
             }
             image->Update();
         }
         if (kplIGui3dItem* item = loader ? loader->item() : nullptr) {
             const Vector3 s{S.x * 0.5f, S.y * 0.5f, S.z};
             item->set_size(s);
-            item->transform()->set_localPosition({(S.x - s.x) * 0.5f, (S.y - s.y) * -0.5f, -0.01f});
+            item->transform()->set_localPosition({(S.x - s.x) * 0.5f, -gap - (S.y - s.y) * 0.5f, -0.01f});
             loader->Update();
         }
         place_caption(T, band);
@@ -338,6 +339,21 @@ float kplGui3dTavIPCameraProController::caption_band(float h) const {
     return std::min(kCaptionRows * RowHeight(), 0.5f * h);
 }
 
+float kplGui3dTavIPCameraProController::caption_gap(float h, float band) const {
+    if (band <= 0) return 0;
+    // as the band, never so much that a small tile loses its picture
+    return std::min(kGapRows * RowHeight(), 0.25f * (h - band));
+}
+
+float kplGui3dTavIPCameraProController::shown_picture_left() const {
+    kplIGui3dImageProController* image = m_image.get();
+    kplIGui3dItem* item = image ? image->item() : nullptr;
+    if (!item) return 0;
+    float left = item->transform()->localPosition().x;
+    if (kplIGui3dItem* shown = image->letterBoxImage()) left += shown->transform()->localPosition().x;
+    return left;
+}
+
 void kplGui3dTavIPCameraProController::place_caption(Vector3 tile, float band) {
     engine::SceneObject* holder = m_captionHolder.get();
     if (!m_caption || !holder) return;
@@ -348,12 +364,12 @@ void kplGui3dTavIPCameraProController::place_caption(Vector3 tile, float band) {
     // the rows' margin, less on a narrow tile
     const float margin = std::min(0.4f * R, 0.1f * tile.x);
     m_caption->set_containerSize({tile.x, band, tile.z});
-    m_caption->set_offset({margin, 0, 0});
     if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) m_caption->set_color(skin->textColor());
-    // One line at the rows' font inside the margins; a name too long for it first takes a
-    // smaller font, never below what still reads on a small screen, and is then cut with
-    // "...".
-    const float room = tile.x - 2 * margin;
+    // One line at the rows' font. Under a picture narrower than the tile the name starts
+    // where the picture does, not far off at the tile's edge, moved left only as far as it
+    // needs to stay whole, never past the margin; a name too long for the room between the
+    // margins first takes a smaller font, never below what still reads on a small screen,
+    // and is then cut with "...".
     engine::Transform* t = m_caption->transform();
     const float scale = t ? std::fabs(t->lossyScale().x) : 1.0f;
     float font = std::min(0.3f * R, 0.5f * band);
@@ -361,13 +377,19 @@ void kplGui3dTavIPCameraProController::place_caption(Vector3 tile, float band) {
     m_caption->set_fontSize(font);
     m_caption->Update();
     const float width = m_caption->MeasureText(m_caption->text()).x;
-    if (width > room * scale && width > 0) {
+    // (with a hair of slack, so that rounding never cuts a name placed to fit exactly)
+    const float needed = (scale > 0 ? width / scale : width) + 0.01f * R;
+    const float left = std::max(margin, std::min(shown_picture_left(), tile.x - margin - needed));
+    m_caption->set_offset({left, 0, 0});
+    const float room = tile.x - left - margin;
+    // right of the margin the name was placed so that it fits whole
+    if (left <= margin && width > room * scale && width > 0) {
         font = std::max(font * room * scale / width * 0.99f, std::min(font, kCaptionSmallestRows * R));
         m_caption->set_fontSize(font);
     }
     m_caption->set_overflow(false);
     m_caption->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
-    const float across = tile.x - margin;
+    const float across = tile.x - left;
     if (across > 0) m_caption->set_overflowScale({std::clamp(room / across, 0.0f, 1.0f), 1, 0});
     m_caption->Update();
 }

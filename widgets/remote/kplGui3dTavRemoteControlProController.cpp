@@ -744,7 +744,8 @@ void kplGui3dTavRemoteControlProController::update_presentation() {
         kplIGui3dItem* item = ItemOf(b);
         if (!item) continue;
         item->set_size({R, R, 0});
-        const float x = b == m_keyPadLeftButton.get() ? 0 : W - item->size().x;
+        const float inset = kPadButtonInset * R;
+        const float x = b == m_keyPadLeftButton.get() ? inset : W - item->size().x - inset;
         SetLocal(item, {x, -(H - R), kPadButtonZ});
         item->set_layer(body->layer());
         item->set_transparency(body->transparency());

@@ -103,10 +103,13 @@ TEST_F(RemotePanelTest, TheNavigatorGivesTheLastRowToTheBarWhenThereArePadButton
     Panel& p = Open({{.keys = 12, .more = EMore::List, .moreCount = 2}});
     ExpectSize(p.navigator(), W(), H() - 2 * R);
     ExpectAt(p.navigator(), 0, -R);
+    // the pad buttons on the last row, a little in from the screen's edges
+    const float inset = Panel::kPadButtonInset * R;
+    ASSERT_GT(inset, 0);
     ExpectSize(p.keyPadLeftButton(), R, R);
-    ExpectAt(p.keyPadLeftButton(), 0, -(H() - R));
+    ExpectAt(p.keyPadLeftButton(), inset, -(H() - R));
     ExpectSize(p.keyPadRightButton(), R, R);
-    ExpectAt(p.keyPadRightButton(), W() - R, -(H() - R));
+    ExpectAt(p.keyPadRightButton(), W() - R - inset, -(H() - R));
     EXPECT_TRUE(p.downButton()->item()->isActive());
     ExpectAt(p.downButton(), 0, -(H() - R));
     EXPECT_EQ(p.keyPadLeftButton()->item()->name(), "keyPadLeft");

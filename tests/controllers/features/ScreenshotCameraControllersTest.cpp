@@ -103,12 +103,11 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
     controllers.push_back(std::make_unique<browserMVController>(&browser, &tav, row, nullptr));
     y -= R + 0.05f;
 
-    // live (two cameras), unavailable and a camera shown as its icon, each with its name:
-    // pictures of 4 : 3 and the icon's square tile of their height, in one row in landscape
-    // and two rows of two when upright
+    // live (two cameras), unavailable and a camera shown as its icon, each with its name, on
+    // tiles of one size (4 : 3), in one row in landscape and two rows of two when upright
     const bool upright = view.y > view.x;
     const float gap = 0.04f;
-    const float w = upright ? (view.x - 0.1f - gap) / 2 : (view.x - 0.1f - 3 * gap) / 3.75f, h = w * 0.75f;
+    const float w = upright ? (view.x - 0.1f - gap) / 2 : (view.x - 0.1f - 3 * gap) / 4, h = w * 0.75f;
     float x = left + 0.05f;
     auto next = [&](float width) {
         const float at = x;
@@ -131,11 +130,11 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
     unavailable->set_caption("Side gate");
     unavailable->ShowError();
 
-    // a Modal camera: its icon on a square tile, as on a page of icons
+    // a Modal camera: its icon, kept square, on a tile as big as the others
     node.viewMode = SG::EComponentGuiViewMode::Modal;
     auto* icon = dynamic_cast<kplGui3dTavIPCameraProController*>(vnFactory::CreateIPCamera("icon").get());
     icon->item()->set_eVisualStyle(kplGui3dItemEVisualStyle::IconStyle);
-    Place(*icon->item(), next(h), y, h, h);
+    Place(*icon->item(), next(w), y, w, h);
     controllers.push_back(std::make_unique<ipCameraMVController>(&node, &tav, icon, &resources, nullptr));
     Frames(4);
     Check(std::string("controllers_cameras_") + GetParam().suffix + ".png");

@@ -126,6 +126,34 @@ TEST_F(CameraViewsTest, NormalLayoutLeavesABandBetweenTheBordersAndARowOfButtons
     EXPECT_FALSE(view.upBorder()->isEmpty());
 }
 
+TEST_F(CameraViewsTest, TheBordersDarkenOnlyTheShownPictureAroundItsBand) {
+    // a 4 : 3 camera letter-boxed into a wide view (bars at its sides) and into a tall one
+    // (bars above and below): the borders cover the shown picture only, so the bars stay
+    // plain and the bright band lies across the picture, centred on it
+    FakeDeviceCamera::settings().width = 320;
+    FakeDeviceCamera::settings().height = 240;
+    struct Case {
+        float W, H;
+        float x, y, w, h; // the shown picture in the picture item
+    } cases[] = {{2, 1, (2 - 0.8f * 4 / 3) / 2, 0, 0.8f * 4 / 3, 0.8f}, {1.2f, 2, 0, 0.45f, 1.2f, 0.9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.W) + " x " + std::to_string(c.H));
+        auto& view = MakeSnapshot();
+        view.item()->set_size({c.W, c.H, 0});
+        view.Play();
+        Frames(2);
+        view.setVisibleArea({c.W, 0.4f});
+        const float border = (c.h - 0.4f) / 2;
+        for (kplGui3dMesh* b : {view.upBorder(), view.downBorder()}) {
+            EXPECT_NEAR(c.w, b->size().x, 1e-4f);
+            EXPECT_NEAR(border, b->size().y, 1e-4f);
+            EXPECT_NEAR(c.x, b->gameObject()->transform().localPosition().x, 1e-4f);
+        }
+        EXPECT_NEAR(-c.y, view.upBorder()->gameObject()->transform().localPosition().y, 1e-4f);
+        EXPECT_NEAR(-(c.y + c.h - border), view.downBorder()->gameObject()->transform().localPosition().y, 1e-4f);
+    }
+}
+
 TEST_F(CameraViewsTest, QrModeShowsTheSquareAndPutsTwoButtonsUnderThePicture) {
     FakeDeviceCamera::settings().width = 320;
     FakeDeviceCamera::settings().height = 240;

@@ -107,7 +107,8 @@ TEST_P(ScreenshotCameraViewsTest, ScreenSnapshotsAreTheScreenOrTheBand) {
     const engine::Vector2 px = kpl::Stage::Gui::System::mainCamera()->pixelSize();
     const auto band = view.GetSnapshot(true);
     ASSERT_TRUE(band);
-    EXPECT_EQ(static_cast<int>(view.item()->size().x / px.x), band->width());
+    // the band of the picture itself, without the bars beside a letter-boxed one
+    EXPECT_EQ(static_cast<int>(view.image()->imageLetterBoxSize().x / px.x), band->width());
     EXPECT_EQ(static_cast<int>(view.visibleArea().y / px.y), band->height());
 }
 

@@ -189,11 +189,16 @@ TEST_F(IPCameraTileTest, ACaptionTakesABandUnderThePictureAndGoesWithTheTile) {
     ASSERT_TRUE(holder.active());
     EXPECT_EQ("_caption", holder.name());
     const float band = kplGui3dTavIPCameraProController::kCaptionRows * R;
-    // the picture keeps the rest of the tile, the spinner stays in the picture's middle
-    EXPECT_NEAR(H - band, tile.picture()->item()->size().y, 1e-5f);
+    const float gap = kplGui3dTavIPCameraProController::kGapRows * R;
+    ASSERT_GT(gap, 0);
+    // the picture keeps the rest of the tile below a gap at its top (off the header or the
+    // name above it), the spinner stays in the picture's middle
+    const float picture = H - band - gap;
+    EXPECT_NEAR(picture, tile.picture()->item()->size().y, 1e-5f);
     EXPECT_NEAR(W, tile.picture()->item()->size().x, 1e-5f);
+    EXPECT_NEAR(-gap, tile.picture()->item()->transform()->localPosition().y, 1e-5f);
     const engine::Vector3 spinner = tile.spinner()->item()->transform()->localPosition();
-    EXPECT_NEAR(-(H - band) * 0.25f, spinner.y, 1e-5f);
+    EXPECT_NEAR(-gap - picture * 0.25f, spinner.y, 1e-5f);
     // the band under it, the name whole on one line at the rows' font
     EXPECT_NEAR(band, caption.containerSize().y, 1e-5f);
     EXPECT_NEAR(-(H - band), holder.transform().localPosition().y, 1e-5f);
@@ -217,23 +222,59 @@ TEST_F(IPCameraTileTest, ACaptionTakesABandUnderThePictureAndGoesWithTheTile) {
     tile.set_IsDisable(false);
     EXPECT_NEAR(0, caption.transparency(), 1e-6f);
 
-    // a tile of one row keeps half of itself for the picture
+    // a tile of one row keeps half of itself for the caption and most of the rest for the
+    // picture
     tile.item()->set_size({W, R, 0});
-    EXPECT_NEAR(0.5f * R, tile.picture()->item()->size().y, 1e-5f);
+    EXPECT_NEAR(0.375f * R, tile.picture()->item()->size().y, 1e-5f);
 
     // an icon keeps its square shape above the caption, centred
     tile.item()->set_size({W, H, 0});
     tile.setIcon(IconModel::InfoIcon());
     tile.Update();
-    EXPECT_NEAR(H - band, tile.picture()->item()->size().x, 1e-5f);
-    EXPECT_NEAR(H - band, tile.picture()->item()->size().y, 1e-5f);
-    EXPECT_NEAR((W - (H - band)) * 0.5f, tile.picture()->item()->transform()->localPosition().x, 1e-5f);
+    EXPECT_NEAR(picture, tile.picture()->item()->size().x, 1e-5f);
+    EXPECT_NEAR(picture, tile.picture()->item()->size().y, 1e-5f);
+    EXPECT_NEAR((W - picture) * 0.5f, tile.picture()->item()->transform()->localPosition().x, 1e-5f);
     tile.item()->set_size({W, R, 0});
 
     // no caption again: the picture takes the whole tile
     tile.set_caption("");
     EXPECT_FALSE(holder.active());
     EXPECT_NEAR(R, tile.picture()->item()->size().y, 1e-5f);
+}
+
+TEST_F(IPCameraTileTest, TheNameStartsUnderThePictureItBelongsTo) {
+    // a 4 : 3 frame letter-boxed into a wide tile (a landscape page) sits in its middle:
+    // the name starts at its left edge, not at the tile's far margin; a frame that fills
+    // the tile's width keeps the rows' margin
+    const float R = RowH();
+    const float H = 5 * R;
+    const float picture =
+        H - (kplGui3dTavIPCameraProController::kCaptionRows + kplGui3dTavIPCameraProController::kGapRows) * R;
+    struct Case {
+        float W;
+        float captionX;
+    } cases[] = {{3 * picture, (3 * picture - picture * 4 / 3) * 0.5f}, {picture * 4 / 3, 0.4f * R}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.W);
+        auto& tile = NewTile(c.W, H);
+        tile.set_caption("Garden camera");
+        tile.setImage(std::make_shared<engine::Texture2D>(64, 48));
+        tile.HideLoader();
+        EXPECT_NEAR(c.captionX, tile.captionText()->offset().x, 1e-4f);
+        EXPECT_NEAR(0.3f * R, tile.captionText()->fontSize(), 1e-5f);
+    }
+    // a name longer than the room right of the picture moves left, whole and at the rows'
+    // font, rather than shrinking
+    auto& tile = NewTile(cases[0].W, H);
+    const std::string name(50, 'n');
+    tile.set_caption(name);
+    tile.setImage(std::make_shared<engine::Texture2D>(64, 48));
+    tile.HideLoader();
+    kplIGui3dMeshText& caption = *tile.captionText();
+    EXPECT_LT(caption.offset().x, cases[0].captionX - 0.1f * R);
+    EXPECT_GE(caption.offset().x, 0.4f * R - 1e-5f);
+    EXPECT_NEAR(0.3f * R, caption.fontSize(), 1e-5f);
+    EXPECT_EQ(name, caption.OverflowText());
 }
 
 TEST_F(IPCameraTileTest, ClicksGoToTheCameraOrInTimerModeToTheComponentAndNeverWhileDisabled) {
