@@ -281,10 +281,15 @@ void kplGui3dTunerWeekController::update_presentation() {
         const std::string atMin = first->onFormatInfoCallback()(first->min()) + first->suffix();
         const std::string& A = atMin.size() > atMax.size() ? atMin : atMax;
         kplIGui3dMeshText* t = first->text();
+        // measured at the classic font size: a text measures at the size it was last
+        // built with, which is the previous layout's value size until it is built again
+        // (measured at 1.5 times the size, the values came out a third too small to read)
         t->set_fontSize(fontSize);
+        t->Update();
         const Vector3 measured = t->MeasureText(A);
         if (measured.x > 0) {
-            const float fit = std::min(1.5f * fontSize, fontSize * column * 0.95f / measured.x);
+            // four fifths of the column, so that neighbouring values keep apart
+            const float fit = std::min(1.5f * fontSize, fontSize * column * 0.8f / measured.x);
             if (fit >= 0.6f * fontSize) {
                 valueSize = fit;
             } else {

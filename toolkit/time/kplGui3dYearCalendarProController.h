@@ -14,7 +14,8 @@
 //   LongDown     backgroundColor and textColor at half of every channel
 //   Disable      backgroundDisabledColor, textDisabledColor
 // today's cell, while its month is shown, in bold with alertColor as text colour when
-// selected or not. A disabled date keeps its selection and takes no taps.
+// selected, not selected or disabled (a today before the earliest day offered still
+// reads as today). A disabled date keeps its selection and takes no taps.
 //
 // Layout (on Update, size and screen changes): cells a seventh of the width and a
 // seventh of the height less the title bar's (the skin's titelBarHeight), each cell's

@@ -163,13 +163,18 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
     Parts::PlaceSquare(m_parts.deleteButton(), s, {W - s, -(H - s), kPartDepth});
     if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item())
         if (kplIGui3dBaseController* row = embedded(); row && row->item()) {
-            // a value drawn as a text across the row ends where the delete button's
-            // picture (six tenths of its square, centred) ends, so that it keeps the margin
-            // of the bin under it instead of running to the screen's edge
+            // a value drawn as a text across the row gives up the delete button's margin
+            // (the picture is six tenths of its square, centred), so that it does not run
+            // to the screen's edge: a wide cell ends where the picture ends; a square cell,
+            // right above the bin, shares the margin between its sides, so that the value
+            // stands centred over the bin's column (cut on the right only, it stood left of
+            // the bin and past its right edge)
             const Vector3 room = cell->item()->size();
-            const float inset = m_embedded && m_embedded->textAcross ? kPictureInset * s : 0.0f;
+            const bool across = m_embedded && m_embedded->textAcross;
+            const float inset = across ? kPictureInset * s : 0.0f;
+            const float left = across && cellW <= s * 1.001f ? 0.5f * inset : 0.0f;
             row->item()->set_size({std::max(0.0f, room.x - inset), room.y, room.z});
-            SetLocal(row->item(), {0, 0, kRowDepth});
+            SetLocal(row->item(), {left, 0, kRowDepth});
             row->Update();
             // a layout of the row may give its controls the taps back
             if (!m_embedded->live) m_embedded->disableAllInteraction(true);

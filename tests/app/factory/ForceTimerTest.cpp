@@ -378,10 +378,12 @@ TEST_F(ForceTimerTest, EachKindGivesItsValueTextAndOpensItsEditorOrNone) {
         EXPECT_EQ(row.componentValue(), k.value);
         EXPECT_EQ(row.embedded()->item()->transform()->parent(), row.cell()->item()->transform());
         const std::string name(k.name);
-        // a tuner's value text keeps the delete picture's margin on its right
+        // a tuner's value text gives up the delete picture's margin, shared between its
+        // sides so that it stands centred over the bin
         const float cell = row.cell()->item()->size().x;
         const float inset = name.rfind("tuner", 0) == 0 ? 0.2f * row.cell()->item()->size().y : 0.0f;
         EXPECT_NEAR(row.embedded()->item()->size().x, cell - inset, 1e-5f);
+        EXPECT_NEAR(row.embedded()->item()->transform()->localPosition().x, 0.5f * inset, 1e-5f);
         if (name.rfind("tuner", 0) == 0) {
             EXPECT_FALSE(row.cell()->item()->isInteractive()) << "the taps go through to the tuner";
         } else {
@@ -490,10 +492,11 @@ TEST_F(ForceTimerTest, AValueFitsItsCellAndALandscapeRowWidensTheCellItsRowAsksF
     kplIGui3dMeshText* text = squeezed->textValue();
     ASSERT_EQ(text->text(), "19.5 °C");
     EXPECT_LE(text->MeasureText(text->text()).x, square.size().x) << "drawn whole inside the square";
-    // it keeps the margin of the delete picture under it (six tenths of its square)
+    // it stands in one column with the delete button under it: centred over the bin
     const engine::Bounds bin = upright.deleteButton()->item()->bounds();
-    EXPECT_LE(text->textBounds().max().x, bin.max().x - 0.2f * bin.size().x + 1e-4f);
+    EXPECT_NEAR(text->textBounds().center().x, bin.center().x, 0.02f * bin.size().x);
     EXPECT_GE(text->textBounds().min().x, square.min().x - 1e-4f);
+    EXPECT_LE(text->textBounds().max().x, square.max().x - 0.15f * square.size().x);
 
     Row& wide = NewRow();
     kplGui3dTavRowTunerProController* roomy = tunerCopy();

@@ -327,6 +327,27 @@ TEST_F(ClassicTunerWeekTest, TheLongerBoundTextSizesTheValuesAndTheButtonsFitANa
     EXPECT_LE(row[4]->bounds().max().x, t.item()->bounds().max().x);
 }
 
+// The values take the size at which the longer bound's text fills four fifths of the
+// column (neighbours keep apart), whatever
+// size the previous layout gave them: a panel laid out narrow first (its values small)
+// and then widened, or laid out twice, draws them alike.
+TEST_F(ClassicTunerWeekTest, TheValuesFillTheirColumnAfterAnyEarlierLayout) {
+    auto& t = NewWeek();
+    const float fontSize = kplGui3dSystem::fontSize();
+    std::vector<float> sizes;
+    for (int layout = 0; layout < 2; ++layout) {
+        t.item()->set_size({3.2f, 1.5f, 0});
+        t.Update();
+        kplIGui3dMeshText& text = *t.hour(0)->text();
+        const float column = t.hour(0)->item()->size().y;
+        const float drawn = text.MeasureText("40.0").x;
+        sizes.push_back(text.fontSize());
+        if (text.fontSize() < 1.5f * fontSize * 0.999f) EXPECT_GT(drawn, 0.75f * column) << layout;
+        EXPECT_LE(drawn, 0.82f * column) << layout;
+    }
+    EXPECT_FLOAT_EQ(sizes[0], sizes[1]);
+}
+
 namespace {
 class ClassicSharedWeekTest : public ClassicTunerWeekTest {
 protected:

@@ -247,6 +247,21 @@ TEST_F(YearCalendarTest, TodayIsBoldInARedThatReadsOnItsFaceOnlyInItsOwnMonth) {
     EXPECT_EQ(engine::FontStyle::Normal, Day(c, 14).text()->fontStyle());
     EXPECT_EQ(Skin().textColor(), Day(c, 14).text()->color());
     EXPECT_FALSE(Drawn(Day(c, 14)));
+    {
+        // a calendar that offers days from tomorrow on: today is disabled with the days
+        // before it and still marked by more than its weight
+        SCOPED_TRACE("disabled with the past days");
+        c.DisableDays({Local(2024, 5, 14), Local(2024, 5, 15)});
+        ASSERT_TRUE(today.disable());
+        EXPECT_EQ(engine::FontStyle::Bold, today.text()->fontStyle());
+        EXPECT_FALSE(Drawn(today));
+        readableRed(today.text()->color(),
+                    {Skin().backgroundColor(), Skin().tavBackgroundColorB(), Skin().tavBackgroundColorC()});
+        EXPECT_NE(Day(c, 14).text()->color(), today.text()->color());
+        Click(*today.item());
+        EXPECT_FALSE(today.selected()) << "still takes no taps";
+        c.DisableDays({});
+    }
     Click(*today.item());
     EXPECT_TRUE(Drawn(today));
     EXPECT_EQ(Skin().backgroundSelectedColor(), today.item()->mesh()->color());
