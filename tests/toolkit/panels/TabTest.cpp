@@ -155,6 +155,11 @@ TEST_F(TabTest, TheStripSitsAboveTheLowerEdgeAndThePagesGetTheAreaAboveIt) {
         EXPECT_NEAR(h, mesh.size().y * mesh.scale().y, 1e-6);
     }
 
+    // a carousel only as high as the strip keeps its marks centred in it
+    t.item()->set_size({1, 3 * h, 0});
+    t.Update();
+    EXPECT_NEAR(-h, t.tab(1)->item()->transform()->localPosition().y, 1e-6);
+
     t.item()->set_size({2, 0.2f, 0.1f});
     const Vector3 v = t.visibleSize();
     EXPECT_NEAR(2, v.x, 1e-6);
