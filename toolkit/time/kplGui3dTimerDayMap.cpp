@@ -113,11 +113,14 @@ void kplGui3dTimerDayMap::today_face(kplIGui3dButtonProController& button, bool 
     }
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     face->set_isActive(true);
-    face->set_size(cell->size());
-    if (kplIGui3dMesh* mesh = face->mesh()) {
-        const engine::Vector3 s = cell->mesh() ? cell->mesh()->scale() : engine::Vector3{1, 1, 1};
-        mesh->set_scale({s.x * kTodayFaceShare, s.y * kTodayFaceShare, s.z});
-        if (skin) mesh->set_color(skin->tavBackgroundColorB());
-    }
+    // the cell's face is its mesh scaled down about the cell's centre: the hollow a share of
+    // that, over the same centre
+    const engine::Vector3 size = cell->size();
+    const engine::Vector3 s = cell->mesh() ? cell->mesh()->scale() : engine::Vector3{1, 1, 1};
+    const engine::Vector3 hollow{size.x * s.x * kTodayFaceShare, size.y * s.y * kTodayFaceShare, 0};
+    face->set_size(hollow);
+    if (engine::Transform* t = face->transform())
+        t->set_localPosition({(size.x - hollow.x) / 2, -(size.y - hollow.y) / 2, t->localPosition().z});
+    if (kplIGui3dMesh* mesh = face->mesh(); mesh && skin) mesh->set_color(skin->tavBackgroundColorB());
     m_todayFace->Update();
 }
