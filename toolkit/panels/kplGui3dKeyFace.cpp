@@ -28,6 +28,19 @@ engine::Color On(const engine::Color& page, const engine::Color& caption, float 
     return apart;
 }
 
+std::optional<engine::Color> EdgeOf(const engine::Color& face, const engine::Color& page,
+                                    const engine::Color& caption) {
+    constexpr float kHueApart = 0.25f;
+    const float channels =
+        std::max({std::fabs(face.r - page.r), std::fabs(face.g - page.g), std::fabs(face.b - page.b)});
+    if (kplContrast::Ratio(face, page) >= kplContrast::kShape || channels >= kHueApart) return std::nullopt;
+    // from the one nearer the caption, so the edge stands kFace apart from both
+    const float towards = kplContrast::RelativeLuminance(caption);
+    const bool faceNearer = std::fabs(kplContrast::RelativeLuminance(face) - towards) <
+                            std::fabs(kplContrast::RelativeLuminance(page) - towards);
+    return On(faceNearer ? face : page, caption);
+}
+
 engine::Color OnAppPage(const kplIGui3dSkinPro& skin) { return On(skin.tavBackgroundColorB(), skin.textColor()); }
 
 void ShowRound(kplIGui3dMesh& mesh, const kplIGui3dSkinPro& skin, const engine::Color& face) {

@@ -5,6 +5,8 @@
 // and, for a round key, the skin's filled disc in that colour.
 #include "engine/Color.h"
 
+#include <optional>
+
 class kplIGui3dMesh;
 class kplIGui3dSkinPro;
 
@@ -17,6 +19,13 @@ inline constexpr float kFace = 1.4f;
 // page, opaque: the caption reads on it as well as it can on a face that shows (a step
 // further would only bring the face nearer the caption).
 engine::Color On(const engine::Color& page, const engine::Color& caption, float ratio = kFace);
+
+// A plain face without a caption (a colour swatch) that is close to its page, that is
+// neither its lightness (kplContrast::kShape) nor its hue (a channel a quarter of the
+// range off the page's) sets it apart, needs an edge to show: the edge's colour, a step
+// kFace beyond whichever of page and face lies nearer to `caption` (the page's text
+// colour, so a light edge on a dark page); none for a face that shows by itself.
+std::optional<engine::Color> EdgeOf(const engine::Color& face, const engine::Color& page, const engine::Color& caption);
 
 // The skin's key face on its app page (tavBackgroundColorB) for captions in textColor.
 engine::Color OnAppPage(const kplIGui3dSkinPro& skin);

@@ -10,6 +10,7 @@
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplHIDManager.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
@@ -38,6 +39,17 @@ Quaternion Yaw(float degrees) { return Quaternion::Euler(0, degrees, 0); }
 Quaternion EdgeYaw(float l) {
     if (!(l < 1)) return Yaw(0);
     return Yaw(std::asin(std::clamp(-l, -1.0f, 1.0f)) * 57.29578f + 90);
+}
+
+// The smallest page mark and arrow glyph, in screen pixels: on a low screen the strip's
+// height (0.025) would draw marks of 9 pixels and glyphs of 6 x 10.
+constexpr float kMarkPixels = 12;
+constexpr float kGlyphPixels = 28;
+
+// World units per screen pixel of the main camera, 0 without one.
+float UnitsPerPixel() {
+    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    return camera ? camera->pixelSize().y : 0;
 }
 
 engine::Color Scaled(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
@@ -266,17 +278,23 @@ void kplGui3dPageCarousel::update_presentation() {
         m_textItem->set_containerSize(size);
         m_textItem->Update();
     }
+    const float px = UnitsPerPixel();
     const int n = tabsCount();
     if (n > 0) {
+        // marks of the strip's height, at least kMarkPixels across, with half as much again
+        // of room below them as their strip is high (at least a mark's size), so they stand
+        // off the screen's edge; in a carousel hardly higher than that, centred in it
+        const float d = std::max(h, kMarkPixels * px);
+        const float below = std::min(std::max(1.5f * h, d), std::max((H - d) / 2, 0.0f));
         const float w = W / static_cast<float>(n);
-        const float f = h > 0 ? w / h : 1;
+        const float f = d > 0 ? w / d : 1;
         const float z = m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition().z : 0;
         for (int i = 0; i < n; ++i) {
             kplIGui3dItem* item = ItemOf(m_tabs[static_cast<std::size_t>(i)].get());
             if (!item) continue;
             if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale(f >= 1 ? Vector3{1 / f, 1, 1} : Vector3{1, f, 1});
-            item->set_size({w, h, D});
-            item->transform()->set_localPosition({w * static_cast<float>(i), -(H - 2 * h), z});
+            item->set_size({w, d, D});
+            item->transform()->set_localPosition({w * static_cast<float>(i), -(H - below - d), z});
         }
     }
     kplIGui3dItem* prev = ItemOf(m_prevButton.get());
@@ -284,7 +302,10 @@ void kplGui3dPageCarousel::update_presentation() {
     const float z = prev ? prev->transform()->localPosition().z : -0.001f;
     for (kplIGui3dItem* arrow : {prev, next}) {
         if (!arrow) continue;
-        if (kplIGui3dMesh* mesh = arrow->mesh()) mesh->set_scale({0.3f, 0.3f, 0});
+        // the glyph 0.3 of the carousel's height, but at least kGlyphPixels; the arrow's
+        // square of that height is its tap target
+        const float glyph = H > 0 ? std::min(std::max(0.3f, kGlyphPixels * px / H), 1.0f) : 0.3f;
+        if (kplIGui3dMesh* mesh = arrow->mesh()) mesh->set_scale({glyph, glyph, 0});
         arrow->set_size({H, H, D});
     }
     if (prev) prev->transform()->set_localPosition({0, 0, z});

@@ -1,7 +1,7 @@
 #pragma once
 // kplGui3dTabProController: the tab carousel, the header of a paged view. It keeps an
 // ordered list of named tabs, shows them as a strip of round page marks (one per tab,
-// the current one white) one mark height above its lower edge with a previous
+// the current one white, at least 12 pixels across) off its lower edge with a previous
 // ("_prevButton") and a next arrow ("_nextButton") at its two ends, and changes the
 // current tab by a horizontal drag across it (or across a tab or an arrow), by a quick
 // swipe or by the arrows. It draws no

@@ -6,6 +6,7 @@
 // the current one and gives a free day to it; while there is no current programme
 // (below 0) a tap changes nothing. Also the look both calendars give a day cell.
 #include "platform/DateTime.h"
+#include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 
 #include <cstdint>
@@ -34,9 +35,23 @@ public:
 
     // A day cell's look: a day with a programme on backgroundSelectedColor (the current
     // programme) or backgroundDisabledColor (another) with textSelectedColor, a free day
-    // without background in textColor; today bold in alertColor over either.
+    // without background in textColor; today bold in the alert colour as the page's time
+    // fields show it (kplGui3dPanelParts::AlertTextColor). On a programme's face, where no
+    // red that still looks red reads, today's face is hollowed: "_todayFace", a square of
+    // the page's colour 0.7 of the face across over its centre, keeps a frame of the
+    // programme's colour round the number.
     void DayLook(kplIGui3dButtonProController* button, const platform::DateTime& date, bool isToday, int current) const;
 
+    // Today's hollow, while a cell shows it (for tests).
+    kplIGui3dItem* todayFace() const;
+
+    // The hollow's side as a share of the face's.
+    static constexpr float kTodayFaceShare = 0.7f;
+
 private:
+    // Shows or hides the hollow in `button`'s cell (a hollow in another cell stays).
+    void today_face(kplIGui3dButtonProController& button, bool on) const;
+
     std::map<std::string, int> m_days;
+    mutable kplControllerRef<kplIGui3dButtonProController> m_todayFace;
 };

@@ -22,6 +22,7 @@
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dDisc.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <optional>
 #include <string>
 
 using engine::Color;
@@ -47,6 +49,10 @@ constexpr float kRingThickness = 0.5f;
 // the sun before the brightness slider: this share of the slider's height, about the
 // slider knob's size
 constexpr float kBrightnessIconShare = 0.55f;
+// the current swatch's frame as a share of the swatch's face, and its dark gap's colour
+// (the handle's gap takes it too)
+constexpr float kMarkShare = 0.07f;
+const Color kGapColor(0.08f, 0.08f, 0.08f, 1);
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -148,6 +154,15 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
                 if (skin) kplGui3dDisc::ShowRing(*mesh, *skin);
                 mesh->set_color(Color::white());
             }
+            // a dark gap between the face and the outline, so that a handle as light as
+            // its outline (white, at the centre) still shows as a knob
+            m_colorHandlerGap = kplGui3dPanelParts::CreatePicture(*handleObj, "_colorHandlerGap", -0.00025f);
+            kplIGui3dItem* gap = handleGap();
+            if (kplIGui3dMesh* mesh = gap ? gap->mesh() : nullptr) {
+                if (skin) kplGui3dDisc::ShowRing(*mesh, *skin);
+                mesh->set_color(kGapColor);
+                mesh->set_scale({kplGui3dDisc::kRingInner, kplGui3dDisc::kRingInner, 0});
+            }
         }
         m_connections.push_back(
             handle->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { onHandlerColorClicked(); }));
@@ -196,7 +211,7 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
     // the current swatch's mark behind the swatches: a white frame, a dark gap inside it
     const char* markNames[] = {"_currentMark", "_currentMarkGap"};
     const float markDepths[] = {-0.0026f, -0.0028f};
-    const Color markColors[] = {Color::white(), Color(0.08f, 0.08f, 0.08f, 1)};
+    const Color markColors[] = {Color::white(), kGapColor};
     for (std::size_t i = 0; i < m_currentMark.size(); ++i) {
         m_currentMark[i] = kplGui3dPanelParts::CreatePicture(*obj, markNames[i], markDepths[i]);
         kplIGui3dItem* item = m_currentMark[i] ? m_currentMark[i]->item() : nullptr;
@@ -205,6 +220,15 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
             if (skin) mesh->set_texture(skin->tavPresetTexture());
             mesh->set_color(markColors[i]);
         }
+        item->set_isActive(false);
+    }
+    // the edges of swatches close to the page, in front of the mark, behind the swatches
+    for (int id = 0; id < kPresets; ++id) {
+        auto& edge = m_presetEdges[static_cast<std::size_t>(id)];
+        edge = kplGui3dPanelParts::CreatePicture(*obj, "_presetEdge" + std::to_string(id), -0.0029f);
+        kplIGui3dItem* item = edge ? edge->item() : nullptr;
+        if (!item) continue;
+        if (kplIGui3dMesh* mesh = item->mesh(); mesh && skin) mesh->set_texture(skin->tavPresetTexture());
         item->set_isActive(false);
     }
 
@@ -284,6 +308,16 @@ kplIGui3dItem* kplGui3dTavRGBProController::currentMark() const {
     return m_currentMark[0] ? m_currentMark[0]->item() : nullptr;
 }
 
+kplIGui3dItem* kplGui3dTavRGBProController::presetEdge(int id) const {
+    if (id < 0 || id >= kPresets) return nullptr;
+    const auto& edge = m_presetEdges[static_cast<std::size_t>(id)];
+    return edge ? edge->item() : nullptr;
+}
+
+kplIGui3dItem* kplGui3dTavRGBProController::handleGap() const {
+    return m_colorHandlerGap ? m_colorHandlerGap->item() : nullptr;
+}
+
 kplIGui3dTavButtonPresetProController* kplGui3dTavRGBProController::GetPresetButton(int id) const {
     kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
     return grid && id >= 0 && id < kPresets ? grid->GetButton(id) : nullptr;
@@ -323,6 +357,8 @@ void kplGui3dTavRGBProController::move_parts_to_layer(int layer) {
     if (m_colorMesh) kplGui3dPanelParts::MoveToLayer(m_colorMesh->gameObject(), layer);
     kplGui3dPanelParts::MoveToLayer(handle_item(), layer);
     kplGui3dPanelParts::MoveToLayer(m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr, layer);
+    kplGui3dPanelParts::MoveToLayer(handleGap(), layer);
+    for (int id = 0; id < kPresets; ++id) kplGui3dPanelParts::MoveToLayer(presetEdge(id), layer);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get())
         kplGui3dPanelParts::MoveToLayer(slider->item(), layer);
     kplGui3dPanelParts::MoveToLayer(brightnessIcon(), layer);
@@ -336,6 +372,9 @@ void kplGui3dTavRGBProController::set_parts_transparency(float t) {
     if (m_colorMesh) m_colorMesh->set_transparency(t);
     if (kplIGui3dItem* handle = handle_item()) handle->set_transparency(t);
     if (kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr) ring->set_transparency(t);
+    if (kplIGui3dItem* gap = handleGap()) gap->set_transparency(t);
+    for (int id = 0; id < kPresets; ++id)
+        if (kplIGui3dItem* edge = presetEdge(id)) edge->set_transparency(t);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get(); slider && slider->item())
         slider->item()->set_transparency(t);
     if (kplIGui3dItem* icon = brightnessIcon()) icon->set_transparency(t);
@@ -367,6 +406,10 @@ void kplGui3dTavRGBProController::layout_ring(float W, float H, float& S, float&
         if (kplIGui3dItem* ring = m_colorHandlerRing ? m_colorHandlerRing->item() : nullptr) {
             ring->set_size(handle->size());
             m_colorHandlerRing->Update();
+        }
+        if (kplIGui3dItem* gap = handleGap()) {
+            gap->set_size(handle->size());
+            m_colorHandlerGap->Update();
         }
         m_colorHandlerOffset = {W / 2 - S / 8, -m - S / 2 + S / 8, handle->transform()->localPosition().z};
         handle->transform()->set_localPosition(m_colorHandlerOffset);
@@ -407,6 +450,7 @@ void kplGui3dTavRGBProController::place_presets(float W, float y, float height) 
         grid->Update();
     }
     mark_current_preset();
+    edge_presets();
     if (m_lines) {
         m_linesPoints[0] = {0, y, 0};
         m_linesPoints[1] = {W, y, 0};
@@ -607,6 +651,7 @@ void kplGui3dTavRGBProController::paint_preset(int id, const Color& color) {
     kplIGui3dItem* item = button ? button->item() : nullptr;
     if (kplIGui3dMesh* mesh = item ? item->mesh() : nullptr) mesh->set_color(color);
     mark_current_preset();
+    edge_presets();
 }
 
 void kplGui3dTavRGBProController::mark_current_preset() {
@@ -620,36 +665,69 @@ void kplGui3dTavRGBProController::mark_current_preset() {
             m_useHsl ? (m_presetsHsl[i] ? HSLColor::HSLToColor32(*m_presetsHsl[i]) : Color32{}) : m_presets[i];
         if (same(preset)) m_currentPreset = id;
     }
-    kplIGui3dTavButtonPresetProController* button = GetPresetButton(m_currentPreset);
-    kplIGui3dItem* cell = button ? button->item() : nullptr;
-    kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
-    kplIGui3dItem* gridItem = grid ? grid->item() : nullptr;
-    const bool shown = cell && gridItem && gridItem->isActive() && m_baseItem;
+    Vector3 at{}, face{};
+    const bool shown = swatch_place(m_currentPreset, at, face);
     if (!shown) m_currentPreset = -1;
-    // the swatch's face: its mesh scaled down about the cell's centre
-    Vector3 face{};
-    if (shown) {
-        const Vector3 scale = cell->mesh() ? cell->mesh()->scale() : Vector3{1, 1, 1};
-        face = {cell->size().x * scale.x, cell->size().y * scale.y, 0};
-    }
-    // a frame 0.07 of the face wide around it, but no wider than the room the face leaves
-    // in its cell, so that it stays off the neighbouring swatches and inside the grid: its
-    // outer half white, its inner half the gap
-    float b = 0.07f * std::min(face.x, face.y);
-    if (shown) b = std::min(b, std::min(cell->size().x - face.x, cell->size().y - face.y) / 2);
+    const float b = shown ? frame_width(m_currentPreset, face) : 0;
+    // its outer half white, its inner half the gap
     for (std::size_t i = 0; i < m_currentMark.size(); ++i) {
         kplIGui3dItem* mark = m_currentMark[i] ? m_currentMark[i]->item() : nullptr;
         if (!mark) continue;
         mark->set_isActive(shown);
         if (!shown) continue;
-        // the cell's centre in the picker: the grid's place plus the cell's in it
-        const Vector3 at = gridItem->transform()->localPosition() + cell->transform()->localPosition() +
-                           Vector3{cell->size().x / 2, -cell->size().y / 2, 0};
         const float grow = i == 0 ? b : b / 2;
         const Vector3 size{face.x + 2 * grow, face.y + 2 * grow, 0};
         mark->set_size(size);
         SetLocalXY(*mark, at.x - size.x / 2, at.y + size.y / 2);
         m_currentMark[i]->Update();
+    }
+    engine::Redraw::MarkSceneChanged();
+}
+
+bool kplGui3dTavRGBProController::swatch_place(int id, Vector3& centre, Vector3& face) const {
+    kplIGui3dTavButtonPresetProController* button = GetPresetButton(id);
+    kplIGui3dItem* cell = button ? button->item() : nullptr;
+    kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
+    kplIGui3dItem* gridItem = grid ? grid->item() : nullptr;
+    if (!cell || !gridItem || !gridItem->isActive() || !m_baseItem) return false;
+    // the swatch's face: its mesh scaled down about the cell's centre
+    const Vector3 scale = cell->mesh() ? cell->mesh()->scale() : Vector3{1, 1, 1};
+    face = {cell->size().x * scale.x, cell->size().y * scale.y, 0};
+    // the cell's centre in the picker: the grid's place plus the cell's in it
+    centre = gridItem->transform()->localPosition() + cell->transform()->localPosition() +
+             Vector3{cell->size().x / 2, -cell->size().y / 2, 0};
+    return true;
+}
+
+float kplGui3dTavRGBProController::frame_width(int id, const Vector3& face) const {
+    // 0.07 of the face, but no wider than the room the face leaves in its cell, so that it
+    // stays off the neighbouring swatches and inside the grid
+    kplIGui3dTavButtonPresetProController* button = GetPresetButton(id);
+    kplIGui3dItem* cell = button ? button->item() : nullptr;
+    const float b = kMarkShare * std::min(face.x, face.y);
+    return cell ? std::min(b, std::min(cell->size().x - face.x, cell->size().y - face.y) / 2) : b;
+}
+
+void kplGui3dTavRGBProController::edge_presets() {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    for (int id = 0; id < kPresets; ++id) {
+        kplIGui3dItem* edge = presetEdge(id);
+        if (!edge) continue;
+        kplIGui3dTavButtonPresetProController* button = GetPresetButton(id);
+        kplIGui3dMesh* swatch = button && button->item() ? button->item()->mesh() : nullptr;
+        Vector3 at{}, face{};
+        std::optional<Color> colour;
+        if (skin && swatch && swatch_place(id, at, face))
+            colour = kplGui3dKeyFace::EdgeOf(swatch->color(), skin->tavBackgroundColorB(), skin->textColor());
+        edge->set_isActive(colour.has_value());
+        if (!colour) continue;
+        // as wide as the current swatch's gap, so the mark's frame still runs round it
+        const float grow = frame_width(id, face) / 2;
+        const Vector3 size{face.x + 2 * grow, face.y + 2 * grow, 0};
+        edge->set_size(size);
+        SetLocalXY(*edge, at.x - size.x / 2, at.y + size.y / 2);
+        if (kplIGui3dMesh* mesh = edge->mesh()) mesh->set_color(*colour);
+        m_presetEdges[static_cast<std::size_t>(id)]->Update();
     }
     engine::Redraw::MarkSceneChanged();
 }

@@ -25,7 +25,12 @@
 // selectionColor while pressed; a long press stores the current opaque colour. The first
 // swatch whose 8-bit colour is the current colour's (in HSL mode the current record's) is
 // marked as the current one: "_currentMark", a white frame around it with a dark gap,
-// behind the swatches; no swatch holds it while none matches.
+// behind the swatches; no swatch holds it while none matches. A swatch close to the page
+// (kplGui3dKeyFace::EdgeOf, on the app page tavBackgroundColorB) shows an edge
+// "_presetEdge<id>" behind it, as wide as the mark's gap.
+//
+// The handle reads as a knob whatever its colour: its face, a dark gap
+// "_colorHandlerGap" and the white outline (a white handle at the centre included).
 //
 // Built by onAwake (from its component, kplGui3dTavRGBPro); laid out on Update and on
 // size and screen changes, never per frame. Main thread only.
@@ -116,6 +121,10 @@ public:
     // The swatch marked as the current colour's, -1 for none, and the mark's outer frame.
     int currentPreset() const { return m_currentPreset; }
     kplIGui3dItem* currentMark() const;
+    // The edge behind swatch `id` (active only while the swatch needs one), and the handle's
+    // dark gap inside its outline.
+    kplIGui3dItem* presetEdge(int id) const;
+    kplIGui3dItem* handleGap() const;
 
     // Equal when the squared component differences sum to less than 1e-5 squared (in
     // single precision).
@@ -152,6 +161,12 @@ private:
     void paint_preset(int id, const engine::Color& color);
     // Finds the swatch of the current colour and puts the mark around it (or hides it).
     void mark_current_preset();
+    // Shows an edge behind each swatch that is close to the page, hides the others.
+    void edge_presets();
+    // Cell `id`'s centre in the picker and its face's size; false when it is not shown.
+    bool swatch_place(int id, engine::Vector3& centre, engine::Vector3& face) const;
+    // The current swatch's frame width around a face of `face` in cell `id`.
+    float frame_width(int id, const engine::Vector3& face) const;
     void move_parts_to_layer(int layer);
     void set_parts_transparency(float t);
     kplIGui3dItem* handle_item() const;
@@ -164,6 +179,7 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_brightnessIcon;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandler;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandlerRing;
+    kplControllerRef<kplIGui3dButtonProController> m_colorHandlerGap;
     engine::Vector3 m_colorHandlerOffset{0, 0, 0};
     float m_colorHandlerZPosition = 0;
     kplControllerRef<kplIGui3dTavButtonMatrixProController> m_presetsHandler;
@@ -172,6 +188,7 @@ private:
     // the current swatch's frame: the white outer piece and the dark gap inside it
     std::array<kplControllerRef<kplIGui3dButtonProController>, 2> m_currentMark;
     int m_currentPreset = -1;
+    std::array<kplControllerRef<kplIGui3dButtonProController>, kPresets> m_presetEdges;
     engine::Color m_color{0, 0, 0, 1};
     std::shared_ptr<HSLColor> m_hslColor = std::make_shared<HSLColor>(1, 1, 1);
     float m_brightness = 1;

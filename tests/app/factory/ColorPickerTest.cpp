@@ -9,13 +9,17 @@
 #include "services/vnFactory.h"
 #include "toolkit/core/HSBColor.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMeshColorCircle.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "widgets/entry/kplGui3dTavRGBProController.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,9 +86,9 @@ TEST_F(ColorPickerTest, TheFactorysPickerHasTheDefaultPresetsInOrderNamedByTheir
     EXPECT_NEAR(vnScreen::AppHeight(), picker->item()->size().y, 1e-5f);
     EXPECT_EQ(Color(0, 0, 0, 0), picker->item()->mesh()->color()) << "a clear background";
     EXPECT_TRUE(Near(Color(0.5f, 0.5f, 0.5f, 1), picker->color()));
-    const Color32 expected[] = {{0, 255, 115, 255}, {0, 254, 252, 255}, {248, 3, 81, 255},  {255, 127, 0, 255},
-                                {255, 204, 0, 255}, {255, 0, 68, 255},  {127, 0, 255, 255}, {1, 11, 255, 255},
-                                {0, 151, 254, 255}, {0, 150, 255, 255}, {0, 255, 208, 255}, {28, 255, 0, 255}};
+    const Color32 expected[] = {{0, 255, 115, 255}, {0, 254, 252, 255},   {248, 3, 81, 255},  {255, 127, 0, 255},
+                                {255, 204, 0, 255}, {255, 0, 255, 255},   {127, 0, 255, 255}, {1, 11, 255, 255},
+                                {0, 151, 254, 255}, {255, 255, 255, 255}, {0, 255, 208, 255}, {28, 255, 0, 255}};
     for (int id = 0; id < 12; ++id) {
         SCOPED_TRACE(id);
         EXPECT_EQ(expected[id], picker->preset(id));
@@ -92,7 +96,14 @@ TEST_F(ColorPickerTest, TheFactorysPickerHasTheDefaultPresetsInOrderNamedByTheir
         // the name a scripted user finds it by
         EXPECT_EQ("_preset" + std::to_string(id), picker->GetPresetButton(id)->item()->name());
     }
-    EXPECT_NE(picker->preset(8), picker->preset(9));
+    // no two swatches alike: each pair 40 levels apart in a channel at least (a repeated
+    // crimson and a repeated sky blue were 13 and 1 apart)
+    for (int a = 0; a < 12; ++a)
+        for (int b = a + 1; b < 12; ++b) {
+            const Color32 p = picker->preset(a), q = picker->preset(b);
+            const int apart = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            EXPECT_GE(apart, 40) << "presets " << a << " and " << b << " look the same";
+        }
     EXPECT_EQ(nullptr, picker->GetPresetButton(12));
     EXPECT_EQ(nullptr, picker->GetPresetButton(-1));
     EXPECT_EQ(512, picker->colorMesh()->steps());
@@ -367,9 +378,9 @@ TEST_F(ColorPickerTest, TheSwatchOfTheCurrentColourIsFramedAndOnlyThatOne) {
         {"grey, no preset of it", [] {}, -1},
         {"a tap on a swatch", [&] { Tap(*picker.GetPresetButton(3)->item()); }, 3},
         {"a colour set to another preset's", [&] { picker.SetColor(Color(Color32(1, 11, 255, 255))); }, 7},
-        // presets 8 and 9 differ by one step: only the one that is the colour is marked
-        {"the first of two near blues", [&] { picker.SetColor(Color(Color32(0, 151, 254, 255))); }, 8},
-        {"the second of two near blues", [&] { picker.SetColor(Color(Color32(0, 150, 255, 255))); }, 9},
+        // one step off a preset is not that preset
+        {"a preset's colour", [&] { picker.SetColor(Color(Color32(0, 151, 254, 255))); }, 8},
+        {"a step off that preset", [&] { picker.SetColor(Color(Color32(0, 150, 255, 255))); }, -1},
         {"a colour of no preset", [&] { picker.SetColor(Color(0.2f, 0.4f, 0.6f, 1)); }, -1},
         {"that colour stored in a swatch", [&] { LongPress(*picker.GetPresetButton(5)->item()); }, 5},
         {"a preset set to another colour", [&] { picker.SetPresetColor(5, Color(1, 1, 1, 1)); }, -1},
@@ -434,4 +445,45 @@ TEST_F(ColorPickerTest, AtFullSaturationTheHandleLiesOnTheRingsTrackInBothModels
             EXPECT_NEAR(outer, d + handle / 2, 1e-4f);
         }
     }
+}
+
+TEST_F(ColorPickerTest, ASwatchCloseToThePageHasAnEdgeAroundItsFaceAndABrightOneNone) {
+    auto& picker = NewPicker();
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    const Color page = skin.tavBackgroundColorB();
+    picker.SetPresetColor(11, Color(Color32(64, 64, 64, 255))); // an "off" swatch
+    picker.SetPresetColor(10, page);
+    for (int id = 0; id < 12; ++id) {
+        SCOPED_TRACE(id);
+        kplIGui3dItem* edge = picker.presetEdge(id);
+        ASSERT_NE(nullptr, edge);
+        EXPECT_EQ(id >= 10, edge->isActive()) << "the default colours show by themselves";
+        if (!edge->isActive()) continue;
+        const kplIGui3dItem& cell = *picker.GetPresetButton(id)->item();
+        const Vector3 scale = cell.mesh()->scale();
+        const Vector3 face{cell.size().x * scale.x, cell.size().y * scale.y, 0};
+        EXPECT_GT(edge->size().x, face.x);
+        EXPECT_LE(edge->size().x, cell.size().x + 1e-5f) << "it stays off the next swatch";
+        const Vector3 cellCentre = cell.transform()->position() + Vector3{cell.size().x / 2, -cell.size().y / 2, 0};
+        const Vector3 edgeCentre = edge->transform()->position() + Vector3{edge->size().x / 2, -edge->size().y / 2, 0};
+        EXPECT_NEAR(cellCentre.x, edgeCentre.x, 1e-4f);
+        EXPECT_NEAR(cellCentre.y, edgeCentre.y, 1e-4f);
+        const Color colour = edge->mesh()->color();
+        EXPECT_GE(kplContrast::Ratio(colour, page), kplGui3dKeyFace::kFace);
+        EXPECT_GE(kplContrast::Ratio(colour, cell.mesh()->color()), kplGui3dKeyFace::kFace);
+    }
+    // a swatch given a bright colour loses its edge
+    picker.SetPresetColor(11, Color(1, 0.5f, 0, 1));
+    EXPECT_FALSE(picker.presetEdge(11)->isActive());
+}
+
+TEST_F(ColorPickerTest, TheHandleShowsAsAKnobEvenWhenItIsAsWhiteAsItsOutline) {
+    auto& picker = NewPicker();
+    picker.SetColor(Color::white());
+    kplIGui3dItem* gap = picker.handleGap();
+    ASSERT_NE(nullptr, gap);
+    EXPECT_TRUE(gap->isActive());
+    EXPECT_EQ(picker.colorHandler()->item()->size(), gap->size());
+    const Color face = picker.colorHandler()->item()->mesh()->color();
+    EXPECT_GE(kplContrast::Ratio(gap->mesh()->color(), face), kplContrast::kShape) << "the gap parts face and outline";
 }

@@ -46,3 +46,29 @@ TEST(KeyFace, ACaptionThatCannotReadOnAnyFaceStillGetsAFaceThatShows) {
     EXPECT_GE(kplContrast::Ratio(face, page), kplGui3dKeyFace::kFace);
     EXPECT_NE(caption, face) << "not the caption's own colour, in which it would vanish";
 }
+
+TEST(KeyFace, ASwatchCloseToItsPageGetsAnEdgeThatStandsApartFromBoth) {
+    struct Case {
+        const char* what;
+        Color face, page, caption;
+        bool edged;
+    } cases[] = {
+        {"dark grey on the dark page", Rgb(64, 64, 64), Rgb(32, 32, 32), Color::white(), true},
+        {"black on the dark page", Rgb(0, 0, 0), Rgb(32, 32, 32), Color::white(), true},
+        {"dark red on the dark page", Rgb(80, 20, 20), Rgb(32, 32, 32), Color::white(), true},
+        {"light grey on the light page", Rgb(170, 170, 170), Rgb(159, 159, 159), Color::black(), true},
+        // set apart by its hue though little by its lightness
+        {"blue on the dark page", Rgb(0, 0, 255), Rgb(32, 32, 32), Color::white(), false},
+        {"violet on the dark page", Rgb(127, 0, 255), Rgb(32, 32, 32), Color::white(), false},
+        {"white on the dark page", Color::white(), Rgb(32, 32, 32), Color::white(), false},
+        {"mid grey on the dark page", Rgb(128, 128, 128), Rgb(32, 32, 32), Color::white(), false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Color> edge = kplGui3dKeyFace::EdgeOf(c.face, c.page, c.caption);
+        ASSERT_EQ(c.edged, edge.has_value()) << c.what;
+        if (!edge) continue;
+        EXPECT_GE(kplContrast::Ratio(*edge, c.page), kplGui3dKeyFace::kFace) << c.what;
+        EXPECT_GE(kplContrast::Ratio(*edge, c.face), kplGui3dKeyFace::kFace) << c.what;
+        EXPECT_EQ(1, edge->a) << c.what;
+    }
+}

@@ -9,6 +9,7 @@
 #include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dTabPro.h"
 
@@ -138,7 +139,8 @@ TEST_F(TabTest, TheStripSitsAboveTheLowerEdgeAndThePagesGetTheAreaAboveIt) {
     EXPECT_NEAR(0.25f, t.tab(1)->item()->size().x, 1e-6);
     EXPECT_NEAR(h, t.tab(1)->item()->size().y, 1e-6);
     EXPECT_NEAR(0.25f, t.tab(1)->item()->transform()->localPosition().x, 1e-6);
-    EXPECT_NEAR(-(0.4f - 2 * h), t.tab(1)->item()->transform()->localPosition().y, 1e-6);
+    // half a strip's height again below the marks, off the screen's edge
+    EXPECT_NEAR(-(0.4f - 2.5f * h), t.tab(1)->item()->transform()->localPosition().y, 1e-6);
     EXPECT_NEAR(1 - 0.4f, t.nextButton()->item()->transform()->localPosition().x, 1e-6);
 
     // each mark is the skin's disc on a square of the strip's height
@@ -152,6 +154,11 @@ TEST_F(TabTest, TheStripSitsAboveTheLowerEdgeAndThePagesGetTheAreaAboveIt) {
         EXPECT_NEAR(h, mesh.size().x * mesh.scale().x, 1e-6);
         EXPECT_NEAR(h, mesh.size().y * mesh.scale().y, 1e-6);
     }
+
+    // a carousel only as high as the strip keeps its marks centred in it
+    t.item()->set_size({1, 3 * h, 0});
+    t.Update();
+    EXPECT_NEAR(-h, t.tab(1)->item()->transform()->localPosition().y, 1e-6);
 
     t.item()->set_size({2, 0.2f, 0.1f});
     const Vector3 v = t.visibleSize();
@@ -243,4 +250,40 @@ TEST_F(TabTest, ALongDragInRotateModeReportsAFiniteRotation) {
         }
     for (const Report& r : steps)
         for (float p : r.positions) EXPECT_TRUE(std::isfinite(p));
+}
+
+namespace {
+
+// The carousel on a low screen (1280 x 720), where the strip's height is 9 pixels.
+class LowScreenTabTest : public PanelsTest {
+protected:
+    void SetUp() override {
+        PanelsTest::SetUp();
+        engine::Screen::SetSize(1280, 720);
+        StartPanels();
+    }
+};
+
+} // namespace
+
+TEST_F(LowScreenTabTest, MarksAndArrowGlyphsKeepAReadableSizeAndTheMarksAMarginBelow) {
+    auto& t = Make<kplGui3dTabPro>("tabs");
+    const float H = 0.15f; // 54 pixels, as under a year calendar
+    Place(*t.item(), -0.5f, 0.5f, 1, H);
+    for (int i = 0; i < 3; ++i) t.AddTab("Tab " + std::to_string(i));
+    t.set_currentID(0);
+    t.Update();
+    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
+    ASSERT_NEAR(2.0f / 720, px, 1e-6);
+    const kplIGui3dItem& mark = *t.tab(1)->item();
+    const float d = mark.mesh()->size().y * mark.mesh()->scale().y;
+    EXPECT_NEAR(12 * px, d, 1e-5) << "a mark 12 pixels across";
+    EXPECT_NEAR(d, mark.mesh()->size().x * mark.mesh()->scale().x, 1e-5) << "round";
+    const float bottom = -mark.transform()->localPosition().y + mark.size().y;
+    EXPECT_GE(H - bottom, d - 1e-5f) << "at least a mark's size off the lower edge";
+    for (kplIGui3dButtonProController* arrow : {t.prevButton(), t.nextButton()}) {
+        const kplIGui3dItem& item = *arrow->item();
+        EXPECT_GE(item.size().y, 44 * px) << "a tap target a finger finds";
+        EXPECT_GE(item.mesh()->size().y * item.mesh()->scale().y, 28 * px - 1e-5f) << "a glyph that reads";
+    }
 }

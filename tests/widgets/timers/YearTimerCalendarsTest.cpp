@@ -7,8 +7,11 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/Color32.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
 #include "toolkit/time/kplGui3dYearTimerCalendarPro.h"
 #include "widgets/timers/kplGui3dTavYearTimerCalendarPro.h"
@@ -170,19 +173,32 @@ TYPED_TEST(YearTimerCalendarsTest, TheCurrentProgrammeIsClampedReportedOnceAndRe
         EXPECT_EQ(k.day == 15 ? engine::FontStyle::Bold : engine::FontStyle::Normal, cell->text()->fontStyle())
             << k.day;
     }
-    // today, with or without a programme, in a red that reads on its tile as drawn in 8-bit channels (on
-    // another programme's mid-grey tile only a darker red does)
-    const auto readableRed = [](kplIGui3dButtonProController* cell) {
-        const engine::Color text = cell->text()->color(), face = cell->item()->mesh()->color();
+    // today in the page's alert red, which reads on no programme's tile (white, or another
+    // programme's mid-grey): there it stands on a hollow of the page's colour inside a frame
+    // of the tile, in whatever cell today is
+    const auto hollow = [](kplIGui3dButtonProController* cell) -> engine::SceneObject* {
+        engine::Transform* t = cell->item()->transform()->Find("_todayFace");
+        return t && t->sceneObject().active() ? &t->sceneObject() : nullptr;
+    };
+    const auto readableRed = [&](kplIGui3dButtonProController* cell) {
+        const engine::Color text = cell->text()->color();
+        EXPECT_EQ(kplGui3dPanelParts::AlertTextColor(skin), text);
         EXPECT_GT(text.r, text.g + 0.2f);
-        EXPECT_FLOAT_EQ(text.g, text.b);
-        EXPECT_GE(kplContrast::Ratio(engine::Color32(text), engine::Color32(face)), kplContrast::kText);
+        ASSERT_NE(nullptr, hollow(cell));
+        EXPECT_GE(kplContrast::Ratio(engine::Color32(text), engine::Color32(skin.tavBackgroundColorB())),
+                  kplContrast::kText);
     };
     readableRed(this->Cell(c, 15));
     c.SetTimerDay(2, 2024, 5, 15);
     c.set_currentTimer(0);
     EXPECT_EQ(skin.backgroundDisabledColor(), this->Cell(c, 15)->item()->mesh()->color());
     readableRed(this->Cell(c, 15));
+    // a free today needs no hollow, nor does any other day
+    c.RemoveAllTimers();
+    c.calendar()->Draw();
+    EXPECT_EQ(nullptr, hollow(this->Cell(c, 15)));
+    EXPECT_EQ(kplGui3dPanelParts::AlertTextColor(skin), this->Cell(c, 15)->text()->color());
+    for (int day : {14, 16, 20}) EXPECT_EQ(nullptr, hollow(this->Cell(c, day))) << day;
 }
 
 TYPED_TEST(YearTimerCalendarsTest, TheTitleAndTheBackArrow) {
