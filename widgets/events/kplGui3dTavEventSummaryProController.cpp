@@ -25,7 +25,6 @@
 #include "widgets/values/kplIGui3dTavRowRGBProController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 using engine::Vector3;
@@ -360,12 +359,10 @@ void kplGui3dTavEventSummaryProController::update_presentation() {
         m_textDays->set_containerSize(size);
         m_textDays->set_offset({0.525f * W, 0, 0});
     }
-    // the switch keeps its cell in every line, with the mode shown too, so that the
-    // switches of a timer stand in one column
     float switchW = 0;
     if (kplIGui3dButtonProController* sw = m_itemDisable.get(); sw && sw->item()) {
         kplIGui3dItem* s = sw->item();
-        switchW = 0.3f * W;
+        switchW = (m_isModeEnable ? 0.15f : 0.3f) * W;
         s->set_size({switchW, H, 0});
         if (kplIGui3dMesh* mesh = s->mesh()) {
             mesh->set_scale(vnUtility::CalculateScale(s->size(), 0.75f));
@@ -374,6 +371,23 @@ void kplGui3dTavEventSummaryProController::update_presentation() {
         SetLocal(s, {W - switchW, 0, kPartDepth});
         sw->Draw();
     }
+    if (kplIGui3dDropDownProController* modes = m_modeSelector.get(); modes && modes->item()) {
+        kplIGui3dItem* m = modes->item();
+        if (m_isModeEnable) {
+            // a 0.075 W square; on a wide screen that is more than the line is high, so
+            // it is held inside the line
+            const float side = std::min(0.075f * W, 0.8f * H);
+            m->set_size({side, side, 0});
+            SetLocal(m, {W - side - switchW, -(H - side) / 2, kPartDepth});
+            m->set_isActive(true);
+            modes->Update();
+        } else {
+            m->set_isActive(false);
+        }
+    }
+    float modesW = 0;
+    if (kplIGui3dDropDownProController* modes = m_modeSelector.get(); modes && modes->item() && m_isModeEnable)
+        modesW = modes->item()->size().x;
     float cellW = 0;
     if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item()) {
         kplIGui3dItem* c = cell->item();
@@ -398,42 +412,12 @@ void kplGui3dTavEventSummaryProController::update_presentation() {
     if (m_textDays) {
         const float room = std::max(0.0f, W - cellW - borderW - switchW);
         // on a small screen the letters keep a readable size, on one line between the
-        // time and the switch
-        const float right = std::max(0.0f, W - 0.525f * W - switchW);
+        // time and whatever stands at the line's right end
+        const float right = std::max(0.0f, W - 0.525f * W - switchW - modesW);
         vnUtility::RaiseToReadable(*m_textDays, m_textDays->text(),
                                    vnUtility::CalculateFontSize({room, H}, EFont::medium, 1), {right, H});
         m_textDays->Update();
     }
-    place_modes(switchW);
-}
-
-void kplGui3dTavEventSummaryProController::place_modes(float switchW) {
-    kplIGui3dDropDownProController* modes = m_modeSelector.get();
-    if (!modes || !modes->item() || !m_baseItem) return;
-    kplIGui3dItem* m = modes->item();
-    if (!m_isModeEnable) {
-        m->set_isActive(false);
-        return;
-    }
-    const Vector3 size = m_baseItem->size();
-    const float W = size.x, H = size.y;
-    // a 0.075 W square, held inside the line on a wide screen, in its own place between
-    // the day letters and the switch's picture (a square of 0.75 of the switch cell's
-    // smaller side, centred); where the letters leave less room it takes what they leave
-    const float designed = std::min(0.075f * W, 0.8f * H);
-    const float gap = 0.1f * designed;
-    const float picture = W - 0.5f * switchW - 0.375f * std::min(switchW, H);
-    float letters = 0.525f * W;
-    if (m_textDays && !m_textDays->text().empty()) {
-        const engine::Transform* t = m_textDays->transform();
-        const float sx = t ? std::fabs(t->lossyScale().x) : 1.0f;
-        if (sx > 0) letters += m_textDays->MeasureText(m_textDays->text()).x / sx;
-    }
-    const float side = std::max(std::min(designed, picture - letters - 2 * gap), 0.6f * designed);
-    m->set_size({side, side, 0});
-    SetLocal(m, {picture - gap - side, -(H - side) / 2, kPartDepth});
-    m->set_isActive(true);
-    modes->Update();
 }
 
 void kplGui3dTavEventSummaryProController::move_to_layer(int layer) {

@@ -3,10 +3,9 @@
 // left: the device row copy in its cell "_component" (0.3 W), the time in the rounded box
 // "_lineBorder" (0.2 W from 0.3 W), the day letters "_textDays" from 0.525 W, Monday
 // first, the event's days in the skin's text colour and the others in its disabled text
-// colour, the mode drop-down "_modeSelector" (a 0.075 W square, shown with isModeEnable,
-// just left of the switch's picture, smaller where the letters leave less room) and the
-// enable switch "_itemDisable" in the right 0.3 W of every line, so that the switches of
-// a timer stand in one column; a thin line "_lines" runs along the bottom.
+// colour, the mode drop-down "_modeSelector" (a 0.075 W square, shown with isModeEnable)
+// and the enable switch "_itemDisable" at the right (0.3 W, or 0.15 W beside the mode
+// drop-down); a thin line "_lines" runs along the bottom.
 //
 // A tap on the cell opens the kind's editor (kplGui3dTavEmbeddedEditor): a black veil over
 // the app area holding a centred editing copy, closed by a tap on the veil, or the colour
@@ -117,8 +116,6 @@ private:
     void update_gfx_days();
     void update_gfx_state();
     void update_presentation();
-    // The mode drop-down's square, after the letters: beside a switch cell `switchW` wide.
-    void place_modes(float switchW);
     void move_to_layer(int layer);
     void set_transparency(float t);
     void raise(kplGui3dTavEventSummaryProControllerEvent& callback);

@@ -162,33 +162,23 @@ TEST_F(EventLineTest, ChoosingAnotherModeResetsTheTimeThenRaisesTheModeCallback)
     EXPECT_EQ(raised.state + raised.editTime + raised.editValue, 0);
 }
 
-// The switch keeps its cell with the mode shown, so the switches of a timer stand in one
-// column; the mode drop-down takes its own square between the letters and the switch's
-// picture (a square of 0.75 of the cell's smaller side, centred).
-TEST_F(EventLineTest, TheModeDropDownStandsBetweenTheLettersAndTheSwitchWhichKeepsItsColumn) {
+TEST_F(EventLineTest, TheModeDropDownTakesASquareLeftOfAHalvedSwitch) {
     auto& line = NewLine();
-    line.set_maskDays(0x7F);
     const float W = line.item()->size().x, H = line.item()->size().y;
     kplIGui3dItem& sw = *line.enableSwitch()->item();
     kplIGui3dItem& modes = *line.modeSelector()->item();
+    EXPECT_NEAR(sw.size().x, 0.3f * W, 1e-5f);
+    EXPECT_NEAR(sw.transform()->localPosition().x, 0.7f * W, 1e-5f);
     EXPECT_FALSE(modes.isActive());
 
-    for (bool shown : {false, true}) {
-        SCOPED_TRACE(shown ? "mode shown" : "mode hidden");
-        line.set_isModeEnable(shown);
-        EXPECT_NEAR(sw.size().x, 0.3f * W, 1e-5f);
-        EXPECT_NEAR(sw.transform()->localPosition().x, 0.7f * W, 1e-5f);
-        EXPECT_EQ(shown, modes.isActive());
-    }
-    const float side = modes.size().x;
-    EXPECT_NEAR(modes.size().y, side, 1e-6f);
-    EXPECT_LE(side, std::min(0.075f * W, 0.8f * H) + 1e-5f);
-    EXPECT_GE(side, 0.6f * std::min(0.075f * W, 0.8f * H) - 1e-5f);
-    EXPECT_NEAR(modes.transform()->localPosition().y, -(H - side) / 2, 1e-5f);
-    const engine::Bounds m = modes.bounds();
-    const engine::Bounds s = sw.bounds();
-    EXPECT_LT(m.max().x, s.center().x - 0.375f * std::min(s.size().x, s.size().y));
-    EXPECT_GT(m.min().x, line.daysText()->textBounds().max().x);
+    line.set_isModeEnable(true);
+    EXPECT_NEAR(sw.size().x, 0.15f * W, 1e-5f);
+    EXPECT_NEAR(sw.transform()->localPosition().x, 0.85f * W, 1e-5f);
+    EXPECT_TRUE(modes.isActive());
+    EXPECT_NEAR(modes.size().x, 0.075f * W, 1e-5f);
+    EXPECT_NEAR(modes.size().y, 0.075f * W, 1e-5f);
+    EXPECT_NEAR(modes.transform()->localPosition().x, W - 0.075f * W - 0.15f * W, 1e-5f);
+    EXPECT_NEAR(modes.transform()->localPosition().y, -(H - 0.075f * W) / 2, 1e-5f);
 
     kplIGui3dItem& box = *line.timeBox()->item();
     EXPECT_NEAR(box.transform()->localPosition().x, 0.3f * W, 1e-5f);
