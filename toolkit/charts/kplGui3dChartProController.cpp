@@ -243,34 +243,30 @@ void kplGui3dChartProController::on_transform(const Vector3& scale, const engine
 // The sample document: members separated by tabs; the labels one text, the series
 // separate texts joined with ",".
 std::string kplGui3dChartProController::BuildDemoJson() {
-    const std::string labels =
+    // The six columns stand at even steps with a gap between them, the last one ending at the
+    // plot's right end (bars at 0.8, 0.9 and 1 touched, the last one ran past the end, and their
+    // upright names ran into each other). Every label reads at least 4.5:1 on the dark plot: the
+    // red ones a light red, the threshold a dimmer white than the average.
+    const char* const xs[] = {"0", "0.18", "0.36", "0.54", "0.72", "0.9"};
+    std::string labels =
         "\"text\":\t[\t"
         "{\"name\":\t\"Origin 0\\t\",\t\"x\":\t\"0\",\t\"y\":\t\"0\",\t\"r\":\t\"45\",\t\"s\":\t\"b\",\t\"a\":\t\"mr\","
         "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FFFFFFFF\"},\t"
         "{\"name\":\t\"Threshold (10)\\t\",\t\"x\":\t\"0\",\t\"y\":\t\"0.1\",\t\"r\":\t\"0\",\t\"s\":\t\"n\","
-        "\t\"a\":\t\"mr\",\t\"pt\":\t\"17\",\t\"rgba\":\t\"FFFFFF44\"},\t"
+        "\t\"a\":\t\"mr\",\t\"pt\":\t\"17\",\t\"rgba\":\t\"FFFFFF88\"},\t"
         "{\"name\":\t\"Average   (50)\\t\",\t\"x\":\t\"0\",\t\"y\":\t\"0.5\",\t\"r\":\t\"0\",\t\"s\":\t\"n\","
         "\t\"a\":\t\"mr\",\t\"pt\":\t\"17\",\t\"rgba\":\t\"FFFFFFAA\"},\t"
         "{\"name\":\t\"Max      (100)\\t\",\t\"x\":\t\"0\",\t\"y\":\t\"1\",\t\"r\":\t\"0\",\t\"s\":\t\"n\","
-        "\t\"a\":\t\"mr\",\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"},\t"
-        "{\"name\":\t\"Bar 1\",\t\"x\":\t\"0\",\t\"y\":\t\"0\",\t\"r\":\t\"90\",\t\"s\":\t\"n\",\t\"a\":\t\"ur\","
-        "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"},\t"
-        "{\"name\":\t\"Bar 2\",\t\"x\":\t\"0.3\",\t\"y\":\t\"0\",\t\"r\":\t\"90\",\t\"s\":\t\"n\",\t\"a\":\t\"ur\","
-        "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"},\t"
-        "{\"name\":\t\"Bar 3\",\t\"x\":\t\"0.5\",\t\"y\":\t\"0\",\t\"r\":\t\"90\",\t\"s\":\t\"n\",\t\"a\":\t\"ur\","
-        "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"},\t"
-        "{\"name\":\t\"Bar 4\",\t\"x\":\t\"0.8\",\t\"y\":\t\"0\",\t\"r\":\t\"90\",\t\"s\":\t\"n\",\t\"a\":\t\"ur\","
-        "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"},\t"
-        "{\"name\":\t\"Bar 5\",\t\"x\":\t\"0.9\",\t\"y\":\t\"0\",\t\"r\":\t\"90\",\t\"s\":\t\"n\",\t\"a\":\t\"ur\","
-        "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"},\t"
-        "{\"name\":\t\"Bar 6\",\t\"x\":\t\"1\",\t\"y\":\t\"0\",\t\"r\":\t\"90\",\t\"s\":\t\"n\",\t\"a\":\t\"ur\","
-        "\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF000099\"}\t]";
+        "\t\"a\":\t\"mr\",\t\"pt\":\t\"17\",\t\"rgba\":\t\"FF6666FF\"}";
+    for (int i = 0; i < 6; ++i)
+        labels += ",\t{\"name\":\t\"Bar " + std::to_string(i + 1) + "\",\t\"x\":\t\"" + xs[i] +
+                  "\",\t\"y\":\t\"0\",\t\"r\":\t\"90\",\t\"s\":\t\"n\",\t\"a\":\t\"ur\",\t\"pt\":\t\"17\",\t\"rgba\":"
+                  "\t\"FF6666FF\"}";
+    labels += "\t]";
 
-    // bars at 0, 0.3, 0.5, 0.8, 0.9 and 1, 0.1 wide; red, green and blue steps with
-    // alpha FF down to AA. Each step's colour is the nearest to pure red, green or blue that
-    // stands out at least 3:1 on a dark plot at its alpha (pure blue, and red under DD, would
-    // all but vanish there).
-    const char* const xs[] = {"0", "0.3", "0.5", "0.8", "0.9", "1"};
+    // bars 0.1 wide; red, green and blue steps with alpha FF down to AA. Each step's colour is the nearest to pure red,
+    // green or blue that stands out at least 3:1 on a dark plot at its alpha (pure blue, and red under DD, would all
+    // but vanish there).
     const char* const steps[] = {"\"0.1\",\t\"0.4\",\t\"0.5\"",  "\"-0.1\",\t\"-0.4\",\t\"-0.5\"",
                                  "\"0.1\",\t\"0.03\",\t\"0.3\"", "\"0.1\",\t\"0.04\",\t\"0.4\"",
                                  "\"0.1\",\t\"0.05\",\t\"0.5\"", "\"0.1\",\t\"0.06\",\t\"0.6\""};

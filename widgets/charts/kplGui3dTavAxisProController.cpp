@@ -353,6 +353,13 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             }
             // the title stands clear of the plot's top edge
             if (model_text.IsGTitle) y = std::max(y, measured.y + 4 * pixel);
+            // a day of the week or of the month and a month name a span: each stands centred on
+            // its own (names of different widths set at the spans' left ends crowd unevenly);
+            // an hour stays at its line
+            if (isXLabel && m_axisType != EAxisXType::Daily && places > 0 && m_zoomMax > m_zoomMin) {
+                const float span = a / (static_cast<float>(places) * (m_zoomMax - m_zoomMin));
+                x += std::max(0.0f, (span - measured.x / worldScaleX) * 0.5f);
+            }
             label->set_offset({x, y, 0});
             label->Update();
             // the drawn glyphs of the title (the unit) stand clear of the plot's top edge, its top
@@ -384,6 +391,14 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             (*at)->Term();
             DestroyObject(obj);
             m_textsChart.erase(at);
+        }
+        // how far the x labels kept reach under the plot's bottom edge (y = -b), in own units
+        m_xLabelsDepth = 0;
+        if (const engine::Transform* t = body->transform()) {
+            const float origin = t->TransformPoint({0, 0, 0}).y, unit = t->TransformPoint({0, 1, 0}).y - origin;
+            for (const XLabel& x : xLabels)
+                if (x.place % step == 0 && unit != 0)
+                    m_xLabelsDepth = std::max(m_xLabelsDepth, -b - (x.text->textBounds().min().y - origin) / unit);
         }
         draw_key(titleEnd, fontSize, keyColour);
     } catch (const std::exception& e) {

@@ -803,10 +803,28 @@ void kplGui3dTavChartProController::update_presentation() {
             const float lineW = 2 * (camera ? camera->pixelSize().x : 0.001f);
             // as tall as the plot: the line never crosses the date label above it
             line->set_size({lineW, pH, 0});
-            const float knobH = H - pH + axisAt.y;
-            knob->set_size({h, knobH, 0});
+            // The knob fills the band under the plot, its handle centred in the square at its
+            // bottom. Where the handle would reach the x labels (a plan's small chart, whose
+            // labels keep the readable size), the knob starts under them at the handle's size.
+            float knobH = H - pH + axisAt.y, below = 0;
+            kplIGui3dImageProController* k = m_timeLineButton.get();
+            constexpr float kHandle = 0.15f;
+            const auto fit = [&](float height, float scale) {
+                k->set_imageScale({scale, scale, 0});
+                knob->set_size({h, height, 0});
+                m_timeLineButton->Update();
+                return k->imageLetterBoxSize().y;
+            };
+            const float box = fit(knobH, kHandle);
+            const float labels = axis ? axis->xLabelsDepth() + 2 * lineW : 0;
+            if (axis && axis->xLabelsDepth() > 0 && knobH - box * (1 + kHandle) / 2 < labels && knobH > labels) {
+                below = labels;
+                knobH -= labels;
+                const float small = fit(knobH, kHandle);
+                if (small > 0) fit(knobH, std::min(1.0f, kHandle * box / small));
+            }
             SetLocalPosition(knob, {LocalPosition(plot).x - (h - lineW) / 2, knobH - H, -0.04f});
-            SetLocalPosition(line, {(h - lineW) / 2, pH, m_chart->zHeight() - 0.004f});
+            SetLocalPosition(line, {(h - lineW) / 2, pH + below, m_chart->zHeight() - 0.004f});
             m_timeLineButton->Update();
             m_timeLine->Draw();
         }
@@ -820,7 +838,7 @@ void kplGui3dTavChartProController::update_presentation() {
     if (kplIGui3dItem* track = ItemOf(m_timeLineLine.get())) {
         if (knob && plot) {
             track->set_isActive(true);
-            kplIGui3dImageProController* k = m_timeLineButton.get();
+            const kplIGui3dImageProController* k = m_timeLineButton.get();
             const float boxH = k->imageLetterBoxSize().y;
             const float height = boxH * k->imageScale().y * 0.25f;
             track->set_size({pW, height, 0});

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -447,5 +448,37 @@ TEST_F(ChartPanelTest, TheDateLabelReadsAtTheReadableSizeOnAShrunkenPlan) {
         panel.Update();
         const kplIGui3dMeshText* date = panel.dateLabel()->text();
         EXPECT_GE(date->fontSize() * scale, vnUtility::ReadableFontSize() * 0.999f);
+    }
+}
+
+// A plan's small chart keeps its hour labels at the readable size, so they reach further under
+// the plot than the band under it leaves: the time line's track and its knob's handle then stand
+// under the labels (the track ran through them and the handle covered the "0"), inside the
+// panel, and the line still rises from the plot's bottom to its top.
+TEST_F(ChartPanelTest, OnAPlanTheTrackAndTheKnobStandUnderTheHourLabels) {
+    Panel& panel = NewPanel();
+    panel.set_IsMapStyle(true);
+    panel.item()->set_size({1.17f, 0.67f, 0});
+    panel.SetData(Document("day", "0", "4"));
+    auto* axes = dynamic_cast<kplGui3dTavAxisProController*>(panel.axis());
+    ASSERT_NE(axes, nullptr);
+    for (const float scale : {0.6f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        panel.item()->transform()->set_localScale({scale, scale, 1});
+        panel.Update();
+        float labelsBottom = std::numeric_limits<float>::max();
+        for (const auto& t : axes->textsChart())
+            if (t->gameObject()->name() == "_textMesh_0") labelsBottom = t->textBounds().min().y;
+        ASSERT_LT(labelsBottom, std::numeric_limits<float>::max());
+        const engine::Bounds track = panel.track()->item()->bounds();
+        EXPECT_LT(track.max().y, labelsBottom) << "the track under the labels";
+        EXPECT_GT(track.min().y, panel.item()->bounds().min().y) << "inside the panel";
+        // the handle: the knob's share of the square it is drawn in, at the track's height
+        kplIGui3dImageProController* knob = panel.timeLineButton();
+        const float half = knob->imageLetterBoxSize().y * knob->imageScale().y / 2 * scale;
+        EXPECT_LT(track.center().y + half, labelsBottom) << "the handle under the labels";
+        const engine::Bounds line = panel.timeLine()->item()->bounds(), plot = Plot(panel).bounds();
+        EXPECT_NEAR(line.max().y, plot.max().y, 1e-3f);
+        EXPECT_NEAR(line.min().y, plot.min().y, 1e-3f);
     }
 }

@@ -372,3 +372,38 @@ TEST(ChartProSampleTest, EverySampleSeriesColourStandsOutOnTheDarkPlot) {
     // the three lines' own colours, the seven point and segment colours, three steps of six bars
     EXPECT_EQ(checked, 3 + 7 + 6 * 3);
 }
+
+// The sample's columns stand apart inside the plot's span (none touches the next or runs past
+// the right end), each named under it, and every label reads at least 4.5:1 on the dark plot.
+TEST(ChartProSampleTest, TheSampleColumnsStandApartInsideThePlotWithReadableLabels) {
+    const engine::Color plot = kplMathUtility::ColorFromHex("1E233EFF");
+    const kpl::JsonObjectPtr root = kpl::kplJson::Parse(kplGui3dChartProController::BuildDemoJson());
+    ASSERT_TRUE(root);
+    const auto number = [](const kpl::JsonValue& v) { return std::stof(v.TextForm().value_or("nan")); };
+    std::vector<float> columnX;
+    for (const kpl::JsonValue& entry : *(*root)["data"].asArray())
+        if (const kpl::JsonValue* bars = entry.asObject()->find("bars")) {
+            float end = -1;
+            for (const kpl::JsonValue& bar : *bars->asArray()) {
+                const float x = number((*bar.asObject())["x"]), w = number((*bar.asObject())["w"]);
+                EXPECT_GE(x, 0);
+                EXPECT_LE(x + w, 1 + 1e-6f) << "column at " << x << " runs past the right end";
+                EXPECT_GT(x, end + 0.05f) << "column at " << x << " touches the one before";
+                end = x + w;
+                columnX.push_back(x);
+            }
+        }
+    ASSERT_EQ(columnX.size(), 6u);
+    std::vector<float> namedX;
+    for (const kpl::JsonValue& entry : *(*root)["text"].asArray()) {
+        const kpl::JsonObjectPtr label = entry.asObject();
+        ASSERT_TRUE(label);
+        const std::string name = (*label)["name"].TextForm().value_or("");
+        const engine::Color c = kplMathUtility::ColorFromHex((*label)["rgba"].TextForm().value_or(""));
+        const engine::Color drawn(c.r * c.a + plot.r * (1 - c.a), c.g * c.a + plot.g * (1 - c.a),
+                                  c.b * c.a + plot.b * (1 - c.a), 1);
+        EXPECT_GE(kplContrast::Ratio(drawn, plot), kplContrast::kText) << name;
+        if (name.rfind("Bar ", 0) == 0) namedX.push_back(number((*label)["x"]));
+    }
+    EXPECT_EQ(namedX, columnX);
+}

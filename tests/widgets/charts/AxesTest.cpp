@@ -40,6 +40,12 @@ protected:
                 if (label->gameObject()->name() == "_textMesh_" + t) out[t] = label->offset().x;
         return out;
     }
+    // The drawn width of the x label `text`, in the widget's units.
+    static float Width(const Axes& axes, const std::string& text) {
+        for (const auto& label : axes.textsChart())
+            if (label->gameObject()->name() == "_textMesh_" + text) return label->MeasureText(text).x;
+        return 0;
+    }
 };
 
 } // namespace
@@ -88,21 +94,32 @@ TEST_F(AxesTest, EachKindPlacesItsLabelsInTheWindow) {
         platform::DateTime date;
         std::vector<std::string> texts;
         std::vector<float> places; // in the plot's width
+        float span;                // a span's share of the plot's width; 0 for an hour at its line
     };
     std::vector<Case> cases;
-    cases.push_back({"day", 0.25f, 0.5f, Date(2024, 5, 6), {"6", "7", "8", "9", "10", "11", "12"}, {}});
+    cases.push_back({"day", 0.25f, 0.5f, Date(2024, 5, 6), {"6", "7", "8", "9", "10", "11", "12"}, {}, 0});
     for (int i = 0; i <= 6; ++i) cases.back().places.push_back(i / 6.0f);
-    cases.push_back(
-        {"year", 0, 1, Date(2024, 5, 6), {"JAN", "FEB", "JUN", "DEC"}, {0, 1 / 12.0f, 5 / 12.0f, 11 / 12.0f}});
-    cases.push_back({"month", 0, 1, Date(2023, 2, 14), {"1", "2", "28"}, {0, 1 / 31.0f, 27 / 31.0f}});
+    // a month and a day of the month stand centred on their span; zoomed to half the year, a
+    // month's span is twice as wide
+    cases.push_back({"year",
+                     0,
+                     1,
+                     Date(2024, 5, 6),
+                     {"JAN", "FEB", "JUN", "DEC"},
+                     {0, 1 / 12.0f, 5 / 12.0f, 11 / 12.0f},
+                     1 / 12.0f});
+    cases.push_back({"year", 0.5f, 1, Date(2024, 5, 6), {"JUL", "DEC"}, {0, 5 / 6.0f}, 1 / 6.0f});
+    cases.push_back({"month", 0, 1, Date(2023, 2, 14), {"1", "2", "28"}, {0, 1 / 31.0f, 27 / 31.0f}, 1 / 31.0f});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         axes.SetData("kW", std::string(c.type), 0, 100, "FFFFFFFF", "FFFFFF80", "FFFFFFFF", -0.001f);
         axes.DrawLines(c.zoomMin, c.zoomMax, c.date);
         const auto labels = XLabels(axes, c.texts);
         ASSERT_EQ(labels.size(), c.texts.size());
-        for (std::size_t i = 0; i < c.texts.size(); ++i)
-            EXPECT_NEAR(labels.at(c.texts[i]), w - a + a * c.places[i], 1e-4f) << c.texts[i];
+        for (std::size_t i = 0; i < c.texts.size(); ++i) {
+            const float width = c.span > 0 ? Width(axes, c.texts[i]) : 0;
+            EXPECT_NEAR(labels.at(c.texts[i]) + width / 2, w - a + a * (c.places[i] + c.span / 2), 1e-4f) << c.texts[i];
+        }
     }
     // February 2023 has 28 days: no label 29; 5 value labels, the title and 28 day labels
     EXPECT_TRUE(XLabels(axes, {"29"}).empty());

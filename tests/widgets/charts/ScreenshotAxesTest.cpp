@@ -22,10 +22,12 @@ namespace {
 
 class ScreenshotAxesTest : public WidgetsScreenTest {
 protected:
-    // One axis of kind `type` with a line of `n` samples over its plot area, its top-left corner at
-    // (x, y).
+    // One axis of kind `type` with a line of `n` samples over its plot area, its top at y and, as
+    // the chart panel places it, moved left by half the share its value labels take, so that the
+    // plot stands centred on the band from x to x + w.
     void AddAxes(const char* type, float x, float y, float w, float h, int n, double phase) {
         auto& axes = Make<kplGui3dTavAxisPro>(type);
+        x -= w * (1 - axes.scaleAxis().x) / 2;
         Place(*axes.item(), x, y, w, h);
         axes.SetData("kW", std::string(type), -20, 40, "FFFFFFFF", "FFFFFF40", "FFFFFFFF", -0.001f);
         axes.DrawLines(0, 1, *platform::DateTime::FromParts(2024, 2, 12));

@@ -40,11 +40,11 @@ TEST_F(ScreenshotChartInfoTest, LegendBoxWithThreeRowsAndAOneSeriesLegend) {
     box.addRow("Power", engine::Color(0.25f, 0.73f, 0.94f, 1), "1.52 kW", engine::Color::white());
     box.addRow("Energy", engine::Color(0.95f, 0.6f, 0.2f, 1), "12.4 kWh", engine::Color::white());
     auto& single = Make<kplGui3dTavChartInfoPro>("_single");
-    Place(*single.item(), 0.1f, 0.6f, 0.35f, 2 * 0.8f * r);
+    Place(*single.item(), 0.05f, 0.6f, 0.45f, 2 * 0.8f * r);
     single.Update();
     single.RemoveAllRow();
     single.addRow("Time", engine::Color::white(), "7:12", engine::Color::white());
-    single.addRow("Energy", engine::Color(0.25f, 0.73f, 0.94f, 1), "0.29", engine::Color::white());
+    single.addRow("Energy", engine::Color(0.25f, 0.73f, 0.94f, 1), "0.29 kWh", engine::Color::white());
     Frames(2);
     Check("charts_legend_box.png");
 }
