@@ -123,20 +123,16 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
             mesh->Update();
         }
     }
-    // While the picker is open a dark veil lies over the whole form, behind the picker's panel:
-    // the fields the panel covers in part read as set back rather than as words cut off. It
-    // takes no taps, so that the swatch still closes the picker.
+    // While the picker is open the pop-ups' backdrop (the modal region's colour over the
+    // whole view, the title bar too) lies behind the picker's panel: the fields the panel
+    // covers in part read as set back rather than as words cut off. It takes no taps, so
+    // that the swatch still closes the picker.
     m_pickerShade = kplGui3dClassicParts::CreateButton(*obj, "_pickerShade", -0.012f, kOwner);
-    if (kplIGui3dButtonController* shade = m_pickerShade.get()) {
-        shade->item()->set_isInteractive(false);
-        if (kplIGui3dMesh* mesh = shade->item()->mesh()) {
-            mesh->set_color(Color(0, 0, 0, 0.6f));
-            kplGui3dClassicParts::SetWidgetCorners(*mesh);
-            mesh->Update();
-        }
-    }
+    if (kplIGui3dButtonController* shade = m_pickerShade.get()) shade->item()->set_isInteractive(false);
+    // in front of the form's words (their text lies 0.02 in front of the form), so that the
+    // panel and the backdrop behind the picker cover them
     m_colorPiker =
-        kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.015f, kOwner);
+        kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.03f, kOwner);
     close_picker();
     m_imageSnap = kplGui3dLoginParts::Create<kplIGui3dWebCameraImageController>("Create3dWebCameraImage", *obj,
                                                                                 "_imageSnap", -0.02f, kOwner);
@@ -363,9 +359,12 @@ void kplGui3dLogin2ItemViewController::onColorPiker(kplIGui3dButtonController* b
     if (kplIGui3dButtonController* veil = m_pickerShade.get()) {
         kplIGui3dItem* shade = veil->item();
         shade->set_isActive(true);
-        shade->set_size(m_baseItem->size());
-        const Vector3 local = shade->transform()->localPosition();
-        shade->transform()->set_localPosition({0, 0, local.z});
+        if (kplIGui3dMesh* mesh = shade->mesh()) mesh->set_color(kplGui3dSystem::modalRegionColor());
+        // from the view's top-left corner, just behind the picker's panel: in front of the
+        // form, its words and its bar
+        shade->set_size({kplGui3dSystem::viewDelta().x, kplGui3dSystem::viewDelta().y, 0});
+        const float z = item->transform()->position().z + 0.002f;
+        shade->transform()->set_position({kplGui3dSystem::viewMin().x, kplGui3dSystem::viewMax().y, z});
         shade->set_layer(item->layer());
         veil->Update();
     }

@@ -49,6 +49,8 @@ void kplGui3dListProController::onAwake(engine::Component* behaviour, kplIGui3dI
             b->transform()->SetParent(m_item->transform(), false);
             b->transform()->set_localPosition({0, 0, 0});
             b->set_layer(m_item->layer());
+            // at rest the thumb is not drawn: it shows once the content moves
+            b->set_transparency(1);
         }
         bar->set_orientation(EScrollBarOrientation::RightVertical);
         bar->set_visibleArea({1, 1, 1});
@@ -61,6 +63,7 @@ void kplGui3dListProController::onAwake(engine::Component* behaviour, kplIGui3dI
         kplIGui3dItem* b = bar_item();
         if (!b || !b->isActive()) return;
         update_scroll_bar(p);
+        m_contentMoving = true;
         b->Show(true, true, 0, false);
     };
     m_list->onContentUpdateCallback() += [this](kplIGui3dListController*, Vector3 p) {
@@ -72,6 +75,8 @@ void kplGui3dListProController::onAwake(engine::Component* behaviour, kplIGui3dI
         kplIGui3dItem* b = bar_item();
         if (!b || !b->isActive()) return;
         update_scroll_bar(p);
+        // a tap stops content that never moved: the hidden thumb stays hidden
+        if (!std::exchange(m_contentMoving, false)) return;
         b->Show(false, true, 0.5f, false);
     };
     m_list->onSelectionChangeCallback() +=
@@ -87,7 +92,8 @@ void kplGui3dListProController::onAwake(engine::Component* behaviour, kplIGui3dI
         if (m_border) kplGui3dPanelParts::MoveToLayer(m_border->gameObject(), o->layer());
     };
     m_item->onTransparencyCallback() += [this](float t) {
-        if (kplIGui3dItem* b = bar_item()) b->set_transparency(t);
+        // a list fading in does not bring a resting scroll bar with it
+        if (kplIGui3dItem* b = bar_item()) b->set_transparency(m_contentMoving ? t : 1.0f);
         if (m_border) m_border->set_transparency(t);
     };
 

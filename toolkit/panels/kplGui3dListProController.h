@@ -3,7 +3,8 @@
 // reached through kplIGui3dListController). It configures the engine for vertical
 // scrolling without a selection cursor, draws a one-pixel line inside the list's edge
 // ("_border"), owns the scroll bar ("_scrollBar", inactive until a user activates it:
-// opaque while the content moves, fading out 0.5 s after each rest), appends items after
+// not drawn at rest, before the content first moves too; opaque while the content moves,
+// fading out 0.5 s after each rest), appends items after
 // the content, remembers each item's size and user data, centres short content when
 // asked, aligns the content to the list's bottom and raises its own selection event.
 //
@@ -94,6 +95,8 @@ private:
     float m_maxItemZ = 0;
     bool m_bHorizontal = false;
     bool m_bScrollable = true;
+    // the content is moving: the scroll bar is shown, and follows the list's transparency
+    bool m_contentMoving = false;
     // Open BeginItems calls, and whether a row was added since the first of them.
     int m_itemsBatch = 0;
     bool m_itemsPending = false;

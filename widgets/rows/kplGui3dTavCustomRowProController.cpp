@@ -25,6 +25,12 @@ using SD = kplSelectionManager::SelectionDataPtr;
 
 namespace {
 
+// The check box's picture at the scale of the row's icons: at half scale the box filled a
+// quarter of the row's height, too small a mark for a finger on a low landscape row.
+constexpr float kFlagScale = 0.75f;
+// Values in the row's text field and drop-down are set as large as the row's label.
+constexpr float kValueFont = 0.3f;
+
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
 void SetInteractive(const kplIGui3dBaseController* c, bool v) {
@@ -138,7 +144,7 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
         fieldItem->set_layer(row->layer());
         if (kplIGui3dMeshText* t = field->text()) {
             t->set_password(false);
-            t->set_fontSize(rowH * 0.3f);
+            t->set_fontSize(rowH * kValueFont);
             t->set_overflow(false);
         }
         field->set_placeholderValue("");
@@ -175,7 +181,7 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
         dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
         if (kplIGui3dMeshText* text = dropDown->text()) {
             text->Update();
-            text->set_fontSize(rowH * 0.25f);
+            text->set_fontSize(rowH * kValueFont);
         }
         dropItem->set_isActive(false);
         dropDown->set_keepText(true);
@@ -475,7 +481,7 @@ void kplGui3dTavCustomRowProController::update_presentation() {
         const Vector3 f = SizeOf(flagButton);
         SetLocal(flagButton, {W - f.x, (H - f.y) * -0.5f, -0.001f});
         if (kplIGui3dMesh* mesh = flagButton->item()->mesh()) {
-            mesh->set_scale(vnUtility::CalculateScale(flagButton->item()->size(), 0.5f));
+            mesh->set_scale(vnUtility::CalculateScale(flagButton->item()->size(), kFlagScale));
             mesh->Update();
         }
     }
@@ -511,11 +517,9 @@ void kplGui3dTavCustomRowProController::update_presentation() {
         const float ownStart = W > 0 ? (W - width - margin) / W : 0;
         startMoved = ownStart != m_dropDownOwnStart;
         m_dropDownOwnStart = ownStart;
-        // in its form's column: as wide as the narrowest, but never so narrow that its
-        // longest choice (after the quarter-height inset, before the arrow) must shrink
-        if (m_dropDownColumn > 0 && W > 0)
-            width = std::max(std::min(width, W - margin - m_dropDownColumn * W),
-                             std::min(1.25f * h + dropDown->maxTextLength(), W * 0.5f));
+        // in its form's column: as wide as the narrowest; a choice longer than that room
+        // is set a little smaller (the drop-down fits its text), the edge stays in line
+        if (m_dropDownColumn > 0 && W > 0) width = std::min(width, W - margin - m_dropDownColumn * W);
         dropDown->item()->set_size({width, h, 0});
         const Vector3 d = dropDown->item()->size();
         SetLocal(dropDown, {W - d.x - margin, d.y * 0.5f - H * 0.5f, -0.001f});

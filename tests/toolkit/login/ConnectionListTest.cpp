@@ -328,19 +328,23 @@ TEST_F(LoginFormsTest, SwatchOpensASquarePickerAboveItAndASecondClickClosesIt) {
     EXPECT_NEAR(at.y, behind.y, 1e-5f);
     EXPECT_GT(behind.z, at.z);
     EXPECT_LT(behind.z, swatch->transform()->position().z);
-    // a dark veil over the whole form, between the form and the panel, that lets the swatch
-    // take the second click
+    // the pop-ups' backdrop over the whole view (the list's title bar too), between the form
+    // and the panel, that lets the swatch take the second click
     kplIGui3dItem* shade = view.pickerShade()->item();
     ASSERT_TRUE(shade->isActive());
     EXPECT_FALSE(shade->isInteractive());
-    EXPECT_EQ(view.item()->size().x, shade->size().x);
-    EXPECT_EQ(view.item()->size().y, shade->size().y);
-    EXPECT_GT(shade->mesh()->color().a, 0.5f);
-    const engine::Vector3 veil = shade->transform()->position(), form = view.item()->transform()->position();
-    EXPECT_NEAR(form.x, veil.x, 1e-5f);
-    EXPECT_NEAR(form.y, veil.y, 1e-5f);
+    EXPECT_EQ(kplGui3dSystem::modalRegionColor(), shade->mesh()->color());
+    const engine::Vector3 viewSize = kplGui3dSystem::viewDelta();
+    EXPECT_NEAR(viewSize.x, shade->size().x, 1e-5f);
+    EXPECT_NEAR(viewSize.y, shade->size().y, 1e-5f);
+    const engine::Vector3 veil = shade->transform()->position();
+    EXPECT_NEAR(kplGui3dSystem::viewMin().x, veil.x, 1e-5f);
+    EXPECT_NEAR(kplGui3dSystem::viewMax().y, veil.y, 1e-5f);
     EXPECT_GT(veil.z, behind.z);
     EXPECT_LT(veil.z, swatch->transform()->position().z);
+    EXPECT_LT(veil.z, list.titleBar()->item()->transform()->position().z) << "in front of the bar";
+    const float words = view.colorSwatchLabel()->text()->gameObject()->transform().position().z;
+    EXPECT_LT(veil.z, words) << "and of the form's words";
     Click(*swatch);
     EXPECT_FALSE(view.pickerShowing());
     EXPECT_FALSE(panel->isActive()) << "the panel goes with the picker";

@@ -222,7 +222,15 @@ TEST_F(ListScrollTest, TheScrollBarShowsWhileTheContentMovesAndFadesAfterItRests
     pro.Update();
     Frames(2, kFrame);
     EXPECT_NEAR(0.25f, thumb->size().y, 1e-4);
-    thumb->set_transparency(1);
+    // at rest, before anything moved, it is not drawn: not after a tap, nor when the list
+    // fades in
+    EXPECT_FLOAT_EQ(1, thumb->transparency());
+    Run({{0, "click " + P(540, 960)}});
+    Frames(60, kFrame);
+    EXPECT_FLOAT_EQ(1, thumb->transparency()) << "a tap";
+    list.kplController()->item()->set_transparency(0.5f);
+    list.kplController()->item()->set_transparency(0);
+    EXPECT_FLOAT_EQ(1, thumb->transparency()) << "the list's fade";
     Drag(0.5f, 5, 2);
     Frames(4, kFrame);
     EXPECT_FLOAT_EQ(0, thumb->transparency()); // shown at the drag's start

@@ -377,3 +377,38 @@ TEST_F(FormRowTest, ALongLabelBesideAShortFieldIsNotCut) {
     EXPECT_GT(row.dropDown()->item()->size().x, row.dropDown()->maxTextLength());
     EXPECT_EQ("...", row.text()->OverflowText().substr(row.text()->OverflowText().size() - 3));
 }
+
+// A value reads at the label's size beside it, and a check box is drawn as large as the
+// row's own pictures, in a square it fills as a tap target.
+TEST_F(FormRowTest, ValuesTakeTheLabelsSizeAndTheCheckBoxTheIconsSize) {
+    {
+        SCOPED_TRACE("drop-down");
+        auto& row = NewRow();
+        row.text()->set_text("Power");
+        row.set_isDropDown(true);
+        row.dropDown()->AddItem("High");
+        row.dropDown()->set_selectedItem(0);
+        row.Update();
+        EXPECT_FLOAT_EQ(row.text()->fontSize(), row.dropDown()->text()->fontSize());
+    }
+    {
+        SCOPED_TRACE("text field");
+        auto& row = NewRow();
+        row.setText("New account", "", engine::TextAnchor::MiddleCenter);
+        row.Update();
+        EXPECT_FLOAT_EQ(row.text()->fontSize(), row.textField()->text()->fontSize());
+    }
+    {
+        SCOPED_TRACE("check box beside an icon");
+        auto& row = NewRow();
+        row.set_isTextEditable(false);
+        row.setComponentIcon(Picture(), 0.75f);
+        row.set_flag(true);
+        row.Update();
+        const kplIGui3dItem& flag = *row.flagButton()->item();
+        const kplIGui3dItem& icon = *row.component()->item();
+        EXPECT_EQ(icon.size(), flag.size()) << "the same square";
+        EXPECT_EQ(icon.mesh()->scale(), flag.mesh()->scale()) << "drawn as large in it";
+        EXPECT_NEAR(H, flag.size().y, 1e-5f) << "the row's height to tap";
+    }
+}
