@@ -181,8 +181,7 @@ void kplGui3dNumericPadProController::set_transparency(float t) {
         if (key && key->item()) key->item()->set_transparency(t);
 }
 
-kplGui3dNumericPadProController::FaceSize kplGui3dNumericPadProController::KeyFace(float cellWidth,
-                                                                                 float cellHeight) {
+kplGui3dNumericPadProController::FaceSize kplGui3dNumericPadProController::KeyFace(float cellWidth, float cellHeight) {
     FaceSize face;
     if (!(cellWidth > 0) || !(cellHeight > 0)) return face;
     face.height = std::min(cellWidth, cellHeight) * kKeyShare;
