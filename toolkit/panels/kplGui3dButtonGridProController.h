@@ -68,6 +68,9 @@ public:
 
 protected:
     kplGui3dButtonGridProController(CellCreator creator, float pictureShare);
+    // The share of a cell's shorter side its picture spans; the next layout takes it.
+    float picture_share() const { return m_pictureShare; }
+    void set_picture_share(float share) { m_pictureShare = share; }
 
 private:
     void update_presentation();

@@ -181,6 +181,20 @@ void kplGui3dNumericPadProController::set_transparency(float t) {
         if (key && key->item()) key->item()->set_transparency(t);
 }
 
+kplGui3dNumericPadProController::FaceSize kplGui3dNumericPadProController::KeyFace(float cellWidth, float cellHeight) {
+    FaceSize face;
+    if (!(cellWidth > 0) || !(cellHeight > 0)) return face;
+    face.height = std::min(cellWidth, cellHeight) * kKeyShare;
+    // a row much wider than high: the faces widen, keeping the room of one more face and
+    // two gaps between them (square up to cells twice as wide as high)
+    const float gap = cellHeight - face.height;
+    face.width = std::max(face.height, cellWidth - face.height - 2 * gap);
+    // a numeral crowds a square face at more than a quarter of its side; a face twice as
+    // wide as high or wider carries it at half its height
+    face.fontSize = 0.5f * std::min(face.height, 0.5f * face.width);
+    return face;
+}
+
 void kplGui3dNumericPadProController::update_presentation() {
     if (!m_baseItem) return;
     const Vector3 size = m_baseItem->size();
@@ -189,12 +203,12 @@ void kplGui3dNumericPadProController::update_presentation() {
         m_textItem->Update();
     }
     const float a = size.x / 3, b = 0.25f * size.y;
-    // a square picture of kKeyShare of the cell's shorter edge (the whole cell for a flat
-    // one), its corners rounded: the keys' faces stand apart from each other
-    Vector3 scale{1, 1, 1};
-    if (a > 0 && b > 0) scale = a >= b ? Vector3{b / a, 1, 1} : Vector3{1, a / b, 1};
-    scale = scale * kKeyShare;
-    const float side = std::min(a, b) * kKeyShare;
+    const FaceSize face = KeyFace(a, b);
+    // the picture spans the face, its corners rounded: the keys' faces stand apart from
+    // each other
+    Vector3 scale{kKeyShare, kKeyShare, kKeyShare};
+    if (a > 0 && b > 0) scale = Vector3{face.width / a, face.height / b, kKeyShare};
+    const float side = face.height;
     auto place = [&](kplIGui3dButtonProController* key, float x, float y) {
         kplIGui3dItem* item = key ? key->item() : nullptr;
         if (!item) return;
@@ -210,6 +224,10 @@ void kplGui3dNumericPadProController::update_presentation() {
             mesh->set_cornerRadius(side > 0 ? 0.15f * side : 0);
             mesh->set_cornerResolution(8);
             mesh->Update();
+        }
+        if (kplIGui3dMeshText* label = key->text()) {
+            label->set_fontSize(face.fontSize);
+            label->Update();
         }
         if (d == 0) {
             place(key, a, -3 * b);

@@ -4,8 +4,9 @@
 // row by row from the top-left, "0" in the middle of the bottom row, the free keys
 // "_optionLeft" and "_optionRight" beside it, and a separator line along the top edge of
 // each row ("_lines", the skin's lineColor). Each key's item fills its cell; its picture
-// (itemBackgroundTexture) is a square of kKeyShare of the cell's shorter edge with rounded
-// corners: the key's face.
+// (itemBackgroundTexture) is the key's face with rounded corners (KeyFace): a square of
+// kKeyShare of the cell's shorter edge, widened on a wide low pad, its numeral in
+// proportion to it.
 //
 // Digit keys show their digit on a face set apart from the page (kplGui3dKeyFace: the
 // pad's own background, or the app's page, tavBackgroundColorB, where the pad's is not
@@ -70,6 +71,15 @@ public:
 
     // The share of its cell's shorter edge a key's face spans.
     static constexpr float kKeyShare = 0.9f;
+
+    // A digit key's face in a cell of the given size and its numeral's font size (the
+    // panels' world units): kKeyShare of the cell's shorter edge high; square, or in a
+    // cell more than twice as wide as high, as wide as leaves the room of one more face
+    // and two gaps between the faces of a row; the numeral sized to the face.
+    struct FaceSize {
+        float width = 0, height = 0, fontSize = 0;
+    };
+    static FaceSize KeyFace(float cellWidth, float cellHeight);
 
 private:
     void update_presentation();

@@ -6,7 +6,7 @@
 // ones past the new count, so the first ones keep their faces and handlers. The layout
 // splits the item (backgroundColor, backgroundTexture) into touching cells from the
 // top-left corner, row by row, at depth -0.002: each cell's item fills its cell, its
-// picture is a square of 0.9 of the cell's shorter side.
+// picture is a square of pictureShare (0.9 unless set) of the cell's shorter side.
 //
 // BestFit sizes the item to the grid's proportions within a box; an empty grid keeps
 // the item's size.
@@ -23,4 +23,7 @@ class kplGui3dTavButtonMatrixProController final
 public:
     kplGui3dTavButtonMatrixProController();
     ~kplGui3dTavButtonMatrixProController() override;
+
+    float pictureShare() const override { return picture_share(); }
+    void set_pictureShare(float share) override { set_picture_share(share); }
 };

@@ -29,4 +29,8 @@ public:
     virtual void BestFit(const engine::Vector3& maxSize) = 0;
     // The cells in index order.
     virtual std::vector<kplIGui3dTavButtonPresetProController*> buttons() const = 0;
+    // The share of a cell's shorter side its square picture spans (0.9 unless set); the
+    // next layout takes it.
+    virtual float pictureShare() const = 0;
+    virtual void set_pictureShare(float share) = 0;
 };

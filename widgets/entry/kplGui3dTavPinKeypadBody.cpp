@@ -208,14 +208,18 @@ void kplGui3dTavPinKeypadBody::Layout() {
     const float R = vnUtility::CalculateHeightRow(0);
 
     kplIGui3dItem* matrix = ItemOf(m_numPad.get());
-    // Three columns, four rows: on a wide screen the columns stand at most one and a half
-    // rows apart, the pad centred (at the whole width the keys of a row stood a third of
-    // the screen apart while the rows almost touched).
-    const float matrixHeight = H - 2 * R;
-    Vector3 matrixSize{std::min(W - R, 1.125f * matrixHeight), matrixHeight, 0};
+    // Three columns, four rows under the band. Where the width allows, the cells are
+    // square and the faces kEvenShare of them, so the keys stand as far apart across as
+    // down, and the last row keeps that gap from the bottom edge too; the pad is centred.
+    // A narrower screen gives the matrix its whole width (less a row) and height.
+    const float room = H - 2 * R;
+    const float pitch = room / (4 + (1 - kEvenShare) * 0.5f);
+    const bool even = 3 * pitch <= W - R;
+    Vector3 matrixSize = even ? Vector3{3 * pitch, 4 * pitch, 0} : Vector3{W - R, room, 0};
     if (matrix) {
+        m_numPad->set_pictureShare(even ? kEvenShare : kFullShare);
         matrix->set_size(matrixSize);
-        matrix->transform()->set_localPosition({(W - matrixSize.x) * 0.5f, -(H - matrixSize.y), kChildDepth});
+        matrix->transform()->set_localPosition({(W - matrixSize.x) * 0.5f, -2 * R, kChildDepth});
         m_numPad->Update();
     }
 
@@ -235,7 +239,7 @@ void kplGui3dTavPinKeypadBody::Layout() {
     } else {
         const float N = static_cast<float>(std::max(m_digits, 1));
         const float bandWidth = W * 0.5f;
-        const float bandHeight = H - matrixSize.y;
+        const float bandHeight = 2 * R;
         const Vector3 cell{bandWidth / N, bandHeight, 0};
         const Vector3 scale = vnUtility::CalculateScale(cell, 0.5f);
         const float x0 = (W - bandWidth) * 0.5f;

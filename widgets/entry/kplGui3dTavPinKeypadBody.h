@@ -39,6 +39,10 @@ class kplIGui3dTavButtonPresetProController;
 class kplGui3dTavPinKeypadBody {
 public:
     static constexpr int kMaxIndicators = 6;
+    // The share of its cell a key's face spans: on square cells where the screen is wide
+    // enough for them, else on cells as wide as the screen gives.
+    static constexpr float kEvenShare = 0.8f;
+    static constexpr float kFullShare = 0.9f;
 
     enum class Style {
         // Four indicators R x R in the middle of the band; each digit in a ring that

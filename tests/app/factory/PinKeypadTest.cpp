@@ -209,15 +209,26 @@ TEST_F(PinKeypadTest, TheBandTheIndicatorsAndTheMatrixAndTheSaveKeysConfirmPictu
     EXPECT_NEAR(R / 2, at.x, 1e-5);
     EXPECT_NEAR(-2 * R, at.y, 1e-5);
     {
-        // on a wide screen the columns stand at most one and a half rows apart, centred
-        const Vector3 wide{4 * size.y, size.y, 0};
+        // on a wide low screen the keys stand as far apart across as down, the pad
+        // centred, and the last row keeps that gap from the bottom edge too
+        const Vector3 wide{size.y * 16 / 9, size.y * 9 / 16, 0};
         keypad.item()->set_size(wide);
         keypad.body().Layout();
-        EXPECT_NEAR(1.125f * (size.y - 2 * R), matrix->size().x, 1e-4);
-        EXPECT_NEAR(size.y - 2 * R, matrix->size().y, 1e-5);
+        const float share = kplGui3dTavPinKeypadBody::kEvenShare;
+        const Vector3 cell = keypad.body().Key("5")->item()->size();
+        EXPECT_NEAR(cell.x, cell.y, 1e-5) << "square cells";
+        const float face = share * cell.y, gap = cell.y - face;
+        EXPECT_NEAR(share, keypad.body().Key("5")->item()->mesh()->scale().x, 1e-5);
+        const engine::Bounds zero = keypad.body().Key("0")->item()->bounds();
+        const float bottom = keypad.item()->bounds().min().y;
+        EXPECT_NEAR(gap, zero.center().y - face / 2 - bottom, 1e-4) << "the last face a gap above the edge";
+        EXPECT_NEAR(-2 * R, matrix->transform()->localPosition().y, 1e-5);
         EXPECT_NEAR((wide.x - matrix->size().x) / 2, matrix->transform()->localPosition().x, 1e-4);
         keypad.item()->set_size(size);
         keypad.body().Layout();
+        EXPECT_NEAR(kplGui3dTavPinKeypadBody::kFullShare * keypad.body().Key("5")->item()->size().x,
+                    keypad.body().Key("5")->item()->mesh()->scale().x * keypad.body().Key("5")->item()->size().x, 1e-5)
+            << "upright: the faces span the cells' width";
     }
     for (int i = 0; i < 4; ++i) {
         kplGui3dMesh* mark = keypad.body().indicator(i);

@@ -100,6 +100,36 @@ TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
     EXPECT_NEAR(-1.5f, pad.linesPoints()[7].y, 1e-6);
 }
 
+// A pad as wide as a landscape screen and a quarter of it high has rows far wider than
+// high: its faces widen, leaving room for one more face and two gaps between those of a
+// row, and its numerals grow with the faces; square and tall cells keep square faces with
+// numerals a quarter of their side.
+TEST_F(NumericPadTest, FacesAndNumeralsUseTheRoomOfAWideLowPad) {
+    auto& pad = Make<kplGui3dNumericPadPro>("pad");
+    const auto keys = pad.numbers();
+    constexpr float share = kplGui3dNumericPadProController::kKeyShare;
+    const struct Case {
+        const char* name;
+        Vector3 size;
+        float faceWidth, faceHeight, fontSize;
+    } cases[] = {
+        {"square cells", {3, 4, 0}, share, share, 0.25f * share},
+        {"tall cells", {1.5f, 4, 0}, 0.5f * share, 0.5f * share, 0.125f * share},
+        {"upright picker", {1.125f, 1, 0}, 0.25f * share, 0.25f * share, 0.0625f * share},
+        {"landscape picker", {3.555f, 1, 0}, 1.185f - 0.275f, 0.25f * share, 0.125f * share},
+    };
+    for (const Case& c : cases) {
+        pad.item()->set_size(c.size);
+        const float a = c.size.x / 3, b = c.size.y / 4;
+        for (kplIGui3dButtonProController* key : keys) {
+            const Vector3 scale = key->item()->mesh()->scale();
+            EXPECT_NEAR(c.faceWidth, scale.x * a, 1e-4) << c.name << " " << key->label();
+            EXPECT_NEAR(c.faceHeight, scale.y * b, 1e-4) << c.name << " " << key->label();
+            EXPECT_NEAR(c.fontSize, key->text()->fontSize(), 1e-4) << c.name << " " << key->label();
+        }
+    }
+}
+
 TEST_F(NumericPadTest, EachClickOfADigitKeyReportsItsDigit) {
     auto& pad = Make<kplGui3dNumericPadPro>("pad");
     Place(*pad.item(), -0.45f, 0.6f, 0.9f, 1.2f);
