@@ -54,11 +54,8 @@ TEST_F(ChronothermostatTest, ANewSliderShowsItsMiddleWithoutUnitUntilTheValueMov
 // The hour and the value stand the row's margin in from its edges, as every row's label
 // does; the slider runs between them, clear of both at either end of its range.
 TEST_F(ChronothermostatTest, TheHourAndTheValueKeepTheRowsMarginAndTheSliderRunsBetweenThem) {
-    auto& row = NewSlider();
+    auto& row = NewProgrammeSlider();
     kplIGui3dSliderProController& slider = *row.Slider();
-    slider.set_min(5);
-    slider.set_max(35);
-    slider.set_step(0.5f);
     row.set_label("23");
     slider.SetValue(22.5f);
     row.Update();
@@ -80,11 +77,8 @@ TEST_F(ChronothermostatTest, TheHourAndTheValueKeepTheRowsMarginAndTheSliderRuns
 }
 
 TEST_F(ChronothermostatTest, ThePadOfALongPressSetsTheClampedSnappedEntryAndRaisesOneUpEachTime) {
-    auto& row = NewSlider();
+    auto& row = NewProgrammeSlider();
     kplIGui3dSliderProController& slider = *row.Slider();
-    slider.set_min(5);
-    slider.set_max(35);
-    slider.set_step(0.5f);
     slider.SetValue(21);
     int ups = 0;
     float seen = 0;

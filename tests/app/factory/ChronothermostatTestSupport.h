@@ -16,6 +16,7 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanelShell.h"
 #include "widgets/climate/kplGui3dTavChronothermostatProController.h"
@@ -109,6 +110,15 @@ protected:
             vnFactory::CreateChronothermostatSlider().get());
         Put(*row, values_test::EStyle::RowStyle, -vnScreen::AppWidth() / 2, 0.5f, vnScreen::AppWidth(), RowH() / 1.5f);
         return *row;
+    }
+    // An hour slider with the programme's range, 5 to 35 in steps of 0.5.
+    kplGui3dTavChronothermostatSliderProController& NewProgrammeSlider() {
+        kplGui3dTavChronothermostatSliderProController& row = NewSlider();
+        kplIGui3dSliderProController& slider = *row.Slider();
+        slider.set_min(5);
+        slider.set_max(35);
+        slider.set_step(0.5f);
+        return row;
     }
     // A panel made by the factory over the app area, laid out, with the range 5 to 35 in
     // steps of 0.5 and distinct icon records.
