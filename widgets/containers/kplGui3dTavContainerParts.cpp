@@ -13,6 +13,9 @@
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 
+#include <algorithm>
+#include <vector>
+
 float kplGui3dTavContainerParts::RowHeight() { return vnUtility::CalculateHeightRow(0); }
 float kplGui3dTavContainerParts::AppWidth() { return vnScreen::AppWidth(); }
 float kplGui3dTavContainerParts::AppHeight() { return vnScreen::AppHeight(); }
@@ -54,4 +57,13 @@ void kplGui3dTavContainerParts::SetUpList(kplIGui3dListProController& list, kplI
     if (kplIGui3dItem* bar = ItemOf(list.scrollBar())) bar->set_isActive(false);
     list.set_outline(false);
     list.set_centerItems(true);
+}
+
+void kplGui3dTavContainerParts::ShareFaceWidth(const kplIGui3dListProController& list, bool shared) {
+    float width = 0;
+    const std::vector<kplIGui3dBaseController*> children = list.children();
+    for (kplIGui3dBaseController* child : children)
+        if (kplIGui3dTavIconProController* icon = IconOf(child)) width = std::max(width, icon->ownFaceWidth());
+    for (kplIGui3dBaseController* child : children)
+        if (kplIGui3dTavIconProController* icon = IconOf(child)) icon->set_columnFaceWidth(shared ? width : 0);
 }

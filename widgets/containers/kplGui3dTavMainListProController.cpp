@@ -374,12 +374,7 @@ void kplGui3dTavMainListProController::update_presentation() {
     }
     // Expanded, the entries stand one under the other on faces of one width, the widest
     // entry's, not each its own caption's.
-    float faceWidth = 0;
-    for (kplIGui3dBaseController* child : list->children())
-        if (kplIGui3dTavIconProController* icon = P::IconOf(child))
-            faceWidth = std::max(faceWidth, icon->ownFaceWidth());
-    for (kplIGui3dBaseController* child : list->children())
-        if (kplIGui3dTavIconProController* icon = P::IconOf(child)) icon->set_columnFaceWidth(m_isHide ? 0 : faceWidth);
+    P::ShareFaceWidth(*list, !m_isHide);
     // The last tile ends with its caption: a gap under it would count in the column the
     // list centres in the bar and lift the pictures above the bar's middle.
     if (m_isHide && pitch > 0) {

@@ -550,12 +550,7 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
     }
     // in the main view the entries stand one under the other on faces of one width, the
     // widest entry's, not each its own caption's
-    float faceWidth = 0;
-    for (kplIGui3dBaseController* child : main->children())
-        if (kplIGui3dTavIconProController* icon = P::IconOf(child))
-            faceWidth = std::max(faceWidth, icon->ownFaceWidth());
-    for (kplIGui3dBaseController* child : main->children())
-        if (kplIGui3dTavIconProController* icon = P::IconOf(child)) icon->set_columnFaceWidth(faceWidth);
+    P::ShareFaceWidth(*main);
     main->Reorder(true);
     // 8.
     for (kplIGui3dBaseController* child : tabs->children())

@@ -175,11 +175,6 @@ void kplGui3dTavTabListProController::update_presentation() {
         }
     }
     // the faces of one width, the widest entry's, as in the main list's column
-    float faceWidth = 0;
-    for (kplIGui3dBaseController* child : list->children())
-        if (kplIGui3dTavIconProController* icon = P::IconOf(child))
-            faceWidth = std::max(faceWidth, icon->ownFaceWidth());
-    for (kplIGui3dBaseController* child : list->children())
-        if (kplIGui3dTavIconProController* icon = P::IconOf(child)) icon->set_columnFaceWidth(faceWidth);
+    P::ShareFaceWidth(*list);
     list->Update();
 }
