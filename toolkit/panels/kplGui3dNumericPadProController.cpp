@@ -8,6 +8,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dKeyFace.h"
@@ -209,6 +210,13 @@ void kplGui3dNumericPadProController::update_presentation() {
     Vector3 scale{kKeyShare, kKeyShare, kKeyShare};
     if (a > 0 && b > 0) scale = Vector3{face.width / a, face.height / b, kKeyShare};
     const float side = face.height;
+    // a numeral never under a readable em on the screen (small faces of a low pad), as far
+    // as its face holds it
+    float numeral = face.fontSize;
+    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    const float scaleY = m_baseItem->transform() ? m_baseItem->transform()->lossyScale().y : 1.0f;
+    if (camera && scaleY > 0)
+        numeral = std::max(numeral, std::min(kNumeralPixels * camera->pixelSize().y / scaleY, 0.6f * face.height));
     auto place = [&](kplIGui3dButtonProController* key, float x, float y) {
         kplIGui3dItem* item = key ? key->item() : nullptr;
         if (!item) return;
@@ -226,7 +234,7 @@ void kplGui3dNumericPadProController::update_presentation() {
             mesh->Update();
         }
         if (kplIGui3dMeshText* label = key->text()) {
-            label->set_fontSize(face.fontSize);
+            label->set_fontSize(numeral);
             label->Update();
         }
         if (d == 0) {

@@ -76,6 +76,8 @@ public:
     // panels' world units): kKeyShare of the cell's shorter edge high; square, or in a
     // cell more than twice as wide as high, as wide as leaves the room of one more face
     // and two gaps between the faces of a row; the numeral sized to the face.
+    // The smallest numeral, an em in screen pixels, where the face holds it.
+    static constexpr float kNumeralPixels = 24;
     struct FaceSize {
         float width = 0, height = 0, fontSize = 0;
     };

@@ -130,6 +130,22 @@ TEST_F(NumericPadTest, FacesAndNumeralsUseTheRoomOfAWideLowPad) {
     }
 }
 
+TEST_F(NumericPadTest, ANumeralOfASmallPadStaysReadableAsFarAsItsFaceHoldsIt) {
+    auto& pad = Make<kplGui3dNumericPadPro>("pad");
+    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
+    const float scaleY = pad.item()->transform()->lossyScale().y;
+    const float readable = kplGui3dNumericPadProController::kNumeralPixels * px / scaleY;
+    for (const float side : {4 * readable, 1.2f * readable}) {
+        // square cells `side` high: the quarter of the face the numeral takes is under the
+        // readable em, which it gets unless that would not fit the face
+        pad.item()->set_size({3 * side, 4 * side, 0});
+        const float face = kplGui3dNumericPadProController::kKeyShare * side;
+        ASSERT_LT(0.25f * face, readable);
+        for (kplIGui3dButtonProController* key : pad.numbers())
+            EXPECT_NEAR(std::min(readable, 0.6f * face), key->text()->fontSize(), 1e-5f) << side << " " << key->label();
+    }
+}
+
 TEST_F(NumericPadTest, EachClickOfADigitKeyReportsItsDigit) {
     auto& pad = Make<kplGui3dNumericPadPro>("pad");
     Place(*pad.item(), -0.45f, 0.6f, 0.9f, 1.2f);
