@@ -6,9 +6,11 @@
 // each input starts from, so the other answers are read: it is sent again whenever an input
 // left another graph (the graph a controller reads is never changed in place, so one still
 // held is as good as one sent again). The pop-up stays open between inputs, as it does while
-// the server answers: each input ends on a tap of the panel's browse button, which takes it
-// back to the list of media servers, and one that opened the player view over the panel
-// closes the pop-up (the player view with it), to be opened again for the next input.
+// the server answers: each input ends on the list of media servers, where the panel's browse
+// button takes it (a back tap on the top level lists them again, and then the browse tap is
+// not made a second time: listing them builds a row per server, the input's dearest step),
+// and one that opened the player view over the panel closes the pop-up (the player view
+// with it), to be opened again for the next input.
 // Nothing may crash or hang; an unreadable answer throws to the frame handling, as in the
 // app, and is caught here.
 #include "fuzz/FuzzAppGui.h"
@@ -68,6 +70,11 @@ public:
 struct Fixture {
     Fixture() {
         fuzz_support::StartAppGui();
+        // rows counted as they are made: a tap that made one listed the servers again
+        vnFactory::InstallCreateCustomRow([this](const std::string& name) {
+            ++rows;
+            return vnFactoryCreators::CreateCustomRow(name);
+        });
         tunnel.reference = "900";
         scene.logicDataTunnel = &tunnel;
         main.tunnel = &manager;
@@ -88,12 +95,14 @@ struct Fixture {
         if (!controller->popUp() || !controller->RemotePopUpGfx()) std::abort();
     }
 
-    // Back to the list of servers as the panel's browse button takes it there; a player
-    // view the input opened over the panel goes with the pop-up.
-    void Rest() {
+    // Back to the list of servers as the panel's browse button takes it there, unless the
+    // input's last tap listed them (`listed`); a player view the input opened over the panel
+    // goes with the pop-up.
+    void Rest(bool listed) {
         kplIGui3dTavRemotePlayerProController* panel = controller->RemotePopUpGfx();
         kplIGui3dItem* item = panel ? panel->item() : nullptr;
         if (panel && item && !item->transform()->Find("_playerControllerPopUp")) {
+            if (listed) return;
             panel->CreateBrowseList();
             panel->onBrowseButtonClicked()();
             world.StepFrames(1, clock, 0.016);
@@ -165,6 +174,7 @@ struct Fixture {
     kplIGui3dTavRowRemoteControlProController* row = nullptr;
     std::unique_ptr<mediaControllerMVController> controller;
     std::shared_ptr<UPnPGraph> graph; // of the fixed answer
+    std::size_t rows = 0;             // custom rows made
 };
 
 } // namespace
@@ -183,15 +193,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.Answer("TAV_Broadcast", key, payload);
     f.Answer("app-1", key, payload, false);
     // what the answers opened is driven once: a tap on the first rows, back, a state tick
+    bool listed = false;
     if (kplIGui3dTavRemotePlayerProController* panel = f.controller->RemotePopUpGfx()) {
         panel->onBrowseRowClicked()(0);
         panel->onBrowseRowClicked()(size ? data[0] % 4 : 1);
         panel->onItemSelectedChange()();
+        // back from the top level lists the servers, as the browse button does; from a
+        // folder or the services it only sends a request, which no answer follows here
+        const std::size_t rows = f.rows;
         panel->onBrowseBackButtonClicked()();
+        listed = f.rows != rows;
         panel->onRefreshPlayerInfo()();
     }
     f.world.StepFrames(1, f.clock, 0.016);
-    f.Rest();
+    f.Rest(listed);
     vnUtility::CloseMessageBox();
     return 0;
 }
