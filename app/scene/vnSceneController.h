@@ -328,6 +328,9 @@ private:
     void map_tab(Node& tab, Resources* resources, bool isGoToCallback, std::int32_t pos_x, std::int32_t pos_y);
     // Fills the tab bar with the widgets of `entry`'s children.
     void map_fill_tabs(Node& entry, Resources* resources);
+    // Marks the tab `tab` and its entry as the current ones in the bars, from the tab's own
+    // place in the scene; the tab bar is filled with its entry's tabs when it holds another's.
+    void map_mark(Node& tab, Resources* resources);
     // The navigator's handlers.
     void map_end_animation(vnScenePageContext& context, kplIGui3dTavMapNavigatorProController* sender, bool show);
     void map_build_plan(kplIGui3dTavMapNavigatorProController& navigator, Resources* resources);
@@ -344,6 +347,8 @@ private:
     kplControllerRef<kplIGui3dTavTabListProController> m_tabList;
     kplControllerRef<kplIGui3dTavRowListProController> m_rowList;
     kplControllerRef<kplIGui3dTavMapNavigatorProController> m_mapNavigator;
+    // The entry whose tabs fill the map navigator's tab bar (none before the first fill).
+    Node* m_mapTabsOf = nullptr;
     kplControllerRef<kplIGui3dTavPopUpProController> m_popup;
     kplControllerRef<kplIGui3dTavSafeButtonProController> m_safeButton;
     kplControllerRef<kplIGui3dTavPopUpProController> m_editUIPopUp;

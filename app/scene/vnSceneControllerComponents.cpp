@@ -1033,13 +1033,11 @@ void vnSceneController::on_main_bar_click(kplControllerRef<kplIGui3dTavIconProCo
         if (m_tav_model && m_tav_model->Logout) m_tav_model->Logout();
         return;
     }
-    if (kplIGui3dTavMapNavigatorProController* map = m_mapNavigator.get())
-        map->set_lastMainIconClicked(widget->iconID());
+    // the map navigator marks the entry and the tab once they open (a password may be asked first)
     raise_navigation(node);
 }
 
 void vnSceneController::on_tab_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node) {
     if (!icon) return;
-    if (kplIGui3dTavMapNavigatorProController* map = m_mapNavigator.get()) map->set_lastTabIconClicked(icon->iconID());
     raise_navigation(node);
 }

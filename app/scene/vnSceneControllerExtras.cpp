@@ -139,11 +139,8 @@ void vnSceneController::GoToClicked(kplIGui3dTavIconProController* icon, SceneGr
         if (!mainBar) return;
         Node* tabBar = ChildOfKind(*mainBar, y - 1, EType::TabBar);
         if (!tabBar) return;
+        // the map navigator marks the tab and its entry once the tab opens
         m_onClickedCallback(tabBar, true, true, true, -1, -1);
-        if (kplIGui3dTavMapNavigatorProController* map = m_mapNavigator.get()) {
-            map->set_lastMainIconClicked(x - 1);
-            map->set_lastTabIconClicked(y - 1);
-        }
         return;
     }
     if (x == 0 && y == 0 && m_tav_model && m_tav_model->Logout) m_tav_model->Logout();

@@ -37,6 +37,15 @@ Node* ChildAt(const Node* parent, std::int32_t index) {
     return dynamic_cast<Node*>(parent->children()[static_cast<std::size_t>(index)]);
 }
 
+// The index of `child` among `parent`'s children (-1 when it is none of them).
+std::int32_t IndexOf(const Node* parent, const Node* child) {
+    if (!parent || !child) return -1;
+    const auto& children = parent->children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i] == child) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
 std::vector<Node*> Children(const Node& parent) {
     std::vector<Node*> out;
     for (std::size_t i = 0; i < parent.ChildCount(); ++i)
@@ -171,9 +180,23 @@ void vnSceneController::create_map_navigator(const std::shared_ptr<vnScenePageCo
 void vnSceneController::map_fill_tabs(Node& entry, Resources* resources) {
     kplIGui3dTavMapNavigatorProController* navigator = m_mapNavigator.get();
     if (!navigator) return;
+    m_mapTabsOf = &entry;
     for (Node* child : Children(entry))
         if (kplIGui3dBaseController* widget = CreateGfxComponent(child, resources))
             navigator->addItem(widget, EComponentType::TabList);
+}
+
+void vnSceneController::map_mark(Node& tab, Resources* resources) {
+    kplIGui3dTavMapNavigatorProController* navigator = m_mapNavigator.get();
+    Node* entry = dynamic_cast<Node*>(tab.parent());
+    if (!navigator || !entry) return;
+    if (entry != m_mapTabsOf) {
+        m_iconIDTabList = 0;
+        navigator->removeAllItem(EComponentType::TabList);
+        map_fill_tabs(*entry, resources);
+    }
+    navigator->set_lastMainIconClicked(IndexOf(dynamic_cast<const Node*>(entry->parent()), entry));
+    navigator->set_lastTabIconClicked(IndexOf(entry, &tab));
 }
 
 void vnSceneController::map_scene_root(Node& root, Resources* resources) {
@@ -199,6 +222,7 @@ void vnSceneController::map_scene_root(Node& root, Resources* resources) {
     navigator->removeAllItem(EComponentType::MainList);
     navigator->removeAllItem(EComponentType::TabList);
     navigator->removeAllItem(EComponentType::DragArea);
+    m_mapTabsOf = nullptr;
     for (Node* child : Children(root))
         if (kplIGui3dBaseController* widget = CreateGfxComponent(child, resources))
             navigator->addItem(widget, EComponentType::MainList);
@@ -247,6 +271,7 @@ void vnSceneController::map_entry(Node& entry, Resources* resources) {
     navigator->set_backgroundColor(TabColor(first));
     map_fill_tabs(entry, resources);
     navigator->set_lastTabIconClicked(0);
+    navigator->set_lastMainIconClicked(IndexOf(dynamic_cast<const Node*>(entry.parent()), &entry));
     m_glnode = first;
     CreateSafeButton(ESafeButtonMode::Normal);
     navigator->Update();
@@ -281,11 +306,9 @@ void vnSceneController::map_tab(Node& tab, Resources* resources, bool isGoToCall
         navigator->removeAllItem(EComponentType::TabList);
         map_fill_tabs(const_cast<Node&>(*parent), resources);
     }
-    // 4. to 6.
-    if (pos_x >= 1 && pos_y >= 1) {
-        navigator->set_lastMainIconClicked(pos_x - 1);
-        navigator->set_lastTabIconClicked(pos_y - 1);
-    }
+    // 4. to 6.: however the tab was reached (a tap, a go-to, the server's position, a page
+    // unlocked by its password), the bars show its entry's tabs and mark it and its entry
+    map_mark(tab, resources);
     navigator->set_isZoomableAreaGesturable(TabGesturable(&tab));
     m_glnode = &tab;
     CreateSafeButton(ESafeButtonMode::Normal);
@@ -400,4 +423,5 @@ void vnSceneController::destroy_map_navigator() {
             camera->SetBackgroundArea({0, 0}, kplAlignUtility::EMode::TopLeft);
     }
     m_mapNavigator = nullptr;
+    m_mapTabsOf = nullptr;
 }

@@ -432,8 +432,8 @@ TEST_F(GoToTapTest, OnlyAnExistingMainBarAndTabOrTheLogoutPairDoAnything) {
         EXPECT_EQ(c.logsOut ? 1 : 0, logouts);
         if (!c.navigates) continue;
         EXPECT_EQ(std::make_tuple(Tab(c.x - 1, c.y - 1), true, true, true, -1, -1), requests[0]);
-        EXPECT_EQ(c.x - 1, controller.MapNavigator()->lastMainIconClicked());
-        EXPECT_EQ(c.y - 1, controller.MapNavigator()->lastTabIconClicked());
+        // the tab, not yet opened here (a password may be asked first), is marked once it opens
+        EXPECT_EQ(-1, controller.MapNavigator()->lastMainIconClicked());
     }
 
     // in timer mode nothing happens

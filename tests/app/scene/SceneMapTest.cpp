@@ -12,12 +12,16 @@
 #include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/containers/kplGui3dTavMapNavigatorProController.h"
 #include "widgets/containers/kplIGui3dTavZoomableButtonProController.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 using namespace widgets_test;
@@ -81,6 +85,23 @@ protected:
         return *dynamic_cast<kplGui3dTavMapNavigatorProController*>(controller.MapNavigator());
     }
     kplIGui3dItem& MapItem() { return *Nav().map()->item(); }
+    // The captions of a bar's icons in order, or of those set on (marked as the current one).
+    std::vector<std::string> Captions(EComponentType bar, bool markedOnly = false) {
+        std::vector<std::string> out;
+        for (kplIGui3dBaseController* icon : Nav().getComponents(bar))
+            if (kplIGui3dMeshText* text = icon->text(); text && (!markedOnly || containers_test::Tile(icon).on))
+                out.push_back(text->text());
+        return out;
+    }
+    // A tap on the icon of a bar with the caption `caption`.
+    void Tap(EComponentType bar, const std::string& caption) {
+        for (kplIGui3dBaseController* icon : Nav().getComponents(bar))
+            if (icon->text() && icon->text()->text() == caption) {
+                icon->item()->selectionCallbacks()->onClickedCallback()(nullptr);
+                return;
+            }
+        ADD_FAILURE() << "no icon " << caption;
+    }
 
     Project project;
     kpl::Stage::ResourcesManager resources;
@@ -205,6 +226,61 @@ TEST_F(SceneMapTest, AGoToFromTheMainViewOpensTheEntryAndHighlightsThePositions)
     controller.PopulateList(Tab(1, 0), &resources, true, true, 7, 1);
     Settle();
     EXPECT_TRUE(Nav().isInMainView());
+}
+
+// However a tab opens, the tab bar holds its entry's tabs and the two bars mark the tab and
+// its entry, and only them; a tap whose page does not open (a password is asked first)
+// leaves the marks on the page that is shown.
+TEST_F(SceneMapTest, EveryWayOfOpeningATabMarksItAndItsEntry) {
+    bool opens = true;
+    controller.onClickedCallback().Clear();
+    controller.onClickedCallback() += [this, &opens](SceneGraph::Base* node, bool, bool goTo, bool, int x, int y) {
+        if (opens) controller.PopulateList(node, &resources, true, goTo, x, y);
+    };
+    using V = std::vector<std::string>;
+    // how the page opens, then the entry and the tab shown (their indexes)
+    struct Step {
+        const char* way;
+        std::function<void()> open;
+        int entry, tab;
+    };
+    const auto populate = [this](int e, int t, bool goTo, int x, int y) {
+        return [=, this] { controller.PopulateList(Tab(e, t), &resources, true, goTo, x, y); };
+    };
+    const std::vector<Step> steps = {
+        {"the default location", [this] { Open(); }, 1, 2},
+        {"a tab's tap", [this] { Tap(EComponentType::TabList, "tab10"); }, 1, 0},
+        {"an entry's tap", [this] { Tap(EComponentType::MainList, "entry0"); }, 0, 0},
+        {"a go-to", populate(1, 1, true, -1, -1), 1, 1},
+        {"the server's position", populate(0, 2, false, 1, 3), 0, 2},
+        {"a page of another entry unlocked by its password", populate(1, 2, false, -1, -1), 1, 2},
+        {"a tab's tap that asks for a password",
+         [this, &opens] {
+             opens = false;
+             Tap(EComponentType::TabList, "tab11");
+         },
+         1, 2},
+        {"an entry's tap that asks for a password", [this] { Tap(EComponentType::MainList, "entry0"); }, 1, 2},
+        {"the same tab refreshed",
+         [this, &opens] {
+             opens = true;
+             controller.RefreshCurrentNode();
+         },
+         1, 2},
+    };
+    project.scene.defaultLocaltion = {2, 3};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.way);
+        step.open();
+        Settle();
+        const std::string e = std::to_string(step.entry);
+        EXPECT_EQ(Captions(EComponentType::MainList, true), V{"entry" + e});
+        EXPECT_EQ(Captions(EComponentType::TabList, true), V{"tab" + e + std::to_string(step.tab)});
+        EXPECT_EQ(Captions(EComponentType::TabList), (V{"tab" + e + "0", "tab" + e + "1", "tab" + e + "2"}));
+        EXPECT_EQ(Nav().lastMainIconClicked(), step.entry);
+        EXPECT_EQ(Nav().lastTabIconClicked(), step.tab);
+        EXPECT_EQ(controller.CurrentNode(), Tab(step.entry, step.tab));
+    }
 }
 
 TEST_F(SceneMapTest, ALongPressOnHomeOutsideNormalOnlyReturnsToNormal) {
