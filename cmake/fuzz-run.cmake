@@ -15,14 +15,6 @@ endif()
 # input hits costs more than the input itself in the targets that run much code per input
 # (a third to a half of their time), and a run this short gains little from it. A long
 # run by hand keeps libFuzzer's default.
-# Without the sanitizer's stack of frames kept past their return (the tests keep it, to catch
-# a handler that outlives its test): in a target that throws and catches for many of its
-# inputs the frames the exceptions leave behind fill it, and every call then searches it: the
-# media answers target fell from 340 to 60 inputs a second over 8,000 inputs, and every GUI
-# target ran a third slower. A later option of the same name wins over the preset's.
-if(DEFINED ENV{ASAN_OPTIONS})
-  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_stack_use_after_return=0")
-endif()
 execute_process(
   COMMAND "${FUZZ}" -runs=${RUNS} -max_len=65536 -rss_limit_mb=2048 -entropic=0 "${RUN_CORPUS}" ${seeds}
   RESULT_VARIABLE rc)

@@ -4,6 +4,7 @@
 // of the logic engine (and of all three in one reply), and as a reply value that is not
 // Base64. Nothing may crash and nothing may be sent: answers are only taken.
 #include "fuzz/FuzzAppGui.h"
+#include "fuzz/FuzzFakeStack.h"
 
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/features/checkInMVController.h"
@@ -101,6 +102,7 @@ struct Fixture {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_support::CollectFakeStack();
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);

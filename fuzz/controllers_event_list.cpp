@@ -8,6 +8,7 @@
 // rows are gone no texture they made is left alive, and the pop-up closed once opened
 // leaves none of its own either.
 #include "fuzz/FuzzAppGui.h"
+#include "fuzz/FuzzFakeStack.h"
 
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/features/eventListViewMVController.h"
@@ -137,6 +138,7 @@ struct Fixture {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_support::CollectFakeStack();
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);

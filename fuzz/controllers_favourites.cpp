@@ -5,6 +5,7 @@
 // names, and the close writes exactly when the text it saves differs from the node's value
 // (that text, once).
 #include "fuzz/FuzzAppGui.h"
+#include "fuzz/FuzzFakeStack.h"
 
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/containers/favoritesMVController.h"
@@ -113,6 +114,7 @@ struct Fixture {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_support::CollectFakeStack();
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -14,6 +14,7 @@
 // Nothing may crash or hang; an unreadable answer throws to the frame handling, as in the
 // app, and is caught here.
 #include "fuzz/FuzzAppGui.h"
+#include "fuzz/FuzzFakeStack.h"
 
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/media/mediaControllerMVController.h"
@@ -180,6 +181,7 @@ struct Fixture {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz_support::CollectFakeStack();
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     static const char* const kKeys[] = {"upnpGraph", "browse", "playerInfo", "services", "radios"};
