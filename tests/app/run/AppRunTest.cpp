@@ -252,8 +252,8 @@ TEST_F(AppRunTest, ARunWhoseServerFoundItsAddressTakenStartsNoTav) {
     first->Stop();
 }
 
-// The ground floor's inputs: the greeting's text-input row takes "21" typed on the desktop
-// keys after the server's "Hello" and Return, which sends the text once; the presets' list
+// The ground floor's inputs: the greeting's text-input row takes " there" typed on the
+// desktop keys after the server's "Hello" and Return, which sends the text once; the presets' list
 // opens and a pick of its second entry writes that entry's identifier into the greeting's
 // text; the seat shows its own row (its field with the seat icon), not a plain row, and
 // a seat picked from the server's list (the demo's seat keeps no seat identifier or name
@@ -272,7 +272,7 @@ TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
                                "20 click on kpl.Stage.DropDownItem\n"
                                "0 wait gone _dropdownList\n"
                                "20 click on _inputText\n"
-                               "22 text 21\n"
+                               "22 text \\ there\n"
                                "24 key press Return\n"
                                "40 screenshot " +
                                Shot("inputs.png") +
@@ -290,7 +290,7 @@ TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
     Compare("inputs.png");
     Compare("inputs_list.png");
     EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
-    EXPECT_EQ(Writes(false), (std::vector<std::string>{"216 CharString Hello21", "216 CharString Welcome home"}));
+    EXPECT_EQ(Writes(false), (std::vector<std::string>{"216 CharString Hello there", "216 CharString Welcome home"}));
     EXPECT_EQ(log.find("exception on CreateGfxComponent"), std::string::npos);
 }
 
