@@ -145,7 +145,11 @@ protected:
             node.max = 100;
             node.bars = 10;
             node.hide_text = false;
-            node.SetValue(look == EBarGraphVisual::Circle ? 35.0f : 72.5f, SG::EChanger::Tav);
+            // the tank's level in per cent, as the project's text format gives it
+            SG::TextFormat percent;
+            percent.suffix = "%";
+            node.data()->set_TextFormat({percent});
+            node.SetValue(look == EBarGraphVisual::Circle ? 35.0f : 72.0f, SG::EChanger::Tav);
             auto* row = Placed(vnFactory::CreateBarGraphRow("bars").get(), "Tank level", x, next(2 * R), rowW, 2 * R);
             controllers.push_back(std::make_unique<barGraphMVController>(&node, &tav, row, nullptr));
         }
