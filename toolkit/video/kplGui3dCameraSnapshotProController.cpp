@@ -80,6 +80,7 @@ void kplGui3dCameraSnapshotProController::onAwake(engine::Component* behaviour) 
         kplGui3dPanelParts::MoveToLayer(m_regionOfInterestButton ? m_regionOfInterestButton->item() : nullptr, layer);
         if (m_upBorder) kplGui3dPanelParts::MoveToLayer(m_upBorder->gameObject(), layer);
         if (m_downBorder) kplGui3dPanelParts::MoveToLayer(m_downBorder->gameObject(), layer);
+        if (m_regionOfInterestShade) kplGui3dPanelParts::MoveToLayer(m_regionOfInterestShade->gameObject(), layer);
     };
     // the label goes first (created below, reached through the member)
     triggers.label = &m_textItem;
@@ -196,6 +197,20 @@ void kplGui3dCameraSnapshotProController::onAwake(engine::Component* behaviour) 
         }
     }
 
+    // its shade: the square's picture in a translucent black (the square alone, a pale
+    // white, hardly showed on a light wall or door frame)
+    {
+        engine::SceneObject* o = engine::SceneObject::Create("_regionOfInterestShade");
+        o->transform().SetParent(&obj->transform(), false);
+        o->set_layer(obj->layer());
+        m_regionOfInterestShade = std::make_unique<kplGui3dMesh>();
+        m_regionOfInterestShade->Init(o);
+        if (skin) m_regionOfInterestShade->set_texture(skin->tavAxisTexture());
+        m_regionOfInterestShade->set_color(Color(0, 0, 0, 0.55f));
+        m_regionOfInterestShade->Update();
+        o->set_active(false);
+    }
+
     m_zHeight = -0.002f;
 
     // cameras: the last of each kind listed
@@ -215,6 +230,7 @@ void kplGui3dCameraSnapshotProController::onAwake(engine::Component* behaviour) 
 void kplGui3dCameraSnapshotProController::onDestroy() {
     if (m_upBorder) m_upBorder->Term();
     if (m_downBorder) m_downBorder->Term();
+    if (m_regionOfInterestShade) m_regionOfInterestShade->Term();
     if (m_textItem) m_textItem->Term();
     if (m_baseItem) m_baseItem->Term();
     if (m_webCamTexture) {
@@ -384,6 +400,15 @@ void kplGui3dCameraSnapshotProController::layout() {
         m_downBorder->Update();
     }
     if (square) SetLocal(square, {(W - s) / 2, -(H - s) / 2, zi - 0.01f});
+    if (kplGui3dMesh* shade = m_regionOfInterestShade.get(); shade && shade->gameObject()) {
+        // kShadePixels down and right of the square, between it and the picture
+        constexpr float kShadePixels = 3;
+        const float d = kShadePixels * py;
+        shade->gameObject()->set_active(qr && square);
+        shade->set_size({s, s, 0});
+        shade->gameObject()->transform().set_localPosition({(W - s) / 2 + d, -(H - s) / 2 - d, zi - 0.009f});
+        shade->Update();
+    }
     if (m_cameraSnapshot && m_cameraSnapshot->item()) m_cameraSnapshot->item()->set_isActive(!qr);
     // the buttons draw their state again, which sets the delete button's icon for the mode
     for (auto* b : {m_cameraFrontFacing.get(), m_cameraDeleteSnapshot.get(), m_cameraSnapshot.get()})

@@ -74,6 +74,7 @@ public:
     kplIGui3dTavCustomButtonProController* deleteButton() const { return m_cameraDeleteSnapshot.get(); }
     kplIGui3dTavCustomButtonProController* snapshotButton() const { return m_cameraSnapshot.get(); }
     kplIGui3dButtonProController* regionOfInterest() const { return m_regionOfInterestButton.get(); }
+    kplGui3dMesh* regionOfInterestShade() const { return m_regionOfInterestShade.get(); }
     kplGui3dMesh* upBorder() const { return m_upBorder.get(); }
     kplGui3dMesh* downBorder() const { return m_downBorder.get(); }
     engine::Vector2 visibleArea() const { return m_visibleArea; }
@@ -104,6 +105,9 @@ private:
     kplControllerRef<kplIGui3dTavCustomButtonProController> m_cameraDeleteSnapshot;
     kplControllerRef<kplIGui3dTavCustomButtonProController> m_cameraSnapshot;
     kplControllerRef<kplIGui3dButtonProController> m_regionOfInterestButton;
+    // A dark copy of the framing square just behind it and a little down and right, so the
+    // pale square's edges read on a light picture.
+    std::unique_ptr<kplGui3dMesh> m_regionOfInterestShade;
     kplGui3dCameraSnapshotProEvent m_onSnapshot;
     kplGui3dCameraSnapshotProEvent m_onDeleteSnapshot;
     engine::Vector2 m_visibleArea{0, 0.4f};

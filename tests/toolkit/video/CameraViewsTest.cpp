@@ -170,6 +170,17 @@ TEST_F(CameraViewsTest, QrModeShowsTheSquareAndPutsTwoButtonsUnderThePicture) {
     EXPECT_NEAR(1.2f / 1.5f, square->size().x, 1e-5f);
     EXPECT_NEAR((1.6f - 0.8f) / 2, Local(square).x, 1e-5f);
     EXPECT_NEAR(-(2 - 0.8f) / 2, Local(square).y, 1e-5f);
+    // a dark shade of the square's picture lies behind it, a little down and right, so
+    // that the pale square shows its edges on a light picture
+    kplGui3dMesh* shade = view.regionOfInterestShade();
+    ASSERT_NE(shade, nullptr);
+    EXPECT_TRUE(shade->gameObject()->active());
+    EXPECT_EQ(square->mesh()->texture(), shade->texture());
+    EXPECT_EQ(square->size(), shade->size());
+    const Vector3 shadeAt = shade->gameObject()->transform().localPosition();
+    EXPECT_GT(shadeAt.x, Local(square).x);
+    EXPECT_LT(shadeAt.y, Local(square).y);
+    EXPECT_GT(shadeAt.z, Local(square).z) << "behind the square";
     EXPECT_FALSE(view.snapshotButton()->item()->isActive());
     EXPECT_NEAR(2.0f, view.image()->item()->size().y, 1e-5f);
     // B = 0.8 below the shown picture; a 0.2 button fits in B / 2: its top B / 4 above the bottom
@@ -192,6 +203,7 @@ TEST_F(CameraViewsTest, QrModeShowsTheSquareAndPutsTwoButtonsUnderThePicture) {
     del->Update();
     EXPECT_TRUE(view.snapshotButton()->item()->isActive());
     EXPECT_FALSE(square->isActive());
+    EXPECT_FALSE(shade->gameObject()->active());
     EXPECT_EQ(Skin().trashTexture(), icon->texture());
     for (auto* b : {view.switchButton(), view.snapshotButton(), view.deleteButton()})
         EXPECT_NEAR(-(2 - 0.2f), Local(b->item()).y, 1e-5f);
