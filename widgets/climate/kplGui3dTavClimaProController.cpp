@@ -755,7 +755,9 @@ void kplGui3dTavClimaProController::layout_set_point(float W, float H, float r, 
         if (kplGui3dTavRowProController* row = tuner->baseItemRow()) row->set_backgroundColor({0, 0, 0, 255});
         tuner->set_zHeigthNumericPad(-1);
         tuner->Update();
-        Rebuild(tuner->textValue(), std::min(0.3f * s, 0.3f * r));
+        // the value stands inside its plate (three quarters of the row wide) with a tenth of
+        // the plate's width to spare at either side: a long one is drawn smaller
+        FitCaption(tuner->textValue(), std::min(0.3f * s, 0.3f * r), 0.75f * s * 0.8f);
     }
     const Vector3 tunerPos = PosOf(ItemOf(m_tuner.get()));
     const float tunerW = SizeOf(ItemOf(m_tuner.get())).x;

@@ -24,7 +24,8 @@
 // caption and clear of the tile's top and bottom edges. The temperature plate is W x (H / 2 - r) under the top
 // row (at the top without tiles); R = H less the plate's height and the top row is the
 // height under it. The set-point column stands right of the centre in R: the row a square
-// of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high, with the plus area over
+// of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high (its value kept a tenth of
+// the plate's width inside either side), with the plus area over
 // the plate's upper half and the minus area over its lower half, each ending at the row's
 // centre line so that no press lands on both. The drop-down block starts 4 pixels under
 // the plate (under the top row when the temperature is off) and reaches the bottom in

@@ -411,7 +411,7 @@ TEST_F(ClimatePanelTest, AChoiceOfTextsShowsTheChosenTextWholeInAFieldThatGrowsT
     }
 }
 
-TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsFontNeverPassesThreeTenthsOfARow) {
+TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStaysInsideItsPlate) {
     const float r = RowH();
     struct Case {
         const char* what;
@@ -425,10 +425,24 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsFontNever
         EXPECT_NEAR(Size(panel.Tuner()).y, s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).x, 0.75f * c.W - 0.25f * s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).z, -0.005f, kEps);
-        EXPECT_NEAR(panel.Tuner()->textValue()->fontSize(), 0.3f * std::min(s, r), kEps);
+        kplIGui3dMeshText* value = panel.Tuner()->textValue();
+        EXPECT_NEAR(value->fontSize(), 0.3f * std::min(s, r), kEps) << "a short value: three tenths";
         // the plate on the row's centre line
         EXPECT_NEAR(Size(panel.roundBackground()).x, 0.75f * s, kEps);
         EXPECT_NEAR(Pos(panel.roundBackground()).x, 0.75f * c.W - 0.125f * s, kEps);
+
+        // a value with its unit never runs past the plate's sides, nor is its font larger
+        panel.Tuner()->set_measurementUnit("\xC2\xB0"
+                                           "C");
+        Tuner(panel, 16, 30, 0.5f, 21.5);
+        panel.Update();
+        ASSERT_FALSE(value->text().empty());
+        const engine::Bounds ink = value->textBounds();
+        const float left = panel.roundBackground()->item()->transform()->position().x;
+        const float plate = Size(panel.roundBackground()).x;
+        EXPECT_GT(ink.min().x, left + 0.05f * plate) << value->text();
+        EXPECT_LT(ink.max().x, left + 0.95f * plate) << value->text();
+        EXPECT_LE(value->fontSize(), 0.3f * std::min(s, r) + kEps);
         panel.item()->gameObject()->Destroy();
         Frames(1);
     }
