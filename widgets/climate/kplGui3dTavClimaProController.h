@@ -11,16 +11,21 @@
 // "_textHorizontalVanePos", "_seasonDropDown" / "_textSeason"), the set-point row
 // "_tuner", its plate "_roundBackground", the touch areas "_plusButton" and
 // "_minusButton" with their arrow pictures "_plusButtonGfx" and "_minusButtonGfx", and
-// the chronothermostat tile "_chronothermostat".
+// the chronothermostat tile "_chronothermostat". Behind each tile lies its key face
+// ("_switchOnOffFace", "_chronothermostatFace", "_switchOnScenarioFace",
+// "_switchOffScenarioFace"), shown with its tile.
 //
 // Layout (W x H the panel, r the row height, t = 1.2 r the top row, p one pixel of the
 // main GUI camera): the tiles that have a record share the top row (switch,
 // chronothermostat, power-on, power-off when all four are there; with the switch the
 // scenarios show only beside the chronothermostat and both of them; without the switch
-// the chronothermostat goes last). The temperature plate is W x (H / 2 - r) under the top
+// the chronothermostat goes last). Each tile's picture and caption stand on a key face
+// that keeps the picture's margin at its sides and half of it above the picture, under the
+// caption and clear of the tile's top and bottom edges. The temperature plate is W x (H / 2 - r) under the top
 // row (at the top without tiles); R = H less the plate's height and the top row is the
 // height under it. The set-point column stands right of the centre in R: the row a square
-// of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high, with the plus area over
+// of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high (its value kept a tenth of
+// the plate's width inside either side), with the plus area over
 // the plate's upper half and the minus area over its lower half, each ending at the row's
 // centre line so that no press lands on both. The drop-down block starts 4 pixels under
 // the plate (under the top row when the temperature is off) and reaches the bottom in
@@ -43,6 +48,7 @@
 #include "widgets/values/kplGui3dTavRowTunerProController.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,6 +57,7 @@ class Component;
 class SceneObject;
 } // namespace engine
 
+class kplGui3dMesh;
 class kplIGui3dButtonProController;
 class kplIGui3dItem;
 
@@ -125,10 +132,15 @@ public:
     kplIGui3dTextProController* textSeason() const { return m_textSeason.get(); }
     // The 23 parts (none where a creator failed), in the order they are made.
     std::array<kplIGui3dBaseController*, kParts> parts() const;
+    // The key face behind a top-row tile (SwitchOnOff, Chronothermostat, SwitchOnScenario or
+    // SwitchOffScenario), none for anything else.
+    kplGui3dMesh* tileFace(const kplIGui3dBaseController* tile) const;
 
 private:
     void update_presentation();
     void layout_top_row(float W, float r, float t);
+    void lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x, float width, float t,
+                      float square);
     void layout_set_point(float W, float H, float r, float R);
     void layout_drop_downs(float W, float H, float r, float t, float p);
     void on_press(int direction);
@@ -164,6 +176,8 @@ private:
     kplControllerRef<kplIGui3dTextProController> m_textSeason;
     kplControllerRef<kplIGui3dTavRowChronothermostatProController> m_chronothermostat;
     kplControllerRef<kplIGui3dTavRowTunerProController> m_tuner;
+    // the tiles' key faces: switch, chronothermostat, power-on, power-off
+    std::array<std::unique_ptr<kplGui3dMesh>, 4> m_tileFaces;
     bool m_isTemperatureEnabled = true;
     // The temperature caption's font size as laid out, and the width it may take inside the
     // disc (0 before the first layout).

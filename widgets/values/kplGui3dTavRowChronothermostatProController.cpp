@@ -187,8 +187,10 @@ void kplGui3dTavRowChronothermostatProController::update_presentation() {
             label->Update();
         }
     } else if (const float band = std::clamp(m_baseItem.iconCaptionBand(), 0.0f, H); band > 0) {
-        // the picture over the height above the caption's band, the caption in the band
-        sw->set_size({W, H - band, 0});
+        // the picture over the height above the caption's band and the margin under it, the
+        // caption in the band
+        const float margin = std::clamp(m_baseItem.iconCaptionMargin(), 0.0f, H - band);
+        sw->set_size({W, H - band - margin, 0});
         sw->transform()->set_localPosition({0, 0, z});
         if (kplIGui3dMesh* mesh = sw->mesh()) {
             mesh->set_scale(vnUtility::CalculateScale(sw->size(), 0.75f));

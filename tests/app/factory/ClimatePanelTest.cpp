@@ -16,7 +16,9 @@
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -25,6 +27,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "widgets/climate/kplGui3dTavClimaPro.h"
 #include "widgets/climate/kplGui3dTavClimaProController.h"
 #include "widgets/rows/kplGui3dTavCommandRow.h"
@@ -174,6 +177,8 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
         for (kplIGui3dBaseController* tile : {sw, chrono, on, off}) {
             const auto at = std::find(c.row.begin(), c.row.end(), tile);
             ASSERT_EQ(Shown(tile), at != c.row.end()) << tile->item()->name();
+            ASSERT_NE(panel.tileFace(tile), nullptr);
+            EXPECT_EQ(panel.tileFace(tile)->gameObject()->active(), Shown(tile)) << "the face goes with its tile";
             if (at == c.row.end()) continue;
             const float i = static_cast<float>(at - c.row.begin());
             EXPECT_NEAR(Pos(tile).x, i * W / n, kEps) << tile->item()->name();
@@ -194,7 +199,10 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
     }
 }
 
-TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionWhichReadsOnAShortScreen) {
+// A tile is a key: its picture and caption stand on a face set apart from the page, the
+// face keeps a margin round both and stays clear of the tile's edges (the plate lies right
+// under the row, the next tile right beside it).
+TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionOnAKeyFaceClearOfTheTilesEdges) {
     auto& panel = NewPanel();
     const float t = 1.2f * RowH();
     const float readable = vnUtility::ReadableFontSize();
@@ -207,25 +215,56 @@ TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionWhichReadsOnAShort
     auto* on = dynamic_cast<kplGui3dTavRowScenarioProController*>(panel.SwitchOnScenario());
     auto* off = dynamic_cast<kplGui3dTavRowScenarioProController*>(panel.SwitchOffScenario());
     ASSERT_TRUE(chrono && on && off);
-    const std::pair<kplIGui3dBaseController*, kplIGui3dMeshText*> tiles[] = {
-        {panel.SwitchOnOff()->component(), panel.SwitchOnOff()->switchText()},
-        {chrono->switchButton(), chrono->switchLabel()},
-        {on->commandRow().button(), on->scenarioText()},
-        {off->commandRow().button(), off->scenarioText()},
+    struct Tile {
+        kplIGui3dBaseController* tile;
+        kplIGui3dBaseController* picture;
+        kplIGui3dMeshText* caption;
     };
+    const Tile tiles[] = {
+        {panel.SwitchOnOff(), panel.SwitchOnOff()->component(), panel.SwitchOnOff()->switchText()},
+        {chrono, chrono->switchButton(), chrono->switchLabel()},
+        {on, on->commandRow().button(), on->scenarioText()},
+        {off, off->commandRow().button(), off->scenarioText()},
+    };
+    const engine::Color page = Skin().tavBackgroundColorB();
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& [picture, caption] : tiles) {
+        for (const auto& [tile, picture, caption] : tiles) {
             SCOPED_TRACE(caption->text());
             ASSERT_NE(picture, nullptr);
+            // the picture from the tile's top over the tile's width, the caption under it
             const float pictureH = Size(picture).y;
-            const float band = t - pictureH;
-            // the picture from the tile's top over the tile's width, the caption in the band under it
             EXPECT_NEAR(Pos(picture).y, 0, kEps);
-            EXPECT_GT(band, 0);
             EXPECT_GE(pictureH, t * 0.6f - kEps);
-            EXPECT_NEAR(caption->offset().y, -band, kEps);
-            EXPECT_GE(band, caption->fontSize());
             EXPECT_GE(caption->fontSize(), readable * 0.999f) << "at least the readable size";
+
+            // world boxes: the tile's, the face's, the picture's drawn square, the caption's ink
+            const Vector3 tp = tile->item()->transform()->position();
+            const kplGui3dMesh* face = panel.tileFace(tile);
+            ASSERT_NE(face, nullptr);
+            ASSERT_TRUE(face->gameObject()->activeInHierarchy());
+            const Vector3 fp = face->gameObject()->transform().position();
+            const Vector3 fs = face->size();
+            const Vector3 pp = picture->item()->transform()->position();
+            const float side = 0.75f * std::min(Size(picture).x, pictureH);
+            const float pictureLeft = pp.x + (Size(picture).x - side) * 0.5f;
+            const float pictureTop = pp.y - (pictureH - side) * 0.5f;
+            const engine::Bounds ink = caption->textBounds();
+
+            EXPECT_GT(tp.y, fp.y) << "clear of the tile's top";
+            EXPECT_GT(fp.y - fs.y, tp.y - t) << "clear of the tile's bottom, where the plate begins";
+            EXPECT_GT(fp.x, tp.x) << "clear of the tile's left edge";
+            EXPECT_LT(fp.x + fs.x, tp.x + Size(tile).x) << "clear of the tile's right edge";
+            EXPECT_GE(fs.x, fs.y - kEps) << "no narrower than high";
+            EXPECT_LT(pictureTop, fp.y) << "round the picture";
+            EXPECT_GT(pictureLeft, fp.x);
+            EXPECT_LT(pictureLeft + side, fp.x + fs.x);
+            EXPECT_GT(ink.min().y, fp.y - fs.y) << "round the caption";
+            EXPECT_GT(ink.min().x, fp.x);
+            EXPECT_LT(ink.max().x, fp.x + fs.x);
+            EXPECT_LT(ink.max().y, pictureTop - side + kEps) << "under the picture";
+
+            EXPECT_GE(kplContrast::Ratio(face->color(), page), kplGui3dKeyFace::kFace) << "the face shows";
+            EXPECT_GE(kplContrast::Ratio(caption->color(), face->color()), kplContrast::kText) << "the caption reads";
         }
         // the rows lay themselves out again (as on a change of their own): the bands stay
         for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
@@ -372,7 +411,7 @@ TEST_F(ClimatePanelTest, AChoiceOfTextsShowsTheChosenTextWholeInAFieldThatGrowsT
     }
 }
 
-TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsFontNeverPassesThreeTenthsOfARow) {
+TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStaysInsideItsPlate) {
     const float r = RowH();
     struct Case {
         const char* what;
@@ -386,10 +425,24 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsFontNever
         EXPECT_NEAR(Size(panel.Tuner()).y, s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).x, 0.75f * c.W - 0.25f * s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).z, -0.005f, kEps);
-        EXPECT_NEAR(panel.Tuner()->textValue()->fontSize(), 0.3f * std::min(s, r), kEps);
+        kplIGui3dMeshText* value = panel.Tuner()->textValue();
+        EXPECT_NEAR(value->fontSize(), 0.3f * std::min(s, r), kEps) << "a short value: three tenths";
         // the plate on the row's centre line
         EXPECT_NEAR(Size(panel.roundBackground()).x, 0.75f * s, kEps);
         EXPECT_NEAR(Pos(panel.roundBackground()).x, 0.75f * c.W - 0.125f * s, kEps);
+
+        // a value with its unit never runs past the plate's sides, nor is its font larger
+        panel.Tuner()->set_measurementUnit("\xC2\xB0"
+                                           "C");
+        Tuner(panel, 16, 30, 0.5f, 21.5);
+        panel.Update();
+        ASSERT_FALSE(value->text().empty());
+        const engine::Bounds ink = value->textBounds();
+        const float left = panel.roundBackground()->item()->transform()->position().x;
+        const float plate = Size(panel.roundBackground()).x;
+        EXPECT_GT(ink.min().x, left + 0.05f * plate) << value->text();
+        EXPECT_LT(ink.max().x, left + 0.95f * plate) << value->text();
+        EXPECT_LE(value->fontSize(), 0.3f * std::min(s, r) + kEps);
         panel.item()->gameObject()->Destroy();
         Frames(1);
     }
@@ -638,6 +691,13 @@ TEST_F(ClimatePanelTest, ALayerOrTransparencyChangeOfThePanelReachesAllItsParts)
         EXPECT_EQ(part->item()->layer(), popUpLayer) << part->item()->name();
         EXPECT_FLOAT_EQ(part->item()->transparency(), 0.4f) << part->item()->name();
         EXPECT_EQ(part->item()->transform()->parent(), panel.item()->transform()) << part->item()->name();
+    }
+    for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
+             panel.SwitchOnOff(), panel.Chronothermostat(), panel.SwitchOnScenario(), panel.SwitchOffScenario()}) {
+        const kplGui3dMesh* face = panel.tileFace(tile);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->gameObject()->layer(), popUpLayer) << tile->item()->name() << "'s face";
+        EXPECT_FLOAT_EQ(face->transparency(), 0.4f) << tile->item()->name() << "'s face";
     }
     EXPECT_FALSE(Shown(panel.textPower()));
     EXPECT_EQ(panel.textPower()->text()->text(), "");
