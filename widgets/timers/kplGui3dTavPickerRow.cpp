@@ -100,6 +100,17 @@ void kplGui3dTavPickerRow::fit_value_text() {
     }
 }
 
+float kplGui3dTavPickerRow::value_need() const {
+    kplIGui3dButtonProController* button = m_textValue.get();
+    kplIGui3dMeshText* t = button ? button->text() : nullptr;
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    if (!t || !item || t->text().empty()) return 0;
+    const float scale = std::fabs(t->transform()->lossyScale().x);
+    if (scale <= 0) return 0;
+    // the value stands at the field's left inset: the field ends an inset after its ink
+    return (t->textBounds().max().x - item->bounds().min().x) / scale + std::fabs(t->offset().x);
+}
+
 void kplGui3dTavPickerRow::Layout() {
     kplIGui3dItem* row = m_row.rowItem();
     kplIGui3dButtonProController* button = m_textValue.get();
@@ -136,7 +147,23 @@ void kplGui3dTavPickerRow::Layout() {
         t->set_offset({std::min(vnUtility::FieldTextInset(), size.x * 0.25f), 0, 0});
     button->Update();
     fit_value_text();
-    if (style != EStyle::IconStyle) m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({labelOffset, W - x}, W));
+    if (style == EStyle::RowStyle) {
+        // the field gives up what the label's one line needs of it, down to the width its
+        // value needs drawn whole at its size (fields of names that fit stay in line)
+        const float lineEnd = m_baseItem.labelLineEnd();
+        if (lineEnd > x) {
+            const float narrow = std::max(W - (W - x - size.x) - lineEnd, std::min(size.x, value_need()));
+            if (narrow < size.x) {
+                x += size.x - narrow;
+                size.x = narrow;
+                item->set_size(size);
+                item->transform()->set_localPosition({x, (size.y - H) * 0.5f, kPartDepth});
+                button->Update();
+                fit_value_text();
+            }
+        }
+    }
+    if (style != EStyle::IconStyle) m_baseItem.YieldLabelTo(x);
     m_row.FinishLayout();
 }
 
