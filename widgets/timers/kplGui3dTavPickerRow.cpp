@@ -77,7 +77,11 @@ void kplGui3dTavPickerRow::ShowValue(const std::string& text) {
     kplIGui3dButtonProController* button = m_textValue.get();
     if (!button) return;
     button->set_label(text);
-    fit_value_text();
+    kplIGui3dItem* row = m_row.rowItem();
+    if (row && row->eVisualStyle() == EStyle::RowStyle)
+        Layout(); // the field's width beside the label follows the value
+    else
+        fit_value_text();
 }
 
 void kplGui3dTavPickerRow::fit_value_text() {
@@ -152,7 +156,9 @@ void kplGui3dTavPickerRow::Layout() {
         // value needs drawn whole at its size (fields of names that fit stay in line)
         const float lineEnd = m_baseItem.labelLineEnd();
         if (lineEnd > x) {
-            const float narrow = std::max(W - (W - x - size.x) - lineEnd, std::min(size.x, value_need()));
+            // without a value yet the field keeps its half
+            const float need = value_need();
+            const float narrow = need > 0 ? std::max(x + size.x - lineEnd, std::min(size.x, need)) : size.x;
             if (narrow < size.x) {
                 x += size.x - narrow;
                 size.x = narrow;
