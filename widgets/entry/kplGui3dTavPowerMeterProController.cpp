@@ -367,12 +367,7 @@ void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
         Place(graphItem, {W, H, 0}, 0, 0, kTextDepth);
         graphItem->set_isActive(false);
     }
-    if (kplIGui3dMeshText* label = m_baseItem.text()) {
-        // the label ends half its margin before the values (a clear gap, wider than a word's)
-        m_baseItem.set_overflowScale(
-            vnUtility::TextOverFlowScale({label->offset().x, taken, 0.5f * label->offset().x}, W));
-        label->Update();
-    }
+    m_baseItem.YieldLabelTo(W - taken);
 }
 
 void kplGui3dTavPowerMeterProController::update_presentation() {

@@ -77,7 +77,11 @@ void kplGui3dTavPickerRow::ShowValue(const std::string& text) {
     kplIGui3dButtonProController* button = m_textValue.get();
     if (!button) return;
     button->set_label(text);
-    fit_value_text();
+    kplIGui3dItem* row = m_row.rowItem();
+    if (row && row->eVisualStyle() == EStyle::RowStyle)
+        Layout(); // the field's width beside the label follows the value
+    else
+        fit_value_text();
 }
 
 void kplGui3dTavPickerRow::fit_value_text() {
@@ -98,6 +102,17 @@ void kplGui3dTavPickerRow::fit_value_text() {
         t->set_fontSize(t->fontSize() * room / width * 0.99f);
         t->Update();
     }
+}
+
+float kplGui3dTavPickerRow::value_need() const {
+    kplIGui3dButtonProController* button = m_textValue.get();
+    kplIGui3dMeshText* t = button ? button->text() : nullptr;
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    if (!t || !item || t->text().empty()) return 0;
+    const float scale = std::fabs(t->transform()->lossyScale().x);
+    if (scale <= 0) return 0;
+    // the value stands at the field's left inset: the field ends an inset after its ink
+    return (t->textBounds().max().x - item->bounds().min().x) / scale + std::fabs(t->offset().x);
 }
 
 void kplGui3dTavPickerRow::Layout() {
@@ -136,7 +151,25 @@ void kplGui3dTavPickerRow::Layout() {
         t->set_offset({std::min(vnUtility::FieldTextInset(), size.x * 0.25f), 0, 0});
     button->Update();
     fit_value_text();
-    if (style != EStyle::IconStyle) m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({labelOffset, W - x}, W));
+    if (style == EStyle::RowStyle) {
+        // the field gives up what the label's one line needs of it, down to the width its
+        // value needs drawn whole at its size (fields of names that fit stay in line)
+        const float lineEnd = m_baseItem.labelLineEnd();
+        if (lineEnd > x) {
+            // without a value yet the field keeps its half
+            const float need = value_need();
+            const float narrow = need > 0 ? std::max(x + size.x - lineEnd, std::min(size.x, need)) : size.x;
+            if (narrow < size.x) {
+                x += size.x - narrow;
+                size.x = narrow;
+                item->set_size(size);
+                item->transform()->set_localPosition({x, (size.y - H) * 0.5f, kPartDepth});
+                button->Update();
+                fit_value_text();
+            }
+        }
+    }
+    if (style != EStyle::IconStyle) m_baseItem.YieldLabelTo(x);
     m_row.FinishLayout();
 }
 

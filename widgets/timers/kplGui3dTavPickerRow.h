@@ -51,7 +51,9 @@ public:
     // Writes the value text on the button and draws it.
     void ShowValue(const std::string& text);
     // The value button by the row item's style, then the hidden and disabled looks and
-    // the base row's layout.
+    // the base row's layout. In a list row the field takes the row's end half less the
+    // label's margin, and gives up what the label's one line needs, down to what its value
+    // needs drawn whole; the label runs to the field.
     void Layout();
 
     // A picker over the app area as the app aligns full-screen panels, at local depth
@@ -62,6 +64,9 @@ public:
 
 private:
     void fit_value_text();
+    // The field's width that draws its value whole at the value's size (its text and the
+    // insets on both sides); 0 without a value.
+    float value_need() const;
 
     kplGui3dTavRowProController& m_baseItem;
     kplGui3dTavValueRow m_row;

@@ -178,14 +178,8 @@ void kplGui3dTavRowChronothermostatProController::update_presentation() {
         popUp->set_isActive(true);
         Place(*popUp, W - 2 * H, 0, z, H, 0.5f);
         m_baseItem.set_titleFitsHeight(true);
-        if (kplIGui3dMeshText* label = m_baseItem.text()) {
-            // the label ends a quarter of its margin before the programme glyph, which
-            // takes the middle half of its square
-            const float glyphInset = 0.25f * popUp->size().x;
-            m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale(
-                {label->offset().x, sw->size().x, popUp->size().x - glyphInset, 0.25f * label->offset().x}, W));
-            label->Update();
-        }
+        // the label runs to the programme glyph, which takes the middle half of its square
+        m_baseItem.YieldLabelTo(W - sw->size().x - 0.75f * popUp->size().x);
     } else if (const float band = std::clamp(m_baseItem.iconCaptionBand(), 0.0f, H); band > 0) {
         // the picture over the height above the caption's band and the margin under it, the
         // caption in the band

@@ -43,22 +43,6 @@ void SetActive(kplIGui3dItem* item, bool active) {
     if (item && item->isActive() != active) item->set_isActive(active);
 }
 
-// A list row's slider takes the row's end half, and gives up what the label's one line
-// needs of it (a quarter of the label's margin kept clear between them, and a hair more
-// so that the measured line is never just over its room) down to a third of the row:
-// below that the label wraps.
-float SliderWidth(kplIGui3dMeshText* label, float W) {
-    const float half = 0.5f * W;
-    const std::string name = label ? label->text() : std::string();
-    if (name.empty()) return half;
-    label->Update(); // measured in its font
-    const engine::Transform* t = label->transform();
-    const float scale = t && std::fabs(t->lossyScale().x) > 0 ? std::fabs(t->lossyScale().x) : 1.0f;
-    const float O = label->offset().x;
-    const float need = label->MeasureText(name).x / scale;
-    return std::clamp(W - O - need - 0.3f * O, W / 3, half);
-}
-
 } // namespace
 
 kplGui3dTavRowSliderProController::kplGui3dTavRowSliderProController() = default;
@@ -282,8 +266,7 @@ void kplGui3dTavRowSliderProController::layout_row(float W, float H) {
     if (!item) return;
     const float R = vnUtility::CalculateHeightRow(0);
     const Vector3 rowSize = m_baseItem.item()->size();
-    kplIGui3dMeshText* label = m_baseItem.text();
-    item->set_size({SliderWidth(label, W), 0.9f * R, rowSize.z});
+    item->set_size({kplGui3dTavValueRow::SliderWidthBesideLabel(m_baseItem, W), 0.9f * R, rowSize.z});
     const float h = item->size().y;
     if (!m_isRightToLeft) {
         item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 0));
@@ -293,12 +276,7 @@ void kplGui3dTavRowSliderProController::layout_row(float W, float H) {
         item->transform()->set_localPosition({W, (H - h) * 0.5f - H, -0.002f});
     }
     slider->Update();
-    if (label) {
-        // the label ends a quarter of its margin before the slider
-        m_baseItem.set_overflowScale(
-            vnUtility::TextOverFlowScale({label->offset().x, item->size().x, 0.25f * label->offset().x}, W));
-        label->Update();
-    }
+    m_baseItem.YieldLabelTo(W - item->size().x);
 }
 
 void kplGui3dTavRowSliderProController::layout_summary(float W, float H) {

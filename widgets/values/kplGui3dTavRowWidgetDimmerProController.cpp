@@ -14,7 +14,6 @@
 #include "widgets/rows/kplGui3dTavCommandRow.h"
 
 #include <algorithm>
-#include <cmath>
 
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
@@ -304,63 +303,44 @@ void kplGui3dTavRowWidgetDimmerProController::layout_icon(float W, float H) {
 void kplGui3dTavRowWidgetDimmerProController::layout_row(float W, float H) {
     const float R = vnUtility::CalculateHeightRow(0);
     kplIGui3dItem* row = m_baseItem.item();
-    kplIGui3dItem* slider = ItemOf(oSlider);
-    if (slider) {
+    // the upper line: the name, and the slider at the row's end half, which gives up what
+    // the name's one line needs of it (as a slider row's does), so that the slider reads
+    // as the name's
+    float sliderWidth = 0.5f * W, sliderHeight = 0.9f * R;
+    if (kplIGui3dItem* slider = ItemOf(oSlider)) {
         SetActive(slider, true);
-        slider->set_size({0.5f * W, 0.9f * R, row->size().z});
-        SetLocal(*slider, W - slider->size().x, 0, kSliderDepth);
+        slider->set_size({kplGui3dTavValueRow::SliderWidthBesideLabel(m_baseItem, W), sliderHeight, row->size().z});
+        sliderWidth = slider->size().x;
+        sliderHeight = slider->size().y;
+        SetLocal(*slider, W - sliderWidth, 0, kSliderDepth);
         oSlider->Update();
     }
+    // the lower line, flush right: the intensity and the switch
     kplIGui3dItem* sw = ItemOf(m_switch);
-    if (!sw) return;
-    SetActive(sw, true);
-    const engine::Vector2 s = vnUtility::CalculateComponentSize(W, 1);
-    sw->set_size({s.x, s.y, 0});
-    ScaleMesh(*sw, 0.75f);
-    const Vector3 swSize = sw->size();
-    SetLocal(*sw, W - swSize.x, -(H - swSize.y), kPartDepth);
-
-    float textWidth = 0;
-    if (kplIGui3dTextProController* text = m_textValue.get()) {
-        kplIGui3dItem* item = text->item();
-        // the intensity belongs to the list row: a tile that turns into a row shows it again
-        SetActive(item, true);
-        item->set_size({0.5f * W - swSize.x, swSize.y, 0});
-        textWidth = item->size().x;
-        SetLocal(*item, W - swSize.x - textWidth, -(H - swSize.y), kPartDepth);
-        if (kplIGui3dMeshText* t = text->text()) {
-            const Vector3 size = item->size();
-            t->set_fontSize(vnUtility::CalculateFontSize({size.x, size.y}, vnUtility::EFontSize::large, 1));
-            t->set_anchor(engine::TextAnchor::MiddleRight);
+    if (sw) {
+        SetActive(sw, true);
+        const engine::Vector2 s = vnUtility::CalculateComponentSize(W, 1);
+        sw->set_size({s.x, s.y, 0});
+        ScaleMesh(*sw, 0.75f);
+        const Vector3 swSize = sw->size();
+        SetLocal(*sw, W - swSize.x, -(H - swSize.y), kPartDepth);
+        if (kplIGui3dTextProController* text = m_textValue.get()) {
+            kplIGui3dItem* item = text->item();
+            // the intensity belongs to the list row: a tile that turns into a row shows it again
+            SetActive(item, true);
+            item->set_size({0.5f * W - swSize.x, swSize.y, 0});
+            SetLocal(*item, W - swSize.x - item->size().x, -(H - swSize.y), kPartDepth);
+            if (kplIGui3dMeshText* t = text->text()) {
+                const Vector3 size = item->size();
+                t->set_fontSize(vnUtility::CalculateFontSize({size.x, size.y}, vnUtility::EFontSize::large, 1));
+                t->set_anchor(engine::TextAnchor::MiddleRight);
+            }
+            text->Update();
         }
-        text->Update();
     }
-    // the name stands on the lower line, on the baseline of the intensity beside the switch
-    // (in the row's middle it stood between the slider's line and the value's)
-    m_baseItem.set_labelDrop((H - swSize.y) / 2);
-    if (kplIGui3dMeshText* label = m_baseItem.text()) {
-        // the name may run up to a quarter row short of the widest intensity the row writes
-        // (the ends of its range): kept off the whole box left of the switch, a short name
-        // broke onto two lines beside a short value
-        const float value = std::min(textWidth, widest_value() + 0.25f * R);
-        m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({value, label->offset().x, swSize.x}, W));
-        label->Update();
-    }
-}
-
-float kplGui3dTavRowWidgetDimmerProController::widest_value() const {
-    kplIGui3dTextProController* text = m_textValue.get();
-    kplIGui3dItem* item = ItemOf(m_textValue);
-    kplIGui3dMeshText* mesh = text ? text->text() : nullptr;
-    if (!item) return 0;
-    // the text measures in the world; the row's parts are laid out in the row's units
-    const engine::Transform* t = item->transform();
-    const float scale = t ? std::fabs(t->lossyScale().x) : 0;
-    if (!mesh || scale <= 0) return item->size().x;
-    float widest = 0;
-    for (float end : {min(), max()})
-        widest = std::max(widest, mesh->MeasureText(kplGui3dTavValueRow::NumberText(end, m_digits, m_suffix)).x);
-    return widest / scale;
+    // the name stands on the slider's line (lifted from the row's middle)
+    m_baseItem.set_labelDrop(-(H - sliderHeight) / 2);
+    m_baseItem.YieldLabelTo(W - sliderWidth);
 }
 
 void kplGui3dTavRowWidgetDimmerProController::layout_summary(float W, float H) {

@@ -115,9 +115,6 @@ private:
     // Paints the switch with the record of its selection; nothing without that record.
     void paint_switch();
     void layout_icon(float W, float H);
-    // The width of the widest intensity text the row writes, the ends of its range; the
-    // text box's width when it cannot be measured.
-    float widest_value() const;
     void layout_row(float W, float H);
     void layout_summary(float W, float H);
     // The slider's hidden and disabled looks and the interaction of the slider, its

@@ -58,19 +58,23 @@ protected:
 
 } // namespace
 
-// The label runs up to the programme picture (the middle half of its square) less a quarter
-// of the label's margin, not to its square's edge: a name that fits there keeps its line.
+// The label runs up to the programme picture (the middle half of its square) less the
+// label's gap, not to its square's edge: a name that fits there keeps its line.
 TEST_F(ChronothermostatRowTest, TheLabelRunsUpToTheProgrammePictureNotToItsSquare) {
     auto& row = NewRow();
     kplIGui3dMeshText& label = *row.baseItemRow()->text();
     const float W = row.item()->size().x, H = row.item()->size().y, O = label.offset().x;
+    const float gap = row.baseItemRow()->labelGap();
+    // the label's ink starts its first letter's bearing after the label's offset
+    const float bearing =
+        (label.textBounds().min().x - label.transform()->position().x) / std::fabs(label.transform()->lossyScale().x);
     const kplIGui3dItem& popUp = *row.chronothermostatButton()->item();
     const float picture = popUp.transform()->localPosition().x + 0.25f * popUp.size().x;
-    EXPECT_NEAR(row.baseItemRow()->overflowScale().x * W, picture - O - O / 4, 1e-4f);
+    EXPECT_NEAR(row.baseItemRow()->overflowScale().x * W, picture - O - gap - bearing, 1e-4f);
     EXPECT_NEAR(picture, W - 1.75f * H, 1e-5f);
 
     // a name just shorter than that room, and so longer than the room to the square's edge
-    const float room = picture - O - O / 4, square = W - 2 * H - O - O / 4;
+    const float room = picture - O - gap - bearing, square = W - 2 * H - O - gap - bearing;
     std::string name = "Living r";
     while (label.MeasureText(name + "o").x / std::fabs(label.transform()->lossyScale().x) < room) name += "o";
     ASSERT_GT(label.MeasureText(name).x / std::fabs(label.transform()->lossyScale().x), square);

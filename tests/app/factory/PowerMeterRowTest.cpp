@@ -108,10 +108,10 @@ TEST_F(PowerMeterRowTest, TheTextsStandBesideTheirButtonsOrAThirdOfARowFromTheEd
     EXPECT_NEAR(meter.powerText()->text()->offset().x, -R() / 3, 1e-5f);
     EXPECT_NEAR(meter.energyText()->text()->offset().x, -R() / 3, 1e-5f);
     // the label yields what the wider value draws (its box less its inset), not the boxes,
-    // and half its margin before it
-    const float O = meter.baseItemRow()->text()->offset().x;
+    // and the label's gap before it
+    const float O = meter.baseItemRow()->text()->offset().x, gap = meter.baseItemRow()->labelGap();
     const float drawn = std::max(Drawn(*meter.powerText()), Drawn(*meter.energyText()));
-    EXPECT_NEAR(meter.baseItemRow()->overflowScale().x, 1 - (O + R() / 3 + drawn + O / 2) / W, 1e-4f);
+    EXPECT_NEAR(meter.baseItemRow()->overflowScale().x, 1 - (O + R() / 3 + drawn + gap) / W, 1e-4f);
 
     meter.setChartButtons(true, false);
     EXPECT_NEAR(Local(power).x + power.size().x, W - s, 1e-4f) << "the power text ends at its button";
@@ -137,7 +137,8 @@ TEST_F(PowerMeterRowTest, ALonePowerValueStandsOnTheLabelsLineAndLeavesItTheRows
     // box) would wrap it, wide enough for it beside what the value and its button draw
     kplIGui3dMeshText& label = *meter->baseItemRow()->text();
     const float O = label.offset().x, L = label.MeasureText("Main meter").x;
-    const float value = R() + Drawn(*meter->powerText()) + O / 2;
+    const float gap = meter->baseItemRow()->labelGap();
+    const float value = R() + Drawn(*meter->powerText()) + gap;
     const float fits = O + L + value, wraps = 2 * (L + O);
     ASSERT_LT(fits, wraps);
     const float W = (fits + wraps) / 2;
@@ -148,7 +149,10 @@ TEST_F(PowerMeterRowTest, ALonePowerValueStandsOnTheLabelsLineAndLeavesItTheRows
     EXPECT_NEAR(Local(chart).y - chart.size().y / 2, -H / 2, 1e-4f) << "and its button beside it";
     EXPECT_EQ(label.OverflowText(), "Main meter") << "one line beside the value";
     const float s = chart.size().x;
-    EXPECT_NEAR(meter->baseItemRow()->overflowScale().x, 1 - (O + s + Drawn(*meter->powerText()) + O / 2) / W, 1e-4f);
+    // the label's ink starts its first letter's bearing after the label's offset
+    const float bearing = label.textBounds().min().x - label.transform()->position().x;
+    EXPECT_NEAR(meter->baseItemRow()->overflowScale().x, 1 - (O + s + Drawn(*meter->powerText()) + gap + bearing) / W,
+                1e-4f);
 
     meter->setEnergyValue("345 kWh");
     EXPECT_NEAR(Local(power).y, 0, 1e-5f) << "back on the upper line";

@@ -15,6 +15,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/entry/kplGui3dTavNumericPadProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/timers/kplGui3dTavRowTimeIntervalProController.h"
 #include "widgets/timers/kplGui3dTavTimeIntervalPickerProController.h"
@@ -307,6 +308,49 @@ TEST_F(TimeIntervalTest, TheRowShowsTheIntervalAsADuration) {
     EXPECT_NEAR(button.size().y, 0.5f * box.size().y, 1e-4f);
     Put(row, EStyle::IconStyle, box.size().x, box.size().y);
     EXPECT_NEAR(row.valueButton()->item()->bounds().size().x, box.size().x, 1e-4f) << "an icon tile is covered";
+}
+
+// A name whose one line reaches into the field's half: the field gives up what the line
+// and the label's gap need, its right edge staying put, down to what its value needs drawn
+// whole; a longer name wraps beside a field that keeps its value whole, and a short one
+// leaves the field its half.
+TEST_F(TimeIntervalTest, TheFieldGivesUpWhatTheNamesLineNeedsDownToItsValue) {
+    Row& row = NewRow();
+    row.set_Value(std::make_shared<TimeIntervalModel>(Interval(0, 0, 0, 0, 15, 0)));
+    kplGui3dTavRowProController& base = *row.baseItemRow();
+    base.set_label("Lights-off delay");
+    const float H = row.item()->size().y, O = base.text()->offset().x;
+    // the field's half starts a tenth of the margin before the name's line and gap end
+    const float W = 2 * base.labelLineEnd() - 0.2f * O;
+    const float inset = vnUtility::FieldTextInset();
+    struct Case {
+        const char* name;
+        bool oneLine;
+        bool half;
+    };
+    const Case cases[] = {
+        {"Lights-off delay", true, false},
+        {"Lights-off delay of the whole upstairs floor", false, false},
+        {"Delay", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base.set_label(c.name);
+        Put(row, EStyle::RowStyle, W, H);
+        const float left = row.item()->bounds().min().x;
+        const engine::Bounds field = row.valueButton()->item()->bounds();
+        const engine::Bounds label = base.text()->textBounds();
+        const engine::Bounds ink = row.valueButton()->text()->textBounds();
+        EXPECT_NEAR(W - O, field.max().x - left, 1e-4f) << "the right edge stays";
+        if (c.half) {
+            EXPECT_NEAR(W / 2, field.min().x - left, 1e-4f);
+        }
+        EXPECT_EQ(c.oneLine, base.text()->OverflowText().find('\n') == std::string::npos)
+            << base.text()->OverflowText();
+        EXPECT_LE(label.max().x, field.min().x - base.labelGap() + 1e-4f) << "clear of the field";
+        EXPECT_GE(ink.min().x - field.min().x, inset - 1e-4f) << "the value whole";
+        EXPECT_GE(field.max().x - ink.max().x, inset - 1e-4f) << "the value whole";
+    }
 }
 
 TEST_F(TimeIntervalTest, TheRowsPickerStartsOnItsNumbersAndOnlyOkChangesTheModel) {

@@ -408,16 +408,17 @@ TEST_F(ValueRowsBehaviourTest, SliderRightToLeftCoversTheSameHalfFromItsRightEnd
 }
 
 // A list row's slider takes the row's end half and gives up what its label's one line needs
-// (a quarter of the label's margin and a hair kept clear) down to a third of the row, where
-// the label wraps; the slider always ends at the row's end.
+// (the label's gap and a hair kept clear) down to a third of the row, where the label
+// wraps; the slider always ends at the row's end.
 TEST_F(ValueRowsBehaviourTest, SliderGivesItsLabelTheRoomOfOneLineDownToAThirdOfTheRow) {
     auto& row = NewSlider();
     row.baseItemRow()->set_label("Terrace lights");
     row.Update();
     kplIGui3dMeshText& label = *row.baseItemRow()->text();
-    const float O = label.offset().x;
+    const float O = label.offset().x, gap = row.baseItemRow()->labelGap();
     const float L = label.MeasureText("Terrace lights").x / std::fabs(label.transform()->lossyScale().x);
-    const float one = L + 1.3f * O; // the row less the slider that one line needs
+    const float one = row.baseItemRow()->labelLineEnd(); // the row less the slider that one line needs
+    ASSERT_GE(one, O + L + gap);
     struct Case {
         const char* what;
         float W;
@@ -437,7 +438,7 @@ TEST_F(ValueRowsBehaviourTest, SliderGivesItsLabelTheRoomOfOneLineDownToAThirdOf
         EXPECT_NEAR(slider.size().x, expected, 1e-4f);
         EXPECT_NEAR(slider.transform()->localPosition().x + slider.size().x, c.W, 1e-4f) << "at the row's end";
         EXPECT_EQ(c.oneLine, label.OverflowText().find('\n') == std::string::npos) << label.OverflowText();
-        EXPECT_NEAR(row.baseItemRow()->overflowScale().x, 1 - (O + slider.size().x + O / 4) / c.W, 1e-4f);
+        EXPECT_NEAR(row.baseItemRow()->overflowScale().x, 1 - (O + slider.size().x + gap) / c.W, 1e-4f);
     }
 }
 

@@ -130,31 +130,45 @@ TEST_F(WidgetDimmerRowTest, ARowTenRowsWideHasItsSliderSwitchAndTextInTheRightHa
     EXPECT_EQ("_textValue", row.textValue()->item()->name());
 }
 
-// The name stands on the lower line with the intensity and the switch, on the intensity's
-// baseline and under the slider's line (in the row's middle it stood between the two), and
-// may run up to the widest intensity the row writes.
-TEST_F(WidgetDimmerRowTest, TheLabelStandsOnTheIntensitysBaselineBesideTheSwitch) {
+// The name stands on the upper line beside the slider, centred on the slider's line (so the
+// slider reads as the name's, never as an unnamed line above it), the intensity and the
+// switch on the lower line under it; the slider gives up what the name's one line needs,
+// down to a third of the row, and a name longer than that wraps clear of it.
+TEST_F(WidgetDimmerRowTest, TheLabelStandsOnTheSlidersLineAndKeepsItWhereItFits) {
     auto& row = NewRow();
     const float R = RowH();
-    Put(row, EStyle::RowStyle, -0.5f, 0.9f, 10 * R, 2 * R);
     row.set_suffix(" %");
     row.SetSliderValue(60);
-    const engine::Bounds label = row.baseItemRow()->text()->textBounds();
-    const engine::Bounds value = row.textValue()->text()->textBounds();
-    ASSERT_GT(label.size().y, 0);
-    ASSERT_GT(value.size().y, 0);
-    EXPECT_NEAR(value.min().y, label.min().y, 0.02f * R) << "one baseline";
-    EXPECT_NEAR(row.switchButton()->item()->bounds().center().y, label.center().y, 0.1f * R) << "the switch's line";
-    EXPECT_LT(label.max().y, row.slider()->item()->bounds().min().y) << "under the slider's line";
-
-    // on a narrow row the name runs up to the widest value, not to the value's whole box:
-    // two words stay on one line
-    row.baseItemRow()->set_label("Hall dimmer");
-    Put(row, EStyle::RowStyle, -0.5f, 0.9f, 4 * R, 2 * R);
-    const float name = row.baseItemRow()->text()->textBounds().size().y;
-    EXPECT_LT(name, 1.5f * row.textValue()->text()->textBounds().size().y) << "one line";
-    const float box = row.textValue()->item()->size().x + row.switchButton()->item()->size().x;
-    EXPECT_GT(row.baseItemRow()->overflowScale().x, 1 - (box + row.baseItemRow()->text()->offset().x) / (4 * R));
+    kplGui3dTavRowProController& base = *row.baseItemRow();
+    const kplIGui3dItem& slider = *row.slider()->item();
+    struct Case {
+        const char* name;
+        float width;
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"Hall", 10 * R, true},
+        {"Hall dimmer", 4 * R, true},
+        {"Upstairs landing dimmer by the stairs", 4 * R, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base.set_label(c.name);
+        Put(row, EStyle::RowStyle, -0.5f, 0.9f, c.width, 2 * R);
+        const engine::Bounds label = base.text()->textBounds();
+        const engine::Bounds track = slider.bounds();
+        const engine::Bounds value = row.textValue()->text()->textBounds();
+        ASSERT_GT(label.size().y, 0);
+        ASSERT_GT(value.size().y, 0);
+        EXPECT_NEAR(track.center().y, label.center().y, 0.05f * R) << "the slider's line";
+        EXPECT_LE(label.max().x, track.min().x - base.labelGap() + 1e-4f) << "clear of the slider";
+        EXPECT_EQ(c.oneLine, base.text()->OverflowText().find('\n') == std::string::npos)
+            << base.text()->OverflowText();
+        EXPECT_LT(value.max().y, track.min().y) << "the intensity under the slider's line";
+        EXPECT_NEAR(row.switchButton()->item()->bounds().center().y, value.center().y, 0.1f * R);
+        EXPECT_GE(slider.size().x, c.width / 3 - 1e-4f);
+        EXPECT_LE(slider.size().x, c.width / 2 + 1e-4f);
+    }
 }
 
 TEST_F(WidgetDimmerRowTest, TheTextShowsWhatTheOwnerWritesAndTheSliderTheValueItCanHold) {
