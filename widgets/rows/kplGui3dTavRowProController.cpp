@@ -8,7 +8,6 @@
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
-#include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimationClipPosition.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dItem.h"
@@ -16,7 +15,6 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
@@ -35,12 +33,6 @@ constexpr float kPartDepth = -0.007f;
 static_assert(kplGui3dTavRowProController::kFrontOfParts < kPartDepth - 0.002f);
 constexpr float kSlideSeconds = 0.05f;
 constexpr float kDisabledTransparency = 0.5f;
-
-// World units per screen pixel of the main camera, 0 without one.
-float UnitsPerPixel() {
-    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
-    return camera ? camera->pixelSize().y : 0;
-}
 
 void SetActive(kplGui3dMesh* mesh, bool active) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->set_active(active);
@@ -297,16 +289,12 @@ float kplGui3dTavRowProController::label_margin(bool timed) const {
     // The clock glyph fills about the middle half of its square. It starts where an
     // untimed row's label starts, at the row's margin, and the label follows a quarter
     // square after the glyph, so the clock neither sits on the screen's edge nor crowds
-    // the name. The sub-menu arrow's chevron (the middle third of its square) starts at
-    // the margin in the same way, and the label a quarter square after it.
+    // the name. The sub-menu arrow's glyph stands in the margin alone: where the margin is
+    // too narrow for it, the margin is two readable ems wide.
     if (m_ignoreTextOffset) return margin;
     if (timed) return margin + 0.75f * clock_square();
-    if (IsActive(m_arrowSubMenu.get())) return margin + (1.0f / 3 + 0.25f) * arrow_square();
+    if (IsActive(m_arrowSubMenu.get())) return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
     return margin;
-}
-
-float kplGui3dTavRowProController::arrow_square() const {
-    return std::max(0.4f * vnUtility::CalculateHeightRow(0), kArrowPixels * UnitsPerPixel());
 }
 
 float kplGui3dTavRowProController::clock_square() const {
@@ -323,18 +311,11 @@ void kplGui3dTavRowProController::place_margin_parts(float Hr) {
     // a label placed by its owner (ignoreTextOffset) keeps the arrow and the clock in
     // its own margin, squares as wide as its offset at the row's edge
     if (m_ignoreTextOffset) {
-        place_arrow_in(m_parts.O, Hr);
+        place_arrow(m_parts.O, Hr);
         place_timer(m_parts.O, 0, Hr);
         return;
     }
-    // beside a clock the arrow takes the clock's square at the row's edge, the clock the
-    // corner under it; alone its chevron starts at the row's margin, off the screen's edge
-    if (TimerShown(m_timerIcon.get())) {
-        place_arrow_in(clock_square(), Hr);
-    } else {
-        const float side = arrow_square();
-        place_arrow(side, 0.4f * vnUtility::CalculateHeightRow(0) - side / 3, Hr);
-    }
+    place_arrow(TimerShown(m_timerIcon.get()) ? clock_square() : label_margin(false), Hr);
     place_timer(clock_square(), clock_x(), Hr);
 }
 
@@ -659,20 +640,20 @@ void kplGui3dTavRowProController::place_notice(EStyle style, float W, float Hr, 
     shrink(0);
 }
 
-void kplGui3dTavRowProController::place_arrow(float side, float x, float Hr) {
+void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     if (!m_arrowSubMenu) return;
-    // The chevron fills the middle third of its square's width and three fifths of its
-    // height: at half the margin it was a speck (4 by 8 pixels on a landscape screen, 13 by
-    // 20 on an upright one beside a label three times as high).
-    m_arrowSubMenu->set_size({side, side, 0});
-    m_arrowSubMenu->set_scale({1, 1, 0});
-    SetLocal(m_arrowSubMenu.get(), {x, side * 0.5f - Hr * 0.5f - row_label_drop(), m_zHeight});
+    m_arrowSubMenu->set_size({O, O, 0});
+    // The chevron fills a third of its square's width and three fifths of its height: at
+    // half the margin it was a speck (4 by 8 pixels on a landscape screen, 13 by 20 on an
+    // upright one beside a label three times as high). Its square takes three quarters of
+    // the margin, and at least 1.4 readable ems (a glyph of four fifths of an em), the
+    // margin widened for it where it is narrow (label_margin).
+    const float side = O > 0 ? std::min(O, std::max(0.75f * O, 1.4f * vnUtility::ReadableFontSize())) : 0;
+    const float scale = O > 0 ? side / O : 0.5f;
+    m_arrowSubMenu->set_scale({scale, scale, 0});
+    const Vector3 arrow = m_arrowSubMenu->size();
+    SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f - row_label_drop(), m_zHeight});
     m_arrowSubMenu->Update();
-}
-
-void kplGui3dTavRowProController::place_arrow_in(float O, float Hr) {
-    const float side = O > 0 ? std::min(O, std::max(0.75f * O, kArrowPixels * UnitsPerPixel())) : 0;
-    place_arrow(side, (O - side) * 0.5f, Hr);
 }
 
 void kplGui3dTavRowProController::place_timer(float side, float x, float Hr) {
@@ -744,7 +725,7 @@ void kplGui3dTavRowProController::place_part(Part which) {
         if (which == Part::Arrow || which == Part::Timer) place_margin_parts(Hr);
         return;
     }
-    if (which == Part::Arrow) place_arrow_in(O, Hr);
+    if (which == Part::Arrow) place_arrow(O, Hr);
     if (which == Part::Timer) {
         if (m_parts.style == static_cast<int>(EStyle::IconStyle))
             place_icon_timer(W, Hr);
@@ -814,7 +795,7 @@ void kplGui3dTavRowProController::layout_icon(float W, float Hr, float H) {
     laid_out(EStyle::IconStyle, W, Hr);
     place_icon_bar(Part::Feedback, W, Hr);
     place_icon_bar(Part::Confirm, W, Hr);
-    place_arrow_in(m_parts.O, Hr);
+    place_arrow(m_parts.O, Hr);
     place_icon_timer(W, Hr);
 
     place_separator(W, Hr);
@@ -881,7 +862,7 @@ void kplGui3dTavRowProController::layout_summary(float W, float Hr, float H) {
     laid_out(EStyle::SummaryStyle, W, Hr);
     place_bar(Part::Feedback, 0.01f, Hr);
     place_bar(Part::Confirm, 0.01f, Hr);
-    place_arrow_in(m_parts.O, Hr);
+    place_arrow(m_parts.O, Hr);
     place_timer(m_parts.O, 0, Hr);
     place_separator(W, Hr);
 

@@ -60,10 +60,6 @@ public:
     // where a row puts a value text that fills the icon-style square, so that the feedback
     // and confirm-action rings drawn over the whole square never cover it.
     static constexpr float kFrontOfParts = -0.011f;
-    // The smallest side of the sub-menu arrow's square, in screen pixels: its chevron (the
-    // middle third of the square across, three fifths of it high) stands about 19 pixels
-    // high. Sized to the margin alone it was a speck on a low screen.
-    static constexpr float kArrowPixels = 32;
 
     kplGui3dTavRowProController();
     ~kplGui3dTavRowProController() override;
@@ -237,11 +233,7 @@ private:
     void place_part(Part which);
     void place_bar(Part which, float width, float Hr);
     void place_icon_bar(Part which, float W, float Hr);
-    // The arrow's square `side` wide with its left edge at `x`, centred in the row's height.
-    void place_arrow(float side, float x, float Hr);
-    // The arrow in a box `O` wide at the row's edge: its square as wide as the box, three
-    // quarters of it where that still keeps kArrowPixels.
-    void place_arrow_in(float O, float Hr);
+    void place_arrow(float O, float Hr);
     // The clock's square `side` wide with its left edge at `x`.
     void place_timer(float side, float x, float Hr);
     void place_icon_timer(float W, float Hr);
@@ -252,7 +244,7 @@ private:
     void place_separator(float W, float Hr);
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
     // The label's offset from the left edge in row style, with or without the clock (the
-    // sub-menu arrow, where shown alone, takes its own square's room).
+    // sub-menu arrow, where shown, takes the clock's room).
     float label_margin(bool timed) const;
     // The label's world scale across (1 where it has none).
     float label_scale() const;
@@ -265,9 +257,6 @@ private:
     // the glyph starts at the row's margin); the arrow and the clock placed in the margin.
     float clock_square() const;
     float clock_x() const;
-    // In row style: the arrow's square, as wide as the row's margin and never under
-    // kArrowPixels on the screen; its chevron starts at the row's margin.
-    float arrow_square() const;
     void place_margin_parts(float Hr);
     void apply_hidden_and_disabled();
 

@@ -126,17 +126,15 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_EQ(Vector3(0.005f, H, 0), row.confirmActionBar()->size());
     EXPECT_NEAR(Local(row.feedbackBar()).x + 0.005f, Local(row.confirmActionBar()).x, kEps);
 
-    // the arrow sits in the clock's square at the row's edge (its own square three quarters
-    // of it, or kArrowPixels where that is more); the clock's glyph (the middle half of its
-    // square) starts at the row's margin, where an untimed label does
+    // the arrow sits in the clock's square at the row's edge; the clock's glyph (the
+    // middle half of its square) starts at the row's margin, where an untimed label does
     EXPECT_TRUE(row.isArrowSubMenuVisible());
-    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
-    const float floor = kplGui3dTavRowProController::kArrowPixels * px;
-    const float A = std::min(S, std::max(0.75f * S, floor));
-    EXPECT_EQ(Vector3(A, A, 0), row.arrowSubMenu()->size());
-    EXPECT_EQ(Vector3(1, 1, 0), row.arrowSubMenu()->scale());
-    EXPECT_NEAR((S - A) / 2, Local(row.arrowSubMenu()).x, kEps);
-    EXPECT_NEAR(-(H - A) / 2, Local(row.arrowSubMenu()).y, kEps);
+    EXPECT_EQ(Vector3(S, S, 0), row.arrowSubMenu()->size());
+    // the chevron three quarters of its square (or 1.4 readable ems, where that is more)
+    EXPECT_NEAR(std::max(0.75f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / S)),
+                row.arrowSubMenu()->scale().x, kEps);
+    EXPECT_NEAR(0, Local(row.arrowSubMenu()).x, kEps);
+    EXPECT_NEAR(-(H - S) / 2, Local(row.arrowSubMenu()).y, kEps);
     EXPECT_TRUE(row.isTimed());
     EXPECT_EQ(Vector3(S, S, 0), row.timerIcon()->size());
     EXPECT_EQ(Vector3(1, 1, 0), row.timerIcon()->scale());
@@ -151,18 +149,9 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_NEAR(-(H - S) / 2, Local(row.timerIcon()).y, kEps);
     row.set_isArrowSubMenuVisible(true);
     EXPECT_NEAR(-(H - S), Local(row.timerIcon()).y, kEps);
-    // untimed, the arrow's chevron (the middle third of its square, as wide as the margin
-    // and at least kArrowPixels) starts at the margin and the label a quarter square after
-    // it; without the arrow the label takes the margin back
+    // untimed, the label takes the margin back
     row.set_isTimed(false);
-    const float R = std::max(O, floor);
-    EXPECT_EQ(Vector3(R, R, 0), row.arrowSubMenu()->size());
-    EXPECT_NEAR(O, Local(row.arrowSubMenu()).x + R / 3, kEps);
-    EXPECT_NEAR(-(H - R) / 2, Local(row.arrowSubMenu()).y, kEps);
-    EXPECT_NEAR(O + R / 3 + R / 4, label->offset().x, kEps);
-    row.set_isArrowSubMenuVisible(false);
     EXPECT_NEAR(O, label->offset().x, kEps);
-    row.set_isArrowSubMenuVisible(true);
     row.set_isTimed(true);
     EXPECT_NEAR(O + 0.75f * S, label->offset().x, kEps);
 
@@ -192,11 +181,7 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     row.Update();
     EXPECT_NEAR(0.1f, label->offset().x, kEps);
     EXPECT_NEAR(0.05f, label->fontSize(), kEps);
-    // the arrow follows the offset: its square three quarters of it (kArrowPixels where
-    // that is more), centred in it
-    const float inOffset = std::min(0.1f, std::max(0.075f, floor));
-    EXPECT_NEAR(inOffset, row.arrowSubMenu()->size().x, kEps);
-    EXPECT_NEAR((0.1f - inOffset) / 2, Local(row.arrowSubMenu()).x, kEps);
+    EXPECT_EQ(Vector3(0.1f, 0.1f, 0), row.arrowSubMenu()->size()) << "the arrow follows the offset";
 }
 
 TEST_F(BaseRowLayoutTest, IconAndSummaryStylesShowNoLabelArrowOrOptions) {

@@ -88,23 +88,17 @@ protected:
         EXPECT_GE(m_timed->text()->textBounds().min().x, glyph + side / 2 + side / 8);
     }
 
-    // The sub-menu arrow reads (its square at least kArrowPixels on the screen, the chevron
-    // about 19 pixels high; sized to the margin alone it was a speck of 4 by 8 pixels on a
-    // landscape screen), its chevron (the middle third of the square) starts at the row's
-    // margin, where the plain rows' labels start, so it keeps off the screen's edge, and
-    // the label stands clear of it.
+    // The sub-menu arrow reads (its square at least 1.4 readable ems, the glyph about four
+    // fifths of one; at half the margin it was a speck on a landscape screen) and stands in
+    // the label's margin, clear of the label.
     void ExpectAReadableArrowBesideTheLabel() const {
         ASSERT_NE(m_arrow, nullptr);
-        ASSERT_NE(m_plain, nullptr);
         const kplGui3dMesh* arrow = m_arrow->arrowSubMenu();
         ASSERT_NE(arrow, nullptr);
-        const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
         const float drawn = arrow->size().x * arrow->scale().x;
-        EXPECT_GE(drawn, kplGui3dTavRowProController::kArrowPixels * px * 0.999f);
-        const float left = list->transform().position().x;
-        const float square = arrow->gameObject()->transform().position().x + (arrow->size().x - drawn) / 2;
-        EXPECT_NEAR(square + drawn / 3 - left, m_plain->text()->offset().x, 1e-4f);
-        EXPECT_GE(m_arrow->text()->textBounds().min().x, square + 2 * drawn / 3);
+        EXPECT_GE(drawn, 1.4f * vnUtility::ReadableFontSize() * 0.999f);
+        const float right = arrow->gameObject()->transform().position().x + (arrow->size().x + drawn) / 2;
+        EXPECT_GE(m_arrow->text()->textBounds().min().x, right);
     }
 
     engine::SceneObject* list = nullptr;
