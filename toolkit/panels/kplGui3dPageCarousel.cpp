@@ -281,11 +281,10 @@ void kplGui3dPageCarousel::update_presentation() {
     const float px = UnitsPerPixel();
     const int n = tabsCount();
     if (n > 0) {
-        // marks of the strip's height, at least kMarkPixels across, with half as much again
-        // of room below them as their strip is high (at least a mark's size), so they stand
-        // off the screen's edge; in a carousel hardly higher than that, centred in it
+        // marks of the strip's height, at least kMarkPixels across, centred in the band the
+        // pages leave free below them (three strips high), or in the carousel if it is lower
         const float d = std::max(h, kMarkPixels * px);
-        const float below = std::min(std::max(1.5f * h, d), std::max((H - d) / 2, 0.0f));
+        const float below = std::max((std::min(3 * h, H) - d) / 2, 0.0f);
         const float w = W / static_cast<float>(n);
         const float f = d > 0 ? w / d : 1;
         const float z = m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition().z : 0;

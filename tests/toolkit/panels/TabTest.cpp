@@ -139,8 +139,8 @@ TEST_F(TabTest, TheStripSitsAboveTheLowerEdgeAndThePagesGetTheAreaAboveIt) {
     EXPECT_NEAR(0.25f, t.tab(1)->item()->size().x, 1e-6);
     EXPECT_NEAR(h, t.tab(1)->item()->size().y, 1e-6);
     EXPECT_NEAR(0.25f, t.tab(1)->item()->transform()->localPosition().x, 1e-6);
-    // half a strip's height again below the marks, off the screen's edge
-    EXPECT_NEAR(-(0.4f - 2.5f * h), t.tab(1)->item()->transform()->localPosition().y, 1e-6);
+    // centred in the band of three strips the pages leave free
+    EXPECT_NEAR(-(0.4f - 2 * h), t.tab(1)->item()->transform()->localPosition().y, 1e-6);
     EXPECT_NEAR(1 - 0.4f, t.nextButton()->item()->transform()->localPosition().x, 1e-6);
 
     // each mark is the skin's disc on a square of the strip's height
@@ -266,7 +266,7 @@ protected:
 
 } // namespace
 
-TEST_F(LowScreenTabTest, MarksAndArrowGlyphsKeepAReadableSizeAndTheMarksAMarginBelow) {
+TEST_F(LowScreenTabTest, MarksAndArrowGlyphsKeepAReadableSizeAndTheMarksStandCentredBelowThePages) {
     auto& t = Make<kplGui3dTabPro>("tabs");
     const float H = 0.15f; // 54 pixels, as under a year calendar
     Place(*t.item(), -0.5f, 0.5f, 1, H);
@@ -279,8 +279,11 @@ TEST_F(LowScreenTabTest, MarksAndArrowGlyphsKeepAReadableSizeAndTheMarksAMarginB
     const float d = mark.mesh()->size().y * mark.mesh()->scale().y;
     EXPECT_NEAR(12 * px, d, 1e-5) << "a mark 12 pixels across";
     EXPECT_NEAR(d, mark.mesh()->size().x * mark.mesh()->scale().x, 1e-5) << "round";
-    const float bottom = -mark.transform()->localPosition().y + mark.size().y;
-    EXPECT_GE(H - bottom, d - 1e-5f) << "at least a mark's size off the lower edge";
+    const float top = -mark.transform()->localPosition().y;
+    const float bottom = top + mark.size().y;
+    const float pages = t.visibleSize().y; // the pages end there
+    EXPECT_NEAR(top - pages, H - bottom, 1e-5) << "as far from the pages as from the lower edge";
+    EXPECT_GE(H - bottom, 7 * px) << "off the lower edge";
     for (kplIGui3dButtonProController* arrow : {t.prevButton(), t.nextButton()}) {
         const kplIGui3dItem& item = *arrow->item();
         EXPECT_GE(item.size().y, 44 * px) << "a tap target a finger finds";
