@@ -37,7 +37,9 @@ protected:
             points.emplace_back(t, 10 + 22 * std::sin(6.2832 * t + phase));
         }
         ChartModel model;
-        model.AddChartItem(std::make_shared<ChartLineModel>(points, -20, 40));
+        auto line = std::make_shared<ChartLineModel>(points, -20, 40);
+        line->Lines()->setRGBAColor("F0A030FF"); // the demo chart's orange
+        model.AddChartItem(line);
         auto& chart = Make<kplGui3dChartPro>((std::string(type) + "_line").c_str());
         const engine::Vector2 share = axes.scaleAxis();
         Place(*chart.item(), x + w * (1 - share.x), y, w * share.x, h * share.y);
