@@ -1,9 +1,9 @@
 // Headless screens of the scene chrome made by the widget factory: the log monitor with
 // twenty lines (one of them long enough to wrap) and the web-page frame with a title
 // too long for its bar, showing a weather station's page under it through the web view
-// (the program's own X server and web engine, the page served on loopback); and of two of its sample widgets that no screen of the app opens,
-// the classic pop-up list (its first rows, the pulse rows) and the radial menu; upright
-// and on a landscape screen.
+// (the program's own X server and web engine, the page served on loopback); and of two of its sample widgets that no
+// screen of the app opens, the classic pop-up list (its first rows, the pulse rows) and the radial menu; upright and on
+// a landscape screen.
 #include "tests/support/HttpStub.h"
 #include "tests/support/SampleWebPages.h"
 #include "tests/support/web/ScreenWebView.h"
@@ -16,8 +16,8 @@
 #include "services/WebPageManager.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dFloatMenuProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
