@@ -6,12 +6,14 @@
 // scenes run bounded with the overlays of --overlay, and their bad options are refused;
 // the camera scene plays its stream through the video module.
 // The web-page kiosk (tav --scene web_page_main) says on its screen that pages cannot be
-// shown in a headless run, and shows the page of --url under an X server of the test's
-// own with --web-view; there the gallery's web-page frame shows its built-in page.
+// shown in a headless run, and shows the page of --url (a building's overview served on
+// loopback) under an X server of the test's own with --web-view; there the gallery's
+// web-page frame shows its built-in page.
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/SampleWebPages.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/RefusedAddress.h"
@@ -83,7 +85,7 @@ TEST_F(EntryScenesRunTest, FactoryGalleryShowsOneWidgetOfEachSizeClass) {
 TEST_F(EntryScenesRunTest, TheKioskWithoutAWebViewSaysThatPagesCannotBeShown) {
     for (const auto& [size, suffix] : kSizes) {
         SCOPED_TRACE(size);
-        const std::string name = std::string("web_page_main_") + suffix + ".png";
+        const std::string name = std::string("web_page_main_notice_") + suffix + ".png";
         const fs::path shot = dir / name;
         const auto run = Run(
             {"--scene", "web_page_main", "--headless", "--frames", "5", "--size", size, "--screenshot", shot.string()});
@@ -93,20 +95,17 @@ TEST_F(EntryScenesRunTest, TheKioskWithoutAWebViewSaysThatPagesCannotBeShown) {
     }
 }
 
-// The kiosk under an X server of the test's own: the page of --url, served on loopback,
-// fills the screen through the web view, and the null view's notice is gone.
+// The kiosk under an X server of the test's own: the page of --url, a building's overview
+// served on loopback, fills the screen through the web view, and the null view's notice
+// is gone.
 TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
     const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
     if (!display.ok()) GTEST_SKIP() << "no X server for the web engine: " << display.why();
     tavtest::HttpStub pages;
-    pages.Answer(
-        "/board", 200,
-        "<!doctype html><html><body style='margin:0;background:#1e5aa0;color:#ffffff;font:48px sans-serif'>"
-        "<div style='background:#f0b400;height:25vh'></div><p style='margin:40px'>Hall board</p></body></html>",
-        "text/html");
+    pages.Answer("/board", 200, tavtest::BuildingDashboardPage(), "text/html");
     for (const auto& [size, suffix] : kSizes) {
         SCOPED_TRACE(size);
-        const std::string name = std::string("web_page_main_page_") + suffix + ".png";
+        const std::string name = std::string("web_page_main_") + suffix + ".png";
         const fs::path shot = dir / name;
         const fs::path script = dir / "kiosk.script";
         {

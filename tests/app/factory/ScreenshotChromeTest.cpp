@@ -1,19 +1,29 @@
 // Headless screens of the scene chrome made by the widget factory: the log monitor with
 // twenty lines (one of them long enough to wrap) and the web-page frame with a title
-// too long for its bar; and of two of its sample widgets that no screen of the app opens,
-// the classic pop-up list (its first rows, the pulse rows) and the radial menu; upright
-// and on a landscape screen.
+// too long for its bar, showing a weather station's page under it through the web view
+// (the program's own X server and web engine, the page served on loopback); and of two of its sample widgets that no
+// screen of the app opens, the classic pop-up list (its first rows, the pulse rows) and the radial menu; upright and on
+// a landscape screen.
+#include "tests/support/HttpStub.h"
+#include "tests/support/SampleWebPages.h"
+#include "tests/support/web/ScreenWebView.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "services/WebPageManager.h"
 #include "services/vnFactory.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dFloatMenuProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace widgets_test;
@@ -25,6 +35,7 @@ protected:
     void TearDown() override {
         vnFactoryCreators::Uninstall();
         WidgetsScreenTest::TearDown();
+        tavtest::StopScreenWebView();
     }
     bool Start(int width, int height) {
         std::string error;
@@ -45,6 +56,18 @@ protected:
         const char* suffix;
     };
     static constexpr Size kSizes[] = {{1080, 1920, "1080x1920"}, {1280, 720, "1280x720"}};
+
+    // The frame's area under its bar, in screen pixels from the top-left corner.
+    static engine::Rect PageArea(const kplIGui3dTavWebPageProController& frame) {
+        const engine::Camera* camera = kpl::Stage::Gui::System::mainCamera()->camera();
+        const engine::Bounds b = frame.item()->bounds();
+        const float bar = vnUtility::CalculateHeightRow(0);
+        const engine::Vector3 topLeft = camera->WorldToScreenPoint({b.min().x, b.max().y - bar, b.center().z});
+        const engine::Vector3 bottomRight = camera->WorldToScreenPoint({b.max().x, b.min().y, b.center().z});
+        const float height = static_cast<float>(engine::Screen::height());
+        return {topLeft.x, height - topLeft.y, std::max(0.0f, bottomRight.x - topLeft.x),
+                std::max(0.0f, topLeft.y - bottomRight.y)};
+    }
 };
 
 } // namespace
@@ -67,16 +90,30 @@ TEST_F(ScreenshotChromeTest, LogMonitorWithTwentyLines) {
 }
 
 TEST_F(ScreenshotChromeTest, WebPageFrameWithALongTitle) {
+    tavtest::HttpStub pages;
+    pages.Answer("/garden", 200, tavtest::WeatherStationPage(), "text/html");
     for (const Size& s : kSizes) {
         SCOPED_TRACE(s.suffix);
         if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        std::string why;
+        if (!tavtest::StartScreenWebView(&why)) GTEST_SKIP() << why;
         kplIGui3dTavWebPageProController* page = vnFactory::CreateWebPage("_backWebPage").get();
         page->set_title("Weather station of the garden house, with the forecast of the whole week");
         Frames(2, 0.05);
+        auto* manager = engine::SceneObject::Create("pages")->AddComponent<WebPageManager>();
+        manager->SetInsets(PageArea(*page));
+        manager->Load(pages.Url("/garden"), engine::Color::white(), true);
+        ASSERT_TRUE(tavtest::WaitForPage(manager->webPage(), [this] {
+            Frames(1, 0.05);
+            engine::RenderPipeline::RenderFrame();
+        })) << "the page was never drawn";
+        EXPECT_TRUE(manager->loadFailure().empty()) << manager->loadFailure();
         Check(std::string("chrome_web_page_") + s.suffix + ".png");
+        manager->vnDestroy();
         TearDown();
         SetUp();
     }
+    EXPECT_FALSE(pages.requests().empty());
 }
 
 TEST_F(ScreenshotChromeTest, ClassicPopUpList) {

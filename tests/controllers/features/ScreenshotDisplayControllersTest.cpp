@@ -3,7 +3,9 @@
 // info-colour tile, an info-text row in both states, bar-graph rows in Square and Circle,
 // a letter-boxed image without and with its selected picture shown, and a custom widget
 // drawing a decoded PNG from its server value; a dynamic web page in a build without a
-// web view, as a list row and as a box on a plan.
+// web view, as a list row and as a box on a plan; and a dynamic web page showing a weather
+// station's page in its box on a plan through the web view (the program's own X server
+// and web engine, the page served on loopback).
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
 #include "controllers/features/barGraphMVController.h"
@@ -13,12 +15,18 @@
 #include "controllers/features/infoMVController.h"
 #include "controllers/features/infoTextMVController.h"
 #include "engine/WebView.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
+#include "services/WebPageManager.h"
+#include "services/vnIMainController.h"
 #include "services/vnThread.h"
+#include "services/vnWebLoader.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/SampleWebPages.h"
 #include "tests/support/VideoFixtures.h"
+#include "tests/support/web/ScreenWebView.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -31,7 +39,9 @@
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoProController.h"
 
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -39,6 +49,22 @@ using namespace controllers_test;
 using Style = kplGui3dItemEVisualStyle;
 
 namespace {
+
+// The main controller with the app's web page manager.
+class WebMainController final : public vnIMainController {
+public:
+    std::string randomAppID() const override { return "app-1"; }
+    kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager() const override { return nullptr; }
+    kpl::Stage::ResourcesManager* resources() const override { return nullptr; }
+    engine::Color32 homeButtonColorA() const override { return {}; }
+    void set_homeButtonColorA(engine::Color32) override {}
+    engine::Color32 homeButtonColorB() const override { return {}; }
+    void set_homeButtonColorB(engine::Color32) override {}
+    void coManagerHomeButton(bool, float) override {}
+    WebPageManager* webPageManager() const override { return manager; }
+
+    WebPageManager* manager = nullptr;
+};
 
 class ScreenshotDisplayControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest> {
 protected:
@@ -52,8 +78,10 @@ protected:
         controllers.clear();
         EXPECT_TRUE(vnThread::WaitForWorkers(std::chrono::seconds(10)));
         dynamicWebPageMVController::set_probeClock(nullptr);
+        vnUtility::set_tav_model(nullptr);
         vnFactoryCreators::Uninstall();
         CommandRowFixture::TearDown();
+        tavtest::StopScreenWebView();
     }
     template <class Row>
     Row* Placed(Row* row, const char* label, float x, float y, float w, float h, Style style = Style::RowStyle) {
@@ -234,6 +262,45 @@ protected:
             EXPECT_LE(text.max().y, box.max().y);
         }
     }
+    // A dynamic web page through the web view, as a box on a plan `W` wide and `rows` rows
+    // high from the view's top: the weather station's page fills the box once drawn. The
+    // probe (on a clock that stands still) finds the page answering and loads it again
+    // once; the shot is taken after that load has drawn.
+    void ShowWebPageInABox(float W, int rows) {
+        webMain.manager = engine::SceneObject::Create("main")->AddComponent<WebPageManager>();
+        vnUtility::set_tav_model(&webMain);
+        stub.Answer("/garden", 200, tavtest::WeatherStationPage(), "text/html");
+        dynamicWebPageMVController::set_probeClock(&probeClock);
+        const float R = RowH();
+        pages[0].name = "Garden weather";
+        pages[0].set_urls({stub.Url("/garden")});
+        auto* row = vnFactory::CreateRow("page").get();
+        row->item()->set_eVisualStyle(Style::IconStyle);
+        Place(*row->item(), -W / 2, 0.95f, W, static_cast<float>(rows) * R);
+        row->text()->set_text(pages[0].name);
+        controllers.push_back(std::make_unique<dynamicWebPageMVController>(&pages[0], &tav, row, nullptr));
+        row->Update();
+        auto& page = static_cast<dynamicWebPageMVController&>(*controllers.back());
+        const auto frame = [this] {
+            Frames(1, 0.05);
+            engine::RenderPipeline::RenderFrame();
+        };
+        // the probe's one pass reported and its address taken from the queue
+        const auto probed = [&] {
+            std::lock_guard lock(page.webPageQueue()->mutex);
+            return page.web()->lastActiveIndex() == 0 && page.webPageQueue()->pages.empty();
+        };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!probed()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "the probe never reported the page";
+            frame();
+        }
+        ASSERT_TRUE(tavtest::WaitForPage(webMain.manager->webPage(), frame)) << "the page was never drawn";
+        EXPECT_TRUE(webMain.manager->loadFailure().empty()) << webMain.manager->loadFailure();
+        auto* base = dynamic_cast<kplGui3dTavRowProController*>(page.row());
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->notice(), "");
+    }
     static IconModel SheetIcon(const char* name) {
         const kplIGui3dSkinPro& skin = Skin();
         const engine::Vector4 cell = skin.tavIcons()->Get(name);
@@ -259,6 +326,7 @@ protected:
     SG::DynamicWebPage pages[2]{SG::DynamicWebPage{&scene}, SG::DynamicWebPage{&scene}};
     tavtest::HttpStub stub;
     platform::FakeClock probeClock;
+    WebMainController webMain;
     std::vector<std::unique_ptr<IBaseMVController>> controllers;
 };
 
@@ -284,12 +352,30 @@ TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageWithoutAWebViewSaysSoUpr
     if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     vnUtility::set_textMeshesLocale("en-US");
     LayWebPages(1.05f);
-    Check("controllers_dynamic_web_page_1080x1920.png");
+    Check("controllers_dynamic_web_page_notice_1080x1920.png");
 }
 
 TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageWithoutAWebViewSaysSoLandscape) {
     if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     vnUtility::set_textMeshesLocale("en-US");
     LayWebPages(1.6f);
+    Check("controllers_dynamic_web_page_notice_1280x720.png");
+}
+
+TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageShowsItsPageInItsBoxUpright) {
+    if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    std::string why;
+    if (!tavtest::StartScreenWebView(&why)) GTEST_SKIP() << why;
+    vnUtility::set_textMeshesLocale("en-US");
+    ShowWebPageInABox(1.05f, 9);
+    Check("controllers_dynamic_web_page_1080x1920.png");
+}
+
+TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageShowsItsPageInItsBoxLandscape) {
+    if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    std::string why;
+    if (!tavtest::StartScreenWebView(&why)) GTEST_SKIP() << why;
+    vnUtility::set_textMeshesLocale("en-US");
+    ShowWebPageInABox(3.0f, 8);
     Check("controllers_dynamic_web_page_1280x720.png");
 }
