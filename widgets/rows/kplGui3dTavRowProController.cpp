@@ -267,8 +267,9 @@ void kplGui3dTavRowProController::set_keepsArrowRoom(bool keep) {
 }
 
 void kplGui3dTavRowProController::ShareLabelStart(const std::vector<kplGui3dTavRowProController*>& rows) {
-    const bool any = std::any_of(rows.begin(), rows.end(),
-                                 [](const kplGui3dTavRowProController* row) { return row && row->isArrowSubMenuVisible(); });
+    const bool any = std::any_of(rows.begin(), rows.end(), [](const kplGui3dTavRowProController* row) {
+        return row && row->isArrowSubMenuVisible();
+    });
     for (kplGui3dTavRowProController* row : rows)
         if (row) row->set_keepsArrowRoom(any);
 }
@@ -309,7 +310,8 @@ float kplGui3dTavRowProController::label_margin(bool timed) const {
     // arrow's room for its list's sake too.
     if (m_ignoreTextOffset) return margin;
     if (timed) return margin + 0.75f * clock_square();
-    if (IsActive(m_arrowSubMenu.get()) || m_keepsArrowRoom) return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
+    if (IsActive(m_arrowSubMenu.get()) || m_keepsArrowRoom)
+        return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
     return margin;
 }
 
