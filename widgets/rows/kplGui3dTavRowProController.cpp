@@ -258,6 +258,22 @@ void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
     }
 }
 
+void kplGui3dTavRowProController::set_keepsArrowRoom(bool keep) {
+    if (m_keepsArrowRoom == keep) return;
+    const float margin = label_margin(TimerShown(m_timerIcon.get()));
+    m_keepsArrowRoom = keep;
+    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin(TimerShown(m_timerIcon.get())))
+        update_presentation();
+}
+
+void kplGui3dTavRowProController::ShareLabelStart(const std::vector<kplGui3dTavRowProController*>& rows) {
+    const bool any = std::any_of(rows.begin(), rows.end(), [](const kplGui3dTavRowProController* row) {
+        return row && row->isArrowSubMenuVisible();
+    });
+    for (kplGui3dTavRowProController* row : rows)
+        if (row) row->set_keepsArrowRoom(any);
+}
+
 bool kplGui3dTavRowProController::isRequiredField() const { return isFeedbackBarVisible(); }
 void kplGui3dTavRowProController::set_isRequiredField(bool required) {
     // a bar never made shows nothing and has the skin's colour when it is made
@@ -290,10 +306,12 @@ float kplGui3dTavRowProController::label_margin(bool timed) const {
     // untimed row's label starts, at the row's margin, and the label follows a quarter
     // square after the glyph, so the clock neither sits on the screen's edge nor crowds
     // the name. The sub-menu arrow's glyph stands in the margin alone: where the margin is
-    // too narrow for it, the margin is two readable ems wide.
+    // too narrow for it, the margin is two readable ems wide, on a row that keeps the
+    // arrow's room for its list's sake too.
     if (m_ignoreTextOffset) return margin;
     if (timed) return margin + 0.75f * clock_square();
-    if (IsActive(m_arrowSubMenu.get())) return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
+    if (IsActive(m_arrowSubMenu.get()) || m_keepsArrowRoom)
+        return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
     return margin;
 }
 

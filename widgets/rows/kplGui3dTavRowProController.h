@@ -113,6 +113,13 @@ public:
     void set_isConfirmActionBarVisible(bool visible) override;
     bool isArrowSubMenuVisible() const override;
     void set_isArrowSubMenuVisible(bool visible) override;
+    // A row without the sub-menu arrow keeps the arrow's room before its label, so that
+    // its label starts where those of the rows with an arrow in the same list start.
+    bool keepsArrowRoom() const { return m_keepsArrowRoom; }
+    void set_keepsArrowRoom(bool keep);
+    // The rows of one list start their labels at one x: where any of them shows the
+    // sub-menu arrow, every one keeps the arrow's room; where none does, none keeps it.
+    static void ShareLabelStart(const std::vector<kplGui3dTavRowProController*>& rows);
     bool isRequiredField() const override;
     void set_isRequiredField(bool required) override;
     float PercentualAreaRegion() const override { return m_percentualAreaRegion; }
@@ -288,6 +295,7 @@ private:
     bool m_isHide = true;
     bool m_isOnAnimation = false;
     bool m_ignoreTextOffset = false;
+    bool m_keepsArrowRoom = false;
     bool m_ignoreOptions = false;
     bool m_forceCircleBackground = false;
     bool m_letterBoxFeedbackBar = false;

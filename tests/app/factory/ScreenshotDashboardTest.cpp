@@ -1,6 +1,6 @@
 // Headless screens of the dashboard's server column made by the app's widget factory,
 // compared with their reviewed references: the column alone with three saved
-// connections, three row heights wide at the left edge, and its connection editor and
+// connections, the open one marked, three row heights wide at the left edge, and its connection editor and
 // settings page over the whole view while the column is narrow, upright and on a
 // landscape screen.
 #include "tests/app/factory/ConnectionTestSupport.h"
@@ -80,6 +80,8 @@ TEST_F(ScreenshotDashboardTest, TheColumnWithThreeSavedConnections) {
         SCOPED_TRACE(Size(s.w, s.h));
         if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         auto& c = NewColumn();
+        // as the dashboard leaves it at start: logged in to its only favourite, the open one
+        c.set_currentConnection("Office");
         Check("dashboard_column_" + Size(s.w, s.h) + ".png");
         CheckControl(*c.item(), "dashboard_column_alone_" + Size(s.w, s.h) + ".png");
         TearDown();

@@ -1,9 +1,10 @@
 #pragma once
 // Pieces of the list-container tests: a small icon tile behind the icon widget's
 // interface (a panel button with a picture of the skin's general sheet in its upper part
-// and its caption right under the picture, as the icon widget lays them out; the picture takes the selection colour
-// while the tile's state is on), the factory's icon slots filled with it, an app area and row height of the test's
-// choice, and the view's edges.
+// and its caption right under the picture, as the icon widget lays them out; the picture
+// takes the selection colour and the caption the current-choice colour while the tile's
+// state is on), the factory's icon slots filled with it, an app area and row height of the
+// test's choice, and the view's edges.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/Component.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace containers_test {
@@ -85,6 +87,11 @@ public:
             mesh->Update();
         }
         if (t) {
+            // the caption in the current-choice colour while on, as the app's icon marks it
+            if (!m_captionColor) m_captionColor = t->color();
+            const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+            t->set_color(on && skin ? kplGui3dPanelParts::CurrentChoiceColor(*skin, skin->backgroundColor())
+                                    : *m_captionColor);
             t->set_containerSize({size.x, size.y, 0});
             t->transform()->set_localPosition({size.x / 2, -0.75f * m_square - caption, -0.002f});
             if (engine::SceneObject* obj = t->gameObject(); obj && withoutText) obj->set_active(false);
@@ -127,6 +134,7 @@ public:
     int updates = 0;
     float m_square = 0;
     float m_caption = 0;
+    std::optional<engine::Color> m_captionColor;
 };
 
 class TestTile final : public engine::Component {

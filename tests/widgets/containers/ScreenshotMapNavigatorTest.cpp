@@ -130,16 +130,18 @@ protected:
         nav.set_backgroundColor({210, 212, 218, 255});
         nav.set_zoomableAreaSize({1600, 900});
         nav.set_aspectRatio(1600.0f / 900);
-        // the entries and the tabs wear pictures of their own (of the test tiles' sheet), so that
-        // each bar's current item reads as its own and not as the other bar's disagreeing
-        const std::pair<const char*, int> entries[] = {{"Home", 1}, {"Media", 5}, {"Garden", 12}};
+        // the entries and the tabs wear pictures of their own (of the test tiles' sheet), the
+        // entries their names too: the open entry and, of its tabs, the one whose plan is shown
+        // read as one path; none of the entries wears the home button's house, and the lights
+        // tab wears a sun, not a switch, which lit would read as one turned on
+        const std::pair<const char*, int> entries[] = {{"Media", 5}, {"Night", 3}, {"Info", 8}};
         for (const auto& [name, icon] : entries) nav.addItem(MakeTile(name, icon).get(), EComponentType::MainList);
-        const std::pair<const char*, int> tabs[] = {{"Lights", 10}, {"Cameras", 6}, {"Settings", 4}};
+        const std::pair<const char*, int> tabs[] = {{"Lights", 12}, {"Cameras", 6}, {"Settings", 4}};
         for (const auto& [name, icon] : tabs) nav.addItem(MakeTile(name, icon).get(), EComponentType::TabList);
-        nav.set_isSubMenuTextVisible(false);
-        nav.set_isBarMenuTextVisible(false);
-        nav.set_lastMainIconClicked(1); // the home entry and the cameras tab (by their icon ids)
-        nav.set_lastTabIconClicked(6);
+        nav.set_isSubMenuTextVisible(false); // the tabs' glyphs alone: their captions would sit on the edge
+        nav.set_isBarMenuTextVisible(true);
+        nav.set_lastMainIconClicked(3); // the night entry and its lights tab, whose lamps the plan shows
+        nav.set_lastTabIconClicked(12);
         nav.set_tabImage(PlanPicture());
         nav.SetZoomableAreaSize({1600.0f / 900, 1, 0});
         const float spots[][2] = {{0.2f, 0.3f}, {0.6f, 0.2f}, {0.55f, 0.7f}};

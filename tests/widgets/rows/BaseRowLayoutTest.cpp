@@ -184,6 +184,45 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_EQ(Vector3(0.1f, 0.1f, 0), row.arrowSubMenu()->size()) << "the arrow follows the offset";
 }
 
+// Where the margin is too narrow for the arrow, a row with one starts its label further in;
+// the rows of one list then share that start, those without an arrow keeping its room, and
+// a list without arrows keeps the plain margin.
+TEST_F(BaseRowLayoutTest, RowsOfOneListStartTheirLabelsAtOneXWhereSomeShowTheArrow) {
+    vnUtility::set_scaleFactor(1);
+    // rows low enough that 0.4 of their height is under two readable ems
+    vnUtility::set_scaleFactor(3 * vnUtility::ReadableFontSize() / vnUtility::CalculateHeightRow(0));
+    H = RowH();
+    const float O = 0.4f * H, widened = 2 * vnUtility::ReadableFontSize();
+    ASSERT_LT(O, widened);
+    struct Case {
+        std::vector<bool> arrows;
+        float start;
+    } cases[] = {{{true, false, true}, widened}, {{false, true}, widened}, {{false, false}, O}};
+    for (const Case& c : cases) {
+        std::vector<kplGui3dTavRowProController*> rows;
+        for (bool arrow : c.arrows) {
+            kplGui3dTavRowProController& row = NewRow();
+            row.set_isArrowSubMenuVisible(arrow);
+            rows.push_back(&row);
+        }
+        kplGui3dTavRowProController::ShareLabelStart(rows);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_NEAR(c.start, rows[i]->textItem()->offset().x, kEps) << i;
+            rows[i]->Update();
+            EXPECT_NEAR(c.start, rows[i]->textItem()->offset().x, kEps) << i << " laid out again";
+        }
+    }
+    // the arrow taken off every row gives the plain margin back to all of them
+    auto& row = NewRow();
+    row.set_isArrowSubMenuVisible(true);
+    auto& plain = NewRow();
+    kplGui3dTavRowProController::ShareLabelStart({&row, &plain});
+    row.set_isArrowSubMenuVisible(false);
+    kplGui3dTavRowProController::ShareLabelStart({&row, &plain});
+    EXPECT_NEAR(O, row.textItem()->offset().x, kEps);
+    EXPECT_NEAR(O, plain.textItem()->offset().x, kEps);
+}
+
 TEST_F(BaseRowLayoutTest, IconAndSummaryStylesShowNoLabelArrowOrOptions) {
     for (EStyle style : {EStyle::IconStyle, EStyle::SummaryStyle}) {
         SCOPED_TRACE(ToString(style));
