@@ -284,7 +284,8 @@ TEST_F(MainListTest, CaptionsFollowTheHideTextFlags) {
 }
 
 // Folded, the bar is one row wide: the icon widgets' captions rise to the readable size
-// (a word wider than the bar less a margin a little less), wrap between words, and each tile is as
+// (a word wider than the bar less a margin a little less, and then every caption with it:
+// one size for the column), wrap between words, and each tile is as
 // high as its caption needs, so that no caption reaches the next tile; expanded again
 // they draw at their own size.
 TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
@@ -298,6 +299,7 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
     ASSERT_TRUE(main->isHide());
     const std::vector<kplIGui3dBaseController*> tiles = Items();
     ASSERT_EQ(tiles.size(), names.size());
+    bool anyShrunk = false;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         SCOPED_TRACE(names[i]);
         kplIGui3dMeshText& label = *tiles[i]->text();
@@ -309,10 +311,10 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
         for (const std::string word : {"Ground", "floor", "First", "Garden"})
             if (names[i].find(word) != std::string::npos) widest = std::max(widest, label.MeasureText(word).x);
         EXPECT_LE(widest, room * 0.91f); // clear of the bar's edges
-        if (widest < room * 0.9f)
-            EXPECT_GE(label.fontSize() * sy, floor * 0.99f);
-        else
-            EXPECT_GE(label.fontSize() * sy, floor * 0.8f);
+        if (widest >= room * 0.9f) anyShrunk = true;
+        EXPECT_GE(label.fontSize() * sy, floor * 0.8f);
+        // one size for the column's captions: the one the widest word needs
+        EXPECT_FLOAT_EQ(label.fontSize(), tiles[0]->text()->fontSize());
         std::string joined = label.OverflowText();
         std::replace(joined.begin(), joined.end(), '\n', ' ');
         EXPECT_EQ(joined, names[i]);
@@ -322,6 +324,9 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
         }
     }
     EXPECT_NE(tiles[0]->text()->OverflowText().find('\n'), std::string::npos) << "two words on two lines";
+    if (!anyShrunk)
+        EXPECT_GE(tiles[0]->text()->fontSize() * std::fabs(tiles[0]->text()->transform()->lossyScale().y),
+                  floor * 0.99f);
 
     main->Show();
     Run(kSlide);
