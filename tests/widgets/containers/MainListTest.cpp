@@ -336,6 +336,28 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
     }
 }
 
+// Folded, a word too wide for the bar at the readable size shrinks its caption, and every
+// caption of the column takes that size with it: captions in two sizes read as a fault.
+TEST_F(MainListTest, FoldedCaptionsShareTheSizeTheLongestWordNeeds) {
+    const std::vector<std::string> names = {"Hall", "Wintergardenconservatorywintergardenconservatory", "First floor"};
+    // captions of their own far below the readable size: folded, each rises to it
+    for (kplGui3dTavIconProController* icon : AddIcons(names)) icon->set_fontSize(0.001f);
+    main->Update();
+    main->Hide();
+    Run(kSlide);
+    ASSERT_TRUE(main->isHide());
+    const std::vector<kplIGui3dBaseController*> tiles = Items();
+    ASSERT_EQ(tiles.size(), names.size());
+    kplIGui3dMeshText& longest = *tiles[1]->text();
+    const float sy = std::fabs(longest.transform()->lossyScale().y);
+    ASSERT_LT(longest.fontSize() * sy, vnUtility::ReadableFontSize() * 0.99f) << "the long word shrank its caption";
+    EXPECT_EQ(longest.OverflowText(), "Wintergardenconservatorywintergardenconservatory") << "whole";
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_FLOAT_EQ(tiles[i]->text()->fontSize(), longest.fontSize());
+    }
+}
+
 // Folded, the column of pictures (and captions, where shown) sits in the middle of the
 // bar: the gap that keeps each caption off the next tile is not left under the last one.
 TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
