@@ -8,6 +8,7 @@
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplDraggableCallbacks.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dLineBorderProController.h"
@@ -101,6 +102,13 @@ void kplGui3dNotificationItemProController::onAwake(engine::Component* behaviour
     PrepareText(m_bar.get(), *item, "_bar", engine::TextAnchor::MiddleLeft, true);
     m_message = kpl::Stage::Gui::System::CreateTextRef();
     PrepareText(m_message.get(), *item, "_message", engine::TextAnchor::UpperLeft, false);
+    // the message wraps between words over the lines its part of the card has room for, the
+    // last one kept cut at a word
+    if (auto* t = dynamic_cast<kplGui3dMeshText*>(m_message ? m_message->text() : nullptr)) {
+        t->set_overflow(false);
+        t->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
+        t->set_fitHeight(true);
+    }
 
     m_border = kpl::Stage::Gui::System::CreateLineBorderRef();
     if (kplIGui3dLineBorderProController* border = m_border.get()) {

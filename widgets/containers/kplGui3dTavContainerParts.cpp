@@ -67,3 +67,21 @@ void kplGui3dTavContainerParts::ShareFaceWidth(const kplIGui3dListProController&
     for (kplIGui3dBaseController* child : children)
         if (kplIGui3dTavIconProController* icon = IconOf(child)) icon->set_columnFaceWidth(shared ? width : 0);
 }
+
+void kplGui3dTavContainerParts::ShareCaptionSize(const kplIGui3dListProController& list, bool shared) {
+    std::vector<kplIGui3dTavIconProController*> icons;
+    for (kplIGui3dBaseController* child : list.children())
+        if (kplIGui3dTavIconProController* icon = IconOf(child)) icons.push_back(icon);
+    float smallest = 0;
+    for (kplIGui3dTavIconProController* icon : icons) {
+        icon->set_captionCeiling(0);
+        icon->Update();
+        if (const float size = icon->captionSize(); size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+    }
+    if (!shared || smallest == 0) return;
+    for (kplIGui3dTavIconProController* icon : icons) {
+        if (icon->captionSize() <= smallest) continue;
+        icon->set_captionCeiling(smallest);
+        icon->Update();
+    }
+}

@@ -36,4 +36,8 @@ public:
     // Gives the icon tiles of `list` key faces of one width, the widest entry's, so that
     // entries standing one under the other line up; `shared` false gives each its own.
     static void ShareFaceWidth(const kplIGui3dListProController& list, bool shared = true);
+    // Gives the captions of the icon tiles of `list` one size, the smallest any of them
+    // takes on its own (a long word shrinks its caption to fit the tile), and lays the tiles
+    // out again; `shared` false lets each take its own.
+    static void ShareCaptionSize(const kplIGui3dListProController& list, bool shared = true);
 };

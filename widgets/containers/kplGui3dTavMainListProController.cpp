@@ -368,10 +368,14 @@ void kplGui3dTavMainListProController::update_presentation() {
                 text->Update();
             }
             icon->Update();
-            if (const float needed = icon->contentHeight(); needed > 0)
-                pitch = std::max(pitch, needed + kFoldedGap * size.x);
         }
     }
+    // Folded, the captions stand at one size, the smallest any entry's words need.
+    P::ShareCaptionSize(*list, m_isHide);
+    for (kplIGui3dBaseController* child : list->children())
+        if (kplIGui3dTavIconProController* icon = P::IconOf(child))
+            if (const float needed = icon->contentHeight(); needed > 0)
+                pitch = std::max(pitch, needed + kFoldedGap * size.x);
     // Expanded, the entries stand one under the other on faces of one width, the widest
     // entry's, not each its own caption's.
     P::ShareFaceWidth(*list, !m_isHide);

@@ -345,6 +345,9 @@ void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
         if (Active(button)) {
             size.x -= Width(button);
             right -= Width(button);
+            // the button draws its picture at 3/4 of its square: the value keeps the label's
+            // gap from the picture, not from the square's edge
+            offset.x = std::max(0.0f, 0.125f * Width(button) - m_baseItem.labelGap());
         } else {
             offset.x = -R / 3;
         }

@@ -9,7 +9,8 @@
 // Layout (W x H the row, R the row height): the icon R x R, vertically centred, 0.4 R
 // from the right edge; the time-stamp box as wide as its text and half a row high at the
 // top left; the user box as wide as the time-stamp box, right after it, so that a long
-// user name runs on to the left; the label kept clear of the icon.
+// user name runs on to the left; the label kept clear of the icon where it shows a
+// picture, and over the icon's place where it shows the blank one or none.
 //
 // Blink: the routine "coBlink" runs on the component while the row blinks and is
 // enabled: at every whole second of the wall clock of the row's world it gives the icon
@@ -98,6 +99,8 @@ private:
     kplControllerRef<kplIGui3dTextProController> m_userText;
     engine::Handle<engine::Component> m_behaviour;
     bool m_blink = false;
+    // whether the icon shows a picture of its own (not the blank one)
+    bool m_pictured = false;
     std::string m_description;
     std::optional<std::string> m_dateTimeLog;
     std::optional<std::string> m_user;

@@ -181,6 +181,8 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
                                      : skin->textColor());
             label->set_fontSize(font);
             label->set_containerSize({cell.width, h, 0});
+            // a caption that wraps has its lines centred on its face
+            label->set_alignment(engine::TextAlignment::Center);
             const float room = cell.width - 2 * margin;
             label->set_overflowScale({cell.width > 0 && room > 0 ? room / cell.width : 1.0f, 1, 1});
             label->Update();
@@ -193,19 +195,37 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
             }
         }
         cell.control->Update();
-        // a choice stands on a rounded face around its label, a step apart from the page
-        // (its cell's whole area would be a slab without edges; a bare label, a caption)
-        if (cell.control != m_autoRotationButton.get()) face(*item, cell.control->text(), margin);
+    }
+    // The two choices at the sides are a pair: one letter size (the smaller, should one of
+    // them have shrunk a long word) and faces of one size (the larger), whatever their words.
+    kplIGui3dMeshText* left = m_landscapeLeftButton.get() ? m_landscapeLeftButton->text() : nullptr;
+    kplIGui3dMeshText* right = m_landscapeRightButton.get() ? m_landscapeRightButton->text() : nullptr;
+    if (left && right && left->fontSize() != right->fontSize()) {
+        const float smaller = std::min(left->fontSize(), right->fontSize());
+        for (kplIGui3dMeshText* label : {left, right}) {
+            label->set_fontSize(smaller);
+            label->Update();
+        }
+    }
+    auto drawn = [](const kplIGui3dMeshText* label) { return label ? label->textBounds().size() : Vector3{}; };
+    Vector3 sides = drawn(left);
+    sides.x = std::max(sides.x, drawn(right).x);
+    sides.y = std::max(sides.y, drawn(right).y);
+    // a choice stands on a rounded face around its label, a step apart from the page
+    // (its cell's whole area would be a slab without edges; a bare label, a caption)
+    for (const auto& cell : cells) {
+        kplIGui3dItem* item = ItemOf(cell.control);
+        if (!item || cell.control == m_autoRotationButton.get()) continue;
+        const bool side = cell.control == m_landscapeLeftButton.get() || cell.control == m_landscapeRightButton.get();
+        face(*item, side ? sides : drawn(cell.control->text()), margin);
     }
 }
 
-void kplGui3dTavScreenOrientationSelectorProController::face(kplIGui3dItem& item, const kplIGui3dMeshText* label,
-                                                             float margin) {
+void kplGui3dTavScreenOrientationSelectorProController::face(kplIGui3dItem& item, const Vector3& text, float margin) {
     kplIGui3dMesh* mesh = item.mesh();
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     const Vector3 cell = item.size();
     if (!mesh || !skin || !(cell.x > 0) || !(cell.y > 0)) return;
-    const Vector3 text = label ? label->textBounds().size() : Vector3{};
     const float R = vnUtility::CalculateHeightRow(0);
     const float w = std::min(cell.x - margin, text.x + 2 * margin);
     const float h = std::min(cell.y, std::max(text.y + 0.4f * R, 0.8f * R));

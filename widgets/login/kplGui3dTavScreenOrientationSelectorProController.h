@@ -57,8 +57,9 @@ public:
     void update_presentation();
 
 private:
-    // Draws a choice's face: a rounded panel around its label inside its cell.
-    static void face(kplIGui3dItem& item, const kplIGui3dMeshText* label, float margin);
+    // Draws a choice's face: a rounded panel around a label of `text`'s drawn size inside
+    // its cell.
+    static void face(kplIGui3dItem& item, const engine::Vector3& text, float margin);
     // The five orientation buttons.
     std::array<kplIGui3dBaseController*, 5> buttons() const;
     kplControllerRef<kplIGui3dButtonProController> make_button(const char* name, const char* text,

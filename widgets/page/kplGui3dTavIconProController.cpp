@@ -477,14 +477,15 @@ void kplGui3dTavIconProController::raise_caption(kplIGui3dMeshText& label, float
     label.set_fontSize(own);
     label.Update();
     const std::string widest = vnUtility::WidestWord(label, label.text());
-    const float raised =
-        vnUtility::RaiseToReadable(label, widest, own, {m_isMainBarMapIcon ? 0 : width * kCaptionRoom, 0});
+    float raised = vnUtility::RaiseToReadable(label, widest, own, {m_isMainBarMapIcon ? 0 : width * kCaptionRoom, 0});
+    if (m_captionCeiling > 0 && raised > m_captionCeiling) raised = std::max(own, m_captionCeiling);
     if (raised <= own) {
         label.set_fontSize(own);
         label.Update();
         return;
     }
     m_raisedCaptionSize = raised;
+    label.set_fontSize(raised);
     if (!m_isTabBarMapIcon && !m_isMainBarMapIcon) {
         label.set_overflow(false);
         label.set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
@@ -549,6 +550,11 @@ void kplGui3dTavIconProController::set_columnFaceWidth(float width) {
     m_columnFaceWidth = width;
     lay_out_face(m_faceIconStyle, m_faceSquare);
     engine::Redraw::MarkSceneChanged();
+}
+
+float kplGui3dTavIconProController::captionSize() const {
+    kplIGui3dMeshText* label = text();
+    return label && !label->text().empty() ? label->fontSize() : 0;
 }
 
 float kplGui3dTavIconProController::contentHeight() const {

@@ -117,6 +117,8 @@ public:
     float contentHeight() const override;
     float ownFaceWidth() const override { return m_ownFaceWidth; }
     void set_columnFaceWidth(float width) override;
+    float captionSize() const override;
+    void set_captionCeiling(float size) override { m_captionCeiling = size; }
 
     // The layout.
     void update_presentation();
@@ -191,6 +193,7 @@ private:
     // square and style the face was last laid out for.
     float m_ownFaceWidth = 0;
     float m_columnFaceWidth = 0;
+    float m_captionCeiling = 0;
     float m_faceSquare = 0;
     bool m_faceIconStyle = false;
     bool m_isHide = false;

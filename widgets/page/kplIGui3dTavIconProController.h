@@ -101,4 +101,10 @@ public:
     // The width a list gives every face of its column (the widest entry's), so that stacked
     // entries stand on faces of one width; a face is never narrower than its own. 0: its own.
     virtual void set_columnFaceWidth(float width) = 0;
+    // The caption's size as the last layout left it (raised to the readable size, or less
+    // where its widest word needed less); 0 without a caption.
+    virtual float captionSize() const = 0;
+    // The largest size a caption is raised to, so that a column of entries shows its
+    // captions at one size, the smallest any of them takes. 0: no limit.
+    virtual void set_captionCeiling(float size) = 0;
 };

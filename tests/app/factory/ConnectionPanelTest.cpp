@@ -334,6 +334,27 @@ TEST_F(OrientationSelectorTest, CellsFollowAResizeAndLongTextsWrapBetweenWordsIn
     }
 }
 
+// The choices at the sides read as a pair where their captions wrap: lines centred on their
+// faces, one letter size and faces of one size, though "left" and "right" draw differently.
+TEST_F(OrientationSelectorTest, TheSideChoicesWrapCentredOnFacesOfOneSize) {
+    const float row = vnUtility::CalculateHeightRow(0), margin = 0.4f * row;
+    auto& s = NewSelector(1.2f, 1.5f);
+    kplIGui3dMeshText& left = *s.landscapeLeftButton()->text();
+    const float word = left.MeasureText("Landscape").x, line = left.MeasureText("Landscape right").x;
+    // side cells with room for the longer word, not for a whole caption
+    s.item()->set_size({3 * (2 * margin + (word + line) / 2), 1.5f, 0});
+    kplIGui3dMeshText& right = *s.landscapeRightButton()->text();
+    ASSERT_EQ("Landscape\nleft", left.OverflowText());
+    ASSERT_EQ("Landscape\nright", right.OverflowText());
+    EXPECT_NE(left.textBounds().size().y, right.textBounds().size().y) << "a descender in one of them";
+    for (kplIGui3dMeshText* label : {&left, &right}) EXPECT_EQ(engine::TextAlignment::Center, label->alignment());
+    EXPECT_EQ(left.fontSize(), right.fontSize());
+    const engine::Bounds a = s.landscapeLeftButton()->item()->mesh()->bounds();
+    const engine::Bounds b = s.landscapeRightButton()->item()->mesh()->bounds();
+    EXPECT_NEAR(a.size().x, b.size().x, 1e-5f);
+    EXPECT_NEAR(a.size().y, b.size().y, 1e-5f);
+}
+
 // The current choice is marked as the drop-downs and navigators mark theirs: its caption in
 // the selection colour, readable on its face; the others in the text colour. A choice that
 // is none of the four (turning freely, the default) marks none; a new choice moves the mark.

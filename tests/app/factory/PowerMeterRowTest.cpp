@@ -115,7 +115,10 @@ TEST_F(PowerMeterRowTest, TheTextsStandBesideTheirButtonsOrAThirdOfARowFromTheEd
 
     meter.setChartButtons(true, false);
     EXPECT_NEAR(Local(power).x + power.size().x, W - s, 1e-4f) << "the power text ends at its button";
-    EXPECT_NEAR(meter.powerText()->text()->offset().x, 0, 1e-6f);
+    // beside its button the value keeps the label's gap from the button's picture (drawn at
+    // 3/4 of its square), not from the square
+    EXPECT_NEAR(meter.powerText()->text()->offset().x, std::max(0.0f, 0.125f * s - meter.baseItemRow()->labelGap()),
+                1e-6f);
     EXPECT_NEAR(Local(energy).x + energy.size().x, W, 1e-4f);
     EXPECT_NEAR(meter.energyText()->text()->offset().x, -R() / 3, 1e-5f);
     EXPECT_EQ(meter.powerText()->text()->containerSize(), power.size());
@@ -151,8 +154,9 @@ TEST_F(PowerMeterRowTest, ALonePowerValueStandsOnTheLabelsLineAndLeavesItTheRows
     const float s = chart.size().x;
     // the label's ink starts its first letter's bearing after the label's offset
     const float bearing = label.textBounds().min().x - label.transform()->position().x;
-    EXPECT_NEAR(meter->baseItemRow()->overflowScale().x, 1 - (O + s + Drawn(*meter->powerText()) + gap + bearing) / W,
-                1e-4f);
+    const float past = meter->powerText()->text()->offset().x; // the value's step toward the picture
+    EXPECT_NEAR(meter->baseItemRow()->overflowScale().x,
+                1 - (O + s - past + Drawn(*meter->powerText()) + gap + bearing) / W, 1e-4f);
 
     meter->setEnergyValue("345 kWh");
     EXPECT_NEAR(Local(power).y, 0, 1e-5f) << "back on the upper line";

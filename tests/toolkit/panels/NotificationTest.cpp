@@ -202,6 +202,16 @@ TEST_F(NotificationTest, AnIconTakesTheLeftFifthAndStays) {
     const float right = whole->bounds().max().x;
     EXPECT_LE(card.messageField()->text()->textBounds().max().x, right - r / 8 + 1e-5f);
     EXPECT_GT(card.messageField()->text()->textBounds().max().x, right - r) << "and still uses the card's width";
+    // it wraps between words over the lines the card has room for below the title, the last
+    // one cut at a word where more would not fit
+    const kplIGui3dMeshText& body = *card.messageField()->text();
+    const std::string shown = body.OverflowText();
+    EXPECT_NE(std::string::npos, shown.find('\n')) << shown;
+    EXPECT_EQ(0u, shown.find("The lights were")) << shown;
+    EXPECT_GE(body.textBounds().min().y, whole->bounds().min().y - 1e-5f) << "inside the card";
+    card.set_message("Door opened");
+    card.Update();
+    EXPECT_EQ("Door opened", body.OverflowText()) << "a short message on one line, whole";
 
     // the texts stay plain
     card.set_title("<b>bold</b>");

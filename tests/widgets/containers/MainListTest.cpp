@@ -284,7 +284,8 @@ TEST_F(MainListTest, CaptionsFollowTheHideTextFlags) {
 }
 
 // Folded, the bar is one row wide: the icon widgets' captions rise to the readable size
-// (a word wider than the bar less a margin a little less), wrap between words, and each tile is as
+// (a word wider than the bar less a margin a little less, and then every caption with it:
+// one size for the column), wrap between words, and each tile is as
 // high as its caption needs, so that no caption reaches the next tile; expanded again
 // they draw at their own size.
 TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
@@ -298,6 +299,7 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
     ASSERT_TRUE(main->isHide());
     const std::vector<kplIGui3dBaseController*> tiles = Items();
     ASSERT_EQ(tiles.size(), names.size());
+    bool anyShrunk = false;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         SCOPED_TRACE(names[i]);
         kplIGui3dMeshText& label = *tiles[i]->text();
@@ -309,10 +311,10 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
         for (const std::string word : {"Ground", "floor", "First", "Garden"})
             if (names[i].find(word) != std::string::npos) widest = std::max(widest, label.MeasureText(word).x);
         EXPECT_LE(widest, room * 0.91f); // clear of the bar's edges
-        if (widest < room * 0.9f)
-            EXPECT_GE(label.fontSize() * sy, floor * 0.99f);
-        else
-            EXPECT_GE(label.fontSize() * sy, floor * 0.8f);
+        if (widest >= room * 0.9f) anyShrunk = true;
+        EXPECT_GE(label.fontSize() * sy, floor * 0.8f);
+        // one size for the column's captions: the one the widest word needs
+        EXPECT_FLOAT_EQ(label.fontSize(), tiles[0]->text()->fontSize());
         std::string joined = label.OverflowText();
         std::replace(joined.begin(), joined.end(), '\n', ' ');
         EXPECT_EQ(joined, names[i]);
@@ -322,12 +324,37 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
         }
     }
     EXPECT_NE(tiles[0]->text()->OverflowText().find('\n'), std::string::npos) << "two words on two lines";
+    if (!anyShrunk)
+        EXPECT_GE(tiles[0]->text()->fontSize() * std::fabs(tiles[0]->text()->transform()->lossyScale().y),
+                  floor * 0.99f);
 
     main->Show();
     Run(kSlide);
     for (kplIGui3dBaseController* tile : Items()) {
         EXPECT_NEAR(tile->text()->fontSize(), 0.15f, 1e-5f);
         EXPECT_NEAR(tile->item()->size().y, 2 * kR, 1e-4f);
+    }
+}
+
+// Folded, a word too wide for the bar at the readable size shrinks its caption, and every
+// caption of the column takes that size with it: captions in two sizes read as a fault.
+TEST_F(MainListTest, FoldedCaptionsShareTheSizeTheLongestWordNeeds) {
+    const std::vector<std::string> names = {"Hall", "Wintergardenconservatorywintergardenconservatory", "First floor"};
+    // captions of their own far below the readable size: folded, each rises to it
+    for (kplGui3dTavIconProController* icon : AddIcons(names)) icon->set_fontSize(0.001f);
+    main->Update();
+    main->Hide();
+    Run(kSlide);
+    ASSERT_TRUE(main->isHide());
+    const std::vector<kplIGui3dBaseController*> tiles = Items();
+    ASSERT_EQ(tiles.size(), names.size());
+    kplIGui3dMeshText& longest = *tiles[1]->text();
+    const float sy = std::fabs(longest.transform()->lossyScale().y);
+    ASSERT_LT(longest.fontSize() * sy, vnUtility::ReadableFontSize() * 0.99f) << "the long word shrank its caption";
+    EXPECT_EQ(longest.OverflowText(), "Wintergardenconservatorywintergardenconservatory") << "whole";
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_FLOAT_EQ(tiles[i]->text()->fontSize(), longest.fontSize());
     }
 }
 

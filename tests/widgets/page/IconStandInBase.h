@@ -66,6 +66,8 @@ public:
     float ownFace = 0, columnFace = 0;
     float ownFaceWidth() const override { return m_face ? ownFace : 0; }
     void set_columnFaceWidth(float width) override { columnFace = width; }
+    float captionSize() const override { return 0; }
+    void set_captionCeiling(float) override {}
 
 protected:
     std::shared_ptr<IconModel> m_record;
