@@ -2,13 +2,13 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string kplGui3dTimerDayMap::Key(int year, int month, int day) {
@@ -64,7 +64,8 @@ void kplGui3dTimerDayMap::DayLook(kplIGui3dButtonProController* button, const pl
     kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
     kplIGui3dMeshText* label = button ? button->text() : nullptr;
     if (!skin || !mesh || !label) return;
-    if (const std::optional<int> programme = Find(Key(date))) {
+    const std::optional<int> programme = Find(Key(date));
+    if (programme) {
         mesh->set_isTrasparent(false);
         mesh->set_color(*programme == current ? skin->backgroundSelectedColor() : skin->backgroundDisabledColor());
         label->set_color(skin->textSelectedColor());
@@ -72,15 +73,14 @@ void kplGui3dTimerDayMap::DayLook(kplIGui3dButtonProController* button, const pl
         mesh->set_isTrasparent(true);
         label->set_color(skin->textColor());
     }
-    // on a face the alert colour does not read on, a red dark enough to would hardly read
-    // as red: the number stands on the page colour inside a frame of the face instead
-    const engine::Color alert = kplGui3dPanelParts::AlertTextColor(*skin);
-    const bool hollow =
-        isToday && !mesh->isTrasparent() && kplContrast::Ratio(alert, mesh->color()) < kplContrast::kText;
-    today_face(*button, hollow);
+    // Today is ringed in the alert colour the page's time fields use for it. On a free
+    // day its number is in that colour too; on a programme's face, where no red that still
+    // looks red reads, the number keeps the face's text colour and the ring, which borders
+    // the page, says "today".
+    today_ring(*button, isToday);
     if (isToday) {
         label->set_fontStyle(engine::FontStyle::Bold);
-        label->set_color(alert);
+        if (!programme) label->set_color(kplGui3dPanelParts::AlertTextColor(*skin));
     } else {
         label->set_fontStyle(engine::FontStyle::Normal);
     }
@@ -88,39 +88,58 @@ void kplGui3dTimerDayMap::DayLook(kplIGui3dButtonProController* button, const pl
     label->Update();
 }
 
-kplIGui3dItem* kplGui3dTimerDayMap::todayFace() const {
-    kplIGui3dItem* face = m_todayFace ? m_todayFace->item() : nullptr;
-    return face && face->isActive() ? face : nullptr;
+kplIGui3dItem* kplGui3dTimerDayMap::todayRing(int side) const {
+    if (side < 0 || side >= static_cast<int>(m_todayRing.size())) return nullptr;
+    kplIGui3dItem* bar = m_todayRing[side] ? m_todayRing[side]->item() : nullptr;
+    return bar && bar->isActive() ? bar : nullptr;
 }
 
-void kplGui3dTimerDayMap::today_face(kplIGui3dButtonProController& button, bool on) const {
+void kplGui3dTimerDayMap::today_ring(kplIGui3dButtonProController& button, bool on) const {
     kplIGui3dItem* cell = button.item();
     engine::SceneObject* obj = cell ? cell->gameObject() : nullptr;
     if (!obj) return;
-    kplIGui3dItem* face = m_todayFace ? m_todayFace->item() : nullptr;
-    const bool here = face && face->transform() && face->transform()->parent() == &obj->transform();
+    const auto bar = [this](int k) { return m_todayRing[k] ? m_todayRing[k]->item() : nullptr; };
+    const bool here = bar(0) && bar(0)->transform() && bar(0)->transform()->parent() == &obj->transform();
     if (!on) {
-        if (here) face->set_isActive(false);
+        if (here)
+            for (int k = 0; k < 4; ++k)
+                if (kplIGui3dItem* b = bar(k)) b->set_isActive(false);
         return;
     }
     if (!here) {
-        // today moved to another cell (a new month, a new grid): the hollow goes with it
-        if (face && face->gameObject()) face->gameObject()->Destroy();
-        // between the cell's face and its number
-        m_todayFace = kplGui3dPanelParts::CreatePicture(*obj, "_todayFace", -0.0003f);
-        face = m_todayFace ? m_todayFace->item() : nullptr;
-        if (!face) return;
+        // today moved to another cell (a new month, a new grid): the ring goes with it
+        static const char* const names[4] = {"_todayRingTop", "_todayRingBottom", "_todayRingLeft", "_todayRingRight"};
+        for (int k = 0; k < 4; ++k) {
+            if (kplIGui3dItem* b = bar(k); b && b->gameObject()) b->gameObject()->Destroy();
+            // between the cell's face and its number
+            m_todayRing[k] = kplGui3dPanelParts::CreatePicture(*obj, names[k], -0.0003f);
+            if (!bar(k)) return;
+        }
     }
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    face->set_isActive(true);
-    // the cell's face is its mesh scaled down about the cell's centre: the hollow a share of
-    // that, over the same centre
+    // the cell's face is its mesh scaled down about the cell's centre: the ring runs along
+    // the inside of that square's edge
     const engine::Vector3 size = cell->size();
     const engine::Vector3 s = cell->mesh() ? cell->mesh()->scale() : engine::Vector3{1, 1, 1};
-    const engine::Vector3 hollow{size.x * s.x * kTodayFaceShare, size.y * s.y * kTodayFaceShare, 0};
-    face->set_size(hollow);
-    if (engine::Transform* t = face->transform())
-        t->set_localPosition({(size.x - hollow.x) / 2, -(size.y - hollow.y) / 2, t->localPosition().z});
-    if (kplIGui3dMesh* mesh = face->mesh(); mesh && skin) mesh->set_color(skin->tavBackgroundColorB());
-    m_todayFace->Update();
+    const float fw = size.x * s.x, fh = size.y * s.y;
+    const float left = (size.x - fw) / 2, top = (size.y - fh) / 2;
+    const float t = kTodayRingShare * std::min(fw, fh);
+    const engine::Vector3 sizes[4] = {{fw, t, 0}, {fw, t, 0}, {t, fh - 2 * t, 0}, {t, fh - 2 * t, 0}};
+    const engine::Vector2 places[4] = {
+        {left, -top}, {left, -(top + fh - t)}, {left, -(top + t)}, {left + fw - t, -(top + t)}};
+    for (int k = 0; k < 4; ++k) {
+        kplIGui3dItem* b = bar(k);
+        b->set_isActive(true);
+        // the calendar may have gone to another layer (a pop-up's) since the ring was made
+        b->set_layer(cell->layer());
+        b->set_size(sizes[k]);
+        if (engine::Transform* tr = b->transform())
+            tr->set_localPosition({places[k].x, places[k].y, tr->localPosition().z});
+        if (kplIGui3dMesh* mesh = b->mesh(); mesh && skin) {
+            // a plain bar: the skin's background picture fades out toward its edges
+            mesh->set_texture(nullptr);
+            mesh->set_color(kplGui3dPanelParts::AlertTextColor(*skin));
+        }
+        m_todayRing[k]->Update();
+    }
 }

@@ -9,6 +9,7 @@
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,23 +36,24 @@ public:
 
     // A day cell's look: a day with a programme on backgroundSelectedColor (the current
     // programme) or backgroundDisabledColor (another) with textSelectedColor, a free day
-    // without background in textColor; today bold in the alert colour as the page's time
-    // fields show it (kplGui3dPanelParts::AlertTextColor). On a programme's face, where no
-    // red that still looks red reads, today's face is hollowed: "_todayFace", a square of
-    // the page's colour 0.7 of the face across over its centre, keeps a frame of the
-    // programme's colour round the number.
+    // without background in textColor. Today is bold and ringed in the alert colour the
+    // page's time fields use (kplGui3dPanelParts::AlertTextColor): four bars
+    // "_todayRingTop", "_todayRingBottom", "_todayRingLeft" and "_todayRingRight" along the
+    // inside of the face's edge, bordering the page; a free today's number is in that
+    // colour too, a programme's today keeps the face's text colour, which reads on it.
     void DayLook(kplIGui3dButtonProController* button, const platform::DateTime& date, bool isToday, int current) const;
 
-    // Today's hollow, while a cell shows it (for tests).
-    kplIGui3dItem* todayFace() const;
+    // Today's ring bar `side` (0 top, 1 bottom, 2 left, 3 right), while a cell shows it
+    // (for tests).
+    kplIGui3dItem* todayRing(int side) const;
 
-    // The hollow's side as a share of the face's.
-    static constexpr float kTodayFaceShare = 0.7f;
+    // The ring's width as a share of the face's side.
+    static constexpr float kTodayRingShare = 0.07f;
 
 private:
-    // Shows or hides the hollow in `button`'s cell (a hollow in another cell stays).
-    void today_face(kplIGui3dButtonProController& button, bool on) const;
+    // Shows or hides the ring in `button`'s cell (a ring in another cell stays).
+    void today_ring(kplIGui3dButtonProController& button, bool on) const;
 
     std::map<std::string, int> m_days;
-    mutable kplControllerRef<kplIGui3dButtonProController> m_todayFace;
+    mutable std::array<kplControllerRef<kplIGui3dButtonProController>, 4> m_todayRing;
 };

@@ -420,25 +420,34 @@ void kplGui3dRowGardenProController::update_presentation() {
     m_textDays->Update();
     place_picker();
 
-    const float S = (W - z.x - box.x - box.x) / 3;
+    // the room right of the day letters, in three shares
+    const float lettersRight = z.x + box.x + box.x;
+    const float S = (W - lettersRight) / 3;
     kplIGui3dItem* remove = ItemOf(m_removeButton.get());
     kplIGui3dItem* enable = ItemOf(m_itemDisable.get());
     kplIGui3dItem* manual = ItemOf(m_manualEnable.get());
-    auto button = [&](kplIGui3dButtonProController* b, const Vector3& s, float x, float scale) {
+    // `glyph` is the side of the square the picture is drawn in, at most the cell's
+    auto button = [&](kplIGui3dButtonProController* b, const Vector3& s, float x, float glyph) {
         kplIGui3dItem* it = ItemOf(b);
         if (!it) return;
         Place(it, s, x, -(H - s.y) * 0.5f, -0.001f);
         if (kplIGui3dMesh* mesh = it->mesh()) {
-            mesh->set_scale(vnUtility::CalculateScale(s, scale));
+            const float side = std::min(s.x, s.y);
+            mesh->set_scale(vnUtility::CalculateScale(s, side > 0 ? std::min(glyph, side) / side : 0));
             mesh->Update();
         }
         b->Draw();
     };
     const float removeWidth = remove ? R : 0;
-    button(m_removeButton.get(), {R, H, 0}, W - H, 0.45f);
-    button(m_itemDisable.get(), {S, H, 0}, W - S - removeWidth, 0.5f);
-    const float enableWidth = enable ? S : 0;
-    button(m_manualEnable.get(), {S, H, 0}, W - S - removeWidth - enableWidth, 0.5f);
+    // The delete button is a row height wide, more than a share where rows are tall (an
+    // upright screen): the manual button and the switch then split what it leaves, so the
+    // manual button stays right of the letters, with their pictures as large as in a share.
+    const float cell = std::min(S, std::max(0.0f, (W - lettersRight - removeWidth) / 2));
+    // flush right in a row of any height (its height is its width only in a standard row)
+    button(m_removeButton.get(), {R, H, 0}, W - R, 0.45f * std::min(R, H));
+    button(m_itemDisable.get(), {cell, H, 0}, W - cell - removeWidth, 0.5f * std::min(S, H));
+    const float enableWidth = enable ? cell : 0;
+    button(m_manualEnable.get(), {cell, H, 0}, W - cell - removeWidth - enableWidth, 0.5f * std::min(S, H));
 
     // a hidden row's parts take no taps
     const bool taps = !m_baseItem.IsHide();

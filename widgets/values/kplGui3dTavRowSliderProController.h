@@ -8,8 +8,11 @@
 // the value text covers the tile, showing the node's icon on map scenes and elsewhere the
 // value rounded to `digits` (half to even) with "." and the suffix. Summary style (the open
 // strip, three tiles wide): the slider over the whole item, in a square cell (an embedded
-// forced-timer value) at half its height, centred. Any layout while the strip is open
-// closes it and gives the tile back its size and place, as a tap outside does.
+// forced-timer value) at half its height, centred; in a wide cell at least 1.5 rows high
+// off map scenes (the copy an event line's editor opens on its veil) the value text over
+// the upper half, following the drag, and the slider in the lower half. Any layout while
+// the strip is open closes it and gives the tile back its size and place, as a tap
+// outside does.
 //
 // Main thread only.
 #include "toolkit/core/System.h"

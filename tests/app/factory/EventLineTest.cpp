@@ -9,11 +9,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "platform/Culture.h"
 #include "scene/SceneGraph.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dLineBorderProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/entry/kplIGui3dTavRGBProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
@@ -358,6 +360,7 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     auto* row = vnFactory::CreateSlider("Dimmer").get();
     row->baseItemRow()->set_label("Dimmer");
     row->set_max(100);
+    row->set_suffix(" %");
     row->SetValue(20);
     line.AddComponent(row);
     Tap(*line.cell()->item());
@@ -365,7 +368,13 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     ASSERT_NE(copy, nullptr);
     EXPECT_FLOAT_EQ(copy->value(), 20);
     EXPECT_FLOAT_EQ(copy->max(), 100);
+    // the copy shows the value it sets, above its slider, clear of the knob
+    kplIGui3dItem& shown = *copy->sliderValue()->item();
+    ASSERT_TRUE(shown.isActive());
+    EXPECT_EQ(copy->sliderValue()->textValue(), "20 %");
     kplIGui3dItem& handle = *copy->slider()->handler()->item();
+    EXPECT_GE(shown.bounds().min().y, handle.bounds().max().y - 1e-4f);
+    EXPECT_GE(copy->sliderValue()->text()->fontSize(), 0.3f * vnUtility::CalculateHeightRow(0) - 1e-4f);
     const Vector3 p = handle.bounds().center();
     Frames(1);
     Script(At() + " mouse down 0 " + Px(p) + "\n" + At(3) + " mouse move " + Px(Vector3{p.x + 0.1f, p.y, p.z}) + "\n" +
@@ -373,6 +382,9 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     Frames(5);
     EXPECT_FLOAT_EQ(row->value(), 20);
     EXPECT_EQ(line.GetValue(), "20");
+    // while the knob is held the number follows it
+    EXPECT_GT(copy->value(), 20);
+    EXPECT_EQ(copy->sliderValue()->textValue(), kplGui3dTavValueRow::NumberText(copy->value(), 0, " %"));
     Script(At() + " mouse up 0 " + Px(Vector3{p.x + 0.2f, p.y, p.z}) + "\n");
     Frames(3);
     EXPECT_GT(row->value(), 20);

@@ -2,18 +2,20 @@
 // entry's minutes and seconds, the duration and days edited in the date-time picker (Ok,
 // Cancel, one picker at a time, the picker going with the row), zones in insertion order
 // selecting the first, zone and day-mask values kept as given, the manual and delete
-// buttons, the zone's box seen on either stripe of the list, and a hidden row taking no
-// taps.
+// buttons, the zone's box seen on either stripe of the list, a hidden row taking no taps,
+// and the buttons right of the day letters whatever the row's height.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/events/kplGui3dRowGardenProController.h"
 #include "widgets/events/kplGui3dTavDateTimePickerProController.h"
 #include "widgets/timers/kplGui3dTavRowSchedulerProController.h"
@@ -194,4 +196,31 @@ TEST_F(GardenRowTest, WritingTheManualStateRaisesNothingAndAClickRaisesOnce) {
     EXPECT_EQ(manualChanges, 2);
     EXPECT_EQ(deletes, 1);
     EXPECT_EQ(row.picker(), nullptr);
+}
+
+TEST_F(GardenRowTest, TheButtonsStandRightOfTheDayLettersInTheirOrder) {
+    // the delete button is a row height wide: where that is more than a third of the room
+    // right of the letters (a row tall for its width), the other two make room for it
+    const float R = vnUtility::CalculateHeightRow(0);
+    struct Case {
+        float widthRows, heightRows;
+    } cases[] = {{12, 1}, {8, 1}, {6, 1}, {6, 1.25f}, {5, 1}};
+    Row& row = NewRow();
+    row.SetData(GardenModel(0, 0x7F, true, Min(5)), false, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.widthRows) + " x " + std::to_string(c.heightRows));
+        row.item()->set_size({c.widthRows * R, c.heightRows * R, 0});
+        row.Update();
+        const engine::Bounds letters = row.daysText()->text()->textBounds();
+        const engine::Bounds manual = row.manualButton()->item()->bounds();
+        const engine::Bounds enable = row.enableSwitch()->item()->bounds();
+        const engine::Bounds remove = row.removeButton()->item()->bounds();
+        constexpr float eps = 1e-4f;
+        EXPECT_GE(manual.min().x, letters.max().x);
+        EXPECT_GE(manual.min().x, row.daysText()->item()->bounds().max().x - eps);
+        EXPECT_LE(manual.max().x, enable.min().x + eps);
+        EXPECT_LE(enable.max().x, remove.min().x + eps);
+        EXPECT_LE(remove.max().x, row.item()->bounds().max().x + eps);
+        EXPECT_GT(manual.size().x, 0.3f * R) << "still a button to tap";
+    }
 }

@@ -455,6 +455,7 @@ TEST_F(ValueRowsBehaviourTest, SliderStripOpensThreeTilesWideAndAScreenChangeRes
     EXPECT_NEAR(tile.size().x, 3 * size.x, 1e-4);
     EXPECT_NEAR(tile.transform()->position().x, pos.x - size.x, 1e-4);
     EXPECT_NEAR(tile.transform()->position().z, pos.z - 0.1f, 1e-4);
+    EXPECT_FALSE(row.sliderValue()->item()->isActive()) << "a map's strip is the slider alone";
 
     tile.onScreenChangedCallback()(1080, 1920);
     EXPECT_FALSE(row.editMode());

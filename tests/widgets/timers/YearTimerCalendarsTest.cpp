@@ -9,8 +9,11 @@
 #include "engine/Color32.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplContrast.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
+#include "toolkit/panels/kplGui3dButtonPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
 #include "toolkit/time/kplGui3dYearTimerCalendarPro.h"
@@ -173,32 +176,55 @@ TYPED_TEST(YearTimerCalendarsTest, TheCurrentProgrammeIsClampedReportedOnceAndRe
         EXPECT_EQ(k.day == 15 ? engine::FontStyle::Bold : engine::FontStyle::Normal, cell->text()->fontStyle())
             << k.day;
     }
-    // today in the page's alert red, which reads on no programme's tile (white, or another
-    // programme's mid-grey): there it stands on a hollow of the page's colour inside a frame
-    // of the tile, in whatever cell today is
-    const auto hollow = [](kplIGui3dButtonProController* cell) -> engine::SceneObject* {
-        engine::Transform* t = cell->item()->transform()->Find("_todayFace");
-        return t && t->sceneObject().active() ? &t->sceneObject() : nullptr;
+    // today is ringed in the page's alert red, which borders the page; its number reads on
+    // what lies under it: the programme's face (white, or another programme's mid-grey) in
+    // the face's text colour, the page in the alert red itself
+    const auto ring = [](kplIGui3dButtonProController* cell) {
+        std::vector<kplIGui3dItem*> bars;
+        for (const char* name : {"_todayRingTop", "_todayRingBottom", "_todayRingLeft", "_todayRingRight"}) {
+            engine::Transform* t = cell->item()->transform()->Find(name);
+            if (t && t->sceneObject().active())
+                if (auto* b = t->sceneObject().GetComponent<kplGui3dButtonPro>())
+                    bars.push_back(b->kplController()->item());
+        }
+        return bars;
     };
-    const auto readableRed = [&](kplIGui3dButtonProController* cell) {
+    const engine::Color page = skin.tavBackgroundColorB();
+    const auto ringedToday = [&](kplIGui3dButtonProController* cell, bool onFace) {
+        const std::vector<kplIGui3dItem*> bars = ring(cell);
+        ASSERT_EQ(4u, bars.size());
+        const engine::Bounds frame = cell->item()->bounds();
+        for (kplIGui3dItem* bar : bars) {
+            EXPECT_EQ(cell->item()->layer(), bar->layer()) << "drawn by the calendar's camera";
+            EXPECT_EQ(kplGui3dPanelParts::AlertTextColor(skin), bar->mesh()->color());
+            EXPECT_GE(kplContrast::Ratio(engine::Color32(bar->mesh()->color()), engine::Color32(page)), 3.0f);
+            EXPECT_GE(bar->bounds().min().x, frame.min().x - 1e-4f);
+            EXPECT_LE(bar->bounds().max().x, frame.max().x + 1e-4f);
+        }
+        // a frame: top over bottom, left of right, about the cell's centre
+        const engine::Vector3 mid = frame.center();
+        EXPECT_GT(bars[0]->bounds().min().y, mid.y);
+        EXPECT_LT(bars[1]->bounds().max().y, mid.y);
+        EXPECT_LT(bars[2]->bounds().max().x, mid.x);
+        EXPECT_GT(bars[3]->bounds().min().x, mid.x);
         const engine::Color text = cell->text()->color();
-        EXPECT_EQ(kplGui3dPanelParts::AlertTextColor(skin), text);
-        EXPECT_GT(text.r, text.g + 0.2f);
-        ASSERT_NE(nullptr, hollow(cell));
-        EXPECT_GE(kplContrast::Ratio(engine::Color32(text), engine::Color32(skin.tavBackgroundColorB())),
-                  kplContrast::kText);
+        const engine::Color under = onFace ? cell->item()->mesh()->color() : page;
+        EXPECT_GE(kplContrast::Ratio(engine::Color32(text), engine::Color32(under)), kplContrast::kText);
+        EXPECT_EQ(onFace ? skin.textSelectedColor() : kplGui3dPanelParts::AlertTextColor(skin), text);
+        EXPECT_EQ(engine::FontStyle::Bold, cell->text()->fontStyle());
     };
-    readableRed(this->Cell(c, 15));
+    ringedToday(this->Cell(c, 15), true);
     c.SetTimerDay(2, 2024, 5, 15);
     c.set_currentTimer(0);
     EXPECT_EQ(skin.backgroundDisabledColor(), this->Cell(c, 15)->item()->mesh()->color());
-    readableRed(this->Cell(c, 15));
-    // a free today needs no hollow, nor does any other day
+    ringedToday(this->Cell(c, 15), true);
+    // on a pop-up's layer the ring made before goes along
+    c.item()->set_layer(kpl::Stage::Gui::System::overlayLayerID());
     c.RemoveAllTimers();
     c.calendar()->Draw();
-    EXPECT_EQ(nullptr, hollow(this->Cell(c, 15)));
-    EXPECT_EQ(kplGui3dPanelParts::AlertTextColor(skin), this->Cell(c, 15)->text()->color());
-    for (int day : {14, 16, 20}) EXPECT_EQ(nullptr, hollow(this->Cell(c, day))) << day;
+    ringedToday(this->Cell(c, 15), false);
+    // no other day is ringed
+    for (int day : {14, 16, 20}) EXPECT_TRUE(ring(this->Cell(c, day)).empty()) << day;
 }
 
 TYPED_TEST(YearTimerCalendarsTest, TheTitleAndTheBackArrow) {
