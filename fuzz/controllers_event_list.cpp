@@ -1,12 +1,13 @@
 // Feeds arbitrary text to the event-list controller with its pop-up open, on a started GUI
 // system with the factory's pop-up and event-log rows: as the EventList node's whole server
-// value, and Base64-encoded as the one icon of a document whose events pick it, blink and
-// pick icons that do not exist. The pop-up is opened once and stays open, as it does while
-// the server sends new documents: every value rebuilds the whole list, and each input ends
-// on the request text, which shows no rows, so that each starts from the same empty list.
-// Nothing may crash, the list never holds more rows than the document has events, once the
-// rows are gone no texture they made is left alive, and the pop-up closed once opened
-// leaves none of its own either.
+// value, and Base64-encoded as the one icon of a document whose event picks it and blinks.
+// An event of the wrong types whose icon does not exist makes the same row whatever the
+// input, so it is shown once, when the pop-up first opens. The pop-up is opened once and
+// stays open, as it does while the server sends new documents: every value rebuilds the
+// whole list, and each input ends on the request text, which shows no rows, so that each
+// starts from the same empty list. Nothing may crash, the list never holds more rows than
+// the document has events, once the rows are gone no texture they made is left alive, and
+// the pop-up closed once opened leaves none of its own either.
 #include "fuzz/FuzzAppGui.h"
 #include "fuzz/FuzzFakeStack.h"
 
@@ -65,10 +66,17 @@ struct Fixture {
         Show(document);
         Close();
         if (engine::Texture::liveCount() != textures) std::abort();
+        // an event of the wrong types whose icon is none of the document's: the same row in
+        // every document that holds it, so it is shown once here rather than in every input
         Open();
+        Show("{\"icons\":[\"" + std::string(kplIGui3dRowEventListProController::kBlankIcon) + "\"],\"rows\":[" +
+             kMixedEvent + "]}");
         Reset();
         resting = engine::Texture::liveCount();
     }
+
+    static constexpr const char* kMixedEvent =
+        "{\"timestamp\":1,\"user\":2,\"description\":3,\"iconID\":\"1\",\"blink\":\"x\"}";
 
     void Server(const std::string& text) {
         kpl::Ruvo::Frame frame;
@@ -145,8 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.Show(text);
     const std::string icon = platform::Base64Encode(data, size);
     f.Show("{\"icons\":[\"" + icon + "\"],\"rows\":[" +
-           "{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\",\"iconID\":0,\"blink\":true}," +
-           "{\"timestamp\":1,\"user\":2,\"description\":3,\"iconID\":\"1\",\"blink\":\"x\"}]}");
+           "{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\",\"iconID\":0,\"blink\":true}]}");
     f.Reset();
     if (engine::Texture::liveCount() != f.resting) std::abort();
     f.tav.nodeValues.clear();

@@ -1,9 +1,9 @@
 // The floor-plan scene on a started GUI system fed arbitrary input. The first byte
-// chooses: 0 a project JSON text, built from a project database (with one small icon
-// sheet "img/s.png") one step per frame by a stub factory that makes a classic button
-// and registers a link per placement; 1 a server message text (1010022); 2 a runtime
-// change text (1010031). Never a crash and never a hang: a build ends (built or failed)
-// within a bounded number of frames.
+// chooses: 0 a project JSON text, built from a project database (the text as its objects
+// row, beside one small icon sheet "img/s.png") one step per frame by a stub factory that
+// makes a classic button and registers a link per placement; 1 a server message text
+// (1010022); 2 a runtime change text (1010031). Never a crash and never a hang: a build
+// ends (built or failed) within a bounded number of frames.
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -22,6 +22,8 @@
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "tools/make-project/ProjectBuilder.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,7 +51,18 @@ struct Fixture {
         kplGui3dSystem::BuildSharedResources();
         // in the process's own folder in memory: the build of a project writes and syncs it
         db = (tavfuzz::FuzzDatabase::WorkDir("fuzz_floorplan_scene") / "project.ruvo").string();
-        sheet = tav::ProjectBuilder::DrawPng(128, 64, {200, 200, 200, 255}, {40, 40, 40, 255}, 32);
+        // The project database is written once, with its icon sheet; an input replaces the
+        // text of its objects row, on a connection kept open, rather than writing a new file.
+        tav::ProjectBuilder builder;
+        builder.AddImage("img/s.png",
+                         tav::ProjectBuilder::DrawPng(128, 64, {200, 200, 200, 255}, {40, 40, 40, 255}, 32));
+        if (!builder.Write(db)) std::abort();
+        project = std::make_unique<SQLite::Database>(db, SQLite::OPEN_READWRITE);
+        // only the build under test reads the file, on a connection of its own
+        project->exec("PRAGMA synchronous=OFF");
+        project->exec("PRAGMA journal_mode=MEMORY");
+        setObjects =
+            std::make_unique<SQLite::Statement>(*project, "UPDATE tav_project SET info=? WHERE type='objects'");
         plant = engine::SceneObject::Create("m_scene_u")->AddComponent<kplRuvoScenePlant>();
         plant->controller().create_component =
             [this](kplRuvoScenePlantController& scene,
@@ -69,8 +82,17 @@ struct Fixture {
 
     platform::FakeClock clock;
     std::unique_ptr<engine::World> world;
+    // The project JSON of the next build, as the objects row's text.
+    void SetObjects(const std::string& text) {
+        setObjects->bind(1, text);
+        setObjects->exec();
+        setObjects->reset();
+        setObjects->clearBindings();
+    }
+
     std::string db;
-    std::vector<std::uint8_t> sheet;
+    std::unique_ptr<SQLite::Database> project;
+    std::unique_ptr<SQLite::Statement> setObjects;
     kplRuvoScenePlant* plant = nullptr;
     std::vector<std::unique_ptr<kplRuvoParameterController>> links;
 };
@@ -93,10 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kplRuvoScenePlantController& scene = f->plant->controller();
     switch (data[0] % 3) {
     case 0: {
-        tav::ProjectBuilder builder;
-        builder.SetProjectJson(text);
-        builder.AddImage("img/s.png", f->sheet);
-        if (!builder.Write(f->db)) return 0;
+        f->SetObjects(text);
         scene.StartBuild(nullptr, f->db, "u");
         // every step reads at least one element of the document: its size bounds the frames
         for (std::size_t i = 0; i < size + 16 && scene.isBuilding(); ++i) f->world->StepFrames(1, f->clock, 1.0 / 60);

@@ -161,12 +161,18 @@ SharedValuesTable& Table() {
     return *table;
 }
 
-// The values in the table with the content of `v`, or none (`v` then goes in).
+// Sets of values that writes made (a memory check).
+std::atomic<std::uint64_t> g_valueSetsMade{0};
+
 template <class V>
-std::shared_ptr<V> ListOrFind(const std::shared_ptr<V>& v) {
-    const std::size_t hash = ContentHash(*v);
-    SharedValuesTable& t = Table();
-    std::lock_guard l(t.lock);
+std::shared_ptr<V> MakeSet(const V& content) {
+    g_valueSetsMade.fetch_add(1, std::memory_order_relaxed);
+    return std::make_shared<V>(content);
+}
+
+// The values in the table with the content `v`, or none; the caller holds the lock.
+template <class V>
+std::shared_ptr<V> FindLocked(SharedValuesTable& t, std::size_t hash, const V& v) {
     auto [first, last] = t.byHash.equal_range(hash);
     for (auto it = first; it != last;) {
         auto held = std::static_pointer_cast<V>(std::const_pointer_cast<void>(it->second.lock()));
@@ -174,31 +180,54 @@ std::shared_ptr<V> ListOrFind(const std::shared_ptr<V>& v) {
             it = t.byHash.erase(it);
             continue;
         }
-        if (SameContent(*held, *v)) return held;
+        if (SameContent(*held, v)) return held;
         ++it;
     }
+    return nullptr;
+}
+
+// The values in the table with the content of `v`, or none (`v` then goes in).
+template <class V>
+std::shared_ptr<V> ListOrFind(const std::shared_ptr<V>& v) {
+    const std::size_t hash = ContentHash(*v);
+    SharedValuesTable& t = Table();
+    std::lock_guard l(t.lock);
+    if (std::shared_ptr<V> held = FindLocked(t, hash, *v)) return held;
     t.byHash.emplace(hash, v);
     t.listed[v.get()] = {hash, v};
     if (++t.sinceSweep > t.listed.size()) t.Sweep();
     return nullptr;
 }
 
-// Makes `values` writable in place: kept when nothing else holds it (taken out of the
-// table if it was there; checked under the table's lock, so no material takes it
-// meanwhile), else replaced by a copy. Returns whether it was in the table.
+// The values in the table with the content `v`, or none.
+template <class V>
+std::shared_ptr<V> Find(const V& v) {
+    const std::size_t hash = ContentHash(v);
+    SharedValuesTable& t = Table();
+    std::lock_guard l(t.lock);
+    return FindLocked(t, hash, v);
+}
+
+// Whether nothing but `values` holds its set, which may then be written in place: taken
+// out of the table if it was there (`wasListed`), checked under the table's lock, so no
+// material takes it meanwhile.
+template <class V>
+bool TakeIfAlone(const std::shared_ptr<V>& values, bool& wasListed) {
+    SharedValuesTable& t = Table();
+    std::lock_guard l(t.lock);
+    wasListed = t.Holds(values);
+    if (values.use_count() != 1) return false;
+    if (wasListed) t.Erase(values);
+    return true;
+}
+
+// Makes `values` writable in place: kept when nothing else holds it, else replaced by a
+// copy. Returns whether it was in the table.
 template <class V>
 bool MakeOwn(std::shared_ptr<V>& values) {
-    SharedValuesTable& t = Table();
     bool wasListed = false;
-    {
-        std::lock_guard l(t.lock);
-        wasListed = t.Holds(values);
-        if (values.use_count() == 1) {
-            if (wasListed) t.Erase(values);
-            return wasListed;
-        }
-    }
-    values = std::make_shared<V>(*values);
+    if (TakeIfAlone(values, wasListed)) return wasListed;
+    values = MakeSet(*values);
     return true;
 }
 
@@ -217,10 +246,28 @@ void ForgetIfLast(const std::shared_ptr<V>& values) {
 // to equal ones found there).
 template <class V, class F>
 void WriteValues(std::shared_ptr<V>& values, F&& apply) {
-    const bool share = MakeOwn(values);
-    apply(*values);
-    if (!share) return;
-    if (std::shared_ptr<V> same = ListOrFind(values)) std::swap(values, same);
+    bool wasListed = false;
+    if (TakeIfAlone(values, wasListed)) {
+        apply(*values);
+        if (!wasListed) return;
+        if (std::shared_ptr<V> same = ListOrFind(values)) std::swap(values, same);
+        return;
+    }
+    // Values others hold: the new content is put together in a set this thread keeps for
+    // it (an assignment reuses the set's map entries), and a set of its own is made only
+    // when no material holds that content yet: rows of one kind given the same colours
+    // make no set at all.
+    thread_local V scratch;
+    scratch = *values;
+    apply(scratch);
+    std::shared_ptr<V> same = Find(scratch);
+    if (!same) {
+        same = MakeSet(scratch);
+        if (std::shared_ptr<V> listed = ListOrFind(same)) same = std::move(listed);
+    }
+    values = std::move(same);
+    // the scratch set keeps no texture alive
+    for (auto& slot : scratch.textures) slot.second.texture.reset();
 }
 
 } // namespace
@@ -245,6 +292,8 @@ Material::Material(const Material& other)
     : m_values(other.m_values), m_shader(other.m_shader), m_destroyed(other.m_destroyed), m_revision(nextRevision()) {}
 
 Material::~Material() { ForgetIfLast(m_values); }
+
+std::uint64_t Material::valueSetsMade() { return g_valueSetsMade.load(std::memory_order_relaxed); }
 
 std::size_t Material::sharedValueSets() {
     SharedValuesTable& t = Table();

@@ -146,6 +146,9 @@ public:
     bool SharesValuesWith(const Material& other) const { return m_values == other.m_values; }
     // Sets of values the process-wide table of shared values lists (a memory check).
     static std::size_t sharedValueSets();
+    // Sets of values that writes have made in this process so far (a memory check): a write
+    // to values others hold makes none when a material already holds the values it gives.
+    static std::uint64_t valueSetsMade();
 
 private:
     // Takes a new revision and asks for a redraw.

@@ -253,6 +253,44 @@ TEST(MaterialTest, CopiesGivenTheSameValuesShareThem) {
     EXPECT_TRUE(a->SharesValuesWith(*b));
 }
 
+// Copies that are given values other materials already hold (rows of one kind made from
+// one material, given the colour the plain ones have and then their picture) take those
+// sets without making one, however many they are; the least difference still makes one,
+// and the picture they were given goes with the last material that holds it.
+TEST(MaterialTest, WritesThatGiveValuesAlreadyHeldMakeNoSet) {
+    auto base = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    ASSERT_TRUE(base);
+    auto tex = Texture2D::Create(2, 2);
+    const std::weak_ptr<Texture2D> picture = tex;
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    auto plain = Material::Copy(*base);
+    plain->set_color(grey);
+    auto first = Material::Copy(*base);
+    first->set_color(grey);
+    first->set_mainTexture(tex);
+    const std::uint64_t made = Material::valueSetsMade();
+    {
+        std::vector<std::shared_ptr<Material>> rows;
+        for (int i = 0; i < 20; ++i) {
+            rows.push_back(Material::Copy(*base));
+            rows.back()->set_color(grey);
+            EXPECT_TRUE(rows.back()->SharesValuesWith(*plain));
+            rows.back()->set_mainTexture(tex);
+            EXPECT_TRUE(rows.back()->SharesValuesWith(*first));
+        }
+        EXPECT_EQ(Material::valueSetsMade(), made);
+        rows.front()->SetFloat("_transparency", 0.5f);
+        EXPECT_EQ(Material::valueSetsMade(), made + 1);
+        EXPECT_EQ(first->GetFloat("_transparency"), 0.0f);
+        EXPECT_EQ(rows.back()->GetFloat("_transparency"), 0.0f);
+        EXPECT_EQ(rows.front()->mainTexture(), tex);
+    }
+    tex.reset();
+    EXPECT_FALSE(picture.expired());
+    first.reset();
+    EXPECT_TRUE(picture.expired());
+}
+
 // Values a write made are listed for sharing while a material holds them: copies that wrote
 // and went, a texture's copy destroyed first, leave no entry behind, and two copies sharing
 // one set keep it listed until the second goes.
