@@ -142,8 +142,8 @@ private:
     void update_presentation();
     // Lays out the tiles; the height the row takes (0 without tiles).
     float layout_top_row(float W, float r, float t);
-    void lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x, float width, float y,
-                      float height, float square);
+    void lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x, float width, float y, float height,
+                      float square);
     void layout_set_point(float W, float H, float r, float R);
     void layout_drop_downs(float W, float H, float r, float t, float p);
     void on_press(int direction);
