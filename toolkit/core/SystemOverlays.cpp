@@ -102,12 +102,8 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     const float icon = scale.x * iconWidth * g.rowHeight / fieldRow;
     const float margin = std::max(0.01f, 0.25f * icon);
     float names = measured ? maxTextLength * g.fontSize / text.measured : scale.x * maxTextLength;
-    // The names are drawn smaller (not below the smallest) where the view is narrower than
-    // the list, and where a list wider than its field would pass the view's right edge
-    // from the field's left edge: moved left, it lay over the field's own caption.
-    float across = text.viewWidth - icon - margin;
-    if (std::isfinite(viewMaxX)) across = std::min(across, std::max(viewMaxX - position.x, fieldWidth) - icon - margin);
-    if (measured && names > across && names > 0 && across > 0) {
+    const float across = text.viewWidth - icon - margin;
+    if (measured && names > across && names > 0) {
         const float smaller = std::max(g.fontSize * across / names, std::min(text.smallest, g.fontSize));
         names *= smaller / g.fontSize;
         g.fontSize = smaller;

@@ -286,13 +286,11 @@ float kplGui3dTavRowProController::label_margin() const {
 }
 
 float kplGui3dTavRowProController::clock_square() const {
-    // The clock glyph fills about the middle half of its square. Where the margin is
-    // narrow for a clock of a readable em (a short row on a small or landscape screen)
-    // the square is two ems wide, but never so wide that the glyph leaves the margin: at
-    // most 1.3 margins, which keeps a fifth of the glyph's width clear on either side.
-    const float margin = label_margin();
-    return std::min(std::max(0.4f * vnUtility::CalculateHeightRow(0), 2.0f * vnUtility::ReadableFontSize()),
-                    1.3f * margin);
+    // The clock glyph fills about the middle half to three fifths of its square, which is
+    // the label's margin: the glyph stands inside the margin with a fifth of it clear on
+    // either side (a square of two readable ems put it against the list's edge and the
+    // label where the margin is narrow).
+    return label_margin();
 }
 
 float kplGui3dTavRowProController::clock_x() const {

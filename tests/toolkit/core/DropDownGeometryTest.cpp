@@ -218,30 +218,3 @@ TEST(DropDownGeometryTest, RowsTakeTheFieldsDrawnSize) {
         EXPECT_LE(g.size.x, c.text.viewWidth + 1e-5f) << c.what;
     }
 }
-
-// A list wider than its field that would pass the view's right edge draws its names
-// smaller (not below the smallest) to start at the field's left edge, so that it does not
-// cover the field's caption on its left; only where the smallest is still too wide does it
-// end at the field's right edge as before.
-TEST(DropDownGeometryTest, AWideListNearTheRightEdgeDrawsItsNamesSmallerBeforeItMovesLeft) {
-    struct Case {
-        const char* what;
-        float smallest;
-        float fontSize, x, width;
-    } cases[] = {
-        // the field from 0.125 to 0.5, the view's edge at 0.625: 0.5 of room, 0.25 of it the
-        // icon and its margin, so the names 0.25 wide instead of 0.5
-        {"smaller, at the field's left edge", 0.02f, 0.025f, 0.125f, 0.5f},
-        {"at the smallest, ending at the field's right edge", 0.04f, 0.04f, 0.5f - 0.65f, 0.4f + 0.25f},
-    };
-    for (const auto& c : cases) {
-        const System::DropDownText text{0.05f, 0.05f, c.smallest, 0.04f, 2};
-        // icon 0.2 wide at the field's row height 0.1 (its margin a quarter of it)
-        const auto g = System::ComputeDropDownGeometry({1, 1, 1}, {0.375f, 0.1f, 0}, {0.125f, 0.5f, 0}, 3, 0.5f, 0.2f,
-                                                       2, 0.625f, text);
-        ASSERT_TRUE(g.opens) << c.what;
-        EXPECT_NEAR(g.fontSize, c.fontSize, 1e-5f) << c.what;
-        EXPECT_NEAR(g.position.x, c.x, 1e-5f) << c.what;
-        EXPECT_NEAR(g.size.x, c.width, 1e-5f) << c.what;
-    }
-}

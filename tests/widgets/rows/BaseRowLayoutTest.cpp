@@ -113,9 +113,8 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     const float W = 1.2f, O = 0.4f * H;
     // the margin, two readable ems where that is wider for the arrow
     const float M = std::max(O, 2.0f * vnUtility::ReadableFontSize());
-    // the clock's square: the margin, or two readable ems where that is wider, at most
-    // 1.3 margins (its glyph, the middle half, stays inside the margin)
-    const float S = std::min(std::max(O, 2.0f * vnUtility::ReadableFontSize()), 1.3f * M);
+    // the clock's square: the margin (its glyph, the middle half, stays inside it)
+    const float S = M;
     const float font = 0.3f * H;
 
     kplGui3dMeshText* label = row.textItem();

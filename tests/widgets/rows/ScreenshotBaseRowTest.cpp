@@ -73,17 +73,16 @@ protected:
         summary.set_isFeedbackBarVisible(true);
     }
 
-    // The clock reads (its square at least 1.3 margins, the glyph at least two thirds of
-    // the margin) and its glyph (the middle half of the square) stands in the label's
-    // margin, off the screen's edge; the timed row's label starts where the untimed rows'
-    // labels do, clear of the glyph.
+    // The clock's glyph (the middle half of its square, which is the label's margin)
+    // stands in the margin, off the screen's edge and clear of the label; the timed row's
+    // label starts where the untimed rows' labels do.
     void ExpectAReadableClockBesideTheLabel() const {
         ASSERT_NE(m_timed, nullptr);
         ASSERT_NE(m_plain, nullptr);
         ASSERT_NE(m_timed->timerIcon(), nullptr);
         const float margin = m_plain->text()->offset().x;
         const float side = m_timed->timerIcon()->size().x;
-        EXPECT_GE(side, std::min(2.0f * vnUtility::ReadableFontSize(), 1.3f * margin) * 0.999f);
+        EXPECT_NEAR(side, margin, 1e-4f) << "as wide as the margin";
         const float left = list->transform().position().x;
         const float glyph = m_timed->timerIcon()->gameObject()->transform().position().x + side / 4;
         EXPECT_GT(glyph, left) << "off the edge";
