@@ -53,6 +53,9 @@ constexpr float kFaceDepth = -0.0005f;
 // leaves round it, a share of the side.
 constexpr float kPictureShare = 0.75f;
 constexpr float kPictureMargin = (1 - kPictureShare) * 0.5f;
+// The gap, a share of the row height, between the tiles' faces and the bar above the panel
+// and between the faces and the plate under them.
+constexpr float kTopRowGap = 0.15f;
 
 const engine::Color kClear{0, 0, 0, 0};
 
@@ -608,15 +611,11 @@ void kplGui3dTavClimaProController::update_presentation() {
     const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
     const float p = camera ? camera->pixelSize().y : 0;
 
-    layout_top_row(W, r, t);
+    const float topRow = layout_top_row(W, r, t);
 
     // the temperature zone: the plate under the top row, its caption over the plate's top
     kplIGui3dItem* plate = ItemOf(m_textTemperatureValue.get());
-    bool anyTile = false;
-    for (const kplIGui3dBaseController* tile : std::initializer_list<const kplIGui3dBaseController*>{
-             m_switchOnOff.get(), m_chronothermostat.get(), m_switchOnScenario.get(), m_switchOffScenario.get()})
-        if (const kplIGui3dItem* item = ItemOf(tile); item && item->isActive()) anyTile = true;
-    const float plateY = anyTile ? -t : 0;
+    const float plateY = -topRow;
     const float plateH = H * 0.5f - r;
     if (plate) {
         Place(plate, W, plateH, (W - W) * 0.5f, plateY, kPlateDepth);
@@ -652,8 +651,7 @@ void kplGui3dTavClimaProController::update_presentation() {
     engine::Redraw::MarkSceneChanged();
 }
 
-void kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
-    (void)r;
+float kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
     const bool S = m_switchOnOffIcon.has_value(), C = m_chronoThermostatIcon.has_value();
     const bool N = m_powerOnIcon.has_value(), F = m_powerOffIcon.has_value();
     kplIGui3dBaseController* sw = m_switchOnOff.get();
@@ -678,12 +676,23 @@ void kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
         if (kplGui3dMesh* face = tileFace(tile); face && face->gameObject())
             face->gameObject()->set_active(shown && item);
     }
+    if (row.empty()) return 0;
+
+    // Two bands: the picture over the caption, the caption at the readable size at least
+    // (a caption over the picture's lower edge would have to stay small on a short screen).
+    // The picture keeps the height above the band; under the caption the face keeps the
+    // picture's margin, and the face stands a gap clear of the bar above the panel and of
+    // the plate under the row.
     const float n = static_cast<float>(row.size());
+    const float cell = W / n;
+    const float fontSize = vnUtility::CalculateFontSize({cell, t}, vnUtility::EFontSize::small, 1);
+    const float captionBand = std::min(fontSize * 1.3f, t * 0.4f);
+    const float gap = kTopRowGap * r;
+    float margin = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
         kplIGui3dItem* item = ItemOf(row[i]);
         if (!item) continue;
         item->set_isActive(true);
-        Place(item, W / n, t, static_cast<float>(i) * W / n, 0, kTileDepth);
         item->set_eVisualStyle(EStyle::IconStyle);
         kplIGui3dMeshText* caption = nullptr;
         kplGui3dTavRowProController* base = nullptr;
@@ -700,35 +709,31 @@ void kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
             caption = scenario->scenarioText();
             base = scenario->baseItemRow();
         }
-        // Two bands: the picture over the caption, the caption at the readable size at least
-        // (a caption over the picture's lower edge would have to stay small on a short screen).
-        // Under the caption the picture's margin: the face keeps half of it round its content
-        // and stands the other half clear of the tile's edge.
-        const float cell = W / n;
-        const float fontSize = vnUtility::CalculateFontSize({cell, t}, vnUtility::EFontSize::small, 1);
-        const float band = caption && !caption->text().empty() ? std::min(fontSize * 1.3f, t * 0.4f) : 0.0f;
-        const float square = band > 0 ? std::min(cell, (t - band) / (1 + kPictureMargin)) : std::min(cell, t);
+        const float band = caption && !caption->text().empty() ? captionBand : 0.0f;
+        const float square = std::min(cell, t - band);
+        const float under = band > 0 ? kPictureMargin * square : 0.0f;
+        margin = std::max(margin, under);
+        Place(item, cell, t + under, static_cast<float>(i) * cell, -gap, kTileDepth);
         if (base) {
             base->set_iconCaptionBand(band);
-            base->set_iconCaptionMargin(band > 0 ? kPictureMargin * square : 0.0f);
+            base->set_iconCaptionMargin(under);
         }
         row[i]->Update();
         if (caption) Rebuild(caption, vnUtility::RaiseToReadable(*caption, caption->text(), fontSize, {cell, band}));
         if (kplGui3dMesh* face = tileFace(row[i]))
-            lay_out_face(*face, caption, static_cast<float>(i) * cell, cell, t, square);
+            lay_out_face(*face, caption, static_cast<float>(i) * cell, cell, -gap, t + under, square);
     }
+    return gap + t + margin + gap;
 }
 
-// A tile's key face: from half the picture's margin under the tile's top to half of it
-// over the tile's bottom, so that it keeps half the margin round the picture and the caption
-// and a face and the plate under the row never touch; at least as wide as it is high, wider
-// where the caption needs it with half an em either side (the picture's margin where that is
-// more), at most the tile's width less the margin, so that two faces side by side never
-// touch either.
+// A tile's key face: over the tile's height, so that the picture's own margin in its box
+// stands above the picture and the tile's margin under the caption; at least as wide as it
+// is high, wider where the caption needs it with half an em either side (the picture's
+// margin where that is more), at most the tile's width less the margin, so that two faces
+// side by side never touch.
 void kplGui3dTavClimaProController::lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x,
-                                                 float width, float t, float square) {
+                                                 float width, float y, float height, float square) {
     const float margin = kPictureMargin * square;
-    const float height = t - margin;
     float captionW = 0, side = margin;
     const kplIGui3dItem* body = m_base.item();
     const float sx = body ? std::fabs(body->transform()->lossyScale().x) : 0;
@@ -741,7 +746,7 @@ void kplGui3dTavClimaProController::lay_out_face(kplGui3dMesh& face, const kplIG
     face.set_scale({1, 1, 1});
     face.set_textureSize({1, 1});
     if (engine::SceneObject* o = face.gameObject())
-        o->transform().set_localPosition({x + (width - w) * 0.5f, -margin * 0.5f, kFaceDepth});
+        o->transform().set_localPosition({x + (width - w) * 0.5f, y, kFaceDepth});
     face.Update();
 }
 
@@ -755,9 +760,10 @@ void kplGui3dTavClimaProController::layout_set_point(float W, float H, float r, 
         if (kplGui3dTavRowProController* row = tuner->baseItemRow()) row->set_backgroundColor({0, 0, 0, 255});
         tuner->set_zHeigthNumericPad(-1);
         tuner->Update();
-        // the value stands inside its plate (three quarters of the row wide) with a tenth of
-        // the plate's width to spare at either side: a long one is drawn smaller
-        FitCaption(tuner->textValue(), std::min(0.3f * s, 0.3f * r), 0.75f * s * 0.8f);
+        // the value, the figure the user sets, at three tenths of the row, inside its plate
+        // (three quarters of the row wide) with a tenth of the plate's width to spare at
+        // either side: a long one is drawn smaller
+        FitCaption(tuner->textValue(), 0.3f * s, 0.75f * s * 0.8f);
     }
     const Vector3 tunerPos = PosOf(ItemOf(m_tuner.get()));
     const float tunerW = SizeOf(ItemOf(m_tuner.get())).x;

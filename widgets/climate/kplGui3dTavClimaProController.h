@@ -19,13 +19,15 @@
 // main GUI camera): the tiles that have a record share the top row (switch,
 // chronothermostat, power-on, power-off when all four are there; with the switch the
 // scenarios show only beside the chronothermostat and both of them; without the switch
-// the chronothermostat goes last). Each tile's picture and caption stand on a key face
-// that keeps the picture's margin at its sides and half of it above the picture, under the
-// caption and clear of the tile's top and bottom edges. The temperature plate is W x (H / 2 - r) under the top
+// the chronothermostat goes last). Each tile is t high plus, with a caption, the picture's
+// margin under the caption, and stands 0.15 r under the panel's top; its picture fills the
+// height above the caption's band, and picture and caption stand on a key face as high as
+// the tile that keeps the picture's margin at its sides. The top row is the tiles with
+// 0.15 r above and below them. The temperature plate is W x (H / 2 - r) under the top
 // row (at the top without tiles); R = H less the plate's height and the top row is the
 // height under it. The set-point column stands right of the centre in R: the row a square
-// of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high (its value kept a tenth of
-// the plate's width inside either side), with the plus area over
+// of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high (its value drawn at 0.3 of
+// the row, smaller where needed to keep a tenth of the plate's width inside either side), with the plus area over
 // the plate's upper half and the minus area over its lower half, each ending at the row's
 // centre line so that no press lands on both. The drop-down block starts 4 pixels under
 // the plate (under the top row when the temperature is off) and reaches the bottom in
@@ -138,8 +140,9 @@ public:
 
 private:
     void update_presentation();
-    void layout_top_row(float W, float r, float t);
-    void lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x, float width, float t,
+    // Lays out the tiles; the height the row takes (0 without tiles).
+    float layout_top_row(float W, float r, float t);
+    void lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x, float width, float y, float height,
                       float square);
     void layout_set_point(float W, float H, float r, float R);
     void layout_drop_downs(float W, float H, float r, float t, float p);

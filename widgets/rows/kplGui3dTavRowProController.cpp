@@ -37,11 +37,6 @@ constexpr float kDisabledTransparency = 0.5f;
 void SetActive(kplGui3dMesh* mesh, bool active) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->set_active(active);
 }
-// Whether the timer icon is switched on (whatever its parents).
-bool TimerShown(const kplGui3dMesh* timer) {
-    const engine::SceneObject* o = timer ? timer->gameObject() : nullptr;
-    return o && o->active();
-}
 bool IsActive(const kplGui3dMesh* mesh) {
     const engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr;
     return o && o->active();
@@ -245,11 +240,10 @@ void kplGui3dTavRowProController::set_isConfirmActionBarVisible(bool visible) {
 bool kplGui3dTavRowProController::isArrowSubMenuVisible() const { return IsActive(m_arrowSubMenu.get()); }
 void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
     if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle) {
-        const float margin = label_margin(TimerShown(m_timerIcon.get()));
+        const float margin = label_margin();
         SetActive(visible ? part(Part::Arrow) : m_arrowSubMenu.get(), visible);
         // an arrow that widens the label's margin lays the row out again
-        if (m_parts.style == static_cast<int>(EStyle::RowStyle) &&
-            margin != label_margin(TimerShown(m_timerIcon.get()))) {
+        if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) {
             update_presentation();
             return;
         }
@@ -260,9 +254,9 @@ void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
 
 void kplGui3dTavRowProController::set_keepsArrowRoom(bool keep) {
     if (m_keepsArrowRoom == keep) return;
-    const float margin = label_margin(TimerShown(m_timerIcon.get()));
+    const float margin = label_margin();
     m_keepsArrowRoom = keep;
-    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin(TimerShown(m_timerIcon.get())))
+    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin())
         update_presentation();
 }
 
@@ -292,37 +286,34 @@ bool kplGui3dTavRowProController::isTimed() const {
     return o && o->activeInHierarchy();
 }
 void kplGui3dTavRowProController::set_isTimed(bool timed) {
-    const bool was = TimerShown(m_timerIcon.get());
+    // the clock stands in the label's margin: the label stays where it is
     SetActive(timed ? part(Part::Timer) : m_timerIcon.get(), timed);
-    // a clock that widens the label's margin lays the row out again
-    if (was != timed && m_parts.style == static_cast<int>(EStyle::RowStyle) &&
-        label_margin(true) != label_margin(false))
-        update_presentation();
 }
 
-float kplGui3dTavRowProController::label_margin(bool timed) const {
+float kplGui3dTavRowProController::label_margin() const {
     const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
-    // The clock glyph fills about the middle half of its square. It starts where an
-    // untimed row's label starts, at the row's margin, and the label follows a quarter
-    // square after the glyph, so the clock neither sits on the screen's edge nor crowds
-    // the name. The sub-menu arrow's glyph stands in the margin alone: where the margin is
-    // too narrow for it, the margin is two readable ems wide, on a row that keeps the
-    // arrow's room for its list's sake too.
+    // Every row's label starts at the row's margin, timed or not, so that the names of a
+    // page stand in one column; the clock and the sub-menu arrow stand in the margin. The
+    // arrow's glyph stands in the margin alone: where the margin is too narrow for it, the
+    // margin is two readable ems wide, on a row that keeps the arrow's room for its list's
+    // sake too.
     if (m_ignoreTextOffset) return margin;
-    if (timed) return margin + 0.75f * clock_square();
     if (IsActive(m_arrowSubMenu.get()) || m_keepsArrowRoom)
         return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
     return margin;
 }
 
 float kplGui3dTavRowProController::clock_square() const {
-    // where the margin is too narrow for a clock of a readable em (a short row on a small
-    // or landscape screen), the square is two ems wide
-    return std::max(0.4f * vnUtility::CalculateHeightRow(0), 2.0f * vnUtility::ReadableFontSize());
+    // The clock glyph fills about the middle half to three fifths of its square, which is
+    // the label's margin: the glyph stands inside the margin with a fifth of it clear on
+    // either side (a square of two readable ems put it against the list's edge and the
+    // label where the margin is narrow).
+    return label_margin();
 }
 
 float kplGui3dTavRowProController::clock_x() const {
-    return 0.4f * vnUtility::CalculateHeightRow(0) - 0.25f * clock_square();
+    // centred in the label's margin
+    return (label_margin() - clock_square()) * 0.5f;
 }
 
 void kplGui3dTavRowProController::place_margin_parts(float Hr) {
@@ -333,7 +324,7 @@ void kplGui3dTavRowProController::place_margin_parts(float Hr) {
         place_timer(m_parts.O, 0, Hr);
         return;
     }
-    place_arrow(TimerShown(m_timerIcon.get()) ? clock_square() : label_margin(false), Hr);
+    place_arrow(label_margin(), Hr);
     place_timer(clock_square(), clock_x(), Hr);
 }
 
@@ -374,7 +365,7 @@ float kplGui3dTavRowProController::labelLineWidth() {
 }
 
 float kplGui3dTavRowProController::labelGap() const {
-    const float O = m_textItem ? m_textItem->offset().x : label_margin(false);
+    const float O = m_textItem ? m_textItem->offset().x : label_margin();
     return std::max(0.25f * O, 0.5f * vnUtility::ReadableFontSize());
 }
 
@@ -776,7 +767,7 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
     const float depth = m_baseItem->size().z;
     m_textItem->set_containerSize({W, Hr, depth});
     if (!m_customFont) m_textItem->set_fontSize(0.3f * H);
-    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(TimerShown(m_timerIcon.get())), -m_labelDrop, 0});
+    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(), -m_labelDrop, 0});
     m_textItem->set_fontStyle(m_boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     m_textItem->Update();
 

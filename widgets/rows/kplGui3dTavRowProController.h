@@ -250,9 +250,9 @@ private:
     void layout_summary(float W, float Hr, float H);
     void place_separator(float W, float Hr);
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
-    // The label's offset from the left edge in row style, with or without the clock (the
-    // sub-menu arrow, where shown, takes the clock's room).
-    float label_margin(bool timed) const;
+    // The label's offset from the left edge in row style (wider for the sub-menu arrow
+    // where the margin is narrow; the clock never moves it).
+    float label_margin() const;
     // The label's world scale across (1 where it has none).
     float label_scale() const;
     // How far in from the label's start its ink begins (its first letter's bearing), in
@@ -261,7 +261,7 @@ private:
     // The label's drop in row style as the last layout left the row (0 in the others).
     float row_label_drop() const;
     // In row style: the square the clock stands in and the x where it starts (so that
-    // the glyph starts at the row's margin); the arrow and the clock placed in the margin.
+    // the glyph stands in the label's margin); the arrow and the clock placed in the margin.
     float clock_square() const;
     float clock_x() const;
     void place_margin_parts(float Hr);

@@ -502,19 +502,25 @@ void kplGui3dTavRowTunerProController::layout_row(float W, float H) {
     }
     float textW = 0;
     if (text) {
+        // the value at the size of the row's label: sized on the field's last width it
+        // followed the text it showed down to half the label's size
+        text->set_size({W * 0.5f, H, 0});
         font_rule(EFontSize::large, 1);
         field->Update();
         kplIGui3dMeshText* t = field->text();
         const float d = t ? t->MeasureText(t->text()).x : 0;
         const float minusW = minus ? minus->size().x : 0;
         const float plusH = plus ? plus->size().y : 0;
-        if (d < W * 0.5f - 2 * plusH)
+        const bool fits = d < W * 0.5f - 2 * plusH;
+        if (fits)
             textW = std::max(d, minusW);
         else
             textW = W * 0.5f - 2 * std::min(plusW, plusH);
         text->set_size({textW, H, 0});
         Move(text, W - plusW - textW, -H / 2 + H / 2, -0.005f);
         field->Update();
+        // a value too long for its room is drawn smaller
+        if (!fits) fit_value_text(textW);
     }
     float minusW = 0;
     if (minus) {

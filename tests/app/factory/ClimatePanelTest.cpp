@@ -182,17 +182,18 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
             if (at == c.row.end()) continue;
             const float i = static_cast<float>(at - c.row.begin());
             EXPECT_NEAR(Pos(tile).x, i * W / n, kEps) << tile->item()->name();
-            EXPECT_NEAR(Pos(tile).y, 0, kEps);
+            EXPECT_NEAR(Pos(tile).y, -0.15f * r, kEps) << "a gap under the panel's top";
             EXPECT_NEAR(Pos(tile).z, -0.001f, kEps);
             EXPECT_NEAR(Size(tile).x, W / n, kEps);
-            EXPECT_NEAR(Size(tile).y, t, kEps);
+            EXPECT_GE(Size(tile).y, t - kEps);
+            EXPECT_NEAR(Size(tile).y, Size(c.row.front()).y, kEps) << "one height for the row";
             EXPECT_EQ(tile->item()->eVisualStyle(), EStyle::IconStyle);
         }
-        // the plate right under the row (at the top without tiles), R the height under it
-        const float plateY = c.row.empty() ? 0 : -t;
+        // the plate the same gap under the row (at the top without tiles), R the height under it
+        const float plateY = c.row.empty() ? 0 : -(0.15f * r + Size(c.row.front()).y + 0.15f * r);
         EXPECT_NEAR(Pos(panel.TextTemperatureValue()).y, plateY, kEps);
         EXPECT_NEAR(Size(panel.TextTemperatureValue()).y, H * 0.5f - r, kEps);
-        const float R = c.row.empty() ? H * 0.5f + r : H * 0.5f - 0.2f * r;
+        const float R = H - (H * 0.5f - r) + plateY;
         const float tunerCentre = Pos(panel.Tuner()).y - Size(panel.Tuner()).y * 0.5f;
         EXPECT_NEAR(tunerCentre, -(H - R) - R * 0.5f, kEps);
         EXPECT_NEAR(Size(panel.roundBackground()).y, 0.9f * R, kEps);
@@ -200,11 +201,11 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
 }
 
 // A tile is a key: its picture and caption stand on a face set apart from the page, the
-// face keeps a margin round both and stays clear of the tile's edges (the plate lies right
-// under the row, the next tile right beside it).
+// face keeps a margin round both, stays clear of the bar above the panel, of the plate
+// under the row and of the next tile, and the picture keeps the height above the caption.
 TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionOnAKeyFaceClearOfTheTilesEdges) {
     auto& panel = NewPanel();
-    const float t = 1.2f * RowH();
+    const float r = RowH(), t = 1.2f * r;
     const float readable = vnUtility::ReadableFontSize();
     ASSERT_GT(readable, 0);
     panel.SetIcon(Record("Off"), Record("On"), Record("Programme"), std::nullopt, std::nullopt, std::nullopt,
@@ -234,7 +235,8 @@ TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionOnAKeyFaceClearOfT
             // the picture from the tile's top over the tile's width, the caption under it
             const float pictureH = Size(picture).y;
             EXPECT_NEAR(Pos(picture).y, 0, kEps);
-            EXPECT_GE(pictureH, t * 0.6f - kEps);
+            EXPECT_GE(pictureH, t - std::min(1.3f * std::max(caption->fontSize(), readable), 0.4f * t) - kEps)
+                << "the height above the caption's band";
             EXPECT_GE(caption->fontSize(), readable * 0.999f) << "at least the readable size";
 
             // world boxes: the tile's, the face's, the picture's drawn square, the caption's ink
@@ -250,8 +252,12 @@ TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionOnAKeyFaceClearOfT
             const float pictureTop = pp.y - (pictureH - side) * 0.5f;
             const engine::Bounds ink = caption->textBounds();
 
-            EXPECT_GT(tp.y, fp.y) << "clear of the tile's top";
-            EXPECT_GT(fp.y - fs.y, tp.y - t) << "clear of the tile's bottom, where the plate begins";
+            const float panelTop = panel.item()->transform()->position().y;
+            const float plateTop = panel.TextTemperatureValue()->item()->transform()->position().y;
+            EXPECT_LE(fp.y, panelTop - 0.1f * r) << "clear of the bar above the panel";
+            EXPECT_GE(fp.y - fs.y, plateTop + 0.1f * r) << "clear of the plate";
+            EXPECT_GE(fp.y, tp.y - kEps) << "within the tile";
+            EXPECT_LE(fp.y - fs.y, tp.y - Size(tile).y + kEps);
             EXPECT_GT(fp.x, tp.x) << "clear of the tile's left edge";
             EXPECT_LT(fp.x + fs.x, tp.x + Size(tile).x) << "clear of the tile's right edge";
             EXPECT_GE(fs.x, fs.y - kEps) << "no narrower than high";
@@ -302,19 +308,18 @@ TEST_F(ClimatePanelTest, TheTemperatureCaptionStaysInsideItsDiscAndAShortOneKeep
 
 TEST_F(ClimatePanelTest, TheDropDownBlockStartsFourPixelsUnderItsReferenceAndKeepsTheRowOfAnEmptyOne) {
     auto& panel = NewPanel();
-    const float H = 1.8f, r = RowH(), t = 1.2f * r, p = Px1();
+    const float H = 1.8f, r = RowH(), p = Px1();
     FillAll(panel);
     struct Case {
         const char* what;
         bool tiles, temperature;
-        float D;
     };
     const float plateH = H * 0.5f - r;
     const Case cases[] = {
-        {"temperature under the top row", true, true, plateH + t + 4 * p},
-        {"temperature without tiles", false, true, plateH + 4 * p},
-        {"no temperature, top row", true, false, t + 4 * p},
-        {"no temperature, no tiles", false, false, 4 * p},
+        {"temperature under the top row", true, true},
+        {"temperature without tiles", false, true},
+        {"no temperature, top row", true, false},
+        {"no temperature, no tiles", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -325,7 +330,12 @@ TEST_F(ClimatePanelTest, TheDropDownBlockStartsFourPixelsUnderItsReferenceAndKee
         EXPECT_EQ(Shown(panel.TextTemperatureValue()), c.temperature);
         EXPECT_EQ(Shown(panel.textTemperature()), c.temperature);
         panel.Update();
-        const float L = (H - c.D) / 5;
+        // the top row: the tile with a gap above and below it; the block starts under the
+        // plate or, without it, under the tile
+        const float gap = 0.15f * r, tileH = c.tiles ? Size(panel.SwitchOnOff()).y : 0;
+        const float topRow = c.tiles ? gap + tileH + gap : 0;
+        const float D = 4 * p + (c.temperature ? plateH + topRow : (c.tiles ? gap + tileH : 0));
+        const float L = (H - D) / 5;
         const std::pair<kplIGui3dTextProController*, kplIGui3dDropDownProController*> rows[] = {
             {panel.textMode(), panel.ModeDropDown()},
             {panel.textFanSpeed(), panel.FanSpeedDropDown()},
@@ -335,7 +345,7 @@ TEST_F(ClimatePanelTest, TheDropDownBlockStartsFourPixelsUnderItsReferenceAndKee
         };
         for (int k = 0; k < 5; ++k) {
             const auto [caption, dropDown] = rows[k];
-            EXPECT_NEAR(Pos(caption).y, -(c.D + static_cast<float>(k) * L), kEps) << k;
+            EXPECT_NEAR(Pos(caption).y, -(D + static_cast<float>(k) * L), kEps) << k;
             EXPECT_NEAR(Size(caption).y, L, kEps);
             EXPECT_NEAR(Size(dropDown).x, 0.75f * L, kEps);
             // centred on the panel's centre line and on the caption's row
@@ -344,7 +354,7 @@ TEST_F(ClimatePanelTest, TheDropDownBlockStartsFourPixelsUnderItsReferenceAndKee
             EXPECT_TRUE(Shown(caption) && Shown(dropDown));
         }
         // the column stays in the height under the plate's place, shown or not
-        const float R = H - plateH + (c.tiles ? -t : 0);
+        const float R = H - plateH - topRow;
         EXPECT_NEAR(Size(panel.roundBackground()).y, 0.9f * R, kEps);
     }
 
@@ -412,7 +422,6 @@ TEST_F(ClimatePanelTest, AChoiceOfTextsShowsTheChosenTextWholeInAFieldThatGrowsT
 }
 
 TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStaysInsideItsPlate) {
-    const float r = RowH();
     struct Case {
         const char* what;
         float W, H;
@@ -426,7 +435,7 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         EXPECT_NEAR(Pos(panel.Tuner()).x, 0.75f * c.W - 0.25f * s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).z, -0.005f, kEps);
         kplIGui3dMeshText* value = panel.Tuner()->textValue();
-        EXPECT_NEAR(value->fontSize(), 0.3f * std::min(s, r), kEps) << "a short value: three tenths";
+        EXPECT_NEAR(value->fontSize(), 0.3f * s, kEps) << "a short value: three tenths of the row";
         // the plate on the row's centre line
         EXPECT_NEAR(Size(panel.roundBackground()).x, 0.75f * s, kEps);
         EXPECT_NEAR(Pos(panel.roundBackground()).x, 0.75f * c.W - 0.125f * s, kEps);
@@ -442,7 +451,10 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         const float plate = Size(panel.roundBackground()).x;
         EXPECT_GT(ink.min().x, left + 0.05f * plate) << value->text();
         EXPECT_LT(ink.max().x, left + 0.95f * plate) << value->text();
-        EXPECT_LE(value->fontSize(), 0.3f * std::min(s, r) + kEps);
+        EXPECT_LE(value->fontSize(), 0.3f * s + kEps);
+        // and, where the plate is wide enough, at about the size of the drop-downs' captions
+        // beside it (it was drawn at a third of that on a wide panel)
+        if (c.W >= 1) EXPECT_GE(value->fontSize(), 0.9f * panel.textMode()->text()->fontSize()) << value->text();
         panel.item()->gameObject()->Destroy();
         Frames(1);
     }

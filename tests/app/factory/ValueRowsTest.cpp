@@ -178,6 +178,29 @@ TEST_F(ValueRowsBehaviourTest, TunerRowLayoutPacksMinusValueAndPlusAtTheRightEnd
     t->textMesh()->set_font(nullptr);
 }
 
+// The value reads beside its label: drawn at the label's size whatever it shows and however
+// often the row lays itself out (sized on its field's last width it shrank to half the
+// label's size), and smaller only where it would not fit its half of the row.
+TEST_F(ValueRowsBehaviourTest, TunerValueIsDrawnAtItsLabelsSizeUnlessItHasNoRoom) {
+    auto& row = NewTuner();
+    kplIGui3dMeshText* value = row.textValue();
+    const kplIGui3dMeshText* label = row.baseItemRow()->text();
+    ASSERT_TRUE(value && label);
+    for (double v : {20.0, 5.0, 30.0}) {
+        SCOPED_TRACE(v);
+        row.SetValue(v);
+        for (int pass = 0; pass < 3; ++pass) row.Update();
+        EXPECT_NEAR(value->fontSize(), label->fontSize(), 1e-4f) << value->text();
+    }
+    // a text far too long for half the row is drawn smaller, inside the field
+    row.textValueField()->set_textValue("21.5 \xC2\xB0"
+                                        "C and a very long remark after it");
+    row.Update();
+    EXPECT_LT(value->fontSize(), label->fontSize());
+    EXPECT_LE(value->MeasureText(value->text()).x,
+              row.textValueField()->item()->size().x * std::fabs(value->transform()->lossyScale().x) * 1.001f);
+}
+
 TEST_F(ValueRowsBehaviourTest, TunerPressesStepAndRepeatOnTheClockAndEachReleaseRaisesOnce) {
     auto& row = NewTuner();
     row.SetValue(21);

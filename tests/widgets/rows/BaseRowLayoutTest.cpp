@@ -111,13 +111,14 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     row.set_isFeedbackBarVisible(true);
     row.Update();
     const float W = 1.2f, O = 0.4f * H;
-    // the clock's square: the margin, or two readable ems where that is wider
-    const float S = std::max(O, 2.0f * vnUtility::ReadableFontSize());
+    // the margin, two readable ems where that is wider for the arrow
+    const float M = std::max(O, 2.0f * vnUtility::ReadableFontSize());
+    // the clock's square: the margin (its glyph, the middle half, stays inside it)
+    const float S = M;
     const float font = 0.3f * H;
 
     kplGui3dMeshText* label = row.textItem();
-    EXPECT_NEAR(O + 0.75f * S, label->offset().x, kEps)
-        << "untimed, the label starts 0.4 row heights in; timed, a quarter clock square after the glyph";
+    EXPECT_NEAR(M, label->offset().x, kEps) << "timed or not, the label starts at the margin";
     EXPECT_NEAR(font, label->fontSize(), kEps);
     EXPECT_EQ(Vector3(W, H, 0), label->containerSize());
     EXPECT_EQ(engine::FontStyle::Normal, label->fontStyle());
@@ -126,20 +127,22 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_EQ(Vector3(0.005f, H, 0), row.confirmActionBar()->size());
     EXPECT_NEAR(Local(row.feedbackBar()).x + 0.005f, Local(row.confirmActionBar()).x, kEps);
 
-    // the arrow sits in the clock's square at the row's edge; the clock's glyph (the
-    // middle half of its square) starts at the row's margin, where an untimed label does
+    // the arrow sits in the margin's square at the row's edge; the clock's glyph (the
+    // middle half of its square) stands inside the margin, before the label
     EXPECT_TRUE(row.isArrowSubMenuVisible());
-    EXPECT_EQ(Vector3(S, S, 0), row.arrowSubMenu()->size());
+    EXPECT_EQ(Vector3(M, M, 0), row.arrowSubMenu()->size());
     // the chevron three quarters of its square (or 1.4 readable ems, where that is more)
-    EXPECT_NEAR(std::max(0.75f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / S)),
+    EXPECT_NEAR(std::max(0.75f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / M)),
                 row.arrowSubMenu()->scale().x, kEps);
     EXPECT_NEAR(0, Local(row.arrowSubMenu()).x, kEps);
-    EXPECT_NEAR(-(H - S) / 2, Local(row.arrowSubMenu()).y, kEps);
+    EXPECT_NEAR(-(H - M) / 2, Local(row.arrowSubMenu()).y, kEps);
     EXPECT_TRUE(row.isTimed());
     EXPECT_EQ(Vector3(S, S, 0), row.timerIcon()->size());
     EXPECT_EQ(Vector3(1, 1, 0), row.timerIcon()->scale());
-    EXPECT_NEAR(O, Local(row.timerIcon()).x + S / 4, kEps) << "the glyph starts at the row's margin";
-    EXPECT_NEAR(label->offset().x, Local(row.timerIcon()).x + S, kEps) << "the label follows the clock's square";
+    const float glyph = Local(row.timerIcon()).x + S / 4;
+    EXPECT_NEAR(M / 2, glyph + S / 4, kEps) << "the glyph centred in the margin";
+    EXPECT_GT(glyph, 0) << "clear of the row's edge";
+    EXPECT_LT(glyph + S / 2, label->offset().x) << "and of the label";
     EXPECT_NEAR(-(H - S), Local(row.timerIcon()).y, kEps) << "in the corner under the arrow";
     EXPECT_NEAR(-0.008f, Local(row.timerIcon()).z, kEps);
     // without the arrow the clock is centred in the row's height, inside the row
@@ -149,11 +152,17 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_NEAR(-(H - S) / 2, Local(row.timerIcon()).y, kEps);
     row.set_isArrowSubMenuVisible(true);
     EXPECT_NEAR(-(H - S), Local(row.timerIcon()).y, kEps);
-    // untimed, the label takes the margin back
+    // the label keeps its place with the clock shown or hidden, with the arrow or without
+    row.set_isTimed(false);
+    EXPECT_NEAR(M, label->offset().x, kEps);
+    row.set_isTimed(true);
+    EXPECT_NEAR(M, label->offset().x, kEps);
+    row.set_isArrowSubMenuVisible(false);
+    EXPECT_NEAR(O, label->offset().x, kEps);
     row.set_isTimed(false);
     EXPECT_NEAR(O, label->offset().x, kEps);
     row.set_isTimed(true);
-    EXPECT_NEAR(O + 0.75f * S, label->offset().x, kEps);
+    row.set_isArrowSubMenuVisible(true);
 
     const std::vector<Vector3> points = SeparatorPoints(row);
     ASSERT_FALSE(points.empty());
@@ -171,7 +180,7 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     label->set_fontSize(0.05f);
     row.set_boldText(true);
     row.Update();
-    EXPECT_NEAR(O + 0.75f * S, label->offset().x, kEps);
+    EXPECT_NEAR(M, label->offset().x, kEps);
     EXPECT_NEAR(font, label->fontSize(), kEps);
     EXPECT_EQ(engine::FontStyle::Bold, label->fontStyle());
     label->set_offset({0.1f, 0, 0});

@@ -73,19 +73,21 @@ protected:
         summary.set_isFeedbackBarVisible(true);
     }
 
-    // The clock reads (its square two readable ems, the glyph about one), its glyph (the
-    // middle half of the square) starts at the row's margin, where the untimed rows'
-    // labels start, so it keeps off the screen's edge, and the label stands clear of it.
+    // The clock's glyph (the middle half of its square, which is the label's margin)
+    // stands in the margin, off the screen's edge and clear of the label; the timed row's
+    // label starts where the untimed rows' labels do.
     void ExpectAReadableClockBesideTheLabel() const {
         ASSERT_NE(m_timed, nullptr);
         ASSERT_NE(m_plain, nullptr);
         ASSERT_NE(m_timed->timerIcon(), nullptr);
+        const float margin = m_plain->text()->offset().x;
         const float side = m_timed->timerIcon()->size().x;
-        EXPECT_GE(side, 2.0f * vnUtility::ReadableFontSize() * 0.999f);
+        EXPECT_NEAR(side, margin, 1e-4f) << "as wide as the margin";
         const float left = list->transform().position().x;
         const float glyph = m_timed->timerIcon()->gameObject()->transform().position().x + side / 4;
-        EXPECT_NEAR(glyph - left, m_plain->text()->offset().x, 1e-4f);
-        EXPECT_GE(m_timed->text()->textBounds().min().x, glyph + side / 2 + side / 8);
+        EXPECT_GT(glyph, left) << "off the edge";
+        EXPECT_NEAR(m_timed->text()->offset().x, margin, 1e-4f) << "the label in the column";
+        EXPECT_LT(glyph + side / 2, left + margin) << "the glyph in the margin";
     }
 
     // The sub-menu arrow reads (its square at least 1.4 readable ems, the glyph about four
