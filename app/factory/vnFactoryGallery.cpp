@@ -954,21 +954,6 @@ void OpenLoginForms() {
     OpenEntries("Login forms", entries);
 }
 
-// The screen rectangle (pixels from the top-left corner) of the frame's area under its bar.
-engine::Rect PageArea(const kplIGui3dTavWebPageProController& frame) {
-    const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
-    const engine::Camera* camera = main ? main->camera() : nullptr;
-    const kplIGui3dItem* item = frame.item();
-    if (!camera || !item) return {};
-    const engine::Bounds b = item->bounds();
-    const float bar = vnUtility::CalculateHeightRow(0);
-    const engine::Vector3 topLeft = camera->WorldToScreenPoint({b.min().x, b.max().y - bar, b.center().z});
-    const engine::Vector3 bottomRight = camera->WorldToScreenPoint({b.max().x, b.min().y, b.center().z});
-    const float height = static_cast<float>(engine::Screen::height());
-    return {topLeft.x, height - topLeft.y, std::max(0.0f, bottomRight.x - topLeft.x),
-            std::max(0.0f, topLeft.y - bottomRight.y)};
-}
-
 // The frame's page: the gallery's built-in page (web/gallery/index.html of the app's
 // resources) through the web view of the gallery's scene, under the frame's bar and
 // following it every frame; a page that cannot be shown leaves the frame to its notice
@@ -984,7 +969,8 @@ void ShowGalleryPage(kplIGui3dTavPopUpProController& popUp,
     };
     auto page = std::make_shared<Page>();
     page->follow = manager->onUpdate().Connect([manager, frame] {
-        if (const kplIGui3dTavWebPageProController* shown = frame.get()) manager->SetInsets(PageArea(*shown));
+        if (const kplIGui3dTavWebPageProController* shown = frame.get())
+            manager->SetInsets(vnFactoryGallery::PageArea(*shown));
     });
     page->failed = manager->onLoadFailed().Connect([frame](const std::string& reason) {
         if (kplIGui3dTavWebPageProController* shown = frame.get())
@@ -997,7 +983,7 @@ void ShowGalleryPage(kplIGui3dTavPopUpProController& popUp,
         if (WebPageManager* m = pages.get()) m->vnDestroy();
     };
     manager->set_onPopUp(true); // the frame stands on the gallery's pop-up
-    manager->SetInsets(PageArea(*frame.get()));
+    manager->SetInsets(vnFactoryGallery::PageArea(*frame.get()));
     manager->Load("file://" + (platform::ResourcesDir() / "web" / "gallery" / "index.html").string(),
                   engine::Color::white(), true);
 }
@@ -1131,4 +1117,18 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         kpl::Console::WriteLine(std::string("vnFactory gallery: ") + e.what());
         return nullptr;
     }
+}
+
+engine::Rect vnFactoryGallery::PageArea(const kplIGui3dTavWebPageProController& frame) {
+    const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
+    const engine::Camera* camera = main ? main->camera() : nullptr;
+    const kplIGui3dItem* item = frame.item();
+    if (!camera || !item) return {};
+    const engine::Bounds b = item->bounds();
+    const float bar = vnUtility::CalculateHeightRow(0);
+    const engine::Vector3 topLeft = camera->WorldToScreenPoint({b.min().x, b.max().y - bar, b.center().z});
+    const engine::Vector3 bottomRight = camera->WorldToScreenPoint({b.max().x, b.min().y, b.center().z});
+    const float height = static_cast<float>(engine::Screen::height());
+    return {topLeft.x, height - topLeft.y, std::max(0.0f, bottomRight.x - topLeft.x),
+            std::max(0.0f, topLeft.y - bottomRight.y)};
 }

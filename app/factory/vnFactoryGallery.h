@@ -16,9 +16,11 @@
 // shows the built-in page web/gallery/index.html of the app's resources under its bar
 // (or "The page cannot be shown" with the reason), closed with the pop-up.
 #include "engine/Component.h"
+#include "engine/Rect.h"
 #include "platform/Delegate.h"
 
 class kplIGui3dTavPopUpProController;
+class kplIGui3dTavWebPageProController;
 
 class vnFactoryGallery : public engine::Component {
 public:
@@ -28,6 +30,10 @@ public:
     // Makes the gallery with the app area of the moment; none when a creator failed
     // (the error is logged).
     static kplIGui3dTavPopUpProController* Build();
+
+    // The screen rectangle (pixels from the top-left corner) of a web-page frame's area
+    // under its bar, where its page is drawn; empty without a main camera.
+    static engine::Rect PageArea(const kplIGui3dTavWebPageProController& frame);
 
 protected:
     void OnCreate() override;

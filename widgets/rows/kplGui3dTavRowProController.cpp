@@ -256,8 +256,7 @@ void kplGui3dTavRowProController::set_keepsArrowRoom(bool keep) {
     if (m_keepsArrowRoom == keep) return;
     const float margin = label_margin();
     m_keepsArrowRoom = keep;
-    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin())
-        update_presentation();
+    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) update_presentation();
 }
 
 void kplGui3dTavRowProController::ShareLabelStart(const std::vector<kplGui3dTavRowProController*>& rows) {

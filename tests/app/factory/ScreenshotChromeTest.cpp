@@ -10,6 +10,7 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
+#include "app/factory/vnFactoryGallery.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -56,18 +57,6 @@ protected:
         const char* suffix;
     };
     static constexpr Size kSizes[] = {{1080, 1920, "1080x1920"}, {1280, 720, "1280x720"}};
-
-    // The frame's area under its bar, in screen pixels from the top-left corner.
-    static engine::Rect PageArea(const kplIGui3dTavWebPageProController& frame) {
-        const engine::Camera* camera = kpl::Stage::Gui::System::mainCamera()->camera();
-        const engine::Bounds b = frame.item()->bounds();
-        const float bar = vnUtility::CalculateHeightRow(0);
-        const engine::Vector3 topLeft = camera->WorldToScreenPoint({b.min().x, b.max().y - bar, b.center().z});
-        const engine::Vector3 bottomRight = camera->WorldToScreenPoint({b.max().x, b.min().y, b.center().z});
-        const float height = static_cast<float>(engine::Screen::height());
-        return {topLeft.x, height - topLeft.y, std::max(0.0f, bottomRight.x - topLeft.x),
-                std::max(0.0f, topLeft.y - bottomRight.y)};
-    }
 };
 
 } // namespace
@@ -101,7 +90,7 @@ TEST_F(ScreenshotChromeTest, WebPageFrameWithALongTitle) {
         page->set_title("Weather station of the garden house, with the forecast of the whole week");
         Frames(2, 0.05);
         auto* manager = engine::SceneObject::Create("pages")->AddComponent<WebPageManager>();
-        manager->SetInsets(PageArea(*page));
+        manager->SetInsets(vnFactoryGallery::PageArea(*page));
         manager->Load(pages.Url("/garden"), engine::Color::white(), true);
         ASSERT_TRUE(tavtest::WaitForPage(manager->webPage(), [this] {
             Frames(1, 0.05);

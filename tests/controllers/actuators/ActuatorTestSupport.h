@@ -40,9 +40,12 @@ public:
     engine::Color32 homeButtonColorB() const override { return homeColorB; }
     void set_homeButtonColorB(engine::Color32 c) override { homeColorB = c; }
     void coManagerHomeButton(bool on, float) override { homeBlinking = on; }
+    WebPageManager* webPageManager() const override { return manager; }
 
     std::string appID = "app-1";
     kpl::Ruvo::LogicDataTunnelManager* tunnel = nullptr;
+    // the app's web page manager, where a test gives one
+    WebPageManager* manager = nullptr;
     // the home button's state as SetHomeState leaves it
     engine::Color32 homeColorB{};
     bool homeBlinking = false;

@@ -50,22 +50,6 @@ using Style = kplGui3dItemEVisualStyle;
 
 namespace {
 
-// The main controller with the app's web page manager.
-class WebMainController final : public vnIMainController {
-public:
-    std::string randomAppID() const override { return "app-1"; }
-    kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager() const override { return nullptr; }
-    kpl::Stage::ResourcesManager* resources() const override { return nullptr; }
-    engine::Color32 homeButtonColorA() const override { return {}; }
-    void set_homeButtonColorA(engine::Color32) override {}
-    engine::Color32 homeButtonColorB() const override { return {}; }
-    void set_homeButtonColorB(engine::Color32) override {}
-    void coManagerHomeButton(bool, float) override {}
-    WebPageManager* webPageManager() const override { return manager; }
-
-    WebPageManager* manager = nullptr;
-};
-
 class ScreenshotDisplayControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest> {
 protected:
     void SetUp() override {
@@ -326,7 +310,7 @@ protected:
     SG::DynamicWebPage pages[2]{SG::DynamicWebPage{&scene}, SG::DynamicWebPage{&scene}};
     tavtest::HttpStub stub;
     platform::FakeClock probeClock;
-    WebMainController webMain;
+    FakeMainController webMain;
     std::vector<std::unique_ptr<IBaseMVController>> controllers;
 };
 

@@ -50,22 +50,6 @@ bool PopUpLayerShown() {
     return camera && camera->sceneObject()->active();
 }
 
-// The main controller with a web page manager.
-class WebMainController final : public vnIMainController {
-public:
-    std::string randomAppID() const override { return "app-1"; }
-    kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager() const override { return nullptr; }
-    kpl::Stage::ResourcesManager* resources() const override { return nullptr; }
-    engine::Color32 homeButtonColorA() const override { return {}; }
-    void set_homeButtonColorA(engine::Color32) override {}
-    engine::Color32 homeButtonColorB() const override { return {}; }
-    void set_homeButtonColorB(engine::Color32) override {}
-    void coManagerHomeButton(bool, float) override {}
-    WebPageManager* webPageManager() const override { return manager; }
-
-    WebPageManager* manager = nullptr;
-};
-
 class WebControllersTest : public ActuatorTest {
 protected:
     void SetUp() override {
@@ -106,7 +90,7 @@ protected:
     tavtest::LogCapture log;
     SG::Web web{&scene};
     SG::Browser browser{&scene};
-    WebMainController webMain;
+    FakeMainController webMain;
     WebPageManager* manager = nullptr;
     int views = 0;
     std::vector<std::string> loads;
