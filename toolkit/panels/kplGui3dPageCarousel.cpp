@@ -285,7 +285,11 @@ void kplGui3dPageCarousel::update_presentation() {
         // pages leave free below them (three strips high), or in the carousel if it is lower
         const float d = std::max(h, kMarkPixels * px);
         const float below = std::max((std::min(3 * h, H) - d) / 2, 0.0f);
-        const float w = W / static_cast<float>(n);
+        // the marks stand together in the middle, three marks' sizes apart at most, rather
+        // than each in the middle of its own share of the width: two or three marks spread
+        // over a wide carousel do not read as one row of page marks
+        const float w = std::min(W / static_cast<float>(n), 3 * d);
+        const float start = (W - w * static_cast<float>(n)) / 2;
         const float f = d > 0 ? w / d : 1;
         const float z = m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition().z : 0;
         for (int i = 0; i < n; ++i) {
@@ -293,7 +297,7 @@ void kplGui3dPageCarousel::update_presentation() {
             if (!item) continue;
             if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale(f >= 1 ? Vector3{1 / f, 1, 1} : Vector3{1, f, 1});
             item->set_size({w, d, D});
-            item->transform()->set_localPosition({w * static_cast<float>(i), -(H - below - d), z});
+            item->transform()->set_localPosition({start + w * static_cast<float>(i), -(H - below - d), z});
         }
     }
     kplIGui3dItem* prev = ItemOf(m_prevButton.get());

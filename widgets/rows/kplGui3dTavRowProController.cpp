@@ -285,34 +285,57 @@ bool kplGui3dTavRowProController::isTimed() const {
     return o && o->activeInHierarchy();
 }
 void kplGui3dTavRowProController::set_isTimed(bool timed) {
-    // the clock stands in the label's margin: the label stays where it is
+    const float margin = label_margin();
     SetActive(timed ? part(Part::Timer) : m_timerIcon.get(), timed);
+    // a clock that widens the label's margin lays the row out again
+    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) update_presentation();
 }
 
-float kplGui3dTavRowProController::label_margin() const {
+namespace {
+
+// The square of a clock whose glyph reads: the row's margin, or two readable ems where
+// the margin is narrower (a short row on a small or landscape screen).
+float ReadableClockSquare() {
+    return std::max(0.4f * vnUtility::CalculateHeightRow(0), 2.0f * vnUtility::ReadableFontSize());
+}
+
+} // namespace
+
+float kplGui3dTavRowProController::untimed_margin() const {
     const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
-    // Every row's label starts at the row's margin, timed or not, so that the names of a
-    // page stand in one column; the clock and the sub-menu arrow stand in the margin. The
-    // arrow's glyph stands in the margin alone: where the margin is too narrow for it, the
-    // margin is two readable ems wide, on a row that keeps the arrow's room for its list's
-    // sake too.
+    // The sub-menu arrow's glyph stands in the margin alone: where the margin is too
+    // narrow for it, the margin is two readable ems wide, on a row that keeps the arrow's
+    // room for its list's sake too.
     if (m_ignoreTextOffset) return margin;
     if (IsActive(m_arrowSubMenu.get()) || m_keepsArrowRoom)
         return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
     return margin;
 }
 
+bool kplGui3dTavRowProController::clock_in_margin() const {
+    // The clock glyph fills about the middle half to three fifths of its square: a
+    // readable clock fits the margin when it keeps a fifth of it clear on either side
+    return ReadableClockSquare() <= 1.3f * untimed_margin();
+}
+
+float kplGui3dTavRowProController::label_margin() const {
+    // Every row's label starts at the row's margin, timed or not, so that the names of a
+    // page stand in one column, with the clock in the margin. Where the margin is too
+    // narrow for a clock that reads, the clock starts at the row's margin and the label
+    // follows a quarter square after its glyph (the sub-menu arrow takes the clock's room).
+    if (!m_ignoreTextOffset && IsActive(m_timerIcon.get()) && !clock_in_margin())
+        return 0.4f * vnUtility::CalculateHeightRow(0) + 0.75f * ReadableClockSquare();
+    return untimed_margin();
+}
+
 float kplGui3dTavRowProController::clock_square() const {
-    // The clock glyph fills about the middle half to three fifths of its square, which is
-    // the label's margin: the glyph stands inside the margin with a fifth of it clear on
-    // either side (a square of two readable ems put it against the list's edge and the
-    // label where the margin is narrow).
-    return label_margin();
+    return clock_in_margin() ? untimed_margin() : ReadableClockSquare();
 }
 
 float kplGui3dTavRowProController::clock_x() const {
-    // centred in the label's margin
-    return (label_margin() - clock_square()) * 0.5f;
+    // centred in the margin, or its glyph starting at the row's margin
+    if (clock_in_margin()) return (untimed_margin() - clock_square()) * 0.5f;
+    return 0.4f * vnUtility::CalculateHeightRow(0) - 0.25f * clock_square();
 }
 
 void kplGui3dTavRowProController::place_margin_parts(float Hr) {
@@ -323,7 +346,7 @@ void kplGui3dTavRowProController::place_margin_parts(float Hr) {
         place_timer(m_parts.O, 0, Hr);
         return;
     }
-    place_arrow(label_margin(), Hr);
+    place_arrow(IsActive(m_timerIcon.get()) && !clock_in_margin() ? clock_square() : untimed_margin(), Hr);
     place_timer(clock_square(), clock_x(), Hr);
 }
 

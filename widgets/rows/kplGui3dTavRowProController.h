@@ -251,8 +251,13 @@ private:
     void place_separator(float W, float Hr);
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
     // The label's offset from the left edge in row style (wider for the sub-menu arrow
-    // where the margin is narrow; the clock never moves it).
+    // where the margin is narrow, and for the clock where a clock that reads does not fit
+    // the margin).
     float label_margin() const;
+    // The label's offset without the clock, and whether a clock that reads fits inside it
+    // (else the label makes room for the clock).
+    float untimed_margin() const;
+    bool clock_in_margin() const;
     // The label's world scale across (1 where it has none).
     float label_scale() const;
     // How far in from the label's start its ink begins (its first letter's bearing), in

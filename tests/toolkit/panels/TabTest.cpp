@@ -136,9 +136,11 @@ TEST_F(TabTest, MarksAndArrowsAtRestStandOutFromTheFace) {
 TEST_F(TabTest, TheStripSitsAboveTheLowerEdgeAndThePagesGetTheAreaAboveIt) {
     auto& t = NewTabs(4, 0);
     const float h = 0.025f;
-    EXPECT_NEAR(0.25f, t.tab(1)->item()->size().x, 1e-6);
+    // four marks three strips apart, together in the middle of the carousel's width
+    EXPECT_NEAR(3 * h, t.tab(1)->item()->size().x, 1e-6);
     EXPECT_NEAR(h, t.tab(1)->item()->size().y, 1e-6);
-    EXPECT_NEAR(0.25f, t.tab(1)->item()->transform()->localPosition().x, 1e-6);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(0.5f + (i - 2) * 3 * h, t.tab(i)->item()->transform()->localPosition().x, 1e-6) << i;
     // centred in the band of three strips the pages leave free
     EXPECT_NEAR(-(0.4f - 2 * h), t.tab(1)->item()->transform()->localPosition().y, 1e-6);
     EXPECT_NEAR(1 - 0.4f, t.nextButton()->item()->transform()->localPosition().x, 1e-6);
