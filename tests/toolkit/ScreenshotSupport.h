@@ -41,6 +41,10 @@
 
 namespace toolkit_test {
 
+// The text locale of the demo project's users (day first, 24-hour clock): screens whose
+// point is not a culture show it, so that their dates and times read as the app shows them.
+inline constexpr const char* kScreensLocale = "en-GB";
+
 inline std::filesystem::path ScreensDir() {
     return std::filesystem::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "screens";
 }

@@ -66,7 +66,7 @@ protected:
             return false;
         }
         engine::Screen::SetSize(width, height);
-        kplGui3dMeshText::set_locale("en-US");
+        kplGui3dMeshText::set_locale(toolkit_test::kScreensLocale);
         StartPanels(true);
         vnFactoryCreators::Install();
         const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();

@@ -1,6 +1,7 @@
 // Headless screens of the schedule row (days and the daily-interval flag, on and off), the
 // time-interval picker, the date-picker row in row and icon style, and the time line with
-// a range in the widget factory's gallery, upright and on a landscape screen.
+// a range in the widget factory's gallery, upright and on a landscape screen, in the text locale
+// of the demo project (day first, 24-hour clock).
 #include "tests/app/factory/GalleryTestSupport.h"
 #include "tests/app/factory/TimerScreensSupport.h"
 
@@ -10,7 +11,6 @@
 #include "services/TimeIntervalModel.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/IconModel.h"
-#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/timers/kplGui3dTavRowDatePickerProController.h"
@@ -31,12 +31,6 @@ namespace {
 
 class ScreenshotSchedulesTest : public widgets_test::GalleryTaps<timer_screens::TimerScreensTest> {
 protected:
-    // The screen in the en-US culture.
-    bool StartInEnglish(int width, int height) {
-        if (!Start(width, height)) return false;
-        kplGui3dMeshText::set_locale("en-US");
-        return true;
-    }
     static float Top() { return kpl::Stage::Gui::System::mainCamera()->worldViewMax().y; }
     // Two schedules one under the other from the top of the view, as the check-in panel
     // lists them.
@@ -121,7 +115,7 @@ protected:
             for (int i = 0; i < 2; ++i)
                 d.handle == line.minResizer() ? line.onMinResizerDrag() : line.onMaxResizerDrag();
         }
-        ASSERT_EQ(line.rangeText(), "from: 6:00 AM to: 6:00 PM"); // the English text locale's 12-hour clock
+        ASSERT_EQ(line.rangeText(), "from: 6:00 to: 18:00"); // the text locale's 24-hour clock
         Frames(8);
     }
 };
@@ -129,49 +123,49 @@ protected:
 } // namespace
 
 TEST_F(ScreenshotSchedulesTest, ScheduleRowsUpright) {
-    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LaySchedules();
     Check("schedule_rows_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, ScheduleRowsLandscape) {
-    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LaySchedules();
     Check("schedule_rows_1280x720.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeIntervalPickerUpright) {
-    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayIntervalPicker();
     Check("time_interval_picker_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeIntervalPickerLandscape) {
-    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayIntervalPicker();
     Check("time_interval_picker_1280x720.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, DatePickerRowsUpright) {
-    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayDateRows();
     Check("date_picker_rows_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, DatePickerRowsLandscape) {
-    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayDateRows();
     Check("date_picker_rows_1280x720.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeLineInTheGalleryUpright) {
-    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     OpenGalleryTimeLine();
     Check("time_line_gallery_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeLineInTheGalleryLandscape) {
-    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     OpenGalleryTimeLine();
     Check("time_line_gallery_1280x720.png");
 }

@@ -48,6 +48,7 @@ protected:
         toolkit_test::SetNow(clock, Local(2024, 3, 5, 9, 41));
         m_hooks.Install(clock);
         engine::Screen::SetSize(width, height);
+        kplGui3dMeshText::set_locale(toolkit_test::kScreensLocale);
         StartPanels(true, 0);
         vnFactoryCreators::Install();
         const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
@@ -132,8 +133,8 @@ TEST_P(ScreenshotTimersTest, TheWeekScheduler) {
     }
     for (int frame = 0; frame < 20 && kpl::Stage::Gui::System::transform()->Find("_datePicker"); ++frame) Frames(1);
     ASSERT_EQ(kpl::Stage::Gui::System::transform()->Find("_datePicker"), nullptr) << "a picker is still open";
-    ASSERT_EQ(panel->fromDateText()->text()->text(), "3/4/2024");
-    ASSERT_EQ(panel->toDateText()->text()->text(), "3/31/2024");
+    ASSERT_EQ(panel->fromDateText()->text()->text(), "04/03/2024");
+    ASSERT_EQ(panel->toDateText()->text()->text(), "31/03/2024");
     Frames(2);
     Check(Name("week_scheduler"));
 }

@@ -61,6 +61,7 @@ protected:
         engine::Screen::SetSize(width, height);
         toolkit_test::SetNow(clock, toolkit_test::Local(2024, 5, 14, 9, 41)); // a Tuesday
         m_hooks.Install(clock);
+        kplGui3dMeshText::set_locale(toolkit_test::kScreensLocale);
         StartPanels(true, 0);
         vnFactoryCreators::Install();
         const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
