@@ -34,10 +34,10 @@ protected:
     // both pinned, whatever an earlier test of the process left
     struct TextLocale {
         std::string previous = kplGui3dMeshText::localeName();
-        TextLocale() { kplGui3dMeshText::set_locale("en-US"); }
+        TextLocale() { kplGui3dMeshText::set_locale(toolkit_test::kScreensLocale); }
         ~TextLocale() { kplGui3dMeshText::set_locale(previous); }
     } m_textLocale;
-    platform::CultureScope m_culture{platform::Culture::GetOr("en-US")};
+    platform::CultureScope m_culture{platform::Culture::GetOr(toolkit_test::kScreensLocale)};
 
     void TearDown() override {
         vnFactoryCreators::Uninstall();

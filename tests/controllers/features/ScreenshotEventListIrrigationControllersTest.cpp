@@ -67,7 +67,8 @@ protected:
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         vnFactoryCreators::Install();
-        vnUtility::set_textMeshesLocale("en-US");
+        kplGui3dMeshText::set_locale(toolkit_test::kScreensLocale);
+        vnUtility::set_textMeshesLocale(toolkit_test::kScreensLocale);
         FitAppToCamera();
 
         events.reference = "230";
