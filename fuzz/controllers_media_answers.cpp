@@ -10,7 +10,10 @@
 // button takes it (a back tap on the top level lists them again, and then the browse tap is
 // not made a second time: listing them builds a row per server, the input's dearest step),
 // and one that opened the player view over the panel closes the pop-up (the player view
-// with it), to be opened again for the next input.
+// with it), to be opened again for the next input. An input that left that list as the
+// last listing made it (no row made, the same rows in it, the fixed graph, no player
+// view) keeps it: the back tap would only list the same servers again, the same code for
+// every such input, so it is made only where the input changed something.
 // Nothing may crash or hang; an unreadable answer throws to the frame handling, as in the
 // app, and is caught here.
 #include "fuzz/FuzzAppGui.h"
@@ -39,8 +42,10 @@
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/media/kplGui3dTavRemotePlayerProController.h"
 #include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
 
@@ -50,6 +55,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,23 +102,46 @@ struct Fixture {
         if (!controller->popUp() || !controller->RemotePopUpGfx()) std::abort();
     }
 
-    // Back to the list of servers as the panel's browse button takes it there, unless the
-    // input's last tap listed them (`listed`); a player view the input opened over the panel
-    // goes with the pop-up.
-    void Rest(bool listed) {
+    // The rows of the panel's browse list (none without one).
+    std::vector<kplIGui3dBaseController*> BrowseRows() const {
+        auto* panel = dynamic_cast<kplGui3dTavRemotePlayerProController*>(controller->RemotePopUpGfx());
+        kplIGui3dListProController* list = panel ? panel->browsersList() : nullptr;
+        return list ? list->children() : std::vector<kplIGui3dBaseController*>{};
+    }
+    bool PlayerViewOpen() const {
         kplIGui3dTavRemotePlayerProController* panel = controller->RemotePopUpGfx();
         kplIGui3dItem* item = panel ? panel->item() : nullptr;
-        if (panel && item && !item->transform()->Find("_playerControllerPopUp")) {
-            if (listed) return;
-            panel->CreateBrowseList();
-            panel->onBrowseButtonClicked()();
-            world.StepFrames(1, clock, 0.016);
-            if (controller->popUp()) return;
+        return item && item->transform()->Find("_playerControllerPopUp");
+    }
+    // Whether the panel still shows the servers as the last listing left them: no row made
+    // since (`made`: the rows count at the input's start), the same rows, the fixed graph.
+    bool Unchanged(std::size_t made) const {
+        return controller->popUp() && rows == made && !servers.empty() && BrowseRows() == servers &&
+               manager.UpnpGraph() == graph && controller->upnpGraph() == graph && !PlayerViewOpen();
+    }
+
+    // Back to the list of servers as the panel's browse button takes it there, unless the
+    // input's last tap listed them (`listed`) or the input left the list unchanged; a player
+    // view the input opened over the panel goes with the pop-up.
+    void Rest(bool listed, bool unchanged) {
+        kplIGui3dTavRemotePlayerProController* panel = controller->RemotePopUpGfx();
+        if (panel && panel->item() && !PlayerViewOpen()) {
+            if (unchanged) return;
+            if (!listed) {
+                panel->CreateBrowseList();
+                panel->onBrowseButtonClicked()();
+                world.StepFrames(1, clock, 0.016);
+            }
+            if (controller->popUp()) {
+                servers = BrowseRows();
+                return;
+            }
         }
         Close();
     }
 
     void Close() {
+        servers.clear();
         if (kplIGui3dTavPopUpProController* popUp = controller->popUp()) popUp->ClosePopUp(false);
         world.StepFrames(2, clock, 0.016);
         world.FlushDestroyed();
@@ -174,8 +203,9 @@ struct Fixture {
     kpl::Stage::ResourcesManager resources;
     kplIGui3dTavRowRemoteControlProController* row = nullptr;
     std::unique_ptr<mediaControllerMVController> controller;
-    std::shared_ptr<UPnPGraph> graph; // of the fixed answer
-    std::size_t rows = 0;             // custom rows made
+    std::shared_ptr<UPnPGraph> graph;              // of the fixed answer
+    std::size_t rows = 0;                          // custom rows made
+    std::vector<kplIGui3dBaseController*> servers; // the rows the last listing left
 };
 
 } // namespace
@@ -187,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const char* const kKeys[] = {"upnpGraph", "browse", "playerInfo", "services", "radios"};
     f.Graph();
     f.Open();
+    const std::size_t made = f.rows;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const char* key = kKeys[size ? data[0] % 5 : 0];
     const std::string payload = size ? text.substr(1) : text;
@@ -195,20 +226,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.Answer("TAV_Broadcast", key, payload);
     f.Answer("app-1", key, payload, false);
     // what the answers opened is driven once: a tap on the first rows, back, a state tick
-    bool listed = false;
+    bool listed = false, unchanged = false;
     if (kplIGui3dTavRemotePlayerProController* panel = f.controller->RemotePopUpGfx()) {
         panel->onBrowseRowClicked()(0);
         panel->onBrowseRowClicked()(size ? data[0] % 4 : 1);
         panel->onItemSelectedChange()();
         // back from the top level lists the servers, as the browse button does; from a
-        // folder or the services it only sends a request, which no answer follows here
-        const std::size_t rows = f.rows;
-        panel->onBrowseBackButtonClicked()();
-        listed = f.rows != rows;
+        // folder or the services it only sends a request, which no answer follows here. On
+        // the servers' list as the last listing left it, it would list the same servers
+        // again (the rest step's work, the same for every such input): not made there.
+        unchanged = f.Unchanged(made);
+        if (!unchanged) {
+            const std::size_t rows = f.rows;
+            panel->onBrowseBackButtonClicked()();
+            listed = f.rows != rows;
+        }
         panel->onRefreshPlayerInfo()();
     }
     f.world.StepFrames(1, f.clock, 0.016);
-    f.Rest(listed);
+    f.Rest(listed, unchanged && f.Unchanged(made));
     vnUtility::CloseMessageBox();
     return 0;
 }

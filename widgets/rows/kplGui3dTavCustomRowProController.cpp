@@ -159,39 +159,73 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
         fieldItem->selectionCallbacks()->onClickedCallback() += [this](const SD&) { onTextClicked(); };
     }
 
-    m_flag = create_button("_flag");
-    if (kplIGui3dButtonProController* flag = m_flag.get()) {
-        if (kplIGui3dMesh* mesh = flag->item()->mesh(); mesh && skin) mesh->set_color(skin->tavDefaultIconColor());
-        flag->set_toggle(true);
-        flag->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
-        flag->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-        flag->onClickedCallback() += [this](kplIGui3dButtonProController*) { onFlagClicked(); };
-        flag->item()->set_isActive(false);
-    }
-
-    m_dropDown = System::CreateDropDownRef();
-    if (kplIGui3dDropDownProController* dropDown = m_dropDown.get(); dropDown && dropDown->item()) {
-        kplIGui3dItem* dropItem = dropDown->item();
-        engine::Transform* t = dropItem->transform();
-        t->SetParent(row->transform(), false);
-        const Vector3 p = t->localPosition();
-        t->set_localPosition({p.x, p.y, 0});
-        dropItem->set_layer(row->layer());
-        if (kplIGui3dMesh* mesh = dropItem->mesh()) mesh->set_texture(nullptr);
-        dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
-        if (kplIGui3dMeshText* text = dropDown->text()) {
-            text->Update();
-            text->set_fontSize(rowH * kValueFont);
-        }
-        dropItem->set_isActive(false);
-        dropDown->set_keepText(true);
-        // the row's choices are words without pictures: no room kept for one before them
-        dropDown->set_keepIcon(false);
-        // centred like the text of the fields beside it
-        dropDown->set_centreText(true);
-        RoundCorners(dropItem->mesh());
-    }
     m_zHeight = 0;
+}
+
+// The flag and the drop-down are built when the row first shows them: most rows show
+// neither, and a list of rows would otherwise build (and tear down) both for every row.
+// A part built late is given what the row gave its parts so far (layer, transparency,
+// the swipe options' hold on taps), so it is as it would have been from the start.
+void kplGui3dTavCustomRowProController::adopt_part(kplIGui3dItem& part) {
+    kplIGui3dItem* row = m_baseItem.item();
+    if (!row) return;
+    part.set_layer(row->layer());
+    if (m_transparency) part.set_transparency(*m_transparency);
+}
+
+kplIGui3dButtonProController* kplGui3dTavCustomRowProController::build_flag() {
+    if (m_flag || !m_baseItem.item()) return m_flag.get();
+    m_flag = create_button("_flag");
+    kplIGui3dButtonProController* flag = m_flag.get();
+    if (!flag || !flag->item()) return flag;
+    kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    if (kplIGui3dMesh* mesh = flag->item()->mesh(); mesh && skin) mesh->set_color(skin->tavDefaultIconColor());
+    flag->set_toggle(true);
+    flag->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
+    flag->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    flag->onClickedCallback() += [this](kplIGui3dButtonProController*) { onFlagClicked(); };
+    flag->item()->set_isActive(false);
+    adopt_part(*flag->item());
+    if (m_savedInteraction) {
+        m_savedInteraction->flag = flag->item()->isInteractive();
+        flag->item()->set_isInteractive(false);
+    }
+    if (m_flagValueSet) show_flag_value();
+    // where the last layout would have put it
+    if (m_laidOut) {
+        const Vector3 size = m_baseItem.item()->size();
+        place_flag(size.x, size.y, vnUtility::CalculateComponentSize(size.x, 1));
+    }
+    return flag;
+}
+
+kplIGui3dDropDownProController* kplGui3dTavCustomRowProController::build_drop_down() {
+    kplIGui3dItem* row = m_baseItem.item();
+    if (m_dropDown || !row) return m_dropDown.get();
+    m_dropDown = System::CreateDropDownRef();
+    kplIGui3dDropDownProController* dropDown = m_dropDown.get();
+    if (!dropDown || !dropDown->item()) return dropDown;
+    kplIGui3dItem* dropItem = dropDown->item();
+    engine::Transform* t = dropItem->transform();
+    t->SetParent(row->transform(), false);
+    const Vector3 p = t->localPosition();
+    t->set_localPosition({p.x, p.y, 0});
+    dropItem->set_layer(row->layer());
+    if (kplIGui3dMesh* mesh = dropItem->mesh()) mesh->set_texture(nullptr);
+    dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
+    if (kplIGui3dMeshText* text = dropDown->text()) {
+        text->Update();
+        text->set_fontSize(vnUtility::CalculateHeightRow(0) * kValueFont);
+    }
+    dropItem->set_isActive(false);
+    dropDown->set_keepText(true);
+    // the row's choices are words without pictures: no room kept for one before them
+    dropDown->set_keepIcon(false);
+    // centred like the text of the fields beside it
+    dropDown->set_centreText(true);
+    RoundCorners(dropItem->mesh());
+    adopt_part(*dropItem);
+    return dropDown;
 }
 
 void kplGui3dTavCustomRowProController::onDestroy() {
@@ -229,7 +263,7 @@ void kplGui3dTavCustomRowProController::set_isPassword(bool v) {
 }
 
 bool kplGui3dTavCustomRowProController::flag() const { return Active(m_flag.get()); }
-void kplGui3dTavCustomRowProController::set_flag(bool v) { SetActive(m_flag.get(), v); }
+void kplGui3dTavCustomRowProController::set_flag(bool v) { SetActive(v ? build_flag() : m_flag.get(), v); }
 
 void kplGui3dTavCustomRowProController::set_isDropDown(bool v) {
     SetActive(m_oText.get(), false);
@@ -237,6 +271,7 @@ void kplGui3dTavCustomRowProController::set_isDropDown(bool v) {
     SetActive(m_flag.get(), false);
     set_isPassword(false);
     set_isTextEditable(false);
+    if (v) build_drop_down();
     update_presentation();
     SetActive(m_dropDown.get(), v);
     SetActive(m_icon.get(), !v);
@@ -335,11 +370,16 @@ std::string kplGui3dTavCustomRowProController::getText() const {
 
 void kplGui3dTavCustomRowProController::setFlagValue(bool value) {
     m_flagValue = value;
+    m_flagValueSet = true;
+    show_flag_value();
+}
+
+void kplGui3dTavCustomRowProController::show_flag_value() {
     kplIGui3dButtonProController* flag = m_flag.get();
     kplIGui3dMesh* mesh = flag && flag->item() ? flag->item()->mesh() : nullptr;
     if (!mesh) return;
     if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin())
-        mesh->set_texture(value ? skin->tavCheckmarkOnTexture() : skin->tavCheckmarkOffTexture());
+        mesh->set_texture(m_flagValue ? skin->tavCheckmarkOnTexture() : skin->tavCheckmarkOffTexture());
     mesh->Update();
 }
 
@@ -400,6 +440,7 @@ void kplGui3dTavCustomRowProController::onLayerChanged(int layer) {
 }
 
 void kplGui3dTavCustomRowProController::onTransparency(float t) {
+    m_transparency = t;
     for (kplIGui3dItem* i : {m_baseItem.item(), ItemOf(m_oText.get()), ItemOf(m_icon.get()), ItemOf(m_dropDown.get()),
                              ItemOf(m_flag.get()), ItemOf(m_iconRow.get())})
         if (i) i->set_transparency(t);
@@ -407,10 +448,23 @@ void kplGui3dTavCustomRowProController::onTransparency(float t) {
 
 // ---- layout
 
+void kplGui3dTavCustomRowProController::place_flag(float W, float H, engine::Vector2 componentSize) {
+    kplIGui3dButtonProController* flagButton = m_flag.get();
+    if (!flagButton || !flagButton->item()) return;
+    flagButton->item()->set_size({componentSize.x, componentSize.y, 0});
+    const Vector3 f = SizeOf(flagButton);
+    SetLocal(flagButton, {W - f.x, (H - f.y) * -0.5f, -0.001f});
+    if (kplIGui3dMesh* mesh = flagButton->item()->mesh()) {
+        mesh->set_scale(vnUtility::CalculateScale(flagButton->item()->size(), kFlagScale));
+        mesh->Update();
+    }
+}
+
 void kplGui3dTavCustomRowProController::update_presentation() {
     kplIGui3dItem* row = m_baseItem.item();
     kplIGui3dMeshText* label = m_baseItem.text();
     if (!row || !label) return;
+    m_laidOut = true;
     restore_if_closed();
     const Vector3 rowSize = row->size();
     const float W = rowSize.x, H = rowSize.y;
@@ -476,15 +530,7 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     }
 
     // 3. the flag in the last square
-    if (flagButton) {
-        flagButton->item()->set_size({componentSize.x, componentSize.y, 0});
-        const Vector3 f = SizeOf(flagButton);
-        SetLocal(flagButton, {W - f.x, (H - f.y) * -0.5f, -0.001f});
-        if (kplIGui3dMesh* mesh = flagButton->item()->mesh()) {
-            mesh->set_scale(vnUtility::CalculateScale(flagButton->item()->size(), kFlagScale));
-            mesh->Update();
-        }
-    }
+    place_flag(W, H, componentSize);
 
     const Vector3 c = SizeOf(icon);
     const Vector3 f = SizeOf(flagButton);

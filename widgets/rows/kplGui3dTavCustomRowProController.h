@@ -1,9 +1,10 @@
 #pragma once
 // kplGui3dTavCustomRowProController: the generic form row, composed on a base row (which
 // owns the row item, the label, the bars, the arrow and the swipe options). onAwake adds
-// five inner controls as children of the row item: the component ("_icon", a button at
-// the right end that also carries the text field "oText"), the row icon ("_iconRow", at
-// the left end), the check-mark flag ("_flag", hidden) and the drop-down (hidden).
+// its inner controls as children of the row item: the component ("_icon", a button at
+// the right end that also carries the text field "oText") and the row icon ("_iconRow", at
+// the left end); the check-mark flag ("_flag") and the drop-down are added the first time
+// the row shows them (set_flag, set_isDropDown), so a row that never does has neither.
 //
 // Layout runs on Update, on size and screen changes, on isDropDown, setComponentIcon,
 // setRowIcon and on the icons' look changes; it sizes the value part for the mode the
@@ -40,7 +41,8 @@ public:
 
     // The base row, for owners that set its plain fields.
     kplGui3dTavRowProController* baseItemRow() { return &m_baseItem; }
-    // The inner controls (none before onAwake or once gone).
+    // The inner controls (none before onAwake or once gone; the flag and the drop-down none
+    // until first shown).
     kplIGui3dButtonProController* component() const { return m_icon.get(); }
     kplIGui3dButtonProController* iconRow() const { return m_iconRow.get(); }
     kplIGui3dButtonProController* flagButton() const { return m_flag.get(); }
@@ -110,6 +112,7 @@ private:
     };
 
     void update_presentation();
+    void place_flag(float W, float H, engine::Vector2 componentSize);
     void onLayerChanged(int layer);
     void onTransparency(float t);
     void onShowOptions();
@@ -118,6 +121,10 @@ private:
     void onKeyboard(kplKeyboardManagerControllerEKeybordAction action, kplIGui3dTextProController* field);
     void onTextClicked();
     void onFlagClicked();
+    void show_flag_value();
+    void adopt_part(kplIGui3dItem& part);
+    kplIGui3dButtonProController* build_flag();
+    kplIGui3dDropDownProController* build_drop_down();
     void on_icon_gfx(kplIGui3dButtonProController* button, const std::optional<IconModel>& model,
                      kplGui3dButtonProControllerEGfxState state);
     kplControllerRef<kplIGui3dButtonProController> create_button(const char* name);
@@ -135,6 +142,9 @@ private:
     float m_iconScale = 1;
     float m_iconRowScale = 1;
     bool m_flagValue = false;
+    bool m_flagValueSet = false;         // the check mark is drawn once a value is set
+    std::optional<float> m_transparency; // the last the row gave its parts
+    bool m_laidOut = false;
     bool m_isDropDown = false;
     float m_dropDownOwnStart = 0;
     float m_dropDownColumn = 0;

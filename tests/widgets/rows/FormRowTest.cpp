@@ -106,9 +106,10 @@ TEST_F(FormRowTest, ANewRowIsAnEditableTextRow) {
     EXPECT_EQ("", row.getText());
     EXPECT_EQ("test", row.text()->text());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(row.userData()));
-    ASSERT_NE(nullptr, row.dropDown());
-    EXPECT_FALSE(Active(row.dropDown()));
-    EXPECT_FALSE(Active(row.flagButton()));
+    // a list of rows that show neither builds neither
+    EXPECT_EQ(nullptr, row.dropDown());
+    EXPECT_EQ(nullptr, row.flagButton());
+    EXPECT_EQ(nullptr, row.item()->transform()->Find("_flag"));
     EXPECT_EQ(row.component()->item()->transform(), row.textField()->item()->transform()->parent());
 
     // editable text: the component takes half the row, a margin in from its right end, the
@@ -306,12 +307,54 @@ TEST_F(FormRowTest, ARelayoutClosingTheOptionsGivesTheInteractivityBackToo) {
     row.baseItemRow()->Show();
     Frames(10, 0.01);
     ASSERT_FALSE(Interactive(row.component()));
+    // a flag first shown under the options takes no taps either
+    row.set_flag(true);
+    EXPECT_FALSE(Interactive(row.flagButton()));
     // the owning list resizes the row: both layouts run, the options close
     row.item()->set_size({kWidth * 0.9f, H, 0});
     EXPECT_TRUE(row.baseItemRow()->isHide());
     EXPECT_TRUE(Interactive(row.component()));
     EXPECT_TRUE(Interactive(row.flagButton()));
     EXPECT_FALSE(Interactive(row.textField())) << "still read-only";
+}
+
+TEST_F(FormRowTest, AFlagOrDropDownFirstShownLateIsAsOneBuiltWithTheRow) {
+    const int layer = kpl::Stage::Gui::System::overlayLayerID();
+    {
+        SCOPED_TRACE("flag");
+        auto& row = NewRow();
+        row.setFlagValue(true);
+        row.item()->set_layer(layer);
+        row.item()->set_transparency(0.4f);
+        row.set_flag(true);
+        // no layout since: the flag stands where the last one put it
+        const kplIGui3dItem& flag = *row.flagButton()->item();
+        EXPECT_TRUE(flag.isActive());
+        EXPECT_EQ(Vector3(vnUtility::CalculateComponentSize(kWidth, 1).x, H, 0), flag.size());
+        EXPECT_NEAR(kWidth - flag.size().x, LocalX(row.flagButton()), 1e-5f);
+        EXPECT_EQ(Skin().tavCheckmarkOnTexture(), flag.mesh()->texture()) << "the value set before";
+        EXPECT_EQ(layer, flag.layer());
+        EXPECT_FLOAT_EQ(0.4f, flag.transparency());
+    }
+    {
+        SCOPED_TRACE("drop-down");
+        auto& row = NewRow();
+        row.item()->set_layer(layer);
+        row.item()->set_transparency(0.4f);
+        row.set_isDropDown(true);
+        const kplIGui3dItem& dropDown = *row.dropDown()->item();
+        EXPECT_TRUE(dropDown.isActive());
+        EXPECT_EQ(layer, dropDown.layer());
+        EXPECT_FLOAT_EQ(0.4f, dropDown.transparency());
+        EXPECT_EQ(row.item()->transform(), dropDown.transform()->parent());
+    }
+    {
+        SCOPED_TRACE("untouched row: the parts keep their own look");
+        auto& row = NewRow();
+        row.set_flag(true);
+        EXPECT_EQ(nullptr, row.flagButton()->item()->mesh()->texture()) << "no value set: no check mark";
+        EXPECT_FLOAT_EQ(0, row.flagButton()->item()->transparency());
+    }
 }
 
 TEST_F(FormRowTest, ARowWithoutARowIconLeavesTheTapsUnderItAlone) {
