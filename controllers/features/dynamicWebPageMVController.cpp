@@ -87,9 +87,8 @@ dynamicWebPageMVController::dynamicWebPageMVController(Node* node, kpl::Ruvo::IT
         // A page that cannot be shown: the row says so with the reason, until a page loads again.
         m_failedConnection =
             manager->onLoadFailed().Connect([this](const std::string& reason) { show_failure(reason); });
-        m_area = PageArea();
-        manager->SetInsets(m_area);
         LoadPage(manager, page.urls().front());
+        place_page(*manager, PageArea());
     }
     m_web =
         std::make_unique<vnWebLoader>(page.urls(), page.forceReload(), page.reloadTime() * 1000, ProbeClock().load());
@@ -110,14 +109,28 @@ void dynamicWebPageMVController::onUpdate() {
     if (!m_webPageQueue) return;
     // the page follows its row (a list scrolled, a plan zoomed or panned)
     if (WebPageManager* manager = m_webManager.get(); manager && manager->webPage())
-        if (const engine::Rect area = PageArea(); !(area == m_area)) {
-            m_area = area;
-            manager->SetInsets(area);
-        }
+        if (const engine::Rect area = PageArea(); !(area == m_area)) place_page(*manager, area);
     const std::optional<std::string> page = m_webPageQueue->Dequeue();
     if (!page || page->empty()) return;
     if (m_failed) show_failure({});
     LoadPage(m_webManager.get(), *page);
+    // a load shows the view: it stays hidden while the row has no place on the screen
+    m_pageHidden = false;
+    if (WebPageManager* manager = m_webManager.get()) place_page(*manager, PageArea());
+}
+
+// The page takes its row's place on the screen. A row with none (hidden, failed, or
+// scrolled or panned off the screen) hides the page, since the view would draw a page
+// without a frame over the whole screen; its place back shows it again.
+void dynamicWebPageMVController::place_page(WebPageManager& manager, const engine::Rect& area) {
+    m_area = area;
+    manager.SetInsets(area);
+    engine::WebView* view = manager.webPage();
+    if (!view) return;
+    const bool none = !(area.width > 0 && area.height > 0);
+    if (none && !m_pageHidden) view->Hide(false, engine::WebViewTransitionEdge::None, 0);
+    if (!none && m_pageHidden) view->Show(false, engine::WebViewTransitionEdge::None, 0);
+    m_pageHidden = none;
 }
 
 void dynamicWebPageMVController::show_failure(const std::string& reason) {
@@ -129,7 +142,7 @@ void dynamicWebPageMVController::show_failure(const std::string& reason) {
 }
 
 void dynamicWebPageMVController::CalculateInsets() {
-    if (WebPageManager* manager = m_webManager.get()) manager->SetInsets(m_area = PageArea());
+    if (WebPageManager* manager = m_webManager.get()) place_page(*manager, PageArea());
 }
 
 engine::Rect dynamicWebPageMVController::PageArea() const {

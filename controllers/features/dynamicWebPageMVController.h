@@ -71,6 +71,7 @@ private:
     void apply_behaviour(const Node& sender) override;
     void on_destroy() override;
     void show_failure(const std::string& reason);
+    void place_page(WebPageManager& manager, const engine::Rect& area);
 
     kplIGui3dTavRowProController* m_row = nullptr;
     std::unique_ptr<vnWebLoader> m_web;
@@ -82,4 +83,5 @@ private:
     kpl::ScopedConnection m_failedConnection;
     bool m_failed = false; // the row's notice says why the page is not shown
     engine::Rect m_area;   // the page's area last given to the web view
+    bool m_pageHidden = false; // hidden for want of an area on the screen
 };

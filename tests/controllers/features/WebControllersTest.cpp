@@ -442,6 +442,38 @@ TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageInItsPlaceAndNoNotice) 
     }
 }
 
+// A box panned off the screen leaves the page no place: the view, which would draw a page
+// without a frame over the whole screen, is hidden until the box is back in view.
+TEST_F(DynamicWebPageTest, ABoxPannedOffTheScreenHidesItsPageUntilItIsBack) {
+    auto* row = MakeRow<kplGui3dTavRowPro>("row", 1.0f, RowH(), kplGui3dItemEVisualStyle::IconStyle).kplController();
+    Frames(1);
+    dynamicWebPageMVController c(&page, &tav, row, &sceneController);
+    ASSERT_NE(view(), nullptr);
+    const engine::Rect shown = view()->frame();
+    ASSERT_GT(shown.width, 0.0f);
+    const auto last = [&](const char* call) {
+        const std::vector<std::string>& calls = view()->calls;
+        return !calls.empty() && calls.back().rfind(call, 0) == 0;
+    };
+    ASSERT_TRUE(last("show"));
+
+    engine::Transform* t = row->item()->transform();
+    const engine::Vector3 home = t->position();
+    t->set_position(home + engine::Vector3(1000, 0, 0)); // far beyond the screen's right side
+    Frames(1);
+    EXPECT_EQ(view()->frame(), engine::Rect());
+    EXPECT_TRUE(last("hide")) << "the page is not drawn over the whole screen";
+    const std::size_t calls = view()->calls.size();
+    Frames(2);
+    EXPECT_EQ(calls, view()->calls.size()) << "hidden once";
+
+    t->set_position(home);
+    Frames(1);
+    EXPECT_EQ(view()->frame(), shown);
+    EXPECT_TRUE(last("show"));
+    c.Destroy();
+}
+
 TEST_F(DynamicWebPageTest, APageThatCannotBeShownPutsTheReasonInTheNoticeUntilTheProbeLoadsAgain) {
     auto* row = PlainRow();
     dynamicWebPageMVController c(&page, &tav, row, &sceneController);
