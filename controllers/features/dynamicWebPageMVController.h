@@ -81,7 +81,7 @@ private:
     kpl::ScopedConnection m_updateConnection;
     kpl::ScopedConnection m_insetsConnection;
     kpl::ScopedConnection m_failedConnection;
-    bool m_failed = false; // the row's notice says why the page is not shown
-    engine::Rect m_area;   // the page's area last given to the web view
+    bool m_failed = false;     // the row's notice says why the page is not shown
+    engine::Rect m_area;       // the page's area last given to the web view
     bool m_pageHidden = false; // hidden for want of an area on the screen
 };
