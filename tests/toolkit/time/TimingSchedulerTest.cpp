@@ -165,7 +165,8 @@ TEST_F(TimingSchedulerTest, FillingTheListLaysEachRowOutOnceWhereAWholeLayoutPut
     std::vector<Place> filled;
     for (const auto& row : rows) {
         EXPECT_EQ(1, row->updates) << row->item()->name();
-        filled.push_back({row->item()->transform()->localPosition(), row->item()->size(), row->item()->mesh()->color()});
+        filled.push_back(
+            {row->item()->transform()->localPosition(), row->item()->size(), row->item()->mesh()->color()});
     }
     const engine::Vector3 list = panel.list()->item()->size();
     panel.Update();
