@@ -66,6 +66,35 @@ std::optional<std::vector<Stored>> StoredFavourites(const SG::Favorites& node) {
     return out;
 }
 
+// The text of `now` with the favourites this user's project does not hold kept where the
+// node's `stored` list has them: another user of the server keeps them. Logged as
+// "Saved: " + text.
+std::string SavedText(std::vector<std::string> now, const std::optional<std::vector<Stored>>& stored) {
+    std::vector<std::string> references;
+    if (stored) {
+        std::vector<bool> placed(now.size(), false);
+        for (const Stored& favourite : *stored) {
+            if (!favourite.held) {
+                references.push_back(favourite.reference);
+                continue;
+            }
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (!placed[i] && now[i] == favourite.reference) {
+                    placed[i] = true;
+                    references.push_back(now[i]);
+                    break;
+                }
+        }
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (!placed[i]) references.push_back(now[i]);
+    } else {
+        references = std::move(now);
+    }
+    std::string text = ListText(references);
+    kpl::Console::WriteLine("Saved: " + text);
+    return text;
+}
+
 } // namespace
 
 favoritesMVController::favoritesMVController(SG::Favorites* favoritesNode, kpl::Ruvo::ITavClientController* tav,
@@ -136,7 +165,8 @@ void favoritesMVController::save(const char* where) {
         return;
     }
     try {
-        const std::string text = SaveData();
+        // the stored list read once, for the text and for the comparison
+        const std::string text = SavedText(kept_references(), stored);
         std::vector<std::string> before;
         for (const Stored& favourite : *stored) before.push_back(favourite.reference);
         if (text == ListText(before)) {
@@ -151,40 +181,19 @@ void favoritesMVController::save(const char* where) {
 
 std::string favoritesMVController::SaveData() {
     SG::Favorites* node = m_node ? FavoritesNode() : nullptr;
+    return SavedText(kept_references(), node ? StoredFavourites(*node) : std::nullopt);
+}
+
+std::vector<std::string> favoritesMVController::kept_references() const {
     std::vector<std::string> now;
     if (m_opened) {
         for (const Listed& listed : *m_opened)
             if (listed.kept) now.push_back(listed.reference);
-    } else if (node) {
-        for (const Node* favourite : node->favoriteList)
+    } else if (m_node) {
+        for (const Node* favourite : FavoritesNode()->favoriteList)
             if (favourite) now.push_back(favourite->reference);
     }
-    // The favourites this user's project does not hold stay where they were: another
-    // user of the server keeps them.
-    std::vector<std::string> references;
-    const std::optional<std::vector<Stored>> stored = node ? StoredFavourites(*node) : std::nullopt;
-    if (stored) {
-        std::vector<bool> placed(now.size(), false);
-        for (const Stored& favourite : *stored) {
-            if (!favourite.held) {
-                references.push_back(favourite.reference);
-                continue;
-            }
-            for (std::size_t i = 0; i < now.size(); ++i)
-                if (!placed[i] && now[i] == favourite.reference) {
-                    placed[i] = true;
-                    references.push_back(now[i]);
-                    break;
-                }
-        }
-        for (std::size_t i = 0; i < now.size(); ++i)
-            if (!placed[i]) references.push_back(now[i]);
-    } else {
-        references = std::move(now);
-    }
-    std::string text = ListText(references);
-    kpl::Console::WriteLine("Saved: " + text);
-    return text;
+    return now;
 }
 
 void favoritesMVController::Clean() {

@@ -83,6 +83,9 @@ private:
     // Writes SaveData's text to the node; a failure is logged with `where` and writes
     // nothing.
     void save(const char* where);
+    // The references a save keeps, in the pop-up's order (the node's list while it is
+    // closed).
+    std::vector<std::string> kept_references() const;
     void remove_entry(kplIGui3dFavoriteEventSummaryProController* entry);
     void apply_behaviour(const Node& sender) override;
     void set_feedback_bar(bool on) override;

@@ -152,9 +152,9 @@ void eventListViewMVController::UpdateEventList() {
     const kpl::JsonArrayPtr rows = rowsValue ? rowsValue->asArray() : nullptr;
 
     std::size_t shown = 0;
+    // the list is laid out once, by the pop-up's update after the last row
+    const kplListItemsBatch batch(list);
     if (list && icons && rows) {
-        // the list is laid out once, after the last row
-        const kplListItemsBatch batch(list);
         const float R = vnUtility::CalculateHeightRow(0);
         bool colorA = true;
         for (std::size_t i = 0; i < rows->size(); ++i) {

@@ -75,7 +75,8 @@ public:
     // true destroys the row.
     virtual void RemoveItem(kplIGui3dBaseController* row, bool bDestroy) = 0;
     // Rows added between BeginItems and EndItems (pairs may nest) lay the list out once,
-    // at the last EndItems, instead of once per row. kplListItemsBatch pairs them.
+    // at the last EndItems, instead of once per row (or at an Update before it, after
+    // which the end has nothing left to lay out). kplListItemsBatch pairs them.
     virtual void BeginItems() {}
     virtual void EndItems() {}
     // Stacks the rows again at their remembered sizes (true: at their sizes now).

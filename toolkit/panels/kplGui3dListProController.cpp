@@ -282,6 +282,8 @@ void kplGui3dListProController::AlignContent(bool bBottom) {
 // ---------------------------------------------------------------- layout
 
 void kplGui3dListProController::Update() {
+    // the rows a batch added so far are laid out here
+    m_itemsPending = false;
     if (m_list) m_list->ForceUpdate();
     update_presentation();
 }

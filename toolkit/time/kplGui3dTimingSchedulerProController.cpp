@@ -231,12 +231,23 @@ void kplGui3dTimingSchedulerProController::setCurrentOptionSelected(int optionIn
 }
 
 void kplGui3dTimingSchedulerProController::addItem(kplIGui3dBaseController* row) {
-    if (kplIGui3dListProController* list = m_list.get(); list && row) {
-        list->AddItem(row, kpl::Value{}, false);
-        list->Reorder(true);
-        list->Update();
+    kplIGui3dListProController* list = m_list.get();
+    kplIGui3dItem* item = m_base.item();
+    if (!list || !row || !item) {
+        update_presentation();
+        return;
     }
-    update_presentation();
+    list->AddItem(row, kpl::Value{}, false);
+    list->Reorder(true);
+    list->Update();
+    // a row more changes neither the bar, the days nor the rows before it: laying them all
+    // out again for every row added made filling a list of n rows lay out n * n / 2 rows
+    place_list();
+    int index = 0;
+    for (kplIGui3dBaseController* other : list->children())
+        if (other != row && other && other->item()) ++index;
+    place_row(*row, index, item->size().x);
+    restack_list();
 }
 
 void kplGui3dTimingSchedulerProController::removeItem(kplIGui3dBaseController* row) {
@@ -258,25 +269,27 @@ void kplGui3dTimingSchedulerProController::update_presentation() {
     kplIGui3dItem* item = m_base.item();
     if (!item) return;
     const Vector3 size = item->size();
-    const float W = size.x, H = size.y, R = kplGui3dPanelParts::RowHeight();
+    const float W = size.x, R = kplGui3dPanelParts::RowHeight();
     kplIGui3dItem* bar = m_titleBar ? m_titleBar->item() : nullptr;
     float barY = 0, barH = 0;
     if (bar) {
-        bar->set_size({W, R, size.z});
-        barH = bar->size().y;
-        bar->transform()->set_localPosition({(W - bar->size().x) * 0.5f, 0, -0.05f});
+        // the title's size first: a new size lays the bar out (its size handler) in it, and
+        // only a bar that kept its size is laid out here
         if (kplIGui3dMeshText* title = m_titleBar->text()) {
             title->set_fontSize(kplGui3dPanelParts::FontSize({W, R}, EFontSize::large, 1.0f));
             title->Update();
         }
-        m_titleBar->Update();
+        const Vector3 was = bar->size();
+        bar->set_size({W, R, size.z});
+        if (bar->size() == was) m_titleBar->Update();
+        barH = bar->size().y;
+        bar->transform()->set_localPosition({(W - bar->size().x) * 0.5f, 0, -0.05f});
     }
     kplIGui3dDaysProController* days = m_days.get();
     kplIGui3dItem* daysItem = days ? days->item() : nullptr;
-    float daysY = barY - barH, daysH = 0;
+    const float daysY = barY - barH;
     if (daysItem) {
         daysItem->set_size({W, R, size.z});
-        daysH = daysItem->size().y;
         daysItem->transform()->set_localPosition({(W - daysItem->size().x) * 0.5f, daysY, -0.05f});
         for (kplIGui3dButtonProController* day : days->days()) {
             kplIGui3dItem* dayItem = day ? day->item() : nullptr;
@@ -292,9 +305,24 @@ void kplGui3dTimingSchedulerProController::update_presentation() {
             }
         }
     }
-    kplIGui3dListProController* list = m_list.get();
-    kplIGui3dItem* listItem = list ? list->item() : nullptr;
-    if (!listItem) return;
+    if (!m_list || !m_list->item()) return;
+    place_list();
+    int index = 0;
+    for (kplIGui3dBaseController* row : m_list->children())
+        if (row && row->item()) place_row(*row, index++, W);
+    restack_list();
+}
+
+void kplGui3dTimingSchedulerProController::place_list() {
+    kplIGui3dItem* item = m_base.item();
+    kplIGui3dItem* listItem = m_list ? m_list->item() : nullptr;
+    if (!item || !listItem) return;
+    const Vector3 size = item->size();
+    const float W = size.x, H = size.y, R = kplGui3dPanelParts::RowHeight();
+    kplIGui3dItem* bar = m_titleBar ? m_titleBar->item() : nullptr;
+    kplIGui3dItem* daysItem = m_days ? m_days->item() : nullptr;
+    const float barY = 0, barH = bar ? bar->size().y : 0;
+    const float daysY = barY - barH, daysH = daysItem ? daysItem->size().y : 0;
     if (enableDays())
         listItem->set_size({W, H - barH - daysH, size.z});
     else
@@ -305,22 +333,26 @@ void kplGui3dTimingSchedulerProController::update_presentation() {
         mesh->set_textureSize({1, R > 0 ? listItem->size().y / R : 1});
         mesh->Update();
     }
+}
+
+void kplGui3dTimingSchedulerProController::place_row(kplIGui3dBaseController& row, int index, float W) {
+    kplIGui3dItem* rowItem = row.item();
+    if (!rowItem) return;
+    rowItem->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
+    rowItem->set_size({W, rowItem->size().y, rowItem->size().z});
+    rowItem->transform()->set_localPosition({0, 0, -0.01f});
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    int index = 0;
-    for (kplIGui3dBaseController* row : list->children()) {
-        kplIGui3dItem* rowItem = row ? row->item() : nullptr;
-        if (!rowItem) continue;
-        rowItem->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
-        rowItem->set_size({W, rowItem->size().y, rowItem->size().z});
-        rowItem->transform()->set_localPosition({0, 0, -0.01f});
-        if (m_useCustomRowStyle && skin)
-            if (kplIGui3dMesh* mesh = rowItem->mesh()) {
-                mesh->set_color(index % 2 == 0 ? skin->tavBackgroundColorA() : skin->tavBackgroundColorC());
-                mesh->Update();
-            }
-        row->Update();
-        ++index;
-    }
+    if (m_useCustomRowStyle && skin)
+        if (kplIGui3dMesh* mesh = rowItem->mesh()) {
+            mesh->set_color(index % 2 == 0 ? skin->tavBackgroundColorA() : skin->tavBackgroundColorC());
+            mesh->Update();
+        }
+    row.Update();
+}
+
+void kplGui3dTimingSchedulerProController::restack_list() {
+    kplIGui3dListProController* list = m_list.get();
+    if (!list) return;
     list->ReorderFromContentSize();
     list->Reorder(false);
     list->Update();

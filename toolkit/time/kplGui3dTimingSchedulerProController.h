@@ -14,7 +14,9 @@
 // addItem become the list's; removing them, and destroying the panel, destroys them.
 //
 // Built by onAwake (from its shell, kplGui3dTimingSchedulerPro); laid out on Update, on
-// size and screen changes and after each change of rows or icons; main thread only.
+// size and screen changes and after each change of rows or icons (an added row lays out
+// the list and that row alone: the bar, the days and the rows before it stay as they
+// were laid out); main thread only.
 #include "platform/Delegate.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -82,6 +84,12 @@ public:
 
 private:
     void update_presentation();
+    // The list's box under the bar (and the days while shown) for the panel's size.
+    void place_list();
+    // The list's `index`-th row in the list's style, `W` wide.
+    void place_row(kplIGui3dBaseController& row, int index, float W);
+    // The list stacked again at its rows' sizes.
+    void restack_list();
     void setCurrentOptionSelected(int optionIndex);
     void move_to_layer(int layer);
     void set_transparency(float t);

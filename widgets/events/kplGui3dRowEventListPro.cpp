@@ -9,6 +9,8 @@ void kplGui3dRowEventListPro::OnCreate() { m_controller->onAwake(this); }
 
 void kplGui3dRowEventListPro::OnActivate() { m_controller->onEnable(); }
 
+void kplGui3dRowEventListPro::OnAfterUpdate() { m_controller->lay_out_if_due(); }
+
 void kplGui3dRowEventListPro::OnDeactivate() { StopAllRoutines(); }
 
 void kplGui3dRowEventListPro::OnDestroy() { m_controller->onDestroy(); }

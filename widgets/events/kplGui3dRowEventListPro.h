@@ -2,7 +2,8 @@
 // kplGui3dRowEventListPro: the engine component of the event-log row. It owns the row's
 // controller (kplController), builds the row when it is added, and hosts the icon's blink
 // routine "coBlink": each time the component is enabled it stops its routines and, while
-// the row blinks, starts the blink again. At destruction the controller ends its base row.
+// the row blinks, starts the blink again. At the late step of every frame it lays the row
+// out when a layout is due. At destruction the controller ends its base row.
 #include "engine/Component.h"
 #include "widgets/events/kplGui3dRowEventListProController.h"
 
@@ -19,6 +20,7 @@ public:
 protected:
     void OnCreate() override;
     void OnActivate() override;
+    void OnAfterUpdate() override;
     void OnDeactivate() override;
     void OnDestroy() override;
 

@@ -89,7 +89,7 @@ void kplGui3dRowEventListProController::onAwake(engine::Component* behaviour) {
     kplIGui3dItem* row = item();
     if (!row) return;
     kplGui3dPanelParts::Follow(
-        *row, {.layout = [this] { update_presentation(); },
+        *row, {.layout = [this] { m_layoutDue = true; },
                .layer =
                    [this](int layer) {
                        kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);
@@ -142,13 +142,14 @@ void kplGui3dRowEventListProController::onEnable() {
 }
 
 void kplGui3dRowEventListProController::onDestroy() {
+    m_layoutDue = false;
     if (engine::Component* c = m_behaviour.get()) c->StopAllRoutines();
     m_baseItem.onDestroy();
 }
 
 void kplGui3dRowEventListProController::Update() {
     m_baseItem.Update();
-    update_presentation();
+    m_layoutDue = true;
 }
 
 // ---- texts
@@ -159,19 +160,19 @@ void kplGui3dRowEventListProController::set_Description(const std::string& text)
         label->set_text(text);
         label->Update();
     }
-    update_presentation();
+    m_layoutDue = true;
 }
 
 void kplGui3dRowEventListProController::set_DateTimeLog(const std::string& text) {
     m_dateTimeLog = text;
     ShowText(m_timestampText.get(), text);
-    update_presentation();
+    m_layoutDue = true;
 }
 
 void kplGui3dRowEventListProController::set_User(const std::string& text) {
     m_user = text;
     ShowText(m_userText.get(), text);
-    update_presentation();
+    m_layoutDue = true;
 }
 
 // ---- icon
@@ -192,7 +193,7 @@ void kplGui3dRowEventListProController::show_picture(std::shared_ptr<engine::Tex
     set_icon_color(engine::Color::white());
     if (pictured != m_pictured) {
         m_pictured = pictured;
-        update_presentation();
+        m_layoutDue = true;
     }
 }
 
@@ -290,8 +291,10 @@ engine::Routine kplGui3dRowEventListProController::coBlink() {
 // ---- layout
 
 void kplGui3dRowEventListProController::update_presentation() {
+    m_layoutDue = false;
     kplIGui3dItem* row = item();
     if (!row) return;
+    ++m_layoutCount;
     const float R = vnUtility::CalculateHeightRow(0);
     const Vector3 size = row->size();
     const float W = size.x, H = size.y;
@@ -321,7 +324,9 @@ void kplGui3dRowEventListProController::update_presentation() {
         if (!shown.empty())
             stampFont =
                 vnUtility::RaiseToReadable(*t, shown, smallFont, {std::max(0.0f, (W - iconWidth - R) / 2), 0.5f * R});
+        // measured in that size, whatever size the last layout left the text in
         t->set_fontSize(stampFont);
+        t->Update();
         stampWidth = shown.empty() ? 0 : t->MeasureText(shown).x;
         Place(stamp->item(), {stampWidth, 0.5f * R, 0}, 0, -0.01f);
         t->set_containerSize(stamp->item()->size());

@@ -12,6 +12,13 @@
 // user name runs on to the left; the label kept clear of the icon where it shows a
 // picture, and over the icon's place where it shows the blank one or none.
 //
+// The layout is lazy, like the engine's text layout: the texts, an icon that starts or
+// stops showing a picture, a size or screen change and Update mark it due, and it runs
+// once, when something reads the laid-out row through it (text, baseItemRow, Icon, the
+// two top-line texts) or at the component's late step of the frame, before the row is
+// drawn. Filling a row (its size, icon and three texts) thus lays it out once, not once
+// for every property.
+//
 // Blink: the routine "coBlink" runs on the component while the row blinks and is
 // enabled: at every whole second of the wall clock of the row's world it gives the icon
 // the colour it had when the routine started, opaque in the odd and transparent in the
@@ -52,9 +59,13 @@ public:
     void onDestroy();
 
     kplIGui3dItem* item() const override { return m_baseItem.item(); }
-    kplIGui3dMeshText* text() const override { return m_baseItem.text(); }
+    // The label, as the row's due layout leaves it.
+    kplIGui3dMeshText* text() const override {
+        lay_out_if_due();
+        return m_baseItem.text();
+    }
     float zHeight() const override { return m_baseItem.zHeight() + m_zHeight; }
-    // The base row's Update, then the layout.
+    // The base row's Update; the row's own layout is due.
     void Update() override;
 
     std::string Description() const override { return m_description; }
@@ -63,18 +74,38 @@ public:
     void set_DateTimeLog(const std::string& text) override;
     std::string User() const override { return m_user.value_or(""); }
     void set_User(const std::string& text) override;
-    kplGui3dTavRowProController* baseItemRow() override { return &m_baseItem; }
+    kplGui3dTavRowProController* baseItemRow() override {
+        lay_out_if_due();
+        return &m_baseItem;
+    }
     void SetIcon(const std::string& icon) override;
-    kplIGui3dTavImageProController* Icon() const override { return m_icon.get(); }
+    kplIGui3dTavImageProController* Icon() const override {
+        lay_out_if_due();
+        return m_icon.get();
+    }
     bool Blink() const override { return m_blink; }
     void set_Blink(bool value) override;
 
     // The parts, for tests.
-    kplIGui3dTextProController* timestampText() const { return m_timestampText.get(); }
-    kplIGui3dTextProController* userText() const { return m_userText.get(); }
+    kplIGui3dTextProController* timestampText() const {
+        lay_out_if_due();
+        return m_timestampText.get();
+    }
+    kplIGui3dTextProController* userText() const {
+        lay_out_if_due();
+        return m_userText.get();
+    }
     // Why the icon could not be made (the image slot empty); empty once it was.
     const std::string& buildError() const { return m_buildError; }
+    // Lays the row out now.
     void update_presentation();
+    // Lays the row out when a change since its last layout is due (the component does so
+    // at every frame's late step).
+    void lay_out_if_due() const {
+        if (m_layoutDue) const_cast<kplGui3dRowEventListProController*>(this)->update_presentation();
+    }
+    // How many times the row was laid out, for tests.
+    int layoutCount() const { return m_layoutCount; }
 
     // The picture of an icon's Base64 text (PNG or JPEG within kMaxIconSide on either
     // side, and within the engine's own limits); none, with the reason in `error`, for
@@ -106,4 +137,6 @@ private:
     std::optional<std::string> m_user;
     float m_zHeight = 0;
     std::string m_buildError;
+    bool m_layoutDue = false;
+    int m_layoutCount = 0;
 };

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kBlankIcon =
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
 
-    // Each setter shows its text and lays the row out.
+    // Each setter shows its text and lays the row out again (a row may wait with the layout
+    // until it is next read or drawn).
     virtual std::string Description() const = 0;
     virtual void set_Description(const std::string& text) = 0;
     virtual std::string DateTimeLog() const = 0;

@@ -175,8 +175,82 @@ TEST_F(EventLogRowTest, TheTopLineBoxesFollowTheTimeStampsWidthAndTheUserNameEnd
     EXPECT_NEAR(row.baseItemRow()->overflowScale().x, 1 - 1.8f * R() / row.item()->size().x, 1e-4f);
 
     row.set_DateTimeLog("");
-    EXPECT_EQ(stamp.size().x, 0);
-    EXPECT_EQ(user.size().x, 0);
+    EXPECT_EQ(row.timestampText()->item()->size().x, 0);
+    EXPECT_EQ(row.userText()->item()->size().x, 0);
+}
+
+// A row is laid out once for a whole fill (its size, icon, texts and Update), when it is
+// drawn, and looks as if it had been laid out after every property; a read through the row
+// lays a due layout out first, and a settled row is not laid out again.
+TEST_F(EventLogRowTest, AFilledRowIsLaidOutOnceAndAsIfAfterEveryProperty) {
+    struct Look {
+        Vector3 stamp, user, userAt, iconAt;
+        float stampFont = 0, userFont = 0, labelShare = 0;
+        std::string label;
+    };
+    const auto look = [](Row& row) {
+        Look l;
+        l.stamp = row.timestampText()->item()->size();
+        l.user = row.userText()->item()->size();
+        l.userAt = row.userText()->item()->transform()->localPosition();
+        l.iconAt = row.Icon()->item()->transform()->localPosition();
+        l.stampFont = row.timestampText()->text()->fontSize();
+        l.userFont = row.userText()->text()->fontSize();
+        l.labelShare = row.baseItemRow()->overflowScale().x;
+        l.label = row.baseItemRow()->text()->OverflowText();
+        return l;
+    };
+    struct Fill {
+        const char* what;
+        std::string icon;
+    };
+    for (const Fill& fill : {Fill{"a picture", Png(4, 4)}, Fill{"the blank icon", Row::kBlankIcon}}) {
+        SCOPED_TRACE(fill.what);
+        Row& eager = NewRow("row_eager");
+        Row& lazy = NewRow("row_lazy");
+        const auto fillRow = [&](Row& row, bool readEach) {
+            const auto read = [&] {
+                if (readEach) row.Icon();
+            };
+            row.item()->set_size({vnScreen::AppWidth(), 2.5f * R(), 0});
+            read();
+            row.SetIcon(fill.icon);
+            read();
+            row.set_Description("Front door opened while the alarm was armed, and the siren sounded");
+            read();
+            row.set_DateTimeLog("14/05/2024 09:41:07");
+            read();
+            row.set_User("Alexandra Montgomery-Smythe");
+            read();
+            row.Update();
+            read();
+        };
+        fillRow(eager, true);
+        const int before = lazy.layoutCount();
+        fillRow(lazy, false);
+        EXPECT_EQ(lazy.layoutCount(), before) << "nothing laid out before it is read or drawn";
+        Frames(1);
+        EXPECT_EQ(lazy.layoutCount(), before + 1);
+        Frames(3);
+        EXPECT_EQ(lazy.layoutCount(), before + 1) << "a settled row is not laid out again";
+
+        const Look a = look(eager), b = look(lazy);
+        EXPECT_GT(b.stamp.x, 0);
+        EXPECT_EQ(a.stamp, b.stamp);
+        EXPECT_EQ(a.user, b.user);
+        EXPECT_EQ(a.userAt, b.userAt);
+        EXPECT_EQ(a.iconAt, b.iconAt);
+        EXPECT_EQ(a.stampFont, b.stampFont);
+        EXPECT_EQ(a.userFont, b.userFont);
+        EXPECT_EQ(a.labelShare, b.labelShare);
+        EXPECT_EQ(a.label, b.label);
+
+        lazy.set_User("maria");
+        EXPECT_EQ(lazy.userText()->textValue(), "maria");
+        EXPECT_EQ(lazy.layoutCount(), before + 2) << "laid out by the read";
+        Frames(1);
+        EXPECT_EQ(lazy.layoutCount(), before + 2);
+    }
 }
 
 // The label keeps clear of an icon that draws a picture; the blank icon (the list's "no

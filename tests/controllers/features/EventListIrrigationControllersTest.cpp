@@ -175,6 +175,12 @@ TEST_F(EventListControllerTest, TheDocumentsEventsBecomeRowsWithTheirIconsBlinkA
     EXPECT_GT(wrapped, 2.5f * oneLine);
     EXPECT_NEAR(rows[4]->text()->MeasureText(rows[4]->text()->OverflowText()).y, wrapped, 1e-4f);
     EXPECT_NEAR(rows[4]->item()->size().y / R, rows[4]->item()->mesh()->textureSize().y, 1e-4f);
+
+    // a row is laid out when it is read: for the measure of its wrapped description, and by
+    // the list's visibility once the pop-up's update placed it; not for each of its
+    // properties, its size and its Update, nor again when it is drawn
+    Frames(2);
+    for (EventRow* r : rows) EXPECT_LE(r->layoutCount(), 2) << r->item()->name();
 }
 
 TEST_F(EventListControllerTest, ValuesThatAreNoEventDocumentLeaveTheListEmptyAndSaySo) {

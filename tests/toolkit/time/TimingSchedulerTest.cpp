@@ -1,7 +1,7 @@
 // The timing scheduler on a started GUI system with the real skin: what a new panel
 // shows, the list's room with and without the days, the banded rows, the options cycle
 // through the pointer with its callback order, out-of-range options, the option-bar and
-// command icons, removing rows, and fading.
+// command icons, removing rows, filling the list, and fading.
 #include "tests/toolkit/TimeControlsTestSupport.h"
 
 #include "toolkit/core/IconModel.h"
@@ -11,6 +11,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimingSchedulerPro.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,57 @@ TEST_F(TimingSchedulerTest, RowsAreBandedAndRemovingOneClosesTheList) {
 
     panel.removeItems();
     EXPECT_TRUE(panel.GetItems().empty());
+}
+
+// A row that counts its layouts: a plain button's item under a controller of its own.
+class CountedRow final : public kplIGui3dBaseController {
+public:
+    explicit CountedRow(kplIGui3dButtonProController* button) : m_button(button) {}
+    kplIGui3dItem* item() const override { return m_button->item(); }
+    kplIGui3dMeshText* text() const override { return m_button->text(); }
+    float zHeight() const override { return m_button->zHeight(); }
+    void Update() override {
+        ++updates;
+        m_button->Update();
+    }
+    int updates = 0;
+
+private:
+    kplIGui3dButtonProController* m_button;
+};
+
+// Each row added is laid out once, not again for every row after it, and the filled list
+// stands as a whole layout puts it.
+TEST_F(TimingSchedulerTest, FillingTheListLaysEachRowOutOnceWhereAWholeLayoutPutsIt) {
+    auto& panel = NewPanel();
+    std::vector<std::unique_ptr<CountedRow>> rows;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        rows.push_back(std::make_unique<CountedRow>(Row(name)));
+        panel.addItem(rows.back().get());
+    }
+    ASSERT_EQ(5u, panel.GetItems().size());
+    struct Place {
+        engine::Vector3 at, size;
+        engine::Color color;
+    };
+    std::vector<Place> filled;
+    for (const auto& row : rows) {
+        EXPECT_EQ(1, row->updates) << row->item()->name();
+        filled.push_back(
+            {row->item()->transform()->localPosition(), row->item()->size(), row->item()->mesh()->color()});
+    }
+    const engine::Vector3 list = panel.list()->item()->size();
+    panel.Update();
+    EXPECT_EQ(list, panel.list()->item()->size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(filled[i].at, rows[i]->item()->transform()->localPosition());
+        EXPECT_EQ(filled[i].size, rows[i]->item()->size());
+        EXPECT_EQ(filled[i].color, rows[i]->item()->mesh()->color());
+    }
+    EXPECT_GT(filled[0].at.y, filled[4].at.y) << "stacked downward";
+    panel.removeItems(); // the rows' objects go before their controllers
+    Frames(1);
 }
 
 TEST_F(TimingSchedulerTest, TheOptionsButtonCyclesItsIconsAndReportsAfterTheSwitch) {
