@@ -95,6 +95,25 @@ void FitCaption(kplIGui3dMeshText* text, float fontSize, float room) {
     if (across > 0 && width > across) Rebuild(text, fontSize * across / width);
 }
 
+// The text at `fontSize`, or smaller where its drawn ink would be wider than `room`: a
+// text whose glyphs must stay inside a plate is sized by what it draws, not by its
+// advance, so that it is as large as the plate allows.
+void FitInk(kplIGui3dMeshText* text, float fontSize, float room) {
+    if (!text || fontSize <= 0) return;
+    Rebuild(text, fontSize);
+    const float across = room * std::fabs(text->transform()->lossyScale().x);
+    if (across <= 0) return;
+    // the ink does not scale exactly with the font (hinting, snapped glyph edges): a few
+    // steps, each a hair under the ratio, until it fits
+    float size = fontSize;
+    for (int i = 0; i < 4; ++i) {
+        const float ink = text->textBounds().size().x;
+        if (ink <= across) return;
+        size *= 0.99f * across / ink;
+        Rebuild(text, size);
+    }
+}
+
 // The longest entry name of a drop-down ("" when every entry is a picture alone).
 std::string LongestName(const kplIGui3dDropDownProController& dropDown, kplIGui3dMeshText& text) {
     std::string longest;
@@ -760,10 +779,10 @@ void kplGui3dTavClimaProController::layout_set_point(float W, float H, float r, 
         if (kplGui3dTavRowProController* row = tuner->baseItemRow()) row->set_backgroundColor({0, 0, 0, 255});
         tuner->set_zHeigthNumericPad(-1);
         tuner->Update();
-        // the value, the figure the user sets, at three tenths of the row, inside its plate
-        // (three quarters of the row wide) with a tenth of the plate's width to spare at
-        // either side: a long one is drawn smaller
-        FitCaption(tuner->textValue(), 0.3f * s, 0.75f * s * 0.8f);
+        // the value, the figure the user sets, at three tenths of the row, its ink inside
+        // its plate (three quarters of the row wide) with 6 % of the plate's width to
+        // spare at either side: a long one is drawn as large as the plate allows
+        FitInk(tuner->textValue(), 0.3f * s, 0.75f * s * 0.88f);
     }
     const Vector3 tunerPos = PosOf(ItemOf(m_tuner.get()));
     const float tunerW = SizeOf(ItemOf(m_tuner.get())).x;

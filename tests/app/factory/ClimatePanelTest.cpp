@@ -452,6 +452,9 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         EXPECT_GT(ink.min().x, left + 0.05f * plate) << value->text();
         EXPECT_LT(ink.max().x, left + 0.95f * plate) << value->text();
         EXPECT_LE(value->fontSize(), 0.3f * s + kEps);
+        // a value drawn smaller than three tenths is as large as the plate allows: its ink
+        // nearly fills the plate across (it was fitted by its advance to three fifths of it)
+        if (value->fontSize() < 0.3f * s - kEps) EXPECT_GT(ink.size().x, 0.84f * plate) << value->text();
         // and, where the plate is wide enough, at about the size of the drop-downs' captions
         // beside it (it was drawn at a third of that on a wide panel)
         if (c.W >= 1) EXPECT_GE(value->fontSize(), 0.9f * panel.textMode()->text()->fontSize()) << value->text();
