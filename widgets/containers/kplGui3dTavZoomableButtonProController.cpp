@@ -10,8 +10,11 @@
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dImageProController.h"
+#include "widgets/values/kplGui3dTavSharedValueText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 using engine::Vector2;
 using engine::Vector3;
@@ -174,8 +177,10 @@ void kplGui3dTavZoomableButtonProController::update_presentation() {
             const Vector3 z = m_allItemsSize[i];
             item->transform()->set_localPosition({p.x * s.x, -(p.y * s.y), p.z});
             item->set_size({z.x * s.x, z.y * s.y, 0});
+            if (auto* shared = dynamic_cast<kplGui3dTavSharedValueText*>(child)) shared->set_valueTextCeiling(0);
             child->Update();
         }
+        share_value_text_size();
         return;
     }
     for (const Child& c : m_allItems) {
@@ -187,6 +192,31 @@ void kplGui3dTavZoomableButtonProController::update_presentation() {
         c.controller->Update();
     }
     body->transform()->set_localScale({1, 1, 1});
+}
+
+// Value boxes of one size on the plan draw their values at one size: the smallest any of
+// them takes on its own (a long value shrinks to stay whole in its box).
+void kplGui3dTavZoomableButtonProController::share_value_text_size() {
+    struct Box {
+        kplGui3dTavSharedValueText* tile;
+        Vector3 size;
+    };
+    std::vector<Box> boxes;
+    for (size_t i = 0; i < m_allItems.size(); ++i)
+        if (m_allItems[i].object)
+            if (auto* tile = dynamic_cast<kplGui3dTavSharedValueText*>(m_allItems[i].controller))
+                boxes.push_back({tile, m_allItemsSize[i]});
+    const auto sameSize = [](Vector3 a, Vector3 b) {
+        return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f;
+    };
+    for (const Box& box : boxes) {
+        float smallest = 0;
+        for (const Box& peer : boxes)
+            if (sameSize(peer.size, box.size))
+                if (const float own = peer.tile->ownValueTextSize(); own > 0 && (smallest == 0 || own < smallest))
+                    smallest = own;
+        if (smallest > 0 && box.tile->ownValueTextSize() > smallest) box.tile->set_valueTextCeiling(smallest);
+    }
 }
 
 // ---- gestures

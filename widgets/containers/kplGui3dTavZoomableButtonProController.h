@@ -9,7 +9,9 @@
 //
 // The layout pass runs on Update, on a size or screen change of the item and at the end
 // of each addChildren. Map form: child i stands at local (x_i W, -y_i H, z_i) with size
-// (w_i W, h_i H), (W, H) being the item's size; the zoom is left alone. Plain form: each
+// (w_i W, h_i H), (W, H) being the item's size; the zoom is left alone; value boxes
+// (kplGui3dTavSharedValueText) of one size draw their values at one size, the smallest
+// any of them needs on its own. Plain form: each
 // child is the item's size at local (0, 0, -0.01) and the scale goes back to 1 (the
 // position stays). A zoom never takes the scale below kMinimumScale: an upward mouse
 // travel of a world unit or more would otherwise turn the plan inside out.
@@ -69,6 +71,7 @@ private:
         engine::Handle<engine::SceneObject> object;
     };
     void update_presentation();
+    void share_value_text_size();
     bool adopt(kplIGui3dBaseController* child);
     void onStartMove(kplImageManipulatorCallbacks*, engine::Vector3 scale, engine::Quaternion rot,
                      engine::Vector3 position);

@@ -102,6 +102,16 @@ void kplGui3dTavPickerRow::fit_value_text() {
         t->set_fontSize(t->fontSize() * room / width * 0.99f);
         t->Update();
     }
+    m_ownValueSize = t->text().empty() ? 0 : t->fontSize();
+    if (m_valueCeiling > 0 && t->fontSize() > m_valueCeiling) {
+        t->set_fontSize(m_valueCeiling);
+        t->Update();
+    }
+}
+
+void kplGui3dTavPickerRow::set_valueTextCeiling(float size) {
+    m_valueCeiling = std::max(0.0f, size);
+    fit_value_text();
 }
 
 float kplGui3dTavPickerRow::value_need() const {

@@ -13,7 +13,8 @@
 // least 4 pixels); a summary tile has it flush right, at most a
 // sixth of the width and one row height. Its text, anchored middle-left 0.04 h in, takes
 // the font 0.51 x the button's smaller side and is drawn whole, smaller where the button
-// is too narrow for it: a value is never cut. In the row and summary styles the base
+// is too narrow for it: a value is never cut. A ceiling, given by the floor plan the tile
+// stands on, holds it to the size of its peers. In the row and summary styles the base
 // row's label yields the button's room.
 //
 // Main thread only.
@@ -55,6 +56,10 @@ public:
     // label's margin, and gives up what the label's one line needs, down to what its value
     // needs drawn whole; the label runs to the field.
     void Layout();
+    // The font size the value takes in its button on its own; 0 without a value.
+    float ownValueTextSize() const { return m_ownValueSize; }
+    // Holds the value's font size to `size` at most (0: no hold), and redraws the value.
+    void set_valueTextCeiling(float size);
 
     // A picker over the app area as the app aligns full-screen panels, at local depth
     // `depth`, then laid out.
@@ -71,4 +76,6 @@ private:
     kplGui3dTavRowProController& m_baseItem;
     kplGui3dTavValueRow m_row;
     kplControllerRef<kplIGui3dButtonProController> m_textValue;
+    float m_ownValueSize = 0;
+    float m_valueCeiling = 0;
 };

@@ -16,6 +16,7 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/timers/kplGui3dTavPickerRow.h"
 #include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
+#include "widgets/values/kplGui3dTavSharedValueText.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ class Component;
 class kplIGui3dButtonProController;
 class kplIGui3dTavDateTimePickerProController;
 
-class kplGui3dTavRowDatePickerProController final : public kplIGui3dTavRowDatePickerProController {
+class kplGui3dTavRowDatePickerProController final : public kplIGui3dTavRowDatePickerProController,
+                                                    public kplGui3dTavSharedValueText {
 public:
     kplGui3dTavRowDatePickerProController();
     ~kplGui3dTavRowDatePickerProController() override;
@@ -62,6 +64,9 @@ public:
     static std::string ValueText(const platform::DateTime& value, bool dateOnly);
 
     // The parts, for the library's own code and tests.
+    float ownValueTextSize() const override { return m_row.ownValueTextSize(); }
+    void set_valueTextCeiling(float size) override { m_row.set_valueTextCeiling(size); }
+
     kplIGui3dButtonProController* valueButton() const { return m_row.valueButton(); }
     kplIGui3dTavDateTimePickerProController* picker() const { return m_dateTimePicker.get(); }
     // How many layouts ran (tests).

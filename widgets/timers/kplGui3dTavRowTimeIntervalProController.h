@@ -17,6 +17,7 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/timers/kplGui3dTavPickerRow.h"
 #include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
+#include "widgets/values/kplGui3dTavSharedValueText.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +30,8 @@ class Component;
 class kplIGui3dButtonProController;
 class kplIGui3dTavTimeIntervalPickerProController;
 
-class kplGui3dTavRowTimeIntervalProController final : public kplIGui3dTavRowTimeIntervalProController {
+class kplGui3dTavRowTimeIntervalProController final : public kplIGui3dTavRowTimeIntervalProController,
+                                                      public kplGui3dTavSharedValueText {
 public:
     kplGui3dTavRowTimeIntervalProController();
     ~kplGui3dTavRowTimeIntervalProController() override;
@@ -61,6 +63,9 @@ public:
     static std::string IntervalText(const TimeIntervalModel& value);
 
     // The parts, for the library's own code and tests.
+    float ownValueTextSize() const override { return m_row.ownValueTextSize(); }
+    void set_valueTextCeiling(float size) override { m_row.set_valueTextCeiling(size); }
+
     kplIGui3dButtonProController* valueButton() const { return m_row.valueButton(); }
     kplIGui3dTavTimeIntervalPickerProController* picker() const { return m_timeIntervalPicker.get(); }
     // How many layouts ran (tests).

@@ -14,14 +14,17 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
+#include "widgets/containers/kplIGui3dTavZoomableButtonProController.h"
 #include "widgets/entry/kplGui3dTavNumericPadProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
+#include "widgets/timers/kplGui3dTavRowDatePickerProController.h"
 #include "widgets/timers/kplGui3dTavRowTimeIntervalProController.h"
 #include "widgets/timers/kplGui3dTavTimeIntervalPickerProController.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,6 +311,52 @@ TEST_F(TimeIntervalTest, TheRowShowsTheIntervalAsADuration) {
     EXPECT_NEAR(button.size().y, 0.5f * box.size().y, 1e-4f);
     Put(row, EStyle::IconStyle, box.size().x, box.size().y);
     EXPECT_NEAR(row.valueButton()->item()->bounds().size().x, box.size().x, 1e-4f) << "an icon tile is covered";
+}
+
+// On a floor plan, value boxes of one size standing together draw their values at one
+// size, the smallest any of them needs to stay whole in its box: a short duration beside
+// a date is not drawn larger than the date; a box of another size keeps its own size, and
+// the shared size follows the values at the plan's next layout.
+TEST_F(TimeIntervalTest, ValueBoxesOfOneSizeOnAPlanShareTheirValuesSize) {
+    auto plan = vnFactory::CreateZoomableButton();
+    ASSERT_NE(plan.get(), nullptr);
+    auto* date = dynamic_cast<kplGui3dTavRowDatePickerProController*>(vnFactory::CreateDatePickerRow("date").get());
+    Row& interval = NewRow("interval");
+    Row& other = NewRow("other interval");
+    ASSERT_NE(date, nullptr);
+    date->set_dateOnly(true);
+    date->set_Value(Local(2026, 8, 15, 0, 0));
+    interval.set_Value(std::make_shared<TimeIntervalModel>(Interval(0, 0, 0, 0, 15, 0)));
+    other.set_Value(std::make_shared<TimeIntervalModel>(Interval(0, 0, 0, 0, 15, 0)));
+    for (kplIGui3dBaseController* w : std::initializer_list<kplIGui3dBaseController*>{date, &interval, &other})
+        w->item()->set_eVisualStyle(EStyle::IconStyle);
+    plan->addChildren(date, {0.1f, 0.4f, -0.01f}, {0.2f, 0.06f});
+    plan->addChildren(&interval, {0.4f, 0.4f, -0.01f}, {0.2f, 0.06f});
+    plan->addChildren(&other, {0.1f, 0.6f, -0.01f}, {0.3f, 0.1f});
+
+    const auto size = [](auto& row) { return row.valueButton()->text()->fontSize(); };
+    const auto whole = [](auto& row) {
+        const engine::Bounds box = row.valueButton()->item()->bounds();
+        const engine::Bounds ink = row.valueButton()->text()->textBounds();
+        return ink.min().x >= box.min().x - 1e-4f && ink.max().x <= box.max().x + 1e-4f;
+    };
+    // the date needs a smaller size than the duration to stay whole in a box of this size
+    ASSERT_LT(date->ownValueTextSize(), interval.ownValueTextSize());
+    EXPECT_FLOAT_EQ(size(*date), date->ownValueTextSize());
+    EXPECT_FLOAT_EQ(size(interval), size(*date));
+    EXPECT_TRUE(whole(*date));
+    EXPECT_TRUE(whole(interval));
+    EXPECT_FLOAT_EQ(size(other), other.ownValueTextSize()) << "a box of another size keeps its own";
+    EXPECT_GT(size(other), size(interval));
+
+    // a longer duration shrinks on its own at once, and its peer follows at the next layout
+    interval.set_Value(std::make_shared<TimeIntervalModel>(Interval(0, 0, 1, 2, 30, 10)));
+    ASSERT_LT(interval.ownValueTextSize(), date->ownValueTextSize());
+    EXPECT_TRUE(whole(interval));
+    plan->Update();
+    EXPECT_FLOAT_EQ(size(interval), interval.ownValueTextSize());
+    EXPECT_FLOAT_EQ(size(*date), size(interval));
+    EXPECT_TRUE(whole(*date));
 }
 
 // A name whose one line reaches into the field's half: the field gives up what the line
