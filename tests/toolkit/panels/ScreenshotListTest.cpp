@@ -37,10 +37,16 @@ TEST_F(ScreenshotListTest, TwentyRowsScrolledHalfWayClippedToTheList) {
     Place(*item, -0.45f, 0.5f, 0.9f, 0.8f);
     list->AttachCropCamera(crop);
     list->scrollBar()->item()->set_isActive(true);
+    // a building's devices, as a list of them reads
+    static const char* const kNames[20] = {
+        "Hall light",     "Porch light",   "Kitchen light", "Dining lamp",   "Living room",
+        "Sofa lamp",      "Reading lamp",  "Study lamp",    "Desk light",    "Bedroom light",
+        "Bedside lamp",   "Bathroom",      "Mirror light",  "Towel heater",  "Guest room",
+        "Landing light",  "Stairs",        "Garage door",   "Garden lights", "Pond pump"};
     for (int i = 0; i < 20; ++i) {
         auto* row = MakeButton("row", kpl::Stage::Gui::System::transform());
         row->item()->set_size({0.9f, 0.15f, 0});
-        row->set_label("Row " + std::to_string(i + 1));
+        row->set_label(kNames[i]);
         row->Update();
         list->AddItem(row, {}, false);
     }

@@ -64,7 +64,8 @@ TEST_F(ScreenshotWindowMenuTest, MenuOfSixEntriesClippedByItsViewport) {
     ASSERT_NE(nullptr, menu);
     menu->set_label("Scenes");
     Place(*menu->item(), -0.45f, 0.6f, 0.9f, 1);
-    for (int i = 1; i <= 6; ++i) menu->AddItem(Button("Scene " + std::to_string(i), 0.9f, 0.25f));
+    for (const char* scene : {"Morning", "Evening", "Away", "Night", "Holiday", "Party"})
+        menu->AddItem(Button(scene, 0.9f, 0.25f));
     menu->BestFitFromCount(3);
     menu->CreateViewPort();
     menu->Update();
