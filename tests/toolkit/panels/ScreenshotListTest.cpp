@@ -39,10 +39,9 @@ TEST_F(ScreenshotListTest, TwentyRowsScrolledHalfWayClippedToTheList) {
     list->scrollBar()->item()->set_isActive(true);
     // a building's devices, as a list of them reads
     static const char* const kNames[20] = {
-        "Hall light",     "Porch light",   "Kitchen light", "Dining lamp",   "Living room",
-        "Sofa lamp",      "Reading lamp",  "Study lamp",    "Desk light",    "Bedroom light",
-        "Bedside lamp",   "Bathroom",      "Mirror light",  "Towel heater",  "Guest room",
-        "Landing light",  "Stairs",        "Garage door",   "Garden lights", "Pond pump"};
+        "Hall light", "Porch light",   "Kitchen light", "Dining lamp",  "Living room",   "Sofa lamp",    "Reading lamp",
+        "Study lamp", "Desk light",    "Bedroom light", "Bedside lamp", "Bathroom",      "Mirror light", "Towel heater",
+        "Guest room", "Landing light", "Stairs",        "Garage door",  "Garden lights", "Pond pump"};
     for (int i = 0; i < 20; ++i) {
         auto* row = MakeButton("row", kpl::Stage::Gui::System::transform());
         row->item()->set_size({0.9f, 0.15f, 0});
