@@ -58,6 +58,13 @@ protected:
         return icons;
     }
     std::vector<kplIGui3dBaseController*> Items() const { return main->list()->children(); }
+    // Lays the bar out, folds it and waits until its slide has ended.
+    void FoldAndSettle() {
+        main->Update();
+        main->Hide();
+        Run(kSlide);
+        ASSERT_TRUE(main->isHide());
+    }
     kplIGui3dItem& Body() const { return *main->item(); }
     // The body's width and height as drawn (its size times its scale).
     Vector3 OnScreen() const {
@@ -293,10 +300,7 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
     ASSERT_GT(floor, 0);
     const std::vector<std::string> names = {"Ground floor", "First floor", "Garden"};
     AddIcons(names);
-    main->Update();
-    main->Hide();
-    Run(kSlide);
-    ASSERT_TRUE(main->isHide());
+    ASSERT_NO_FATAL_FAILURE(FoldAndSettle());
     const std::vector<kplIGui3dBaseController*> tiles = Items();
     ASSERT_EQ(tiles.size(), names.size());
     bool anyShrunk = false;
@@ -342,10 +346,7 @@ TEST_F(MainListTest, FoldedCaptionsShareTheSizeTheLongestWordNeeds) {
     const std::vector<std::string> names = {"Hall", "Wintergardenconservatorywintergardenconservatory", "First floor"};
     // captions of their own far below the readable size: folded, each rises to it
     for (kplGui3dTavIconProController* icon : AddIcons(names)) icon->set_fontSize(0.001f);
-    main->Update();
-    main->Hide();
-    Run(kSlide);
-    ASSERT_TRUE(main->isHide());
+    ASSERT_NO_FATAL_FAILURE(FoldAndSettle());
     const std::vector<kplIGui3dBaseController*> tiles = Items();
     ASSERT_EQ(tiles.size(), names.size());
     kplIGui3dMeshText& longest = *tiles[1]->text();
@@ -369,10 +370,7 @@ TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
         // two tiles: three of this fixture's would not fit in its bar
         AddIcons({"Room", "Room"}, "icon");
         main->set_hideTextOnHide(hideText);
-        main->Update();
-        main->Hide();
-        Run(kSlide);
-        ASSERT_TRUE(main->isHide());
+        ASSERT_NO_FATAL_FAILURE(FoldAndSettle());
         const std::vector<kplIGui3dBaseController*> tiles = Items();
         ASSERT_EQ(tiles.size(), 2u);
         const float barMiddle = Body().transform()->position().y - OnScreen().y / 2;
