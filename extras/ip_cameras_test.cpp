@@ -22,6 +22,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,13 @@ void PlaceFromTopLeft(kplIGui3dItem& item, float x, float y) {
     engine::Transform* t = item.transform();
     const engine::Vector3 p = t->position();
     t->set_position({p.x + x, p.y - y, p.z});
+}
+
+// The button stands on a key face that shows on the page's gradient, and keeps the
+// pressed looks of a raised button.
+void ShowFace(kplIGui3dButtonProController& button) {
+    button.onGfxStateCallback() += &kplGui3dPanelParts::StackedLook;
+    button.Draw();
 }
 
 } // namespace
@@ -192,6 +200,7 @@ void ip_cameras_test::build() {
             if (kplIGui3dButtonProController* b = m_reload[i].get()) {
                 b->item()->set_name("reload" + std::to_string(n));
                 b->set_label("Reload " + std::to_string(n));
+                ShowFace(*b);
             }
         }
     }
@@ -200,6 +209,7 @@ void ip_cameras_test::build() {
         if (kplIGui3dButtonProController* b = m_reloadAll.get()) {
             b->item()->set_name("reloadAll");
             b->set_label("Reload all");
+            ShowFace(*b);
         }
     }
     layout();
@@ -228,15 +238,18 @@ void ip_cameras_test::layout() {
         tw = th * 4 / 3;
     }
     const float left = (v.x - (2 * tw + m)) / 2;
+    // tiles and buttons together in the middle of the screen, as much room above as below
+    const float content = 2 * th + m + static_cast<float>(buttonRows) * (r + m);
+    const float top0 = std::max(0.0f, (v.y - content) / 2 - m);
     for (int n = 0; n < kViews; ++n) {
         kplIGui3dImageProController* tile = m_view[static_cast<std::size_t>(n)].get();
         if (!tile) continue;
         tile->item()->set_size({tw, th, 0});
         PlaceFromTopLeft(*tile->item(), left + static_cast<float>(n % 2) * (tw + m),
-                         m + static_cast<float>(n / 2) * (th + m));
+                         top0 + m + static_cast<float>(n / 2) * (th + m));
         tile->Update();
     }
-    const float top = 2 * th + 3 * m;
+    const float top = top0 + 2 * th + 3 * m;
     const float bw = (v.x - static_cast<float>(cols + 1) * m) / static_cast<float>(cols);
     for (int n = 0; n <= kViews; ++n) {
         kplIGui3dButtonProController* b = n < kViews ? m_reload[static_cast<std::size_t>(n)].get() : m_reloadAll.get();

@@ -26,8 +26,16 @@
 #include "tests/support/testing/TempFolder.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSystem.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
@@ -287,6 +295,36 @@ TEST_F(IpCamerasTest, ASceneWithoutView3PlaysTheOtherThreeAndReloadsOnlyThose) {
     ASSERT_NE(scene->player(4), nullptr);
     EXPECT_TRUE(scene->player(4)->path().empty());
     EXPECT_EQ(scene->player(4)->state(), engine::VideoPlayer::EState::Idle);
+}
+
+TEST_F(IpCamerasTest, TheButtonsShowTheirFacesAndTheControlsSitInTheMiddleOfATallScreen) {
+    for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TearDown();
+        SetUp();
+        engine::Screen::SetSize(width, height);
+        ip_cameras_test* scene = Make(Streams(0));
+        kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+        ASSERT_NE(skin, nullptr);
+        std::vector<kplIGui3dButtonProController*> buttons;
+        for (int n = 1; n <= ip_cameras_test::kViews; ++n) buttons.push_back(scene->reload(n));
+        buttons.push_back(scene->reloadAllButton());
+        for (kplIGui3dButtonProController* b : buttons) {
+            ASSERT_NE(b, nullptr);
+            const engine::Color face = b->item()->mesh()->color();
+            EXPECT_GE(kplContrast::Ratio(face, skin->tavBackgroundColorB()), kplGui3dKeyFace::kFace) << b->label();
+            EXPECT_GE(kplContrast::Ratio(face, b->text()->color()), kplContrast::kText) << b->label();
+        }
+        // item origins are their top-left corners, y up: as much room above the first
+        // tile as under the last button
+        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+        ASSERT_NE(camera, nullptr);
+        const float above = camera->worldViewMax().y - scene->view(1)->item()->transform()->position().y;
+        kplIGui3dItem* last = scene->reloadAllButton()->item();
+        const float below = last->transform()->position().y - last->size().y - camera->worldViewMin().y;
+        EXPECT_GT(below, 0);
+        EXPECT_NEAR(above, below, 1e-3f);
+    }
 }
 
 TEST_F(IpCamerasTest, EightThreadsLoggingAtOnceGiveOneLineEach) {
