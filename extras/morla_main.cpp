@@ -26,11 +26,13 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIKeyboardManagerController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 #include <vector>
 
 using kpl::Ruvo::EDeviceInputAction;
@@ -187,6 +189,11 @@ void morla_main::build_controls() {
     Need(m_esc.get(), "Escape button");
     m_esc->item()->set_name("_esc");
     m_esc->set_label("Esc");
+    // The three buttons that stand on the pad or the keyboard field stand on key faces.
+    for (kplIGui3dButtonProController* b : {m_options.get(), m_back.get(), m_esc.get()}) {
+        b->onGfxStateCallback() += &kplGui3dPanelParts::StackedLook;
+        b->Draw();
+    }
     // The panel carries its controls, and the options button as a tab on its right edge.
     for (kplIGui3dBaseController* c : std::initializer_list<kplIGui3dBaseController*>{
              m_gateway.get(), m_caption.get(), m_sensitivity.get(), m_start.get(), m_options.get()})
@@ -288,18 +295,20 @@ void morla_main::layout() {
     const float px = view.y / screenH; // world units of one pixel
     const int h = std::max(static_cast<int>(screenH) / 15, 45);
     const float row = static_cast<float>(h) * px;
+    const float r = std::max(vnUtility::CalculateHeightRow(0), row);
+    const float margin = 0.25f * r;
 
-    // the keyboard field along the bottom; Back and Escape just above it
+    // the keyboard field along the bottom; Back and Escape just above it, in from the sides
     m_text->item()->set_size({view.x, row, 0});
     m_text->item()->AlignToScreen(Align::BottomLeft);
     m_text->Update();
-    for (auto [button, corner] :
-         {std::pair{m_back.get(), Align::BottomLeft}, std::pair{m_esc.get(), Align::BottomRight}}) {
+    for (auto [button, corner, inset] :
+         {std::tuple{m_back.get(), Align::BottomLeft, margin}, std::tuple{m_esc.get(), Align::BottomRight, -margin}}) {
         button->item()->set_size({2 * row, row, 0});
         button->item()->AlignToScreen(corner);
         engine::Transform* t = button->item()->transform();
         const engine::Vector3 p = t->position();
-        t->set_position({p.x, p.y + row, p.z});
+        t->set_position({p.x + inset, p.y + row, p.z});
         button->Update();
     }
 
@@ -315,10 +324,8 @@ void morla_main::layout() {
     m_pad->Update();
 
     // the options panel at the top left, in front of the pad; its tab to its right
-    const float r = std::max(vnUtility::CalculateHeightRow(0), row);
-    const float margin = 0.25f * r;
     const float tab = std::min(2.4f * r, 0.3f * view.x);
-    const float width = std::min(view.x - tab, 8 * r);
+    const float width = std::min(view.x - tab - margin, 8 * r); // the tab clear of the right edge
     m_show->item()->set_size({width, 4 * r + 4 * margin, 0});
     m_show->Update();
     m_show->item()->AlignToScreen(Align::TopLeft);
@@ -340,6 +347,15 @@ void morla_main::layout() {
     m_options->item()->set_size({tab, r, 0});
     SetLocal(*m_options->item(), {width, 0, kZChild});
     m_options->Update();
+
+    // The caption marks the pad where the open panel leaves it free: under the panel
+    // where the panel would cover the pad's middle (an upright screen).
+    if (kplIGui3dMeshText* label = m_pad->text()) {
+        const float panelBottom = margin + m_show->item()->size().y;
+        const bool covered = width > 0.5f * view.x - label->textBounds().extents().x && panelBottom < pad.y;
+        label->set_offset({0, covered ? -0.5f * panelBottom : 0.0f, 0});
+        label->Update();
+    }
 
     // The panel is hidden after every screen change, whatever _show says.
     hide_panel_at_rest();

@@ -20,13 +20,17 @@
 #include "tests/support/testing/TempFolder.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDeviceInputProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIKeyboardManagerController.h"
 #include "toolkit/core/kplSystem.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -353,6 +357,43 @@ TEST_F(MorlaMainTest, TheOptionsPanelSlidesInAQuarterSecondAndAScreenChangeHides
     engine::Screen::SetSize(1280, 720);
     Frames(2);
     EXPECT_NEAR(panel->localPosition().x, hiddenAfter, 1e-5f);
+}
+
+TEST_F(MorlaMainTest, TheOpenPanelLeavesThePadsCaptionAndTheButtonsStandOnFacesClearOfTheEdges) {
+    for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TearDown();
+        SetUp();
+        engine::Screen::SetSize(width, height);
+        morla_main* m = Make();
+        m->optionsButton()->onClickedCallback()(m->optionsButton());
+        Frames(20);
+
+        // item origins are their top-left corners, y up
+        const engine::Vector3 panel = m->optionsPanel()->item()->transform()->position();
+        const engine::Vector3 panelSize = m->optionsPanel()->item()->size();
+        const engine::Vector3 caption = m->pad()->text()->transform()->position();
+        const bool besidePanel = caption.x > panel.x + panelSize.x;
+        const bool underPanel = caption.y < panel.y - panelSize.y;
+        EXPECT_TRUE(besidePanel || underPanel) << "the caption is hidden under the open panel";
+        const engine::Vector3 pad = m->pad()->item()->transform()->position();
+        EXPECT_GT(caption.y, pad.y - m->pad()->item()->size().y) << "the caption stays on the pad";
+
+        // the field runs across the whole screen: the buttons stand in from its ends
+        const engine::Vector3 field = m->keyboardField()->item()->transform()->position();
+        const float right = field.x + m->keyboardField()->item()->size().x;
+        EXPECT_GT(m->backButton()->item()->transform()->position().x, field.x + 1e-3f);
+        EXPECT_LT(m->escButton()->item()->transform()->position().x + m->escButton()->item()->size().x, right - 1e-3f);
+        EXPECT_LT(m->optionsButton()->item()->transform()->position().x + m->optionsButton()->item()->size().x,
+                  right - 1e-3f);
+        // Back and Escape sit on the field's edge: their faces must not melt into it
+        const engine::Color fieldColor = m->keyboardField()->item()->mesh()->color();
+        for (kplIGui3dButtonProController* b : {m->backButton(), m->escButton()}) {
+            const engine::Color face = b->item()->mesh()->color();
+            EXPECT_GE(kplContrast::Ratio(face, fieldColor), kplGui3dKeyFace::kFace) << b->label();
+            EXPECT_GE(kplContrast::Ratio(face, b->text()->color()), kplContrast::kText) << b->label();
+        }
+    }
 }
 
 TEST_F(MorlaMainTest, TheLinkFollowsTheToggleAndPausesOnlyWhenStartWasSetAtStartUp) {
