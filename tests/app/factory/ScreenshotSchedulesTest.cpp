@@ -60,7 +60,7 @@ protected:
         TimeIntervalModel v;
         v.set_Years(1);
         v.set_Months(2);
-        v.set_Days(125);
+        v.set_Days(12);
         v.set_Hours(4);
         v.set_Minutes(30);
         picker->set_Value(v);
