@@ -16,19 +16,19 @@
 #include "engine/render/RenderPipeline.h"
 #include "services/WebPageManager.h"
 #include "services/vnFactory.h"
-#include "toolkit/core/System.h"
 #include "toolkit/core/IconModel.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dFloatMenuProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
-#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "widgets/rows/kplGui3dTavRowProController.h"
-#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 
 #include <algorithm>
 #include <string>
@@ -118,9 +118,9 @@ TEST_F(ScreenshotChromeTest, ClassicPopUpList) {
         kplIGui3dTavPopUpProController* popUp = vnFactoryCreators::createPopUpListClassic().get();
         popUp->set_title("Gates and doors");
         // the pulse rows as a building's list names them, with the icon a scene gives them
-        static const char* const kNames[] = {"Garage door", "Driveway gate", "Front door", "Garden gate",
-                                             "Side entrance", "Cellar door", "Courtyard gate", "Barrier",
-                                             "Bike shed", "Service door"};
+        static const char* const kNames[] = {"Garage door",   "Driveway gate", "Front door",     "Garden gate",
+                                             "Side entrance", "Cellar door",   "Courtyard gate", "Barrier",
+                                             "Bike shed",     "Service door"};
         const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
         ASSERT_NE(skin, nullptr);
         const engine::Vector4 cell = skin->tavIcons()->Get("perimeter");
