@@ -84,6 +84,7 @@
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 #include "toolkit/video/kplIGui3dVideoStreamProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/values/EShutterState.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 
@@ -1394,6 +1395,8 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     // keeps within the screen
     if (kplIGui3dItem* item = row->item(); item->size().x > 0.95f * ViewSize().x)
         item->set_size({0.95f * ViewSize().x, item->size().y, 0});
+    // the row named as a building's shutter would be
+    if (kplGui3dTavRowProController* base = row->baseItemRow()) base->set_label("Kitchen");
     Centre(*row.get());
     // The row's three buttons (up, pause, down) show cells of the skin's icon sheet, white.
     const auto icon = [](const char* name) {
