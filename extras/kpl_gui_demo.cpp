@@ -11,6 +11,9 @@
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/GraphArea.h"
+#include "engine/ui/GraphLine.h"
+#include "engine/ui/GraphPoints.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Files.h"
 #include "platform/LogText.h"
@@ -81,6 +84,7 @@
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 #include "toolkit/video/kplIGui3dVideoStreamProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/values/EShutterState.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 
@@ -548,6 +552,10 @@ kplIGui3dMessageBoxProController* kpl_gui_demo::create_message_box() {
             sender->onButtonCallback().Set([](kplIGui3dMessageBoxProController* s) { FadeOut(*s); });
         }
     });
+    // the screen behind the box dimmed and the box outlined, so it stands out from the
+    // page it covers
+    box->set_selectionAreaColor(engine::Color(0, 0, 0, 0.45f));
+    box->set_enableBorder(true);
     box->SetButtons(true, "I Agreee!", true, "Is not true!", false, "2", false, "3");
     box->set_message("Wonder at what we cannot explain is where every picture and every experiment begins.\n"
                      "Whoever no longer marvels has closed the door on both.\n"
@@ -1290,6 +1298,66 @@ kplIGui3dYearTimerCalendarProController* kpl_gui_demo::create_year_timer_calenda
 
 // ---- graphics and media
 
+namespace {
+
+// A child of `parent` on its layer, stretched over it, `z` in front of the last one.
+engine::SceneObject* AddUiPart(engine::SceneObject& parent, const char* name, float& z) {
+    engine::SceneObject* o = engine::SceneObject::Create(name);
+    o->transform().SetParent(&parent.transform(), false);
+    o->set_layer(parent.layer());
+    o->transform().set_localPosition({0, 0, z});
+    z -= 0.0005f;
+    o->AddComponent<engine::RectTransform>()->StretchOverParent();
+    return o;
+}
+
+template <class Graph>
+Graph* AddGraph(engine::SceneObject& parent, const char* name, float& z, const engine::Color& color,
+                std::vector<engine::Vector2> points) {
+    auto* g = AddUiPart(parent, name, z)->AddComponent<Graph>();
+    g->set_color(color);
+    g->set_points(std::move(points));
+    return g;
+}
+
+// What the canvas page draws with engine UI graphics on its `size` rectangle: a day of
+// outdoor temperature (°C each hour, a mild spring day) on a dark plate with grid
+// lines, its three-hourly readings marked; the plot is at most 0.8 times as high as
+// wide and sits in the middle of a taller plate.
+void DrawSampleGraph(engine::SceneObject& ui, const engine::Vector3& size) {
+    static constexpr float kHourly[] = {8.1f,  7.6f,  7.2f,  6.9f,  6.7f,  6.8f,  7.5f,  8.9f,  10.6f,
+                                        12.4f, 14.1f, 15.6f, 16.8f, 17.5f, 17.9f, 17.7f, 17.0f, 15.8f,
+                                        14.3f, 12.9f, 11.7f, 10.6f, 9.7f,  8.9f,  8.3f};
+    constexpr float kLow = 4, kHigh = 20;
+    std::vector<engine::Vector2> day, readings;
+    for (int h = 0; h <= 24; ++h) {
+        const engine::Vector2 p{h / 24.0f, (kHourly[h] - kLow) / (kHigh - kLow)};
+        day.push_back(p);
+        if (h % 3 == 0) readings.push_back(p);
+    }
+    const engine::Color blue(64 / 255.0f, 186 / 255.0f, 240 / 255.0f, 1);
+    float z = 0;
+    // the plate: an area under a line along the top edge
+    AddGraph<engine::GraphArea>(ui, "plate", z, {0.11f, 0.13f, 0.17f, 0.92f}, {{0, 1}, {1, 1}});
+    // the plot inside the plate, a margin all round
+    const float margin = 0.1f * std::min(size.x, size.y), titleRoom = 0.2f;
+    const float width = size.x - 2 * margin;
+    const float height = std::max(0.0f, std::min(size.y - 2 * margin - titleRoom, 0.8f * width));
+    const float below = 0.5f * (size.y - titleRoom - height);
+    engine::SceneObject* plot = AddUiPart(ui, "plot", z);
+    plot->GetComponent<engine::RectTransform>()->set_offsetMin({margin, below});
+    plot->GetComponent<engine::RectTransform>()->set_offsetMax({-margin, -(below + titleRoom)});
+    for (float t = 0; t <= kHigh - kLow; t += 4) {
+        const float y = t / (kHigh - kLow);
+        AddGraph<engine::GraphLine>(*plot, "grid", z, {1, 1, 1, 0.14f}, {{0, y}, {1, y}})->set_lineWidth(1.5f);
+    }
+    AddGraph<engine::GraphArea>(*plot, "area", z, {blue.r, blue.g, blue.b, 0.35f}, day);
+    AddGraph<engine::GraphLine>(*plot, "line", z, blue, day)->set_lineWidth(4);
+    AddGraph<engine::GraphPoints>(*plot, "readings", z, engine::Color::white(), readings)->set_pointSize(12);
+}
+
+} // namespace
+
 kplIGui3dBaseController* kpl_gui_demo::create_canvas() {
     kplIGui3dCanvasProController* canvas = Need(System::CreateCanvas(), "canvas");
     if (kplGui3dMeshCanvas* host = canvas->meshCanvas(); host && host->gameObject()) {
@@ -1304,6 +1372,19 @@ kplIGui3dBaseController* kpl_gui_demo::create_canvas() {
     canvas->item()->set_size({view.x - 0.5f, view.y - 0.5f, 0});
     Centre(*canvas);
     canvas->Update();
+    // what the interface rectangle shows: a chart titled above it
+    if (kplGui3dMeshCanvas* host = canvas->meshCanvas(); host && host->gameObject())
+        if (engine::Transform* ui = host->gameObject()->transform().Find("ui.chart"))
+            DrawSampleGraph(ui->sceneObject(), canvas->item()->size());
+    if (kplIGui3dMeshText* title = canvas->text()) {
+        title->set_text("Outdoor temperature today, °C");
+        title->set_anchor(engine::TextAnchor::UpperCenter);
+        title->set_offset({0, -0.05f, 0});
+        // smaller on a plate too narrow for it
+        const float room = 0.9f * canvas->item()->size().x, wide = title->MeasureText(title->text()).x;
+        if (wide > room) title->set_fontSize(title->fontSize() * room / wide);
+        title->Update();
+    }
     return canvas;
 }
 
@@ -1314,6 +1395,8 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     // keeps within the screen
     if (kplIGui3dItem* item = row->item(); item->size().x > 0.95f * ViewSize().x)
         item->set_size({0.95f * ViewSize().x, item->size().y, 0});
+    // the row named as a building's shutter would be
+    if (kplGui3dTavRowProController* base = row->baseItemRow()) base->set_label("Kitchen");
     Centre(*row.get());
     // The row's three buttons (up, pause, down) show cells of the skin's icon sheet, white.
     const auto icon = [](const char* name) {

@@ -856,6 +856,8 @@ void OpenAccessControl() {
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
     row->set_isArrowSubMenuVisible(true);
+    // the caption on one line as far as the row's end, taps on the whole row
+    row->set_overflowScale({0.9f, 1, 0});
     row->set_PercentualAreaRegion(100);
     if (kplIGui3dMeshText* text = row->text()) text->set_text(caption);
     row->onClickedCallback() += [open](kplIGui3dTavRowProController*) { open(); };
@@ -1075,11 +1077,15 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         // the switch row with the skin's switch pictures, as a project's switch has its own
         kplIGui3dTavRowSwitchProController* lamp = vnFactory::CreateSwitch("switch").get();
         lamp->SetIcon(IconModel::SwitchOffIcon(), IconModel::SwitchOnIcon());
+        // the full-width row's field holds a room's name, as in a settings page
+        kplIGui3dTavCustomRowProController* field = vnFactory::CreateCustomRow("customRow").get();
+        field->setText("Living room", "Room name", engine::TextAnchor::MiddleCenter);
+        kplIGui3dBaseController* preset = vnFactory::CreateButtonPreset().get();
         const Entry widgets[] = {
             {lamp, "Row", false},
             {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row", false},
-            {vnFactory::CreateCustomRow("customRow").get(), "Full-width row", false},
-            {vnFactory::CreateButtonPreset().get(), "Preset", false},
+            {field, "Full-width row", false},
+            {preset, "Preset", false},
             {LeftEntry(*area, "pickers", "Pickers", &OpenPickers), "Pickers", false},
             {Image360Entry(*area), "Panorama", true},
             {LeftEntry(*area, "timers", "Timers", &OpenTimers), "Timers", false},
@@ -1100,6 +1106,20 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         for (const auto& [widget, caption, beside] : widgets) {
             if (kplIGui3dMeshText* text = widget->text(); text && *caption) text->set_text(caption);
             widget->Update();
+            // the preset wider where its caption would fill its square face or be cut, and
+            // still centred
+            if (kplIGui3dMeshText* text = widget->text(); text && widget == preset) {
+                kplIGui3dItem* item = widget->item();
+                const engine::Vector3 size = item->size();
+                const float wide = text->MeasureText(caption).x / 0.7f;
+                if (wide > size.x) {
+                    item->set_size({wide, size.y, size.z});
+                    engine::Transform* pt = item->transform();
+                    const engine::Vector3 at = pt->position();
+                    pt->set_position({at.x - 0.5f * (wide - size.x) * pt->lossyScale().x, at.y, at.z});
+                    widget->Update();
+                }
+            }
             engine::Transform* t = widget->item()->transform();
             const engine::Vector3 p = t->position();
             if (beside) {

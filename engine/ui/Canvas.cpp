@@ -34,10 +34,13 @@ void Canvas::set_scaleFactor(float s) { m_scaleFactor = s > 1e-6f && std::isfini
 Camera* Canvas::eventCamera() const {
     if (Camera* c = m_worldCamera.get()) return c;
     const int layer = sceneObject()->layer();
-    Camera* best = nullptr;
+    Camera *best = nullptr, *bestOnScreen = nullptr;
     for (Camera* c : Camera::allCameras()) // by depth, highest last
-        if (&c->sceneObject()->world() == &sceneObject()->world() && c->DrawsLayer(layer)) best = c;
-    return best;
+        if (&c->sceneObject()->world() == &sceneObject()->world() && c->DrawsLayer(layer)) {
+            best = c;
+            if (!c->targetTexture()) bestOnScreen = c;
+        }
+    return bestOnScreen ? bestOnScreen : best;
 }
 
 float Canvas::worldUnitsPerPixel() const {

@@ -26,8 +26,9 @@ public:
     Camera* worldCamera() const { return m_worldCamera.get(); }
     void set_worldCamera(Camera* camera);
     // The camera that draws the canvas and sees its pointer: the one set, else the
-    // enabled camera of the highest depth whose culling mask holds the canvas's layer;
-    // none without one.
+    // enabled camera of the highest depth whose culling mask holds the canvas's layer,
+    // one that draws to the screen before one that draws into a texture (an effect's
+    // low-resolution copy of the scene); none without one.
     Camera* eventCamera() const;
 
     // Screen pixels per pixel of the elements' sizes (kept above zero).

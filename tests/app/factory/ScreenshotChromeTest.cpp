@@ -16,13 +16,19 @@
 #include "engine/render/RenderPipeline.h"
 #include "services/WebPageManager.h"
 #include "services/vnFactory.h"
+#include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dFloatMenuProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 
 #include <algorithm>
 #include <string>
@@ -110,7 +116,28 @@ TEST_F(ScreenshotChromeTest, ClassicPopUpList) {
         SCOPED_TRACE(s.suffix);
         if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         kplIGui3dTavPopUpProController* popUp = vnFactoryCreators::createPopUpListClassic().get();
-        popUp->set_title("Rows");
+        popUp->set_title("Gates and doors");
+        // the pulse rows as a building's list names them, with the icon a scene gives them
+        static const char* const kNames[] = {"Garage door",   "Driveway gate", "Front door",     "Garden gate",
+                                             "Side entrance", "Cellar door",   "Courtyard gate", "Barrier",
+                                             "Bike shed",     "Service door"};
+        const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+        ASSERT_NE(skin, nullptr);
+        const engine::Vector4 cell = skin->tavIcons()->Get("perimeter");
+        IconModel icon;
+        icon.set_Icon(skin->tavIcons()->texture());
+        icon.set_IconTextureSize({cell.x, cell.y, 0});
+        icon.set_IconTextureOffset({cell.z, cell.w, 0});
+        icon.set_IconTextureColor(engine::Color32(skin->tavDefaultIconColor()));
+        int named = 0;
+        for (kplIGui3dBaseController* row : popUp->list()->children()) {
+            auto* pulse = dynamic_cast<kplIGui3dTavRowPulseProController*>(row);
+            if (!pulse || named == std::size(kNames)) continue;
+            pulse->baseItemRow()->set_label(kNames[named++]);
+            pulse->SetIcon(icon);
+            pulse->Update();
+        }
+        EXPECT_EQ(named, 10);
         popUp->Update();
         Frames(2, 0.05);
         Check(std::string("factory_pop_up_list_classic_") + s.suffix + ".png");
@@ -125,6 +152,13 @@ TEST_F(ScreenshotChromeTest, RadialMenu) {
         if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         vnFactory::CreateRadialMenu("radialMenu");
         Frames(2, 0.05);
+        // a finger on the pad moving up and to the right lights the first sector
+        const int x = s.w / 2, y = s.h / 2;
+        const int f = world->time().frameCount;
+        Script(std::to_string(f + 1) + " mouse down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+               std::to_string(f + 2) + " mouse move " + std::to_string(x + 12) + " " + std::to_string(y + 8) + "\n" +
+               std::to_string(f + 3) + " mouse move " + std::to_string(x + 24) + " " + std::to_string(y + 16) + "\n");
+        Frames(4, 0.05);
         Check(std::string("factory_radial_menu_") + s.suffix + ".png");
         TearDown();
         SetUp();

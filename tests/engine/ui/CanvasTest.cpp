@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphArea.h"
 #include "engine/ui/GraphLine.h"
@@ -221,6 +222,25 @@ TEST_F(CanvasTest, GraphsAreBuiltForTheirRectangleAndPixelSizes) {
     points->set_points({});
     canvas->UpdateLayout();
     EXPECT_EQ(points->mesh()->vertexCount(), 0);
+}
+
+// An effect camera drawing the same layers into a small texture (a blur's copy of the
+// scene) sits above the screen's camera; pixel sizes and taps still follow the screen.
+TEST_F(CanvasTest, TheScreensCameraIsPreferredToOneDrawingIntoATexture) {
+    SceneObject* fo = world->CreateObject("effect camera");
+    fo->transform().set_position({0, 0, -10});
+    auto* effect = fo->AddComponent<Camera>();
+    effect->set_orthographic(true);
+    effect->set_orthographicSize(1);
+    effect->set_cullingMask(1 << 30);
+    effect->set_depth(camera->depth() + 1);
+    effect->set_targetTexture(RenderTexture::Create(40, 20));
+    EXPECT_EQ(canvas->eventCamera(), camera);
+    EXPECT_NEAR(canvas->worldUnitsPerPixel(), 0.01f, 1e-5f);
+
+    // with no camera drawing to the screen the texture's one is still taken
+    camera->set_cullingMask(0);
+    EXPECT_EQ(canvas->eventCamera(), effect);
 }
 
 TEST_F(CanvasTest, RaycasterHitsTheShapesUnderThePixelTopFirst) {

@@ -2,7 +2,7 @@
 // Tav skin, compared with their reviewed references: the dimmer at 46 % with "On"
 // selected, the colour picker after a tap on its map (the panel tinted with the picked
 // colour, the title above the map and the white and black buttons captioned), and the
-// climate panel with its title, label and read-out. They are laid out in world units,
+// climate panel with its title, label and a room's reading. They are laid out in world units,
 // not by the screen, so one orientation shows them.
 #include "tests/toolkit/ClassicTestSupport.h"
 
@@ -60,5 +60,8 @@ TEST_F(ScreenshotClassicDimmerColorClimaTest, ClimatePanel) {
     auto& k = ControllerOf<kplGui3dClimaController>(kplGui3dSystem::Create3dClima());
     Place(*k.item(), -0.5f, 0.5f, 1, 1);
     k.Update();
+    // the reading a thermostat gives it, as its owner writes it in
+    k.temperature()->text()->set_text("21.5 °C");
+    k.temperature()->text()->Update();
     CheckControl(*k.item(), "classic_clima.png");
 }
