@@ -41,8 +41,7 @@ class ScreenshotFloorPlanCameraListsTest
     : public PlantScreenFixture<toolkit_test::IPCameraViewsFixture<FloorPlanScreenTest>>,
       public ::testing::WithParamInterface<Screen> {
 protected:
-    ScreenshotFloorPlanCameraListsTest()
-        : site(GardenJpeg(), {GardenJpeg()}, 20) {}
+    ScreenshotFloorPlanCameraListsTest() : site(GardenJpeg(), {GardenJpeg()}, 20) {}
     // The camera looks over a garden, as a buyer's would.
     static platform::Bytes GardenJpeg() { return tavtest::EncodeJpeg(320, 240, tavtest::GardenPicture(320, 240)); }
     // With `modalCamera` the camera's placement opens its view over the map on a tap.
