@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "floorplan/widgets/kplRuvoPopUp.h"
+#include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
@@ -14,6 +15,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 
 #include <algorithm>
 
@@ -23,6 +25,10 @@ namespace {
 // layer without blur), as the scene's own pop-ups do, at world scale 1 whatever the
 // scale the plan is drawn at.
 constexpr float kOpenZ = -9.0f;
+// the selected button's plate: between the box's panel and its buttons, light enough
+// that the icon on it still reads
+constexpr float kMarkZ = -0.005f;
+constexpr float kMarkAlpha = 0.35f;
 
 void AtWorldScaleOne(engine::Transform& t) {
     const engine::Vector3 local = t.localScale(), world = t.lossyScale();
@@ -56,8 +62,25 @@ bool kplRuvoButtonsBox::Create(engine::Transform& owner, const std::string& titl
     kplIGui3dItem* item = box->item();
     item->transform()->SetParent(&owner, false);
     item->transform()->set_position({0, 0, MainCameraZ() + 1});
+    // the plate behind the selected button: a plain rounded face that takes no taps
+    if (engine::SceneObject* obj = item->gameObject())
+        m_mark = kplGui3dClassicParts::CreateButton(*obj, "_selectedMark", kMarkZ, "kplRuvoButtonsBox");
+    if (kplIGui3dItem* mark = kplGui3dClassicParts::ItemOf(m_mark.get())) {
+        mark->set_isInteractive(false);
+        if (kplIGui3dMesh* mesh = mark->mesh()) {
+            mesh->set_texture(nullptr);
+            engine::Color c =
+                kplGui3dSystem::skin() ? kplGui3dSystem::skin()->selectionColor() : engine::Color{0.17f, 0.7f, 1, 1};
+            c.a = kMarkAlpha;
+            mesh->set_color(c);
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
+            mesh->Update();
+        }
+        mark->set_isActive(false);
+    }
     // after the box's own highlight; a marked button goes no further
     m_select = box->onSelectCallback().Connect([this](kplIGui3dButtonController* button, int index) {
+        place_mark();
         if (m_marking || !m_onChoice) return;
         m_onChoice(button, index);
     });
@@ -70,6 +93,8 @@ bool kplRuvoButtonsBox::Create(engine::Transform& owner, const std::string& titl
 }
 
 kplIGui3dItem* kplRuvoButtonsBox::item() const { return m_box ? m_box->item() : nullptr; }
+
+kplIGui3dItem* kplRuvoButtonsBox::markItem() const { return kplGui3dClassicParts::ItemOf(m_mark.get()); }
 
 bool kplRuvoButtonsBox::isOpen() const {
     kplIGui3dItem* i = item();
@@ -136,6 +161,23 @@ void kplRuvoButtonsBox::open(const std::string& title, Layout layout, float room
     m_box->set_buttonSize(fits > 0 ? std::min(side, fits) : side);
     if (perRow > 0) m_box->ReorderButtons(perRow);
     i->set_size(m_box->bestFitSize());
+    place_mark();
+}
+
+void kplRuvoButtonsBox::place_mark() {
+    kplIGui3dItem* mark = kplGui3dClassicParts::ItemOf(m_mark.get());
+    kplIGui3dItem* box = item();
+    if (!mark || !box || !mark->transform()) return;
+    kplIGui3dItem* chosen = m_showsMark ? kplGui3dClassicParts::ItemOf(m_box->GetSelectButton()) : nullptr;
+    if (!chosen || !chosen->transform()) {
+        mark->set_isActive(false);
+        return;
+    }
+    const engine::Vector3 at = chosen->transform()->localPosition();
+    mark->transform()->set_localPosition({at.x, at.y, kMarkZ});
+    mark->set_size(chosen->size());
+    if (engine::SceneObject* o = box->gameObject()) kplGui3dClassicParts::MoveToLayer(mark, o->layer());
+    mark->set_isActive(true);
 }
 
 void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string& title, Layout layout,

@@ -9,7 +9,10 @@
 // A button the user taps runs the widget's choice handler (after the box's own
 // highlight). Mark selects a button for the widget's own reasons (a received value,
 // the value shown when the box opens): the box highlights it and reports it, but the
-// choice handler does not run, so nothing is written or recorded.
+// choice handler does not run, so nothing is written or recorded. The selected button
+// stands on a plate in the selection colour: the box's own highlight tints the icon,
+// which an icon already drawn in that colour (or in none the eye tells from it) would
+// not show. A box of commands rather than states (the seeker's) goes without the plate.
 //
 // Opening: beside the host (the box's top-left corner at the centre of the host's drawn
 // bounds, moved inside the screen) or in the middle of the screen at world scale 1,
@@ -39,10 +42,17 @@ public:
     bool Create(engine::Transform& owner, const std::string& title, int layer, Choice onChoice);
     kplIGui3dButtonsBoxController* box() const { return m_box.get(); }
     kplIGui3dItem* item() const;
+    // The plate behind the selected button (none while no classic button is installed).
+    kplIGui3dItem* markItem() const;
     bool isOpen() const;
 
     // A new last button dressed like the host mesh and text now.
     void AddButtonLike(const kplIGui3dMesh* mesh, const kplIGui3dMeshText* text);
+    // Whether the selected button stands on its plate (true unless set).
+    void set_showsMark(bool shows) {
+        m_showsMark = shows;
+        place_mark();
+    }
     // The first-frame step: the best-fit size, closed.
     void FitAndClose();
     // Selects button `index` (kept within the buttons; nothing without buttons) without
@@ -75,11 +85,15 @@ public:
 private:
     // `room`: the width the box may take (its buttons get smaller to fit it).
     void open(const std::string& title, Layout layout, float room);
+    // The plate behind the selected button (none selected: hidden), on the box's layer.
+    void place_mark();
     void show_modal(bool transparent, Closed onClosed);
 
     kplControllerRef<kplIGui3dButtonsBoxController> m_box;
+    kplControllerRef<kplIGui3dButtonController> m_mark;
     Choice m_onChoice;
     kpl::ScopedConnection m_select;
     bool m_marking = false;
+    bool m_showsMark = true;
     float m_ownButtonSize = 0.4f;
 };

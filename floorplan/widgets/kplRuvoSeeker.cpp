@@ -27,6 +27,8 @@ void kplRuvoSeeker::on_created() {
                    [self](kplIGui3dButtonController* button, int index) {
                        if (kplRuvoSeeker* s = self.get()) s->kpl_onSelected(button, index);
                    });
+    // its buttons are commands: a tapped one flashes its highlight, none stays chosen
+    _btnBox.set_showsMark(false);
 }
 
 void kplRuvoSeeker::waiting_state() {

@@ -43,7 +43,9 @@ protected:
         std::vector<kplIGui3dButtonController*> out;
         engine::Transform* t = box.item()->transform();
         for (std::size_t i = 0; i < t->childCount(); ++i)
-            if (auto* b = t->GetChild(i)->sceneObject().GetComponent<kplGui3dButton>())
+            // the plate behind the selected button is no button of the box
+            if (auto* b = t->GetChild(i)->sceneObject().GetComponent<kplGui3dButton>();
+                b && t->GetChild(i)->sceneObject().name() != "_selectedMark")
                 out.push_back(b->kplController());
         return out;
     }

@@ -1,5 +1,5 @@
 // Headless screens of the sample's map of user "vera": the camera showing the fake
-// camera's picture, a bar graph and a chart answered, the seat and the dynamic list;
+// camera's garden picture, a bar graph and a chart answered, the seat and the dynamic list;
 // then the seat's menu and the dynamic list's menu opened; upright and landscape,
 // compared with their reviewed references; the list's pick below its icon; and the
 // camera placed as Modal, its view opened over the map by a tap.
@@ -9,6 +9,7 @@
 #include "tests/floorplan/PlantScreenTestSupport.h"
 #include "tests/floorplan/WidgetCreator.h"
 #include "tests/floorplan/WidgetTestSupport.h"
+#include "tests/support/VideoFixtures.h"
 #include "tests/toolkit/video/IPCameraViewsTestSupport.h"
 
 #include "engine/SceneObject.h"
@@ -40,9 +41,9 @@ class ScreenshotFloorPlanCameraListsTest
     : public PlantScreenFixture<toolkit_test::IPCameraViewsFixture<FloorPlanScreenTest>>,
       public ::testing::WithParamInterface<Screen> {
 protected:
-    ScreenshotFloorPlanCameraListsTest()
-        : site(toolkit_test::FramedJpeg(320, 240, toolkit_test::kCameraGreen, toolkit_test::kCameraBlue),
-               {toolkit_test::FramedJpeg(320, 240, toolkit_test::kCameraGreen, toolkit_test::kCameraBlue)}, 20) {}
+    ScreenshotFloorPlanCameraListsTest() : site(GardenJpeg(), {GardenJpeg()}, 20) {}
+    // The camera looks over a garden, as a buyer's would.
+    static platform::Bytes GardenJpeg() { return tavtest::EncodeJpeg(320, 240, tavtest::GardenPicture(320, 240)); }
     // With `modalCamera` the camera's placement opens its view over the map on a tap.
     bool Show(bool modalCamera = false) {
         const std::string db = (dir / "S1.ruvo").string();

@@ -33,6 +33,16 @@ protected:
         return true;
     }
     std::string Name(const std::string& base) const { return base + GetParam().suffix + ".png"; }
+    // The server's answers to the driver's version and serial queries, as a server gives
+    // them once the command connection is open.
+    void ServerAnswersVersionAndSerial() {
+        using kpl::ETavCommand;
+        client.session->queue.push_back(
+            FrameEvent(TextFrame(static_cast<std::uint32_t>(ETavCommand::CmdQueryServerVersion), "3.2.1")));
+        client.session->queue.push_back(
+            FrameEvent(TextFrame(static_cast<std::uint32_t>(ETavCommand::CmdQueryServerSerial), "A1B2C3D4")));
+        client.driver().UpdateQueueEvents();
+    }
 
     StubFactory stub;
 };
@@ -63,6 +73,7 @@ TEST_P(ScreenshotFloorPlanSceneTest, InformationPanel) {
     client.session->starts.push_back({"192.168.1.20", 18000, "anna", "pw"});
     client.driver().set_connectionName("Home");
     if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    ServerAnswersVersionAndSerial();
     plant->controller().ShowInformation();
     Frames(12);
     Check(Name("floorplan_scene_information"));
@@ -93,6 +104,7 @@ TEST_P(ScreenshotFloorPlanSorelTest, InformationPanel) {
     client.session->starts.push_back({"192.168.1.20", 18000, "anna", "pw"});
     client.driver().set_connectionName("Home");
     if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    ServerAnswersVersionAndSerial();
     plant->controller().ShowInformation();
     Frames(12);
     Check(Name("floorplan_scene_sorel_information"));

@@ -206,6 +206,33 @@ TEST_F(ChoiceWidgets, AnIndexPastTheLastEntryIsKeptAndMarksTheLastButton) {
     EXPECT_EQ(Bytes(), std::vector<int>{2});
 }
 
+TEST_F(ChoiceWidgets, TheChoiceHeldStandsOnAPlateThatFollowsAPick) {
+    Placement p;
+    p.icons = ThreeIcons();
+    auto& combo = Show<kplRuvoCombo>(p);
+    Send(p.uid, std::uint8_t{1});
+    Tap(combo);
+    kplRuvoButtonsBox& list = combo.choiceList();
+    ASSERT_TRUE(list.isOpen());
+    kplIGui3dItem* plate = list.markItem();
+    ASSERT_NE(plate, nullptr);
+    auto expectBehind = [&](int i) {
+        SCOPED_TRACE(i);
+        kplIGui3dItem* button = Box(list).GetButton(i)->item();
+        EXPECT_TRUE(plate->isActive());
+        EXPECT_FALSE(plate->isInteractive()) << "a tap goes to the button on it";
+        const engine::Vector3 at = plate->transform()->localPosition(), b = button->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, b.x);
+        EXPECT_FLOAT_EQ(at.y, b.y);
+        EXPECT_GT(at.z, b.z) << "behind the button";
+        EXPECT_FLOAT_EQ(plate->size().x, button->size().x);
+        EXPECT_FLOAT_EQ(plate->size().y, button->size().y);
+    };
+    expectBehind(1);
+    Choose(list, 2);
+    expectBehind(2);
+}
+
 TEST_F(ChoiceWidgets, SevenEntriesOpenAsARowOfSixAndARowOfOne) {
     std::vector<float> heights, sides;
     for (std::size_t n : {std::size_t{6}, std::size_t{7}}) {
@@ -442,6 +469,9 @@ TEST_F(Seeker, ReopeningTheBoxShowsNoHighlight) {
     Tap(s);
     ASSERT_TRUE(s.commandBox().isOpen());
     EXPECT_EQ(Box(s.commandBox()).GetSelectButton(), nullptr);
+    Choose(s.commandBox(), 2);
+    ASSERT_NE(s.commandBox().markItem(), nullptr);
+    EXPECT_FALSE(s.commandBox().markItem()->isActive()) << "a command leaves no choice marked";
 }
 
 } // namespace
