@@ -91,6 +91,13 @@ engine::Color32 Sky(const Spot& s, float cloud, float horizon) {
     return Mix({120, 170, 220, 255}, {186, 214, 236, 255}, s.y / horizon);
 }
 
+// True on the lighter clumps of leaves in a crown or a hedge: irregular blobs about
+// 1 / `density` of the picture's height across, the same at any size of the picture.
+bool Foliage(const Spot& s, float density) {
+    const float x = s.x * s.aspect * density, y = s.y * density;
+    return std::sin(x + 1.7f * std::sin(y * 0.61f)) * std::sin(y + 1.3f * std::sin(x * 0.53f)) > 0.45f;
+}
+
 float Cloud(int frame) { return std::fmod(0.45f + 0.01f * static_cast<float>(frame), 1.3f) - 0.15f; }
 
 } // namespace
@@ -184,6 +191,23 @@ platform::Bytes EncodeMpeg4Stream(int width, int height, const std::vector<engin
     return out;
 }
 
+PixelPattern Smoothed(PixelPattern fine, int factor) {
+    factor = std::max(1, factor);
+    return [fine = std::move(fine), factor](int x, int y) -> engine::Color32 {
+        int r = 0, g = 0, b = 0;
+        for (int j = 0; j < factor; ++j)
+            for (int i = 0; i < factor; ++i) {
+                const engine::Color32 c = fine(x * factor + i, y * factor + j);
+                r += c.r;
+                g += c.g;
+                b += c.b;
+            }
+        const int n = factor * factor;
+        return engine::Color32(static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
+                               static_cast<std::uint8_t>((b + n / 2) / n), 255);
+    };
+}
+
 bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
@@ -255,7 +279,7 @@ PixelPattern GardenPicture(int width, int height, int frame) {
         // the tree's crown, in front of the fence and the sky, lit from the upper left
         if (s.InDisc(0.72f, 0.25f, 0.17f) || s.InDisc(0.62f, 0.32f, 0.11f) || s.InDisc(0.83f, 0.33f, 0.11f)) {
             const float light = (s.x - 0.6f) * 1.2f + (s.y - 0.15f) * 1.5f;
-            const bool leaf = ((px / std::max(1, width / 90) + py / std::max(1, height / 70)) % 3) == 0;
+            const bool leaf = Foliage(s, 120.0f);
             return Mix(leaf ? engine::Color32(96, 150, 64, 255) : engine::Color32(80, 136, 54, 255), {38, 78, 32, 255},
                        light);
         }
@@ -265,7 +289,7 @@ PixelPattern GardenPicture(int width, int height, int frame) {
         // the hedge along the left of the fence, its top in rounded clumps
         const float clump = 0.015f * std::fabs(std::sin(s.x * 40.0f));
         if (s.x < 0.46f && s.y > 0.47f - clump && s.y < 0.62f) {
-            const bool leaf = ((px / std::max(1, width / 120) * 7 + py / std::max(1, height / 90) * 3) % 5) == 0;
+            const bool leaf = Foliage(s, 170.0f);
             return Mix(leaf ? engine::Color32(70, 118, 52, 255) : engine::Color32(52, 98, 42, 255), {34, 70, 30, 255},
                        (s.y - 0.47f) / 0.15f);
         }

@@ -34,6 +34,11 @@ PixelPattern GardenPicture(int width, int height, int frame = 0);
 // side. `frame` moves a cloud as above.
 PixelPattern DrivewayPicture(int width, int height, int frame = 0);
 
+// `fine` (a picture drawn `factor` times as wide and as high) brought down to its size by
+// averaging each `factor` x `factor` block: the edges of its shapes come out smooth, as in a
+// camera's picture, instead of stepped from one pixel to the next.
+PixelPattern Smoothed(PixelPattern fine, int factor);
+
 // True when every channel differs by at most `tolerance` (lossy video and JPEG).
 bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 12);
 

@@ -321,8 +321,12 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
     bool ok = WritePng(items / "circle_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     ok = ok && WriteRound(items / "circle_empty_background.png", n,
                           [&](double d, double) { return std::min(Disc(d, n), 1.0 - Disc(d / 0.86, n)); });
-    ok = ok && WriteRound(items / "circle_shadow.png", n,
-                          [](double d, double) { return 0.6 * std::pow(std::clamp(1.0 - d, 0.0, 1.0), 1.5); });
+    // the shadow: a soft, broad dimming that fades out well inside its square, with no
+    // peak at its middle (a picture under it is dimmed behind a caption, never stained)
+    ok = ok && WriteRound(items / "circle_shadow.png", n, [](double d, double) {
+             const double t = std::clamp(1.0 - d * d, 0.0, 1.0);
+             return 0.24 * t * t;
+         });
     ok = ok && WriteRound(items / "loader.png", n, [&](double d, double angle) {
              const double ring = std::min(Disc(d, n), 1.0 - Disc(d / 0.72, n));
              return ring * (angle + 3.14159265358979) / (2 * 3.14159265358979); // fades round the ring
@@ -429,7 +433,8 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
 
 // The login screens' pictures: the edition's logo (a white house in a ring; the screen
 // tints it while it is pressed) and the default picture of a saved-connection row (a dark
-// blue-grey band with a row of low buildings along its lower edge; the row tints it with
+// blue-grey band with a row of low buildings standing on a strip of ground along its lower
+// edge, so that the band's lower corners show the row's own rounding; the row tints it with
 // the connection's picture colour and writes the name over it in white).
 bool WriteLoginPictures(const tav::FontFace& face, const std::filesystem::path& currentApp) {
     bool ok = true;
@@ -448,7 +453,7 @@ bool WriteLoginPictures(const tav::FontFace& face, const std::filesystem::path& 
         ok = ok && WritePng(currentApp / "logo.png", n, n, 2, px);
     }
     {
-        const int w = 512, h = 128;
+        const int w = 512, h = 128, kGround = 8;
         std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 3);
         const double top[3] = {78, 88, 108}, bottom[3] = {34, 38, 50}, city[3] = {58, 66, 84};
         // building outlines: left edge, width, height (pixels from the bottom)
@@ -458,7 +463,7 @@ bool WriteLoginPictures(const tav::FontFace& face, const std::filesystem::path& 
         for (int y = 0; y < h; ++y) {
             const double t = static_cast<double>(y) / (h - 1);
             for (int x = 0; x < w; ++x) {
-                bool inCity = false;
+                bool inCity = y >= h - kGround;
                 for (const auto& b : buildings)
                     if (x >= b[0] && x < b[0] + b[1] && y >= h - b[2]) inCity = true;
                 for (int k = 0; k < 3; ++k) {

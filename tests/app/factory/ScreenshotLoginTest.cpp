@@ -1,6 +1,6 @@
 // Headless screens of the login widgets made by the app's widget factory, compared with
 // their reviewed references: the login screen with three saved connections (one
-// favourite, one with a picture of its own) in the Normal row style upright and on a
+// favourite, one with a photo of its own) in the Normal row style upright and on a
 // landscape screen and in the Small row style, a row showing its edit button, and the
 // progress overlay with its text over a bar at 40 %.
 #include "tests/widgets/login/LoginTestSupport.h"
@@ -14,6 +14,9 @@
 #include "widgets/login/kplGui3dTavLoginRowProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 using namespace widgets_test;
@@ -21,6 +24,27 @@ using namespace login_test;
 using E = kplEGui3dSkinPro;
 
 namespace {
+
+// A photo of hills at dusk, `w` x `h`: a warm sky over two ranges of hills and a dark
+// field; it has no round or square shapes, so a face of any proportions may stretch it.
+tavtest::PixelPattern Dusk(int w, int h) {
+    return [w, h](int px, int py) -> engine::Color32 {
+        const float x = static_cast<float>(px) / static_cast<float>(w),
+                    y = static_cast<float>(py) / static_cast<float>(h);
+        auto mix = [](engine::Color32 a, engine::Color32 b, float t) {
+            t = std::clamp(t, 0.0f, 1.0f);
+            auto m = [t](std::uint8_t u, std::uint8_t v) {
+                return static_cast<std::uint8_t>(static_cast<float>(u) + (static_cast<float>(v) - u) * t);
+            };
+            return engine::Color32(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255);
+        };
+        const float far = 0.52f + 0.06f * std::sin(x * 9.0f) + 0.03f * std::sin(x * 23.0f + 1.0f);
+        const float near = 0.70f + 0.05f * std::sin(x * 5.0f + 2.0f) + 0.02f * std::sin(x * 17.0f);
+        if (y >= near) return mix({70, 52, 48, 255}, {34, 26, 28, 255}, (y - near) / 0.3f);
+        if (y >= far) return mix({128, 84, 78, 255}, {96, 64, 62, 255}, (y - far) / 0.2f);
+        return mix({112, 118, 170, 255}, {236, 150, 78, 255}, y / far);
+    };
+}
 
 class ScreenshotLoginTest : public WidgetsScreenTest {
 protected:
@@ -43,7 +67,7 @@ protected:
         kpl::kplAccount home = SavedConnections::Account("Home");
         home.set_isFavorite(true);
         kpl::kplAccount office = SavedConnections::Account("Office");
-        office.set_image(PngOf(engine::Color(0.85f, 0.55f, 0.2f, 1), 64, 16));
+        office.set_image(PngOf(tavtest::Smoothed(Dusk(2048, 512), 2), 1024, 256));
         kpl::kplAccount plant = SavedConnections::Account("Plant room");
         plant.set_color("8FB8FFFF");
         for (const auto& a : {home, office, plant}) ASSERT_TRUE(SavedConnections::Save(a));

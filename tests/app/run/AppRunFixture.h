@@ -525,12 +525,25 @@ protected:
     std::unique_ptr<tavtest::DownloadService> download;
 };
 
-// The fake camera's pictures, 320 x 240: the house's porch (its entrance camera and porch
-// snapshot), the garden (the garden camera) and the driveway (the driveway snapshots).
-inline platform::Bytes CameraPicture() { return tavtest::EncodeJpeg(320, 240, tavtest::PorchPicture(320, 240)); }
-inline platform::Bytes GardenCameraPicture() { return tavtest::EncodeJpeg(320, 240, tavtest::GardenPicture(320, 240)); }
+// The fake camera's pictures: the house's porch (its entrance camera and porch snapshot),
+// the garden (the garden camera) and the driveway (the driveway snapshots), 1088 x 816 and
+// drawn smooth, so that a page as wide as an upright screen shows them without enlarging
+// them. Each is made once in a test run.
+inline platform::Bytes SmoothCameraJpeg(tavtest::PixelPattern (*draw)(int, int, int)) {
+    constexpr int w = 1088, h = 816, fine = 2;
+    return tavtest::EncodeJpeg(w, h, tavtest::Smoothed(draw(w * fine, h * fine, 0), fine));
+}
+inline platform::Bytes CameraPicture() {
+    static const platform::Bytes picture = SmoothCameraJpeg(&tavtest::PorchPicture);
+    return picture;
+}
+inline platform::Bytes GardenCameraPicture() {
+    static const platform::Bytes picture = SmoothCameraJpeg(&tavtest::GardenPicture);
+    return picture;
+}
 inline platform::Bytes DrivewayCameraPicture() {
-    return tavtest::EncodeJpeg(320, 240, tavtest::DrivewayPicture(320, 240));
+    static const platform::Bytes picture = SmoothCameraJpeg(&tavtest::DrivewayPicture);
+    return picture;
 }
 
 // The server's value 214, the house's logo (the app's own picture).

@@ -116,11 +116,11 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
     };
     kplGui3dTavIPCameraProController* garden = Tile(next(w), y, w, h);
     garden->set_caption("Garden camera");
-    garden->setImage(TestPicture(160, 120, tavtest::GardenPicture(160, 120)));
+    garden->setImage(TestPicture(320, 240, tavtest::Smoothed(tavtest::GardenPicture(640, 480), 2)));
     garden->HideLoader();
     kplGui3dTavIPCameraProController* driveway = Tile(next(w), y, w, h);
     driveway->set_caption("Driveway");
-    driveway->setImage(TestPicture(160, 120, tavtest::DrivewayPicture(160, 120)));
+    driveway->setImage(TestPicture(320, 240, tavtest::Smoothed(tavtest::DrivewayPicture(640, 480), 2)));
     driveway->HideLoader();
     if (upright) {
         x = left + 0.05f;

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of the login widgets' tests: scripted input whose frame numbers count from the
 // current frame, strokes of 100 pixels, and a small PNG picture.
+#include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/TempFolder.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
@@ -56,6 +57,15 @@ inline std::vector<std::uint8_t> PngOf(engine::Color color, int w = 8, int h = 4
     engine::Texture2D picture(w, h, engine::TextureFormat::RGBA32, false);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) picture.SetPixel(x, y, color);
+    picture.Apply();
+    return picture.EncodeToPNG();
+}
+
+// The PNG bytes of a picture drawn by `pattern` (rows from the top).
+inline std::vector<std::uint8_t> PngOf(const tavtest::PixelPattern& pattern, int w, int h) {
+    engine::Texture2D picture(w, h, engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) picture.SetPixel(x, h - 1 - y, pattern(x, y));
     picture.Apply();
     return picture.EncodeToPNG();
 }
