@@ -589,18 +589,17 @@ void kplGui3dTavChartProController::place_legend() {
     const float L = infoItem->size().x * scale.x, full = m_legendHeight * sy;
     kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
     const float pixel = camera ? camera->pixelSize().y : 0;
-    // The room above the values of every series under the span [x, x + L], less a gap.
-    constexpr int kSamples = 24;
+    // The room above the values of every series under the span [x, x + L], less a gap: the
+    // highest value drawn there, narrow peaks between the line's points included.
     const auto room = [&](float x) {
         float high = 0;
+        const float from = Lerp(chart->minZoom(), chart->maxZoom(), pW > 0 ? x / pW : 0);
+        const float to = Lerp(chart->minZoom(), chart->maxZoom(), pW > 0 ? (x + L) / pW : 0);
         for (int i = 0; i < chart->chartsCount(); ++i) {
             chart->SetCurrentChart(i);
-            for (int k = 0; k <= kSamples; ++k) {
-                const float f = pW > 0 ? (x + L * static_cast<float>(k) / kSamples) / pW : 0;
-                const float d = Lerp(chart->minZoom(), chart->maxZoom(), f);
-                for (const kplGui3dMeshChartData& v : chart->GetChartValueAtDelta(d))
-                    high = std::max(high, kplMathUtility::NormalizedValueInRange(v.y, axis->Min(), axis->Max()));
-            }
+            const kplIGui3dMeshChart* mesh = chart->meshChart();
+            if (const std::optional<float> y = mesh ? mesh->HighestValueBetween(from, to) : std::nullopt)
+                high = std::max(high, kplMathUtility::NormalizedValueInRange(*y, axis->Min(), axis->Max()));
         }
         return (1 - std::clamp(high, 0.0f, 1.0f)) * pH - 8 * pixel;
     };
