@@ -589,31 +589,34 @@ void kplGui3dTavChartProController::place_legend() {
     const float L = infoItem->size().x * scale.x, full = m_legendHeight * sy;
     kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
     const float pixel = camera ? camera->pixelSize().y : 0;
-    // The room above the values of every series under the span [x, x + L], less a gap.
-    constexpr int kSamples = 24;
+    // The room above the values of every series under the span [x, x + L], less a gap: the
+    // highest value drawn there, narrow peaks between the line's points included.
     const auto room = [&](float x) {
         float high = 0;
+        const float from = Lerp(chart->minZoom(), chart->maxZoom(), pW > 0 ? x / pW : 0);
+        const float to = Lerp(chart->minZoom(), chart->maxZoom(), pW > 0 ? (x + L) / pW : 0);
         for (int i = 0; i < chart->chartsCount(); ++i) {
             chart->SetCurrentChart(i);
-            for (int k = 0; k <= kSamples; ++k) {
-                const float f = pW > 0 ? (x + L * static_cast<float>(k) / kSamples) / pW : 0;
-                const float d = Lerp(chart->minZoom(), chart->maxZoom(), f);
-                for (const kplGui3dMeshChartData& v : chart->GetChartValueAtDelta(d))
-                    high = std::max(high, kplMathUtility::NormalizedValueInRange(v.y, axis->Min(), axis->Max()));
-            }
+            const kplIGui3dMeshChart* mesh = chart->meshChart();
+            if (const std::optional<float> y = mesh ? mesh->HighestValueBetween(from, to) : std::nullopt)
+                high = std::max(high, kplMathUtility::NormalizedValueInRange(*y, axis->Min(), axis->Max()));
         }
         return (1 - std::clamp(high, 0.0f, 1.0f)) * pH - 8 * pixel;
     };
     // Beside the line, on its left or right where the plot has room for it: the first side that
     // leaves it clear of the values under it at its full height, else the side with the most room
-    // above them. Where neither side has room (a narrow, upright plot) it stays inside the plot on
-    // the roomier side of the line, so that it never runs off the plot.
-    const float line = linePosition() - LocalPosition(plot).x;
+    // above them. Where neither side has room inside the plot (a narrow, upright plot) it stays
+    // beside the line on the roomier side, reaching past the plot's edge into the panel's margin,
+    // and is held inside the panel only when the margin is too narrow as well (it then covers the
+    // line, which is drawn in front of it).
+    const float plotX = LocalPosition(plot).x;
+    const float line = linePosition() - plotX;
+    const float left = line - L, right = line;
     float x = 0, above = 0;
     bool placed = false;
     // (the knob holds the line within a line's width of either end)
     const float slack = 2 * pixel + 1e-4f, last = std::max(0.0f, pW - L);
-    for (const float side : {line - L, line}) {
+    for (const float side : {left, right}) {
         if (side < -slack || side + L > pW + slack) continue;
         const float r = room(std::clamp(side, 0.0f, last));
         if (!placed || (above < full && r > above)) {
@@ -623,8 +626,11 @@ void kplGui3dTavChartProController::place_legend() {
         }
     }
     if (!placed) {
-        x = std::clamp(line >= pW - line ? line - L : line, 0.0f, last);
-        above = room(x);
+        const kplIGui3dItem* body = m_baseItem->item();
+        const float W = body ? body->size().x : pW;
+        const float lowest = -plotX, highest = std::max(lowest, W - plotX - L);
+        x = std::clamp(line >= pW - line ? left : right, lowest, highest);
+        above = room(std::clamp(x, 0.0f, last));
     }
     // At the plot's top; lower values leave it its full height, higher ones shrink it to the room
     // above them, never under rows of 44 pixels (it then covers the highest values).
