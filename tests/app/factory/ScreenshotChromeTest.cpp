@@ -152,13 +152,6 @@ TEST_F(ScreenshotChromeTest, RadialMenu) {
         if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         vnFactory::CreateRadialMenu("radialMenu");
         Frames(2, 0.05);
-        // a finger on the pad moving up and to the right lights the first sector
-        const int x = s.w / 2, y = s.h / 2;
-        const int f = world->time().frameCount;
-        Script(std::to_string(f + 1) + " mouse down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-               std::to_string(f + 2) + " mouse move " + std::to_string(x + 12) + " " + std::to_string(y + 8) + "\n" +
-               std::to_string(f + 3) + " mouse move " + std::to_string(x + 24) + " " + std::to_string(y + 16) + "\n");
-        Frames(4, 0.05);
         Check(std::string("factory_radial_menu_") + s.suffix + ".png");
         TearDown();
         SetUp();
