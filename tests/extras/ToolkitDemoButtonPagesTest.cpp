@@ -204,9 +204,8 @@ TEST_F(ToolkitDemoButtonPagesTest, TheWindowsControlsStackUnderItsTitleBarAndFol
     auto* window = Build<kplIGui3dWindowProController>("create_window");
     ASSERT_NE(nullptr, window);
     std::vector<kplIGui3dItem*>* children = nullptr;
-    window->onResizeCallback() += [&children](kplIGui3dWindowProController*, std::vector<kplIGui3dItem*>& list) {
-        children = &list;
-    };
+    window->onResizeCallback() +=
+        [&children](kplIGui3dWindowProController*, std::vector<kplIGui3dItem*>& list) { children = &list; };
     for (const float width : {1.0f, 1.4f}) {
         window->item()->set_size({width, 1.5f, 0});
         window->Update();
