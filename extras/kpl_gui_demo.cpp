@@ -473,6 +473,8 @@ kplIGui3dTabProController* kpl_gui_demo::create_tab() {
 kplIGui3dLineBorderProController* kpl_gui_demo::create_line_border() {
     kplIGui3dLineBorderProController* border = Need(System::CreateLineBorder(), "line border");
     border->set_cornersMask(5); // top-left and bottom-right
+    // a border this wide shows its corners large: enough points to draw them round
+    border->set_steps(12);
     // the skin's line colour is meant for separators on panels: alone on the backdrop
     // the border would hardly show, so it is drawn in the text colour
     if (const kplIGui3dSkinPro* skin = System::skin()) border->set_lineColor(engine::Color32(skin->textColor()));
