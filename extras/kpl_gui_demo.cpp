@@ -1642,6 +1642,11 @@ kplIAnimationClip* kpl_gui_demo::animation_demo() {
         if (const kplIGui3dSkinPro* skin = System::skin()) mesh->set_texture(skin->colorMapTexture());
         mesh->set_color(engine::Color::white());
     }
+    // the colour map fades to white at its foot: a white caption would vanish on it
+    if (kplIGui3dMeshText* text = button->text()) {
+        text->set_color(engine::Color::black());
+        text->Update();
+    }
     auto* component = button->item()->gameObject()->AddComponent<kplAnimationClipEmpty>();
     kplIAnimationClip* clip = component->kplAnimationClip();
     clip->set_duration(2);
