@@ -389,6 +389,8 @@ kplIGui3dTextProController* kpl_gui_demo::create_text(bool password) {
         text->set_password(password);
         text->set_overflow(false);
         text->set_overflowScale({1, 1, 0});
+        // a left-aligned text keeps clear of the field's edge
+        text->set_offset({0.04f, 0, 0});
     }
     field->set_placeholderValue(kPlaceholder);
     field->set_editable(true);
@@ -471,6 +473,8 @@ kplIGui3dTabProController* kpl_gui_demo::create_tab() {
 kplIGui3dLineBorderProController* kpl_gui_demo::create_line_border() {
     kplIGui3dLineBorderProController* border = Need(System::CreateLineBorder(), "line border");
     border->set_cornersMask(5); // top-left and bottom-right
+    // a border this wide shows its corners large: enough points to draw them round
+    border->set_steps(12);
     // the skin's line colour is meant for separators on panels: alone on the backdrop
     // the border would hardly show, so it is drawn in the text colour
     if (const kplIGui3dSkinPro* skin = System::skin()) border->set_lineColor(engine::Color32(skin->textColor()));
@@ -494,6 +498,30 @@ kplIGui3dScrollBarProController* kpl_gui_demo::create_scroll_bar() {
         holder->set_name("scrollBarArea");
         holder->transform().set_localPosition({-0.5f, 0.5f, 0});
         bar->item()->transform()->SetParent(&holder->transform(), false);
+        // what the bar scrolls: a day's log, twice as long as the area and shown at its end
+        // (position 1) with the latest entry last, on a plate behind the bar
+        if (kplIGui3dTextProController* page = System::CreateText()) {
+            page->item()->transform()->SetParent(&holder->transform(), false);
+            page->item()->transform()->set_localPosition({0, 0, 0.001f});
+            page->item()->set_size({1, 1, 0});
+            if (kplIGui3dMeshText* text = page->text()) {
+                text->set_anchor(engine::TextAnchor::LowerLeft);
+                text->set_offset({0.05f, 0.05f, 0});
+            }
+            page->set_textValue("17:05  Garage door closed\n"
+                                "17:20  Kitchen lights on\n"
+                                "17:45  Oven on\n"
+                                "18:10  Terrace lights on\n"
+                                "18:30  Oven off\n"
+                                "18:40  Front door locked\n"
+                                "18:52  Living room lights on\n"
+                                "19:05  Blinds lowered\n"
+                                "19:30  Heating set to 21 \u00b0C\n"
+                                "19:48  Kitchen lights off\n"
+                                "20:02  Terrace lights off\n"
+                                "20:15  Alarm armed for the night");
+            page->Update();
+        }
     }
     bar->Update();
     FadeIn(*bar);
@@ -904,6 +932,29 @@ kplIGui3dWindowProController* kpl_gui_demo::create_window() {
             if (kplSelectionCallbacks* callbacks = item ? item->selectionCallbacks() : nullptr)
                 callbacks->Parse(data, item->gameObject());
         };
+    // sample content: the window of a room, its controls stacked under the title bar; the
+    // window leaves their layout to its owner, which arranges them on every resize
+    if (kplIGui3dTitleBarProController* bar = window->titleBar()) bar->set_label("Living room");
+    for (const char* name : {"Ceiling light", "Floor lamp", "Blinds", "Heating"}) {
+        kplIGui3dButtonProController* control = System::CreateButton();
+        if (!control) continue;
+        control->set_label(name);
+        control->item()->set_size({0.8f, 0.2f, 0});
+        window->AddChild(control->item());
+    }
+    window->onResizeCallback() += [](kplIGui3dWindowProController* sender, std::vector<kplIGui3dItem*>& children) {
+        const engine::Vector3 size = sender->item()->size();
+        const float top = sender->titleBar() ? sender->titleBar()->item()->size().y : 0.0f;
+        const float margin = 0.05f, height = 0.2f;
+        float y = -top - margin;
+        for (kplIGui3dItem* child : children) {
+            child->set_size({std::max(0.0f, size.x - 2 * margin), height, 0});
+            const engine::Vector3 at = child->transform()->localPosition();
+            child->transform()->set_localPosition({margin, y, at.z});
+            if (kplIGui3dBaseController* control = child->controller()) control->Update();
+            y -= height + margin;
+        }
+    };
     window->Update();
     FadeIn(*window);
     return window;
@@ -1590,6 +1641,11 @@ kplIAnimationClip* kpl_gui_demo::animation_demo() {
     if (kplIGui3dMesh* mesh = button->item()->mesh()) {
         if (const kplIGui3dSkinPro* skin = System::skin()) mesh->set_texture(skin->colorMapTexture());
         mesh->set_color(engine::Color::white());
+    }
+    // the colour map fades to white at its foot: a white caption would vanish on it
+    if (kplIGui3dMeshText* text = button->text()) {
+        text->set_color(engine::Color::black());
+        text->Update();
     }
     auto* component = button->item()->gameObject()->AddComponent<kplAnimationClipEmpty>();
     kplIAnimationClip* clip = component->kplAnimationClip();

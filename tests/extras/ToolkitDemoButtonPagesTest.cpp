@@ -200,6 +200,31 @@ TEST_F(ToolkitDemoButtonPagesTest, DraggingTheTitleBarMovesTheWholeWindow) {
     EXPECT_NEAR((b1 - w1).y, (b0 - w0).y, 1e-4);
 }
 
+TEST_F(ToolkitDemoButtonPagesTest, TheWindowsControlsStackUnderItsTitleBarAndFollowItsWidth) {
+    auto* window = Build<kplIGui3dWindowProController>("create_window");
+    ASSERT_NE(nullptr, window);
+    std::vector<kplIGui3dItem*>* children = nullptr;
+    window->onResizeCallback() +=
+        [&children](kplIGui3dWindowProController*, std::vector<kplIGui3dItem*>& list) { children = &list; };
+    for (const float width : {1.0f, 1.4f}) {
+        window->item()->set_size({width, 1.5f, 0});
+        window->Update();
+        ASSERT_NE(nullptr, children);
+        ASSERT_EQ(4u, children->size());
+        const kplIGui3dItem& bar = *window->titleBar()->item();
+        float above = bar.bounds().min().y; // each control lies wholly below what came before it
+        for (kplIGui3dItem* child : *children) {
+            const engine::Bounds b = child->bounds();
+            EXPECT_LT(b.max().y, above) << width;
+            EXPECT_GT(b.min().x, window->item()->bounds().min().x) << width;
+            EXPECT_LT(b.max().x, window->item()->bounds().max().x) << width;
+            EXPECT_NEAR(width - 0.1f, child->size().x, 1e-4) << width;
+            above = b.min().y;
+        }
+        EXPECT_GT(above, window->item()->bounds().min().y) << "the last control is inside the window";
+    }
+}
+
 TEST_F(ToolkitDemoButtonPagesTest, TheCalendarKeepsDaysBeforeItsMinimumAndItsArrowsLogInOrder) {
     auto* calendar = Build<kplIGui3dYearCalendarProController>("create_year_calendar");
     ASSERT_NE(nullptr, calendar);
