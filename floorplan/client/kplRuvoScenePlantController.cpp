@@ -288,6 +288,7 @@ void kplRuvoScenePlantController::DispatchData(const kpl::Ruvo::IFrame& iFrame) 
             }
         }
     }
+    place_grown_texts(); // a value may have changed a text the plan holds at the readable size
     if (auto it = m_ruvoGuis.find(id); it != m_ruvoGuis.end()) {
         const std::vector<kplIRuvoConponentGui*> views = it->second;
         kpl::Value value;
@@ -724,6 +725,60 @@ void kplRuvoScenePlantController::scale_placed_widget(PlacedWidget& w, float sca
     const float grown = middle ? 0 : linePerSize * (local - w.fontSize);
     w.text->set_offset({w.textOffset.x, w.textOffset.y - grown, w.textOffset.z});
     w.text->Update();
+    w.placedText.reset();
+    w.placedOffset.reset();
+    w.shift = 0;
+    place_grown_text(w);
+}
+
+void kplRuvoScenePlantController::place_grown_text(PlacedWidget& w) const {
+    // A text drawn larger than the plan's scale would draw it (held at the readable size)
+    // grows sideways where the map has room: a text set from its left (or right) end keeps
+    // the point of it that parts the room beside it on the map, left and right, in the
+    // ratio the text at the plan's scale does. Set by the map's left edge it grows to the
+    // right, in the middle of the map about its middle, by the right edge to the left; so
+    // a text that keeps inside its room on a plan filling the height keeps inside it on
+    // a smaller one. A centred text grows about its middle anyway; one set beside its icon
+    // (centred on the icon's height) keeps its edge at the icon.
+    if (!w.text || !w.alive.get() || !(w.fontSize > 0)) return;
+    const float local = w.text->fontSize();
+    if (!(local > w.fontSize)) return;
+    std::string shown = w.text->text();
+    if (w.placedText && *w.placedText == shown) return;
+    w.placedText = std::move(shown);
+    const int column = static_cast<int>(w.text->anchor()) % 3, row = static_cast<int>(w.text->anchor()) / 3;
+    const engine::Transform* map = w.item->transform()->parent();
+    const engine::Transform* textParent = w.text->transform() ? w.text->transform()->parent() : nullptr;
+    const float unit = textParent ? std::fabs(textParent->lossyScale().x) : 0;
+    if (column == 1 || row == 1 || !map || !(unit > 0) || !(m_canvasTabContent.x > 0)) return;
+    // the offset without this placement's shift (a widget may have set its own since)
+    engine::Vector3 base = w.text->offset();
+    if (w.placedOffset && std::abs(w.placedOffset->x - base.x) < 1e-6f && std::abs(w.placedOffset->y - base.y) < 1e-6f)
+        base.x -= w.shift;
+    w.shift = 0;
+    w.placedOffset.reset();
+    w.text->set_offset(base);
+    w.text->Update();
+    const engine::Bounds box = w.text->textBounds();
+    const float grownWidth = box.size().x;
+    if (!(grownWidth > 0)) return;
+    const float planWidth = grownWidth * w.fontSize / local;
+    const float planMin = column == 0 ? box.min().x : box.max().x - planWidth;
+    const float roomMin = map->position().x;
+    const float roomMax = roomMin + m_canvasTabContent.x * std::fabs(map->lossyScale().x);
+    const float left = std::max(0.0f, planMin - roomMin);
+    const float right = std::max(0.0f, roomMax - (planMin + planWidth));
+    if (!(left + right > 0)) return;
+    const float wantedMin = planMin - (grownWidth - planWidth) * left / (left + right);
+    w.shift = (wantedMin - box.min().x) / unit;
+    w.placedOffset = engine::Vector3{base.x + w.shift, base.y, base.z};
+    w.text->set_offset(*w.placedOffset);
+    w.text->Update();
+}
+
+void kplRuvoScenePlantController::place_grown_texts() {
+    for (auto& [map, placed] : m_placedItems)
+        for (PlacedWidget& w : placed) place_grown_text(w);
 }
 
 float kplRuvoScenePlantController::cross_width() const {

@@ -328,10 +328,17 @@ private:
         kplIGui3dMeshText* text = nullptr;
         float fontSize = 0;
         engine::Vector3 textOffset{0, 0, 0};
+        // what place_grown_text last placed: the text, the offset it set, its sideways shift
+        std::optional<std::string> placedText;
+        std::optional<engine::Vector3> placedOffset;
+        float shift = 0;
     };
     // Draws the widget at the plan's scale; its text shrinks with it, but not below the
     // smallest readable size (a text the project made smaller keeps its own size).
-    static void scale_placed_widget(PlacedWidget& w, float scale);
+    void scale_placed_widget(PlacedWidget& w, float scale);
+    // Sideways place of a text held larger than the plan's scale, for the text it shows.
+    void place_grown_text(PlacedWidget& w) const;
+    void place_grown_texts();
     // map background -> the widgets placed on it
     std::unordered_map<kplIGui3dItem*, std::vector<PlacedWidget>> m_placedItems;
     kplIGui3dTabListController* m_currentTab = nullptr;

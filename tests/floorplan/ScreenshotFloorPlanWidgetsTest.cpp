@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace floorplan_test;
@@ -66,6 +68,37 @@ TEST_P(ScreenshotFloorPlanWidgetsTest, Normal) {
         const engine::Bounds text = w->button()->text()->textBounds();
         EXPECT_GT(text.size().x, 0.0f) << name;
         EXPECT_LE(text.max().y, icon.min().y - 0.1f * text.size().y) << name;
+    }
+}
+
+TEST_P(ScreenshotFloorPlanWidgetsTest, EveryValueTextKeepsInsideItsRoom) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Rules(0, 0);
+    Values();
+    Frames(2);
+    // the plan's rooms across, in its picture's 960 pixels: a text held at the readable
+    // size on the smaller upright plan grows where its room has space, not over a wall
+    const struct {
+        const char* widget;
+        float left, right;
+    } cases[] = {
+        {"Energy", 30, 320}, // in the office, by the outer wall
+        {"Clock", 320, 670}, // the hall
+        {"Time", 320, 670},  // the living room, beside the greenhouse
+        {"Garden", 30, 320},
+    };
+    const engine::Vector2 C = plant->controller().canvasTabContent();
+    for (const auto& c : cases) {
+        const kplRuvoWidgetFrame* w = nullptr;
+        for (kplRuvoWidgetFrame* f : creator.widgets)
+            if (f->button()->item()->gameObject()->name() == c.widget) w = f;
+        ASSERT_NE(w, nullptr) << c.widget;
+        const engine::Transform* map = w->button()->item()->transform()->parent();
+        const float x0 = map->position().x, across = C.x * std::fabs(map->lossyScale().x);
+        const engine::Bounds text = w->button()->text()->textBounds();
+        ASSERT_GT(text.size().x, 0.0f) << c.widget;
+        EXPECT_GE((text.min().x - x0) / across * 960, c.left) << c.widget;
+        EXPECT_LE((text.max().x - x0) / across * 960, c.right) << c.widget;
     }
 }
 

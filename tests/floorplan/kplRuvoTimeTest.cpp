@@ -79,6 +79,22 @@ TEST_F(TimeWidget, EachValueShowsItsTextAndEveryFailureIsLogged) {
     }
 }
 
+TEST_F(TimeWidget, TheDateFollowsThePlansCulture) {
+    const std::string value = R"({"y":2026,"ym":3,"md":14,"h":9,"m":30,"s":0})";
+    const struct {
+        const char* locale;
+        const char* shown;
+    } cases[] = {
+        {"en-US", "3/14/2026 9:30 AM"},
+        {"en-GB", "14/03/2026 09:30"},
+        {"de-DE", "14.03.2026 09:30"},
+    };
+    for (const auto& c : cases) {
+        kplGui3dMeshText::set_locale(c.locale);
+        EXPECT_EQ(Shown(value), c.shown) << c.locale;
+    }
+}
+
 TEST_F(TimeWidget, OnlyOtherViewModesApplyTheIconStateAndItsCircle) {
     const engine::Color green{0, 1, 0, 1};
     const ViewMode modes[] = {ViewMode::Classic, ViewMode::Modal, ViewMode::TextOnly, ViewMode::Widget};
