@@ -78,6 +78,7 @@ public:
         ++removals;
     }
     void AlignContent(bool bBottom) override { alignedBottom = bBottom; }
+    void ScrollToStart() override {}
     std::vector<kplIGui3dBaseController*> children() const override { return rows; }
     kplGui3dListProEvenSelectionChanged& onSelectionChangedCallback() override { return selectionChanged; }
     // the rest does nothing here

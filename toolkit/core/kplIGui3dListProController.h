@@ -43,6 +43,9 @@ public:
     virtual void RemoveAllItems(bool bDestroy) = 0;
     // true scrolls the content to its end.
     virtual void AlignContent(bool bBottom) = 0;
+    // Puts the content back at its start (its first row at the list's top or left edge),
+    // at rest: a list that shows new content does not keep the place of the old.
+    virtual void ScrollToStart() = 0;
     // The rows in order.
     virtual std::vector<kplIGui3dBaseController*> children() const = 0;
     virtual kplGui3dListProEvenSelectionChanged& onSelectionChangedCallback() = 0;

@@ -279,6 +279,16 @@ void kplGui3dListProController::AlignContent(bool bBottom) {
     driver->transform().set_position({p.x, p.y + dy, p.z});
 }
 
+void kplGui3dListProController::ScrollToStart() {
+    if (!m_list) return;
+    if (engine::SceneObject* driver = m_list->driver()) {
+        const Vector3 p = driver->transform().localPosition();
+        driver->transform().set_localPosition({0, 0, p.z});
+    }
+    // stops a fling or a spring-back of the old place and lays the rows out from here
+    m_list->ForceUpdate();
+}
+
 // ---------------------------------------------------------------- layout
 
 void kplGui3dListProController::Update() {

@@ -71,6 +71,7 @@ public:
     void Reorder(bool bRecompute) override;
     void ReorderFromContentSize() override;
     void AlignContent(bool bBottom) override;
+    void ScrollToStart() override;
     kplGui3dListProEvenContentUpdate& onContentUpdateCallback() override { return m_onContentUpdateCallback; }
     kplGui3dListProEvenSelectionChanged& onSelectionChangedCallback() override { return m_onSelectionChangedCallback; }
 

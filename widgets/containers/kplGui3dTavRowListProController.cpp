@@ -33,7 +33,12 @@ void kplGui3dTavRowListProController::onAwake(engine::Component* behaviour) {
     rules.shown = [at] { return at(P::ViewMin().x + P::RowHeight()); };
     rules.hidden = [at] { return at(P::ViewMax().x); };
     rules.flagAtStart = false;
-    rules.inStarted = &m_onStartShow;
+    // a page of rows comes in at its first row, whatever place the page before was left at
+    m_slideInStarted += [this] {
+        if (kplIGui3dListProController* list = m_base->list()) list->ScrollToStart();
+        m_onStartShow();
+    };
+    rules.inStarted = &m_slideInStarted;
     rules.inEnded = &m_onEndAnimation;
     rules.outEnded = &m_onEndHide;
     rules.turnLikeHide = true;

@@ -7,11 +7,12 @@
 // The slides (kplGui3dTavSlidingList, a quarter of a second each) move the panel's local
 // position: in, until its left edge is one row height R right of the view's left edge
 // and its top at 1 - S (S the safe-area allowance); out, until its left edge is at the
-// view's right edge. isHide changes as a slide ends. onStartShow is raised as a slide in
-// starts, onEndAnimation as it ends, onEndHide as a slide out ends; Animate(false) slides
-// out and, after onEndHide, straight back in. A Show while a slide in runs is ignored,
-// so the rows are built once; a Hide while a slide out runs starts no second slide and
-// keeps the panel out (an out-and-in then does not come back).
+// view's right edge. isHide changes as a slide ends. As a slide in starts, the list goes
+// back to its first row and onStartShow is raised; onEndAnimation is raised as it ends,
+// onEndHide as a slide out ends; Animate(false) slides out and, after onEndHide,
+// straight back in. A Show while a slide in runs is ignored, so the rows are built once;
+// a Hide while a slide out runs starts no second slide and keeps the panel out (an
+// out-and-in then does not come back).
 //
 // The layout (Update, a screen change or a size change of the item) gives every row the
 // panel's width, keeping its height, restacks the list and sizes it to the panel less the
@@ -81,6 +82,8 @@ private:
     kplGui3dTavRowListAnimationProEvent m_onEndAnimation;
     kplGui3dTavRowListAnimationProEvent m_onEndHide;
     kplGui3dTavRowListAnimationProEvent m_onStartShow;
+    // The slide in's start: the list back at its first row, then onStartShow.
+    kplGui3dTavRowListAnimationProEvent m_slideInStarted;
     kplGui3dTavRowListProEvent m_onOptionClickedCallback;
     float m_zHeight = 0;
     std::unique_ptr<kplGui3dTavSlidingList> m_slide;

@@ -506,12 +506,16 @@ void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
     m_faceIconStyle = iconStyle;
     m_faceSquare = square;
     m_ownFaceWidth = 0;
+    m_faceTop = 0;
     kplGui3dMesh* face = m_face.get();
     kplIGui3dItem* tile = item();
-    if (!face || !tile) return;
-    const bool shown = m_hasFace && !iconStyle && square > 0;
+    if (!tile) return;
+    const bool shown = face && m_hasFace && !iconStyle && square > 0;
     SetActive(face, shown);
-    if (!shown) return;
+    if (!shown) {
+        place_badges(iconStyle, square);
+        return;
+    }
     const float margin = kPictureMargin * square;
     const engine::Transform* t = tile->transform();
     const float sx = t ? std::fabs(t->lossyScale().x) : 0;
@@ -543,6 +547,57 @@ void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
     if (engine::SceneObject* o = face->gameObject())
         o->transform().set_localPosition({(tile->size().x - width) * 0.5f, -top, -0.0003f});
     face->Update();
+    m_faceTop = top;
+    place_badges(iconStyle, square);
+}
+
+// The timer icon and the edit button are badges in the top corners of what the tile draws
+// round its picture (its face, or in row style the square mark of the bars, which stands in
+// the middle of a tile higher than wide), set in from its edges: the timer icon on the
+// right, the edit button on the left, each inside the margin the picture leaves (at the
+// square's bottom edge the timer icon would sit on the caption, which starts there). The
+// edit button is small enough that its drawn background ends where the picture's glyph
+// begins (a quarter of the square would cover the picture); its pencil fills most of that
+// background.
+void kplGui3dTavIconProController::place_badges(bool iconStyle, float s) {
+    kplIGui3dItem* tile = item();
+    kplIGui3dItem* box = m_iconLetterBox ? m_iconLetterBox->item() : nullptr;
+    if (!tile || !box) return;
+    const Vector3 size = tile->size();
+    const float inset = s * kEditInset;
+    float top = m_faceTop;
+    if (!m_face || !IsActive(m_face.get())) {
+        top = 0;
+        // the bars' mark, but never so low that a badge would reach the caption
+        if (!iconStyle && tile->eVisualStyle() == EStyle::RowStyle)
+            top = std::clamp((size.y - std::min(size.x, size.y)) * 0.5f, 0.0f,
+                             (1 - kPictureMargin - kEditShare) * s - inset);
+    }
+    const Vector3 at = box->transform()->localPosition();
+    if (m_timerIcon) {
+        const float t = kTimerShare * s;
+        m_timerIcon->set_size({t, t, 0});
+        // a child of the icon square, which stands at the tile's top
+        if (engine::SceneObject* o = m_timerIcon->gameObject())
+            o->transform().set_localPosition({s - t - inset, -(top + inset), -0.001f});
+        m_timerIcon->Update();
+    }
+    if (kplIGui3dImageProController* edit = m_editButton.get(); edit && edit->item()) {
+        kplIGui3dItem* editItem = edit->item();
+        const Vector3 side{s * kEditShare, s * kEditShare, 0};
+        editItem->set_size(side);
+        SetLocal(editItem->transform(), {at.x + inset, -(top + inset), at.z - 0.001f});
+        if (engine::Transform* picture = edit->imageTrasform()) {
+            const Vector3 p = picture->localPosition();
+            picture->set_localPosition({p.x, p.y, -0.005f});
+        }
+        edit->set_imageScale(vnUtility::CalculateScale(side, 0.7f));
+        edit->Update();
+        if (kplIGui3dMesh* background = editItem->mesh()) {
+            background->set_scale(vnUtility::CalculateScale(side, 0.75f));
+            background->Update();
+        }
+    }
 }
 
 void kplGui3dTavIconProController::set_columnFaceWidth(float width) {
@@ -629,15 +684,6 @@ void kplGui3dTavIconProController::update_presentation() {
         show_tint(false);
     }
 
-    // The timer icon takes the square's top-right corner, inside the margin the picture
-    // leaves: at the bottom edge it would sit on the caption, which starts there.
-    if (m_timerIcon) {
-        const float t = kTimerShare * s;
-        m_timerIcon->set_size({t, t, 0});
-        if (engine::SceneObject* o = m_timerIcon->gameObject()) o->transform().set_localPosition({s - t, 0, -0.001f});
-        m_timerIcon->Update();
-    }
-
     // A size set here lays the widget out again at once; that pass does not resize.
     if (!m_resizing) {
         m_resizing = true;
@@ -670,29 +716,6 @@ void kplGui3dTavIconProController::update_presentation() {
         tile->set_isInteractive(false);
     else if (!m_isHide)
         tile->set_isInteractive(true);
-
-    // The edit button is a badge in the square's top-left corner, small enough that its
-    // drawn background ends where the picture's glyph begins (a quarter of the square
-    // would cover the picture), set in from the tile's edges so that it never touches
-    // what lies above or beside the tile; its pencil fills most of that background.
-    if (kplIGui3dImageProController* edit = m_editButton.get(); edit && edit->item()) {
-        kplIGui3dItem* editItem = edit->item();
-        const Vector3 size{s * kEditShare, s * kEditShare, 0};
-        editItem->set_size(size);
-        const Vector3 at = box->transform()->localPosition();
-        const float inset = s * kEditInset;
-        SetLocal(editItem->transform(), {at.x + inset, -inset, at.z - 0.001f});
-        if (engine::Transform* picture = edit->imageTrasform()) {
-            const Vector3 p = picture->localPosition();
-            picture->set_localPosition({p.x, p.y, -0.005f});
-        }
-        edit->set_imageScale(vnUtility::CalculateScale(size, 0.7f));
-        edit->Update();
-        if (kplIGui3dMesh* background = editItem->mesh()) {
-            background->set_scale(vnUtility::CalculateScale(size, 0.75f));
-            background->Update();
-        }
-    }
 
     label->set_fontStyle(m_boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     if (engine::Transform* t = label->transform()) {

@@ -123,6 +123,7 @@ public:
     // The layout.
     void update_presentation();
     void lay_out_face(bool iconStyle, float square);
+    void place_badges(bool iconStyle, float square);
     void raise_caption(kplIGui3dMeshText& label, float width);
     // The blink manager: the value true (re)starts the blink, false stops it, opaque.
     void co_Manager();
@@ -196,6 +197,8 @@ private:
     float m_captionCeiling = 0;
     float m_faceSquare = 0;
     bool m_faceIconStyle = false;
+    // Where the face drawn at the last layout starts below the tile's top (0 without one).
+    float m_faceTop = 0;
     bool m_isHide = false;
     bool m_isDisable = false;
     bool m_isAddButton = false;

@@ -65,11 +65,10 @@ public:
             t->Update();
             if (!withoutText && !t->text().empty() && scale > 0) caption = t->textBounds().size().y / scale;
         }
-        // As the app's icon widget: a square as wide as the tile (as high as the tile less
-        // its caption in a wide one) holds the picture with a margin around it, and the
-        // caption starts where the drawn part of the picture ends (the sheet's cells leave
-        // a margin of their own round each picture).
-        m_square = size.x > size.y ? size.y - caption : size.x;
+        // As the app's icon widget: a square as wide as the tile (less its caption in a tab
+        // bar's tile, which keeps its caption inside; as high as the tile less its caption
+        // in a wide one) holds the picture with a margin around it.
+        m_square = size.x > size.y ? size.y - caption : m_tabBarMap ? size.x - caption : size.x;
         m_caption = caption;
         const float side = 0.7f * m_square;
         box->set_size({side, side, 0});
@@ -92,8 +91,11 @@ public:
             const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
             t->set_color(on && skin ? kplGui3dPanelParts::CurrentChoiceColor(*skin, skin->backgroundColor())
                                     : *m_captionColor);
+            // at the tile's bottom; a tab bar's caption right under the picture, as far from
+            // the tile's bottom as the picture's margin
             t->set_containerSize({size.x, size.y, 0});
-            t->transform()->set_localPosition({size.x / 2, -0.75f * m_square - caption, -0.002f});
+            t->set_offset({0, m_tabBarMap ? 0.15f * m_square : 0.0f, 0});
+            t->transform()->set_localPosition({size.x / 2, -size.y, -0.002f});
             if (engine::SceneObject* obj = t->gameObject(); obj && withoutText) obj->set_active(false);
             t->Update();
         }

@@ -1,10 +1,11 @@
 // The row list's slides on the engine's clock (in from the right edge, out again, out
 // and straight back in), the order of its events, the Show and Hide that come during a
-// slide, and its layout of rows under the bar.
+// slide, its layout of rows under the bar, and a next page that comes in at its first row.
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
 #include "toolkit/core/kplAnimationClipEmpty.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/panels/kplGui3dListProController.h"
 #include "widgets/containers/kplGui3dTavListProController.h"
 #include "widgets/containers/kplGui3dTavRowListPro.h"
 
@@ -165,6 +166,48 @@ TEST_F(RowListTest, RowsTakeThePanelsWidthAndKeepTheirHeightsUnderTheBar) {
     // the rows stand one under another
     EXPECT_NEAR(added[1]->item()->transform()->localPosition().y - added[0]->item()->transform()->localPosition().y,
                 -0.5f, 1e-4);
+}
+
+TEST_F(RowListTest, ANextPageComesInAtItsFirstRowWhereverThePageBeforeWasLeft) {
+    // As the scene controller does: a page's rows go at the turn of the slides and the next
+    // page's are built as it comes in.
+    std::vector<kplIGui3dBaseController*> page;
+    int pageRows = 8; // 4 units of rows in a list 1.5 high
+    rows->onStartShow() += [&] {
+        page.clear();
+        const kplListItemsBatch batch(rows->list());
+        for (int i = 0; i < pageRows; ++i) {
+            kplIGui3dBaseController* row = MakeTile("row" + std::to_string(i), 0).get();
+            row->item()->set_size({1, 0.5f, 0});
+            rows->AddItem(row);
+            page.push_back(row);
+        }
+        rows->Update();
+    };
+    rows->onEndHide() += [&] { rows->list()->RemoveAllItems(true); };
+    Shown();
+    kplIGui3dItem& list = *rows->list()->item();
+    const auto firstRowDown = [&] {
+        return list.transform()->position().y - page.front()->item()->transform()->position().y;
+    };
+    ASSERT_NEAR(firstRowDown(), 0, 1e-4);
+
+    // the page left scrolled to its end (its content 2.5 above the list's top)
+    engine::SceneObject* driver = dynamic_cast<kplGui3dListProController&>(*rows->list()).list()->driver();
+    driver->transform().set_localPosition({0, 2.5f, 0});
+    rows->Update();
+    Run(1);
+    ASSERT_NEAR(firstRowDown(), -2.5f, 1e-3) << "the page is not at its end";
+
+    // the next page, longer than the list too but shorter than the place the last was left at
+    for (int next : {4, 8}) {
+        pageRows = next;
+        rows->Animate(false);
+        Run(2 * kSlide);
+        ASSERT_FALSE(rows->isHide());
+        ASSERT_EQ(page.size(), static_cast<std::size_t>(next));
+        EXPECT_NEAR(firstRowDown(), 0, 1e-4) << next << " rows";
+    }
 }
 
 TEST_F(RowListTest, ThePanelsTitleOptionAndBackReachTheRowList) {

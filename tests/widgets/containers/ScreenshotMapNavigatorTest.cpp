@@ -137,8 +137,12 @@ protected:
         const std::pair<const char*, int> entries[] = {{"Media", 5}, {"Night", 3}, {"Info", 8}};
         for (const auto& [name, icon] : entries) nav.addItem(MakeTile(name, icon).get(), EComponentType::MainList);
         const std::pair<const char*, int> tabs[] = {{"Lights", 12}, {"Cameras", 6}, {"Settings", 4}};
-        for (const auto& [name, icon] : tabs) nav.addItem(MakeTile(name, icon).get(), EComponentType::TabList);
-        nav.set_isSubMenuTextVisible(false); // the tabs' glyphs alone: their captions would sit on the edge
+        for (const auto& [name, icon] : tabs) {
+            kplControllerRef<kplIGui3dTavIconProController> tile = MakeTile(name, icon);
+            tile.get()->set_isTabBarMapIcon(true); // as the scene marks the tabs of a map-style page
+            nav.addItem(tile.get(), EComponentType::TabList);
+        }
+        nav.set_isSubMenuTextVisible(true);
         nav.set_isBarMenuTextVisible(true);
         nav.set_lastMainIconClicked(3); // the night entry and its lights tab, whose lamps the plan shows
         nav.set_lastTabIconClicked(12);

@@ -103,35 +103,75 @@ TEST_F(IconWidgetTest, TheBoxIsASquareAtTheTopSizedByStyleAndShape) {
         EXPECT_NEAR(-0.001f, at.z, 1e-6f);
         EXPECT_EQ(c.style == EStyle::IconStyle ? "" : "Kitchen", icon.text()->text());
 
-        // the timer icon: a 0.15 s square in the box's top-right corner, in the margin
-        // the picture (the middle 70 %) leaves and above the caption, which starts at
-        // -0.85 s
-        const float t = 0.15f * s;
-        EXPECT_NEAR(t, icon.timerIcon()->size().x, 1e-5f);
-        const Vector3 timer = icon.timerIcon()->gameObject()->transform().localPosition();
-        EXPECT_NEAR(s - t, timer.x, 1e-5f);
-        EXPECT_NEAR(0, timer.y, 1e-5f);
-        EXPECT_GE(timer.x, 0.85f * s - 1e-5f) << "right of the picture";
-        EXPECT_GT(timer.y - t, -0.85f * s) << "above the caption";
-        if (c.style != EStyle::IconStyle) {
-            EXPECT_NEAR(-0.85f * s, icon.text()->offset().y, 1e-5f);
-        }
-        // the edit button: a 0.3 s badge in the box's top-left corner, set in 0.05 s from
-        // the tile's top and the box's left edge (never touching what lies above the tile),
-        // above the caption
-        kplIGui3dItem& edit = *icon.editButton()->item();
-        EXPECT_NEAR(0.3f * s, edit.size().x, 1e-5f);
-        EXPECT_NEAR(0.3f * s, edit.size().y, 1e-5f);
-        EXPECT_NEAR(at.x + 0.05f * s, Local(edit).x, 1e-5f);
-        EXPECT_NEAR(-0.05f * s, Local(edit).y, 1e-5f);
-        EXPECT_GT(Local(edit).y - 0.3f * s, -0.85f * s) << "above the caption";
-        EXPECT_LT(Local(edit).z, at.z);
         // the picture fills the middle 70 %, also after a holder's own scale
         icon.set_iconScale({0.75f, 0.75f});
         EXPECT_FLOAT_EQ(0.75f, icon.iconScale().x);
         icon.Update();
         EXPECT_FLOAT_EQ(0.7f, icon.iconScale().x);
         EXPECT_FLOAT_EQ(0.7f, icon.iconScale().y);
+        m_shell->sceneObject()->Destroy();
+    }
+}
+
+// The timer icon (right) and the edit button (left) are badges set in from the top corners
+// of what the tile draws round its picture: the whole tile in icon style, the square mark of
+// the bars in row style (in the middle of a tile higher than wide), the key face where it
+// wears one; and they stay above the caption, which starts 0.85 s down.
+TEST_F(IconWidgetTest, TheBadgesStandInsideTheTopCornersOfWhatTheTileDraws) {
+    struct Case {
+        const char* name;
+        float W, H;
+        EStyle style;
+        bool face;
+    };
+    const Case cases[] = {
+        {"icon style", 2, 3, EStyle::IconStyle, false},
+        {"row style, a little higher than wide", 2, 2.4f, EStyle::RowStyle, false},
+        {"row style, half again as high as wide", 2, 3, EStyle::RowStyle, false},
+        {"row style, wider than high", 3, 2, EStyle::RowStyle, false},
+        {"row style with a face", 2, 2.4f, EStyle::RowStyle, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& icon = NewIcon(c.W, c.H, c.style);
+        icon.set_hasFace(c.face);
+        icon.set_isTimed(true);
+        icon.set_isEditable(true);
+        icon.Update();
+        const float s = Box(icon).size().x;
+        // what the tile draws: left, top, right (x to the right, y downwards from its top)
+        float left = 0, top = 0, right = c.W;
+        if (c.face) {
+            const kplGui3dMesh& face = *icon.face();
+            ASSERT_TRUE(face.gameObject()->active());
+            const Vector3 at = face.gameObject()->transform().localPosition();
+            left = at.x;
+            top = -at.y;
+            right = at.x + face.size().x;
+        } else if (c.style == EStyle::RowStyle) {
+            const float m = std::min(c.W, c.H);
+            left = (c.W - m) / 2;
+            top = (c.H - m) / 2;
+            right = left + m;
+        }
+        // the badges' boxes in the tile's terms (the timer icon is a child of the icon square)
+        const Vector3 box = Local(Box(icon));
+        const Vector3 timerAt = icon.timerIcon()->gameObject()->transform().localPosition();
+        const float t = icon.timerIcon()->size().x;
+        const float timerLeft = box.x + timerAt.x, timerTop = -timerAt.y;
+        kplIGui3dItem& edit = *icon.editButton()->item();
+        const float e = edit.size().x, editLeft = Local(edit).x, editTop = -Local(edit).y;
+        EXPECT_NEAR(0.15f * s, t, 1e-5f);
+        EXPECT_NEAR(0.3f * s, e, 1e-5f);
+
+        EXPECT_GT(timerTop, top + 1e-4f) << "the timer icon reaches above the tile's top";
+        EXPECT_LT(timerLeft + t, right - 1e-4f) << "the timer icon reaches past the tile's right edge";
+        EXPECT_GE(timerLeft, box.x + 0.75f * s) << "the timer icon stands over the picture";
+        EXPECT_GT(editTop, top + 1e-4f) << "the edit button reaches above the tile's top";
+        EXPECT_GT(editLeft, left + 1e-4f) << "the edit button reaches past the tile's left edge";
+        EXPECT_LT(timerTop + t, 0.85f * s) << "the timer icon sits on the caption";
+        EXPECT_LT(editTop + e, 0.85f * s) << "the edit button sits on the caption";
+        EXPECT_LT(Local(edit).z, box.z);
         m_shell->sceneObject()->Destroy();
     }
 }
