@@ -11,6 +11,7 @@
 // host, controllers by their components), so they are held through references that
 // read none once their owner is gone.
 #include "core/EPriorityLevel.h"
+#include "engine/Bounds.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -312,8 +314,11 @@ public:
 
     // The shared list of a drop-down field, below the field (or above it near the
     // bottom of the view); a tap on a row selects it, a tap beside the list closes it;
-    // both raise `onCloseDropDownCallBack`. Ignored while a list is open.
-    static void ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack);
+    // both raise `onCloseDropDownCallBack`. Ignored while a list is open. `caption` is the
+    // drawn box of the field's row caption, which the list keeps clear of where the
+    // screen leaves room (see DropDownText).
+    static void ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack,
+                             std::optional<engine::Bounds> caption = std::nullopt);
     // Closes the list, raises the stored close action once more and forgets it.
     static void HideDropDown();
 
@@ -350,12 +355,17 @@ public:
     // `lineHeight` high at `wanted` (rows grow to a line and a fifth); names wider than
     // `viewWidth` draw smaller, down to `smallest`, and only then are cut. With no
     // `measured`, `maxTextLength` is in the field's units and the rows keep its font.
+    // A list that would lie over `caption` (the drawn box of the caption of the field's
+    // row) starts a margin right of the caption's end instead, and runs at most to
+    // `viewMaxX`; where it is too wide for that room its names draw smaller to fit, and
+    // where they would draw below `smallest` the list keeps its place over the caption.
     struct DropDownText {
         float measured = 0;
         float wanted = 0;
         float smallest = 0;
         float lineHeight = 0;
         float viewWidth = std::numeric_limits<float>::infinity();
+        std::optional<engine::Bounds> caption;
     };
     // A list widened for its texts (the longest text, the icon and a margin of a quarter
     // of the icon, at least 0.01) that would run past `viewMaxX` ends at its field's right

@@ -71,6 +71,33 @@ float WholeRows(float height, float rowHeight) {
     return rows >= 1 ? std::min(height, rows * rowHeight) : height;
 }
 
+// A list that lies over its row's caption moves to start a margin right of the caption's
+// end (never right of its field's left edge), in the room up to `viewMaxX`; where it is
+// too wide for that room, its names (`names` wide at the list's font) draw smaller to fit,
+// but not below `smallest` (negative: the font is the field's and stays). Where neither
+// fits, the list keeps its place.
+void KeepClearOf(System::DropDownGeometry& g, const engine::Bounds& caption, float fieldX, float viewMaxX, float names,
+                 float icon, float margin, float smallest) {
+    const float top = g.position.y, bottom = g.position.y - g.size.y;
+    const bool over = g.position.x < caption.max().x && g.position.x + g.size.x > caption.min().x &&
+                      bottom < caption.max().y && top > caption.min().y;
+    if (!over) return;
+    const float left = std::min(caption.max().x + margin, fieldX);
+    if (left <= g.position.x) return; // the field itself reaches under the caption
+    const float room = viewMaxX - left;
+    if (g.size.x <= room) {
+        g.position.x = left;
+        return;
+    }
+    const float across = room - icon - margin;
+    if (smallest < 0 || !(across > 0) || !(names > 0) || !(g.fontSize > 0)) return;
+    const float smaller = g.fontSize * across / names;
+    if (smaller < smallest) return;
+    g.fontSize = smaller;
+    g.size.x = room;
+    g.position.x = left;
+}
+
 } // namespace
 
 System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
@@ -119,6 +146,8 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     } else {
         g.size.y = WholeRows(g.size.y, g.rowHeight);
     }
+    if (text.caption && std::isfinite(viewMaxX))
+        KeepClearOf(g, *text.caption, position.x, viewMaxX, names, icon, margin, measured ? text.smallest : -1.0f);
     return g;
 }
 
@@ -419,7 +448,8 @@ void System::ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent 
 
 // ---- drop-down list
 
-void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack) {
+void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack,
+                          std::optional<engine::Bounds> caption) {
     Fields& f = fields();
     kplIGui3dListProController* list = f.m_dropdownList.get();
     kplIGui3dItem* listItem = ItemOf(list);
@@ -442,6 +472,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     // The names are measured here, as the field draws them now: the field may have been
     // scaled since it took them.
     DropDownText rowsText;
+    rowsText.caption = caption;
     float names = dropdown->maxTextLength();
     kplIGui3dMeshText* shown = dropdown->text();
     const engine::Transform* shownAt = shown ? shown->transform() : nullptr;

@@ -1,13 +1,16 @@
 #pragma once
 // The newer drop-down field and its list rows as the toolkit core uses them (the GUI
 // system's shared drop-down list). The drop-down widgets of the panels implement them.
+#include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Vector4.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -78,6 +81,12 @@ public:
     // The smallest size the open list's rows draw their names at, in world units (none
     // unless the field says).
     virtual float smallestTextSize() const { return 0; }
+    // Where the row that holds the field draws its caption, asked each time the list
+    // opens: the caption's drawn box in world units, none where the row shows no caption
+    // beside the field. The open list keeps clear of it where the screen leaves room. An
+    // owner that goes before the field sets it back to none.
+    using CaptionBounds = std::function<std::optional<engine::Bounds>()>;
+    virtual void set_rowCaption(CaptionBounds caption) = 0;
 };
 
 // A row of the open list.

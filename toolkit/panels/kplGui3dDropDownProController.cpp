@@ -276,12 +276,15 @@ void kplGui3dDropDownProController::onRelease(bool clickFollows) {
 void kplGui3dDropDownProController::onClicked() {
     if (!SharedListOpen()) {
         std::weak_ptr<kplGui3dDropDownProController*> weak = m_self;
-        System::ShowDropDown(this, [weak] {
-            const std::shared_ptr<kplGui3dDropDownProController*> self = weak.lock();
-            if (!self) return;
-            (*self)->m_listOpen = false;
-            (*self)->light_arrow(false);
-        });
+        System::ShowDropDown(
+            this,
+            [weak] {
+                const std::shared_ptr<kplGui3dDropDownProController*> self = weak.lock();
+                if (!self) return;
+                (*self)->m_listOpen = false;
+                (*self)->light_arrow(false);
+            },
+            m_rowCaption ? m_rowCaption() : std::nullopt);
         m_listOpen = SharedListOpen();
     }
     // no list opened for this field (none to show, or another field's list is open)

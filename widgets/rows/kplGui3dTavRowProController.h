@@ -29,6 +29,7 @@
 // option in 0.05 s, a right swipe raises onHideOptions and slides it back to local x 0;
 // a tap on an option raises onOptionElementClicked with the option's edit mode, closes
 // the options and raises onHideOptions (without a handler the tap does nothing).
+#include "engine/Bounds.h"
 #include "engine/Handle.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplGestureCallbacks.h"
@@ -37,6 +38,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,9 @@ public:
     // layout).
     std::string label() const;
     void set_label(const std::string& text);
+    // The label's drawn box in world units while the row shows it as a caption beside its
+    // parts (row style, a label shown with some text); none otherwise.
+    std::optional<engine::Bounds> captionBounds() const;
 
     // The component that owns the row (none before onAwake).
     engine::Component* behaviour() const { return m_behaviour; }

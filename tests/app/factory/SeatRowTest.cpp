@@ -1,9 +1,10 @@
 // The seat row made by the widget factory: the field's place in row style and on a tile,
-// the clamped selection with one event per change, timer mode taking the taps, the
-// disabled and hidden looks, the icon shown while nothing is selected, and the edit
-// overlay's rename reaching the row's label.
+// the clamped selection with one event per change, the open list clear of the row's
+// caption, timer mode taking the taps, the disabled and hidden looks, the icon shown
+// while nothing is selected, and the edit overlay's rename reaching the row's label.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
+#include "engine/Bounds.h"
 #include "engine/render/Texture2D.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace weektimer_test;
@@ -147,6 +150,37 @@ TEST_F(SeatRowTest, APickRaisesTheEventAndTimerModeTakesTheTapInstead) {
     Tap(Field(seat));
     EXPECT_TRUE(ListOpen()) << "out of timer mode the list opens again";
     EXPECT_EQ(componentTaps, 1);
+    CloseList();
+}
+
+// A row near the screen's right edge whose caption wraps below the field, and names wider
+// than the field: the open list starts after the caption's end rather than over it, its
+// names drawn smaller (but not below the field's smallest size) to end on the screen.
+TEST_F(SeatRowTest, AListWiderThanItsFieldKeepsClearOfTheRowsCaption) {
+    Seat& seat = NewSeat(EStyle::RowStyle, vnScreen::AppWidth(), R());
+    seat.baseItemRow()->set_label("Greeting presets of the hall");
+    seat.AddItem("Welcome home, dear guests");
+    seat.Update();
+    Frames(1);
+    const std::optional<engine::Bounds> caption = seat.baseItemRow()->captionBounds();
+    ASSERT_TRUE(caption.has_value());
+    const engine::Bounds field = Field(seat).bounds();
+    ASSERT_LT(caption->min().y, field.min().y) << "the caption wraps below the field";
+
+    Tap(Field(seat));
+    ASSERT_TRUE(ListOpen());
+    kplIGui3dListProController& list = *F().m_dropdownList.get();
+    const engine::Bounds open = list.item()->bounds();
+    EXPECT_GT(open.size().x, field.size().x) << "widened for its names";
+    EXPECT_GE(open.min().x, caption->max().x) << "clear of the caption";
+    EXPECT_LE(open.max().x, vnScreen::AppWidth() / 2 + 1e-4f) << "on the screen";
+    const auto rows = list.children();
+    ASSERT_EQ(rows.size(), 4u);
+    const kplIGui3dMeshText& name = *rows[3]->text();
+    const float drawn = name.fontSize() * std::fabs(name.transform()->lossyScale().y);
+    EXPECT_LT(drawn, seat.dropDown()->textSize() * std::fabs(seat.dropDown()->text()->transform()->lossyScale().y))
+        << "drawn smaller to fit";
+    EXPECT_GE(drawn, seat.dropDown()->smallestTextSize() - 1e-5f) << "but still readable";
     CloseList();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using engine::Vector3;
 using kpl::Stage::Gui::System;
@@ -216,5 +217,53 @@ TEST(DropDownGeometryTest, RowsTakeTheFieldsDrawnSize) {
         EXPECT_NEAR(g.size.y, 3 * c.rowHeight, 1e-5f) << c.what;
         EXPECT_NEAR(g.position.y, 0.5f - 0.05f, 1e-5f) << c.what << ": the list starts right under the field";
         EXPECT_LE(g.size.x, c.text.viewWidth + 1e-5f) << c.what;
+    }
+}
+
+// A list wider than its field that would pass the view's right edge ends at the field's
+// right edge; where it would lie there over its row's caption it starts a margin after the
+// caption's end instead, in the room up to the view's edge, its names drawn smaller only
+// where they do not fit that room and never below the smallest size.
+TEST(DropDownGeometryTest, AListKeepsClearOfItsRowsCaptionWhereTheViewLeavesRoom) {
+    // the field: x 0.15 to 0.35, y 0.5 to 0.45 (or -0.35 to -0.4); the view ends at x 0.4;
+    // icon 0.05 and margin 0.0125 beside the names
+    using engine::Bounds;
+    const Bounds twoLines({-0.2f, 0.45f, 0}, {0.6f, 0.1f, 0});       // x to 0.1, y 0.5 to 0.4
+    const Bounds shortTwoLines({-0.25f, 0.45f, 0}, {0.5f, 0.1f, 0}); // x to 0, y 0.5 to 0.4
+    struct Case {
+        const char* what;
+        std::optional<Bounds> caption;
+        float textLength;
+        float fieldY;
+        float x, width, fontSize;
+        bool measured = true;
+    } cases[] = {
+        {"no caption: at the field's right edge", std::nullopt, 0.3f, 0.5f, -0.0125f, 0.3625f, 0.05f},
+        {"a caption on the field's own line only: nothing of it under the list",
+         Bounds({-0.2f, 0.48f, 0}, {0.6f, 0.04f, 0}), 0.3f, 0.5f, -0.0125f, 0.3625f, 0.05f},
+        {"its second line under the field and room for the list: after the caption", shortTwoLines, 0.3f, 0.5f, 0.0125f,
+         0.3625f, 0.05f},
+        {"less room: the names smaller, the list from the caption to the view's edge", twoLines, 0.3f, 0.5f, 0.1125f,
+         0.2875f, 0.05f * 0.225f / 0.3f},
+        {"room only for names below the smallest: over the caption as before", twoLines, 0.4f, 0.5f, 0.35f - 0.4625f,
+         0.4625f, 0.05f},
+        {"opened upwards over a line of the caption above the field", Bounds({-0.25f, -0.3f, 0}, {0.5f, 0.1f, 0}), 0.3f,
+         -0.35f, 0.0125f, 0.3625f, 0.05f},
+        {"the field's own font: moved", shortTwoLines, 0.3f, 0.5f, 0.0125f, 0.3625f, 0, false},
+        {"the field's own font: never drawn smaller", twoLines, 0.3f, 0.5f, -0.0125f, 0.3625f, 0, false},
+    };
+    for (const auto& c : cases) {
+        System::DropDownText text{0.05f, 0.05f, 0.03f, 0.04f, 2};
+        if (!c.measured) text = {};
+        text.caption = c.caption;
+        // unmeasured names are in the field's units
+        const float textLength = c.measured ? c.textLength : c.textLength / 0.5f;
+        const auto g = System::ComputeDropDownGeometry({0.5f, 0.5f, 1}, {0.4f, 0.1f, 0}, {0.15f, c.fieldY, 0}, 3,
+                                                       textLength, 0.1f, 2, 0.4f, text);
+        ASSERT_TRUE(g.opens) << c.what;
+        EXPECT_NEAR(g.position.x, c.x, 1e-5f) << c.what;
+        EXPECT_NEAR(g.size.x, c.width, 1e-5f) << c.what;
+        EXPECT_NEAR(g.fontSize, c.fontSize, 1e-5f) << c.what;
+        EXPECT_LE(g.position.x + g.size.x, 0.4f + 1e-5f) << c.what << ": inside the view";
     }
 }
