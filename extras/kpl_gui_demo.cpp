@@ -1476,9 +1476,14 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     for (int i = 0; i < 3; ++i) {
         kplIGui3dButtonProController* button = matrix->GetButton(i);
         if (!button) continue;
-        // each button named after the style it shows
+        // each button named after the style it shows; the style the row shows is the
+        // selected one (the row starts as a row)
         button->set_label(looks[i].caption);
-        button->onClickedCallback() += [row, look = looks[i]](kplIGui3dButtonProController*) {
+        button->set_toggle(true);
+        button->set_selected(looks[i].style == kplGui3dItemEVisualStyle::RowStyle);
+        button->onClickedCallback() += [row, matrix, look = looks[i]](kplIGui3dButtonProController* sender) {
+            for (kplIGui3dButtonProController* other : matrix->buttons())
+                if (other) other->set_selected(other == sender);
             kplIGui3dTavRowShutterProController* shutter = row.get();
             if (!shutter) return;
             shutter->item()->set_eVisualStyle(look.style);
