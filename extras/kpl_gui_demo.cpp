@@ -37,6 +37,7 @@
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshCanvas.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIAnimationClip.h"
 #include "toolkit/core/kplIGui3dBarGraphProController.h"
@@ -92,10 +93,13 @@
 #include <any>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -369,6 +373,8 @@ void kpl_gui_demo::OnDestroy() {
     try {
         if (m_discovering) kpl::Ruvo::TavSearch::Stop();
         m_discovering = false;
+        for (const std::unique_ptr<kplGui3dMeshText>& label : m_canvasLabels) label->Term();
+        m_canvasLabels.clear();
         if (m_booted) System::Term();
         m_booted = false;
     } catch (const std::exception& e) {
@@ -1375,7 +1381,14 @@ Graph* AddGraph(engine::SceneObject& parent, const char* name, float& z, const e
 // outdoor temperature (°C each hour, a mild spring day) on a dark plate with grid
 // lines, its three-hourly readings marked; the plot is at most 0.8 times as high as
 // wide and sits in the middle of a taller plate.
-void DrawSampleGraph(engine::SceneObject& ui, const engine::Vector3& size) {
+// The plot's rectangle in the canvas (from its lower-left corner) and the temperatures at
+// its lower and upper edges.
+struct SamplePlot {
+    float left, bottom, width, height;
+    float low, high;
+};
+
+SamplePlot DrawSampleGraph(engine::SceneObject& ui, const engine::Vector3& size) {
     static constexpr float kHourly[] = {8.1f,  7.6f,  7.2f,  6.9f,  6.7f,  6.8f,  7.5f,  8.9f,  10.6f,
                                         12.4f, 14.1f, 15.6f, 16.8f, 17.5f, 17.9f, 17.7f, 17.0f, 15.8f,
                                         14.3f, 12.9f, 11.7f, 10.6f, 9.7f,  8.9f,  8.3f};
@@ -1405,6 +1418,7 @@ void DrawSampleGraph(engine::SceneObject& ui, const engine::Vector3& size) {
     AddGraph<engine::GraphArea>(*plot, "area", z, {blue.r, blue.g, blue.b, 0.35f}, day);
     AddGraph<engine::GraphLine>(*plot, "line", z, blue, day)->set_lineWidth(4);
     AddGraph<engine::GraphPoints>(*plot, "readings", z, engine::Color::white(), readings)->set_pointSize(12);
+    return {margin, below, width, height, kLow, kHigh};
 }
 
 } // namespace
@@ -1424,17 +1438,62 @@ kplIGui3dBaseController* kpl_gui_demo::create_canvas() {
     Centre(*canvas);
     canvas->Update();
     // what the interface rectangle shows: a chart titled above it
+    std::optional<SamplePlot> plot;
+    const engine::Vector3 size = canvas->item()->size();
     if (kplGui3dMeshCanvas* host = canvas->meshCanvas(); host && host->gameObject())
         if (engine::Transform* ui = host->gameObject()->transform().Find("ui.chart"))
-            DrawSampleGraph(ui->sceneObject(), canvas->item()->size());
-    if (kplIGui3dMeshText* title = canvas->text()) {
+            plot = DrawSampleGraph(ui->sceneObject(), size);
+    kplIGui3dMeshText* title = canvas->text();
+    if (title) {
         title->set_text("Outdoor temperature today, °C");
         title->set_anchor(engine::TextAnchor::UpperCenter);
         title->set_offset({0, -0.05f, 0});
-        // smaller on a plate too narrow for it
-        const float room = 0.9f * canvas->item()->size().x, wide = title->MeasureText(title->text()).x;
+        // readable, and smaller on a plate too narrow for it
+        vnUtility::RaiseToReadable(*title, title->text(), title->fontSize(), {0, 0});
+        title->Update();
+        const float room = 0.9f * size.x, wide = title->MeasureText(title->text()).x;
         if (wide > room) title->set_fontSize(title->fontSize() * room / wide);
         title->Update();
+    }
+    // the hours under the plot and the degrees of its grid lines beside it, in the title's
+    // frame, a little smaller than it but still readable
+    engine::Transform* frame = title ? title->transform() : nullptr;
+    if (!plot || !frame || !frame->parent()) return canvas;
+    const float scale = std::fabs(frame->lossyScale().y);
+    float font = std::max(0.85f * title->fontSize(), scale > 0 ? vnUtility::ReadableFontSize() / scale : 0);
+    // smaller where the widest degree, two gaps and an edge would not fit left of the plot
+    const float sx = std::fabs(frame->lossyScale().x);
+    if (title->fontSize() > 0 && sx > 0) {
+        const float across = title->MeasureText("20°").x / (sx * title->fontSize()); // per unit of font size
+        if (across > 0) font = std::min(font, plot->left / (across + 0.8f));
+    }
+    const float gap = 0.3f * font;
+    const auto label = [&](const std::string& text, engine::TextAnchor anchor, engine::Vector3 offset) {
+        std::unique_ptr<kplGui3dMeshText> l =
+            kplGui3dPanelParts::CreateLabel(frame->parent()->sceneObject(), text, frame->localPosition().z);
+        if (engine::Transform* t = l->transform()) {
+            t->set_localPosition(frame->localPosition());
+            t->set_localScale(frame->localScale());
+        }
+        l->set_containerSize(title->containerSize());
+        l->set_fontSize(font);
+        l->set_color({1, 1, 1, 0.85f});
+        l->set_anchor(anchor);
+        l->set_offset(offset);
+        l->Update();
+        m_canvasLabels.push_back(std::move(l));
+    };
+    const float top = size.y - plot->bottom; // the plot's lower edge, down from the top
+    for (int h = 0; h <= 24; h += 6) {
+        const float x = plot->left + plot->width * static_cast<float>(h) / 24 - 0.5f * size.x;
+        label((h < 10 ? "0" : "") + std::to_string(h) + ":00", engine::TextAnchor::UpperCenter, {x, -(top + gap), 0});
+    }
+    // the lowest line is the plot's edge, where the first hour stands
+    for (float t = plot->low + 4; t <= plot->high; t += 4) {
+        const float y = plot->bottom + plot->height * (t - plot->low) / (plot->high - plot->low) - 0.5f * size.y;
+        // clear of the readings' marks on the plot's left edge
+        label(std::to_string(static_cast<int>(t)) + "°", engine::TextAnchor::MiddleRight,
+              {plot->left - 2 * gap - size.x, y, 0});
     }
     return canvas;
 }
@@ -1476,9 +1535,14 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     for (int i = 0; i < 3; ++i) {
         kplIGui3dButtonProController* button = matrix->GetButton(i);
         if (!button) continue;
-        // each button named after the style it shows
+        // each button named after the style it shows; the style the row shows is the
+        // selected one (the row starts as a row)
         button->set_label(looks[i].caption);
-        button->onClickedCallback() += [row, look = looks[i]](kplIGui3dButtonProController*) {
+        button->set_toggle(true);
+        button->set_selected(looks[i].style == kplGui3dItemEVisualStyle::RowStyle);
+        button->onClickedCallback() += [row, matrix, look = looks[i]](kplIGui3dButtonProController* sender) {
+            for (kplIGui3dButtonProController* other : matrix->buttons())
+                if (other) other->set_selected(other == sender);
             kplIGui3dTavRowShutterProController* shutter = row.get();
             if (!shutter) return;
             shutter->item()->set_eVisualStyle(look.style);

@@ -24,6 +24,7 @@
 #include "protocol/TavSearch.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ class kplIGui3dTitleBarProController;
 class kplIGui3dWindowProController;
 class kplIGui3dYearCalendarProController;
 class kplIGui3dYearTimerCalendarProController;
+class kplGui3dMeshText;
 
 class kpl_gui_demo final : public engine::Component {
 public:
@@ -173,4 +175,6 @@ private:
     bool m_booted = false;
     bool m_discovering = false;
     kpl::ScopedConnection m_idle;
+    // the canvas page's axis labels
+    std::vector<std::unique_ptr<kplGui3dMeshText>> m_canvasLabels;
 };

@@ -45,6 +45,7 @@
 #include "toolkit/login/kplIGui3dLoginController.h"
 #include "toolkit/login/kplIGui3dLoginProController.h"
 #include "toolkit/panels/MyItemController.h"
+#include "toolkit/panels/kplGui3dTextPro.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
@@ -83,6 +84,7 @@
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -1013,6 +1015,26 @@ void OpenSceneChrome() {
     });
 }
 
+// The gallery stands at the factory's row scale (0.7), where a row's label at 0.3 of its
+// height falls below the app's readable size on a short screen: the label (and the text
+// in a full-width row's field, which follows the label) is raised to that size, and a row
+// that can be told so keeps it through its later layouts.
+void RaiseRowText(kplIGui3dBaseController& widget, kplIGui3dTavRowProController* base) {
+    kplIGui3dMeshText* label = widget.text();
+    if (!label) return;
+    if (base) base->set_customFont(true);
+    const float room = widget.item()->size().x - std::fabs(label->offset().x);
+    const float size = vnUtility::RaiseToReadable(*label, label->text(), label->fontSize(), {room, 0});
+    label->Update();
+    engine::Transform* field = widget.item()->transform()->Find("_icon/oText");
+    kplGui3dTextPro* shell = field ? field->sceneObject().GetComponent<kplGui3dTextPro>() : nullptr;
+    kplIGui3dTextProController* text = shell ? shell->kplController() : nullptr;
+    if (kplIGui3dMeshText* value = text ? text->text() : nullptr; value && value->fontSize() < size) {
+        value->set_fontSize(size);
+        text->Update();
+    }
+}
+
 // A row named `name` that opens `open`, from the left edge of `area`.
 kplIGui3dBaseController* LeftEntry(const kplIGui3dItem& area, const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
@@ -1081,9 +1103,10 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         kplIGui3dTavCustomRowProController* field = vnFactory::CreateCustomRow("customRow").get();
         field->setText("Living room", "Room name", engine::TextAnchor::MiddleCenter);
         kplIGui3dBaseController* preset = vnFactory::CreateButtonPreset().get();
+        kplIGui3dTavRowBarGraphProController* bars = vnFactory::CreateBarGraphRow("barGraph").get();
         const Entry widgets[] = {
             {lamp, "Row", false},
-            {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row", false},
+            {bars, "Double row", false},
             {field, "Full-width row", false},
             {preset, "Preset", false},
             {LeftEntry(*area, "pickers", "Pickers", &OpenPickers), "Pickers", false},
@@ -1106,6 +1129,14 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         for (const auto& [widget, caption, beside] : widgets) {
             if (kplIGui3dMeshText* text = widget->text(); text && *caption) text->set_text(caption);
             widget->Update();
+            if (widget == lamp)
+                RaiseRowText(*widget, lamp->baseItemRow());
+            else if (widget == bars)
+                RaiseRowText(*widget, bars->baseItemRow());
+            else if (auto* row = dynamic_cast<kplIGui3dTavRowProController*>(widget))
+                RaiseRowText(*widget, row);
+            else if (widget != preset)
+                RaiseRowText(*widget, nullptr);
             // the preset wider where its caption would fill its square face or be cut, and
             // still centred
             if (kplIGui3dMeshText* text = widget->text(); text && widget == preset) {
