@@ -29,6 +29,11 @@ constexpr float kOpenZ = -9.0f;
 // that the icon on it still reads
 constexpr float kMarkZ = -0.005f;
 constexpr float kMarkAlpha = 0.35f;
+// the plate stands this share of the button's side inside each of its edges, so that it
+// keeps clear of the box's edges and of its neighbours; it gives up no more than
+// kMarkMostInset to clear the title
+constexpr float kMarkInset = 0.08f;
+constexpr float kMarkMostInset = 0.3f;
 
 void AtWorldScaleOne(engine::Transform& t) {
     const engine::Vector3 local = t.localScale(), world = t.lossyScale();
@@ -174,8 +179,21 @@ void kplRuvoButtonsBox::place_mark() {
         return;
     }
     const engine::Vector3 at = chosen->transform()->localPosition();
-    mark->transform()->set_localPosition({at.x, at.y, kMarkZ});
-    mark->set_size(chosen->size());
+    const engine::Vector3 size = chosen->size();
+    const float side = std::min(size.x, size.y);
+    float inset = kMarkInset * side;
+    // the same inset on every side keeps the plate centred under the icon; where the
+    // buttons reach into the title band it grows until the plate clears the title
+    kplIGui3dMeshText* title = m_box->text();
+    engine::Transform* frame = box->transform();
+    if (title && !title->text().empty() && frame) {
+        const engine::Bounds drawn = title->textBounds();
+        const float bottom = frame->InverseTransformPoint({drawn.center().x, drawn.min().y, drawn.center().z}).y;
+        const float clear = bottom - kMarkInset * side / 2;
+        if (at.y - inset > clear) inset = std::min(at.y - clear, kMarkMostInset * side);
+    }
+    mark->transform()->set_localPosition({at.x + inset, at.y - inset, kMarkZ});
+    mark->set_size({size.x - 2 * inset, size.y - 2 * inset, size.z});
     if (engine::SceneObject* o = box->gameObject()) kplGui3dClassicParts::MoveToLayer(mark, o->layer());
     mark->set_isActive(true);
 }
