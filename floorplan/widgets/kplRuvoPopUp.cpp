@@ -74,10 +74,12 @@ void kplRuvoPopUp::FitMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon
 
 void kplRuvoPopUp::ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     const std::optional<engine::Bounds> area = MapArea(icon);
+    if (!area) return;
+    const float room = area->size().x - 2 * SideMargin(*area);
     const float wide = control.bounds().size().x;
-    if (!area || !(wide > area->size().x)) return;
+    if (!(wide > room)) return;
     engine::Transform* t = control.transform();
-    const float k = area->size().x / wide;
+    const float k = room / wide;
     const engine::Vector3 local = t->localScale();
     t->set_localScale({local.x * k, local.y * k, local.z});
 }

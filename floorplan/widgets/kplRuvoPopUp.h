@@ -37,8 +37,8 @@ struct kplRuvoPopUp {
     // share of the map's width that the buttons boxes leave.
     static float SideMargin(const engine::Bounds& map);
     static constexpr float kSideMargin = 0.025f;
-    // A control wider than the icon's map, that cannot be laid out narrower (the colour
-    // picker), is drawn smaller as a whole to the map's width.
+    // A control wider than the icon's map less its margins, that cannot be laid out
+    // narrower (the colour picker), is drawn smaller as a whole to that width.
     static void ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon);
     // Moves the control onto the icon's map where it stands over the dock or the strip;
     // the left and the top edge win where it is larger than the map. With `margins` it
