@@ -1,12 +1,12 @@
 #include "floorplan/widgets/kplRuvoColor.h"
 
 #include "engine/Color32.h"
-#include "engine/Time.h"
-#include "floorplan/widgets/kplRuvoPopUp.h"
-#include "protocol/IFrame.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Texture2D.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
+#include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dColorController.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -42,8 +42,8 @@ std::optional<engine::Vector2> NearestOnMap(const engine::Texture2D& map, const 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const engine::Color p = map.GetPixel(x, y);
-            const float d = (p.r - want.r) * (p.r - want.r) + (p.g - want.g) * (p.g - want.g) +
-                            (p.b - want.b) * (p.b - want.b);
+            const float d =
+                (p.r - want.r) * (p.r - want.r) + (p.g - want.g) * (p.g - want.g) + (p.b - want.b) * (p.b - want.b);
             if (d < best) {
                 best = d;
                 bx = x;

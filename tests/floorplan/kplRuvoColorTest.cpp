@@ -129,8 +129,12 @@ TEST_F(ColorWidget, TheMarkShowsTheHeldColourWhereTheMapOrAButtonGivesIt) {
     const struct {
         std::uint32_t value;
         On on;
-    } cases[] = {{0xFFB04A9Cu, On::Map}, {0xFF0000FFu, On::Map}, {0xFF203040u, On::Map},
-                 {0xFF40FFFFu, On::Map}, {kplRuvoColor::kWhite, On::White}, {kplRuvoColor::kBlack, On::Black}};
+    } cases[] = {{0xFFB04A9Cu, On::Map},
+                 {0xFF0000FFu, On::Map},
+                 {0xFF203040u, On::Map},
+                 {0xFF40FFFFu, On::Map},
+                 {kplRuvoColor::kWhite, On::White},
+                 {kplRuvoColor::kBlack, On::Black}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         Send(100, kpl::Value(static_cast<std::int32_t>(c.value)));
