@@ -25,10 +25,10 @@ namespace {
 // layer without blur), as the scene's own pop-ups do, at world scale 1 whatever the
 // scale the plan is drawn at.
 constexpr float kOpenZ = -9.0f;
-// the selected button's plate: between the box's panel and its buttons, light enough
-// that the icon on it still reads
+// the selected button's plate: between the box's panel and its buttons
 constexpr float kMarkZ = -0.005f;
-constexpr float kMarkAlpha = 0.35f;
+// the most of the button's side the plate gives up on each edge to clear the title
+constexpr float kMarkMostInset = 0.3f;
 
 void AtWorldScaleOne(engine::Transform& t) {
     const engine::Vector3 local = t.localScale(), world = t.lossyScale();
@@ -62,22 +62,8 @@ bool kplRuvoButtonsBox::Create(engine::Transform& owner, const std::string& titl
     kplIGui3dItem* item = box->item();
     item->transform()->SetParent(&owner, false);
     item->transform()->set_position({0, 0, MainCameraZ() + 1});
-    // the plate behind the selected button: a plain rounded face that takes no taps
     if (engine::SceneObject* obj = item->gameObject())
-        m_mark = kplGui3dClassicParts::CreateButton(*obj, "_selectedMark", kMarkZ, "kplRuvoButtonsBox");
-    if (kplIGui3dItem* mark = kplGui3dClassicParts::ItemOf(m_mark.get())) {
-        mark->set_isInteractive(false);
-        if (kplIGui3dMesh* mesh = mark->mesh()) {
-            mesh->set_texture(nullptr);
-            engine::Color c =
-                kplGui3dSystem::skin() ? kplGui3dSystem::skin()->selectionColor() : engine::Color{0.17f, 0.7f, 1, 1};
-            c.a = kMarkAlpha;
-            mesh->set_color(c);
-            kplGui3dClassicParts::SetWidgetCorners(*mesh);
-            mesh->Update();
-        }
-        mark->set_isActive(false);
-    }
+        m_mark = kplRuvoPopUp::CreateChoicePlate(*obj, kMarkZ, "kplRuvoButtonsBox");
     // after the box's own highlight; a marked button goes no further
     m_select = box->onSelectCallback().Connect([this](kplIGui3dButtonController* button, int index) {
         place_mark();
@@ -173,11 +159,20 @@ void kplRuvoButtonsBox::place_mark() {
         mark->set_isActive(false);
         return;
     }
-    const engine::Vector3 at = chosen->transform()->localPosition();
-    mark->transform()->set_localPosition({at.x, at.y, kMarkZ});
-    mark->set_size(chosen->size());
-    if (engine::SceneObject* o = box->gameObject()) kplGui3dClassicParts::MoveToLayer(mark, o->layer());
-    mark->set_isActive(true);
+    const engine::Vector3 at = chosen->transform()->localPosition(), size = chosen->size();
+    const float side = std::min(size.x, size.y);
+    float inset = kplRuvoPopUp::kPlateInset * side;
+    // the same inset on every side keeps the plate centred under the icon; where the
+    // buttons reach into the title band it grows until the plate clears the title
+    kplIGui3dMeshText* title = m_box->text();
+    engine::Transform* frame = box->transform();
+    if (title && !title->text().empty() && frame) {
+        const engine::Bounds drawn = title->textBounds();
+        const float bottom = frame->InverseTransformPoint({drawn.center().x, drawn.min().y, drawn.center().z}).y;
+        const float clear = bottom - inset / 2;
+        if (at.y - inset > clear) inset = std::min(at.y - clear, kMarkMostInset * side);
+    }
+    kplRuvoPopUp::PlacePlate(*mark, *chosen, inset, box->gameObject() ? box->gameObject()->layer() : 0);
 }
 
 void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string& title, Layout layout,

@@ -15,6 +15,11 @@
 // nothing, and a release always offers the final colour. A received colour shows on
 // the picker at alpha 1 and is never written back. The icon shows saved state 1 for a
 // colour whose red, green or blue is not 0 and state 0 for black (alpha ignored).
+//
+// The picker marks the colour it holds: a small disc in that colour, ringed white and
+// dark so that it reads on any part of the map, on the place of the map that shows
+// the colour at full brightness (the nearest texel of the map to the colour over its
+// brightest channel), or on the white or black button for pure white or black.
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
@@ -51,6 +56,8 @@ public:
 
     // The packed form of a colour (each channel clamped, times 255, rounded to even).
     static std::uint32_t Pack(const engine::Color& c);
+    // The disc of the mark, drawn in the colour held (none while no picker was made).
+    kplIGui3dItem* colourMark() const;
 
 protected:
     void on_created() override;
@@ -67,6 +74,9 @@ private:
     void kpl_OnLostFocus();
     // The panel drawn opaque in the picker's tint.
     void solid_panel();
+    // The mark made under the picker's panel, and placed for colour `c`.
+    void make_mark();
+    void place_mark(const engine::Color& c);
     void set_value(std::uint32_t v) { set_value_changed(_ruvoController, _value, v); }
     static float now();
 
@@ -75,4 +85,6 @@ private:
     std::uint32_t _value = 0;
     float _interactTime = 0;
     std::vector<kpl::ScopedConnection> m_connections;
+    // the mark's dark ring, white ring and disc, from the back
+    kplControllerRef<kplIGui3dButtonController> m_mark[3];
 };

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "toolkit/classic/kplGui3dButton.h"
+#include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/System.h"
@@ -17,6 +18,42 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+constexpr float kPlateAlpha = 0.35f;
+
+} // namespace
+
+kplControllerRef<kplIGui3dButtonController> kplRuvoPopUp::CreateChoicePlate(engine::SceneObject& parent, float z,
+                                                                            const char* owner) {
+    kplControllerRef<kplIGui3dButtonController> plate =
+        kplGui3dClassicParts::CreateButton(parent, "_selectedMark", z, owner);
+    if (kplIGui3dItem* item = kplGui3dClassicParts::ItemOf(plate.get())) {
+        item->set_isInteractive(false);
+        if (kplIGui3dMesh* mesh = item->mesh()) {
+            mesh->set_texture(nullptr);
+            engine::Color c =
+                kplGui3dSystem::skin() ? kplGui3dSystem::skin()->selectionColor() : engine::Color{0.17f, 0.7f, 1, 1};
+            c.a = kPlateAlpha;
+            mesh->set_color(c);
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
+            mesh->Update();
+        }
+        item->set_isActive(false);
+    }
+    return plate;
+}
+
+void kplRuvoPopUp::PlacePlate(kplIGui3dItem& plate, const kplIGui3dItem& button, float inset, int layer) {
+    if (!plate.transform() || !button.transform()) return;
+    const engine::Vector3 at = button.transform()->localPosition(), size = button.size();
+    const float z = plate.transform()->localPosition().z;
+    plate.transform()->set_localPosition({at.x + inset, at.y - inset, z});
+    plate.set_size({size.x - 2 * inset, size.y - 2 * inset, size.z});
+    kplGui3dClassicParts::MoveToLayer(&plate, layer);
+    plate.set_isActive(true);
+}
 
 void kplRuvoPopUp::Park(kplIGui3dItem& control, engine::Component& widget) {
     // the layer without blur, which the camera drawing the dock and the strip draws
@@ -74,10 +111,12 @@ void kplRuvoPopUp::FitMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon
 
 void kplRuvoPopUp::ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     const std::optional<engine::Bounds> area = MapArea(icon);
+    if (!area) return;
+    const float room = area->size().x - 2 * SideMargin(*area);
     const float wide = control.bounds().size().x;
-    if (!area || !(wide > area->size().x)) return;
+    if (!(wide > room)) return;
     engine::Transform* t = control.transform();
-    const float k = area->size().x / wide;
+    const float k = room / wide;
     const engine::Vector3 local = t->localScale();
     t->set_localScale({local.x * k, local.y * k, local.z});
 }

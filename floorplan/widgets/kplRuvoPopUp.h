@@ -11,15 +11,31 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "floorplan/widgets/kplIRuvoConponentGui.h"
+#include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/core/kplControllerRef.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
 class kplIGui3dItem;
 class kplIGui3dMesh;
 
 struct kplRuvoPopUp {
+    // The plate that marks a control's current choice: a plain rounded face in the
+    // skin's selection colour, light enough that the icon on it still reads, under
+    // `parent` at local z `z` (between the control's panel and its buttons); it takes no
+    // taps and stays hidden until placed. None while no classic button is installed.
+    static kplControllerRef<kplIGui3dButtonController> CreateChoicePlate(engine::SceneObject& parent, float z,
+                                                                         const char* owner);
+    // The plate behind `button` (a child of the plate's parent too), `inset` inside each
+    // of the button's edges, on `layer`, shown.
+    static void PlacePlate(kplIGui3dItem& plate, const kplIGui3dItem& button, float inset, int layer);
+    // the share of the button's side the plate stands inside each of its edges
+    static constexpr float kPlateInset = 0.08f;
     static void Park(kplIGui3dItem& control, engine::Component& widget);
     static void AtWorldScaleOne(kplIGui3dItem& control);
     // Centred on the icon, kept on the icon's map (KeepOnMap), moved clear of the other
@@ -37,8 +53,8 @@ struct kplRuvoPopUp {
     // share of the map's width that the buttons boxes leave.
     static float SideMargin(const engine::Bounds& map);
     static constexpr float kSideMargin = 0.025f;
-    // A control wider than the icon's map, that cannot be laid out narrower (the colour
-    // picker), is drawn smaller as a whole to the map's width.
+    // A control wider than the icon's map less its margins, that cannot be laid out
+    // narrower (the colour picker), is drawn smaller as a whole to that width.
     static void ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon);
     // Moves the control onto the icon's map where it stands over the dock or the strip;
     // the left and the top edge win where it is larger than the map. With `margins` it

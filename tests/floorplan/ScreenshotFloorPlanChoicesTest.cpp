@@ -13,6 +13,9 @@
 
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
+#include "floorplan/widgets/kplRuvoSwitch.h"
+#include "toolkit/classic/kplIGui3dButtonsBoxController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +80,18 @@ TEST_P(ScreenshotFloorPlanChoicesTest, Map) {
 
 TEST_P(ScreenshotFloorPlanChoicesTest, SwitchOptionBox) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    Tap(Widget<kplRuvoSwitch>());
+    kplRuvoSwitch& sw = Widget<kplRuvoSwitch>();
+    Tap(sw);
+    // the held state's plate stands clear of the title, which upright reaches into the
+    // buttons' band, and inside the box
+    kplRuvoButtonsBox& box = sw.optionBox();
+    ASSERT_TRUE(box.isOpen());
+    const kplIGui3dItem* plate = box.markItem();
+    ASSERT_TRUE(plate && plate->isActiveInHierarchy());
+    const engine::Bounds on = plate->bounds(), frame = box.item()->bounds();
+    EXPECT_LT(on.max().y, box.box()->text()->textBounds().min().y);
+    EXPECT_LT(on.max().x, frame.max().x);
+    EXPECT_GT(on.min().y, frame.min().y);
     CheckLook("switch_box");
 }
 

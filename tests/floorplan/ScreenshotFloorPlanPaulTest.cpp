@@ -120,6 +120,19 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
     const bool under = GetParam().width < GetParam().height;
     EXPECT_EQ(kplRuvoPopUp::Covers(field, Item(kFrontDoor).mesh()->bounds()), !under);
     EXPECT_EQ(Item(kFrontDoor).mesh()->isTrasparent(), !under);
+    // framed on every side, on screen and clear of the other icons too; a tap on the
+    // frame is one beside the field
+    const kplIGui3dItem* frame = lock->codeFrame();
+    ASSERT_TRUE(frame && frame->isActiveInHierarchy());
+    EXPECT_FALSE(frame->isInteractive());
+    const engine::Bounds framed = frame->bounds(), typed = field.bounds();
+    EXPECT_LT(framed.min().x, typed.min().x);
+    EXPECT_GT(framed.max().x, typed.max().x);
+    EXPECT_LT(framed.min().y, typed.min().y);
+    EXPECT_GT(framed.max().y, typed.max().y);
+    EXPECT_GT(frame->transform()->position().z, field.transform()->position().z) << "behind the field";
+    EXPECT_LE(framed.max().x, kplGui3dSystem::viewMax().x);
+    EXPECT_EQ(CoveredIcons(*frame, creator.widgets, lock), std::vector<std::string>{});
     CheckLook("lock_code");
     // the caret is a thin line, however the map scales the field
     kplIGui3dItem* caret = kplGui3dSystem::textCursor()->item();

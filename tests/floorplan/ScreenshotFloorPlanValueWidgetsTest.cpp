@@ -162,6 +162,7 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, ColourPickerOpened) {
     ASSERT_TRUE(colour);
     const kplIGui3dItem& picker = *colour->kplIGui3dColorController()->item();
     ExpectBesideDockAndStrip(picker);
+    ExpectMargins(picker);
     // opaque in the picker's tint, also after a pick: the map never shows through
     EXPECT_EQ(picker.mesh()->color().a, 1.0f);
     EXPECT_EQ(picker.mesh()->textureRender(), nullptr);

@@ -207,30 +207,50 @@ TEST_F(ChoiceWidgets, AnIndexPastTheLastEntryIsKeptAndMarksTheLastButton) {
 }
 
 TEST_F(ChoiceWidgets, TheChoiceHeldStandsOnAPlateThatFollowsAPick) {
-    Placement p;
-    p.icons = ThreeIcons();
-    auto& combo = Show<kplRuvoCombo>(p);
-    Send(p.uid, std::uint8_t{1});
-    Tap(combo);
-    kplRuvoButtonsBox& list = combo.choiceList();
-    ASSERT_TRUE(list.isOpen());
-    kplIGui3dItem* plate = list.markItem();
-    ASSERT_NE(plate, nullptr);
-    auto expectBehind = [&](int i) {
-        SCOPED_TRACE(i);
-        kplIGui3dItem* button = Box(list).GetButton(i)->item();
-        EXPECT_TRUE(plate->isActive());
-        EXPECT_FALSE(plate->isInteractive()) << "a tap goes to the button on it";
-        const engine::Vector3 at = plate->transform()->localPosition(), b = button->transform()->localPosition();
-        EXPECT_FLOAT_EQ(at.x, b.x);
-        EXPECT_FLOAT_EQ(at.y, b.y);
-        EXPECT_GT(at.z, b.z) << "behind the button";
-        EXPECT_FLOAT_EQ(plate->size().x, button->size().x);
-        EXPECT_FLOAT_EQ(plate->size().y, button->size().y);
-    };
-    expectBehind(1);
-    Choose(list, 2);
-    expectBehind(2);
+    // beside the icon the list has no title; in the middle of the screen the widget's name
+    for (ViewMode mode : {ViewMode::Classic, ViewMode::Modal}) {
+        SCOPED_TRACE(ToString(mode));
+        Placement p;
+        p.icons = ThreeIcons();
+        p.viewMode = mode;
+        auto& combo = Show<kplRuvoCombo>(p);
+        Send(p.uid, std::uint8_t{1});
+        Tap(combo);
+        kplRuvoButtonsBox& list = combo.choiceList();
+        ASSERT_TRUE(list.isOpen());
+        kplIGui3dItem* plate = list.markItem();
+        ASSERT_NE(plate, nullptr);
+        const engine::Bounds frame = list.item()->bounds();
+        kplIGui3dMeshText* title = Box(list).text();
+        auto expectBehind = [&](int i) {
+            SCOPED_TRACE(i);
+            kplIGui3dItem* button = Box(list).GetButton(i)->item();
+            EXPECT_TRUE(plate->isActive());
+            EXPECT_FALSE(plate->isInteractive()) << "a tap goes to the button on it";
+            EXPECT_GT(plate->transform()->localPosition().z, button->transform()->localPosition().z)
+                << "behind the button";
+            // inside the button on every side, centred under its icon
+            const engine::Bounds on = plate->bounds(), under = button->bounds();
+            EXPECT_NEAR(on.center().x, under.center().x, 1e-4f);
+            EXPECT_NEAR(on.center().y, under.center().y, 1e-4f);
+            EXPECT_LT(on.size().x, under.size().x);
+            EXPECT_GT(on.size().x, under.size().x / 2) << "still a plate, not a dot";
+            EXPECT_FLOAT_EQ(on.size().x, on.size().y);
+            // clear of the box's edges and of its title
+            const float gap = under.size().x * 0.02f;
+            EXPECT_GT(on.min().x, frame.min().x + gap);
+            EXPECT_LT(on.max().x, frame.max().x - gap);
+            EXPECT_GT(on.min().y, frame.min().y + gap);
+            EXPECT_LT(on.max().y, frame.max().y - gap);
+            if (title && !title->text().empty()) EXPECT_LT(on.max().y, title->textBounds().min().y);
+        };
+        expectBehind(1);
+        Choose(list, 2);
+        expectBehind(2);
+        TapOutside();
+        Destroy(combo);
+        Frames(1);
+    }
 }
 
 TEST_F(ChoiceWidgets, SevenEntriesOpenAsARowOfSixAndARowOfOne) {

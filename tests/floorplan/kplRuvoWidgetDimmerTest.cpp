@@ -65,6 +65,38 @@ TEST_F(DimmerWidget, TheIconShowsTheSwitchsLookOnceNoLinkWaits) {
     EXPECT_TRUE(Sent().empty()) << "received values are written nowhere";
 }
 
+TEST_F(DimmerWidget, TheSwitchHeldStandsOnAPlateThatFollowsTapsAndValues) {
+    auto& w = Dimmer();
+    Tap(w);
+    ASSERT_TRUE(Opened(w));
+    kplIGui3dItem* plate = w.switchPlate();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->isActive()) << "no switch held before a value or a tap";
+    auto expectOn = [&](kplIGui3dButtonController* held, const std::string& what) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(plate->isActiveInHierarchy());
+        EXPECT_FALSE(plate->isInteractive()) << "a tap goes to the switch on it";
+        EXPECT_GT(plate->transform()->localPosition().z, held->item()->transform()->localPosition().z)
+            << "behind the switch";
+        const engine::Bounds on = plate->bounds(), under = held->item()->bounds();
+        EXPECT_NEAR(on.center().x, under.center().x, 1e-4f);
+        EXPECT_NEAR(on.center().y, under.center().y, 1e-4f);
+        EXPECT_LT(on.size().x, under.size().x);
+        EXPECT_LT(on.size().y, under.size().y);
+        EXPECT_GT(on.size().x, under.size().x / 2);
+    };
+    Send(kSwitch, kpl::Value(std::uint8_t{1}));
+    expectOn(Classic(w).switchOn(), "received 1");
+    Send(kSwitch, kpl::Value(std::uint8_t{2}));
+    expectOn(Classic(w).switchOn(), "another value leaves it");
+    Click(*Classic(w).switchOff()->item());
+    expectOn(Classic(w).switchOff(), "a tap on off");
+    TapRegion();
+    Send(kSwitch, kpl::Value(std::uint8_t{1}));
+    Tap(w);
+    expectOn(Classic(w).switchOn(), "received while closed, shown on opening");
+}
+
 TEST_F(DimmerWidget, AnIntensityPastTheEndShowsAHundredPerCentAndWritesNothing) {
     auto& w = Dimmer();
     Send(kIntensity, kpl::Value(1.5f));
