@@ -170,6 +170,8 @@ void kplRuvoClient::print_client(const std::string& text, const engine::Color& c
     if (kplIGui3dMeshText* t = v->text()) {
         const float font = LabelFontSize();
         t->set_fontSize(font);
+        // light on every state's colour, whatever the skin's text colour
+        t->set_color(kplRuvoClientController::kTextColor);
         const std::string shown = m_controller->logPrefix() + " " + text;
         t->set_text(shown);
         t->Update();

@@ -7,6 +7,7 @@
 #include "floorplan/client/DriverTav.h"
 #include "protocol/TcpClientTavConnector.h"
 #include "tests/support/HttpStub.h"
+#include "tests/support/testing/Contrast.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/System.h"
@@ -92,6 +93,9 @@ TEST_F(kplRuvoClientTest, EachCallbackShowsItsTextAndColour) {
         EXPECT_NEAR(got.g, k.color.g, 1e-4);
         EXPECT_NEAR(got.b, k.color.b, 1e-4);
         EXPECT_NEAR(got.a, k.color.a, 1e-4);
+        // the text reads on the label in every state, over the app's dark screens
+        const engine::Color field(got.r * got.a, got.g * got.a, got.b * got.a, 1);
+        EXPECT_GE(tavtest::ContrastRatio(c().view()->text()->color(), field), 4.5f);
     }
     // the alpha rises with the percentage
     float last = -1;
