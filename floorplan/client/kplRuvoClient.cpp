@@ -170,9 +170,8 @@ void kplRuvoClient::print_client(const std::string& text, const engine::Color& c
     if (kplIGui3dMeshText* t = v->text()) {
         const float font = LabelFontSize();
         t->set_fontSize(font);
-        // white: the state colours are half-transparent over the scene's dark backdrop,
-        // where the button's dark text would not read
-        t->set_color(engine::Color::white());
+        // light on every state's colour, whatever the skin's text colour
+        t->set_color(kplRuvoClientController::kTextColor);
         const std::string shown = m_controller->logPrefix() + " " + text;
         t->set_text(shown);
         t->Update();

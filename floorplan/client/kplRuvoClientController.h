@@ -54,6 +54,8 @@ public:
     // The label's corners: all four round, as it stands off the screen's corner.
     static constexpr float kCornerRadius = 0.025f;
     static constexpr int kCornerMask = 15;
+    // The label's text: white, so that it reads on the orange, red and green of the states.
+    static constexpr engine::Color kTextColor{1, 1, 1, 1};
 
 private:
     std::unique_ptr<kpl::Ruvo::DriverTav> m_driver;

@@ -302,6 +302,8 @@ void kplRuvoSceneController::onStartLogin(kplIGui3dLogin2Controller*, kplIGui3dL
         const std::shared_ptr<kplLogin2ItemProperties> p = row->properties();
         kplRuvoClientController& c = m_client->controller();
         c.set_beginAddress(p->host);
+        // the status label names the connection from its first text on
+        c.set_logPrefix(p->name);
         c.LoginStart(p->host, kplRuvoClientController::kPort, p->user, p->password, p->name);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
@@ -324,6 +326,8 @@ void kplRuvoSceneController::ConnectFirstFavoriteLogin() {
         const std::shared_ptr<kplLogin2ItemProperties> p = m_firstFavoriteLogin->properties();
         kplRuvoClientController& c = m_client->controller();
         c.set_beginAddress(p->host);
+        // the status label names the connection from its first text on
+        c.set_logPrefix(p->name);
         c.LoginStart(p->host, kplRuvoClientController::kPort, p->user, p->password, p->name);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);

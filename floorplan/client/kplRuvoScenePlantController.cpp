@@ -85,6 +85,14 @@ kplControllerRef<C> Make(const kplGui3dSystem::Widget& w) {
 // touching its edge.
 float CaptionRoom(float height) { return 1.5f * height; }
 
+// A dock entry narrower than the dock stands in its middle: the dock does not scroll
+// sideways, so its list leaves the entries where they are put.
+float DockEntryX(float dockWidth, float entryWidth) { return std::max(0.0f, (dockWidth - entryWidth) / 2); }
+
+// What a tab keeps free above its icon and below its caption, so that neither meets the
+// screen's edge or the map beside the strip: a fraction of the caption's line.
+float TabInset(float lineHeight) { return 0.3f * lineHeight; }
+
 } // namespace
 
 void kplRuvoScenePlantController::set_defaultComponentCreator(ComponentCreator creator) {
@@ -850,8 +858,8 @@ kplRuvoScenePlantController::scene_add_item_to_dock(const std::string& name, con
             mesh->set_color({color.r, color.g, color.b, m_unselectedAlpha});
             mesh->set_texture(oTexture);
         }
-        m_mainDock->AddGui3dItem(button.get(), {0, m_mainDock->driverSize().y, 0}, {S.x, S.y + captionHeight, 0},
-                                 false);
+        m_mainDock->AddGui3dItem(button.get(), {DockEntryX(width, S.x), m_mainDock->driverSize().y, 0},
+                                 {S.x, S.y + captionHeight, 0}, false);
         m_mainDock->ForceUpdate();
         return item;
     } catch (const std::exception& e) {
@@ -885,7 +893,8 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_logout_item_to_maindock(
         mesh->set_color(color);
         mesh->set_texture(oTexture);
     }
-    m_mainDock->AddGui3dItem(button.get(), {0, m_mainDock->driverSize().y, 0}, {S.x, S.y + captionHeight, 0}, false);
+    m_mainDock->AddGui3dItem(button.get(), {DockEntryX(width, S.x), m_mainDock->driverSize().y, 0},
+                             {S.x, S.y + captionHeight, 0}, false);
     m_mainDock->ForceUpdate();
     button->onClickedCallback() += kpl::Bind(this, &kplRuvoScenePlantController::on_logout_clicked);
     m_logoutItem = item;
@@ -967,7 +976,7 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
         button->set_textureSelected(oTextureSelected);
         kplIGui3dItem* item = button->item();
         item->set_name(name);
-        float w = 0, h = 0;
+        float w = 0, h = 0, inset = 0;
         if (kplIGui3dMeshText* text = button->text()) {
             text->set_text(name);
             text->set_fontSize(m_tabFontScale * kplGui3dSystem::fontSize());
@@ -978,6 +987,7 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
             const Vector3 b = text->textBounds().size();
             w = b.x;
             h = CaptionRoom(b.y);
+            inset = TabInset(b.y);
             text->set_offset({0, -h, 0});
             text->Update();
         }
@@ -986,7 +996,12 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
             mesh->set_texture(oTexture);
         }
         const float t = oTabList->tabsSize().y;
-        oTabList->AddGui3dItem(button.get(), {std::max(w, t) + m_tab_space_length, 0, 0}, t != 0 ? 1 - h / t : 1);
+        // icon and caption fill the strip's height inside an inset at its top and bottom
+        if (!(t > h + 2 * inset)) inset = 0;
+        oTabList->AddGui3dItem(button.get(), {std::max(w, t) + m_tab_space_length, 0, 0},
+                               t != 0 ? 1 - (h + 2 * inset) / t : 1);
+        if (engine::Transform* at = item->transform(); at && inset > 0)
+            at->set_localPosition(at->localPosition() + Vector3{0, -inset, 0});
         return button.get();
     } catch (const std::exception& e) {
         Log(e);

@@ -59,7 +59,8 @@ void kplRuvoCombo::refresh_gui() {
             if (hasText) {
                 text->SetGraphicState(k);
                 text->set_anchor(engine::TextAnchor::MiddleLeft);
-                text->set_offset({host->size().x, 0, 0});
+                // beside the icon, a fraction of a line clear of it
+                text->set_offset({host->size().x + kCaptionGap * text->fontSize(), 0, 0});
                 text->Update();
                 _btn->Update();
             }

@@ -310,7 +310,10 @@ TEST_F(ChoiceWidgets, TheDescriptionShowsAloneInTextOnlyAndBesideTheIconWithText
     Send(q.uid, std::uint8_t{0});
     EXPECT_EQ(Text(beside).text(), "Comfort");
     EXPECT_EQ(Text(beside).anchor(), engine::TextAnchor::MiddleLeft);
-    EXPECT_FLOAT_EQ(Text(beside).offset().x, Item(beside).size().x);
+    // beside the icon, clear of it by a fraction of a line
+    const float gap = Text(beside).offset().x - Item(beside).size().x;
+    EXPECT_GT(gap, 0.1f * Text(beside).fontSize());
+    EXPECT_LT(gap, Text(beside).fontSize());
     EXPECT_FLOAT_EQ(Text(beside).offset().y, 0.0f);
 
     Placement r = q;

@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/Texture2D.h"
+#include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dTabListController.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimator.h"
@@ -66,6 +67,11 @@ TEST_F(ScenePlantViewTest, DockCrossButtonAndTabListInEachLayout) {
         const float W = s.mainDockSize().x, T = s.tabsSize().y, H = 2 - T;
         const float B = c.dockRight ? vmax.x - W : vmin.x;
         const Vector3 dock = Pos(s.mainDock()->item()), cross = Pos(s.crossButton()->item());
+        // every entry stands in the middle of the dock's width
+        for (kplIGui3dBaseController* entry : s.mainDock()->children()) {
+            const engine::Bounds b = entry->item()->bounds();
+            EXPECT_NEAR(b.center().x, dock.x + W / 2, 1e-4f) << entry->item()->name();
+        }
         const float dockX = c.dockShown ? B : B + (c.dockRight ? W : -W);
         EXPECT_NEAR(dock.x, dockX, 1e-4f);
         EXPECT_NEAR(dock.y, c.stripBottom ? 1 : 1 - T, 1e-4f);
@@ -136,6 +142,15 @@ TEST_F(ScenePlantViewTest, EveryTabShowsWholeInItsStripUprightAndAcross) {
             EXPECT_LE(b.max().x, room.max().x + 1e-4f) << tab->item()->name();
             EXPECT_GE(b.min().y, room.min().y - 1e-4f) << tab->item()->name();
             EXPECT_LE(b.max().y, room.max().y + 1e-4f) << tab->item()->name();
+            // neither the face nor its caption meets the strip's edges (the screen's edge
+            // on one side, the map on the other)
+            auto* button = dynamic_cast<kplIGui3dButtonController*>(tab);
+            ASSERT_TRUE(button && button->text());
+            const engine::Bounds caption = button->text()->textBounds();
+            const float clear = 0.1f * caption.size().y;
+            EXPECT_GT(room.max().y - b.max().y, clear) << tab->item()->name();
+            EXPECT_GT(caption.min().y - room.min().y, clear) << tab->item()->name();
+            EXPECT_GT(b.min().y, caption.max().y) << "the caption stays under the face";
         }
         // drawn smaller only where they need it, and then with nothing left to scroll
         const float k = strip->driver()->transform().localScale().x;

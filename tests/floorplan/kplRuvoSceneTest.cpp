@@ -5,9 +5,11 @@
 
 #include "engine/SceneObject.h"
 #include "engine/render/Texture2D.h"
+#include "floorplan/client/kplIRuvoClientController.h"
 #include "floorplan/client/kplRuvoScene.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/login/kplGui3dLogin2Controller.h"
 #include "toolkit/login/kplIGui3dLogin2ItemController.h"
 #include "toolkit/login/kplLogin2ItemProperties.h"
@@ -69,6 +71,27 @@ TEST_F(kplRuvoSceneTest, TheFavouriteComesFirstAndIsConnectedOn18000WithoutBecom
     EXPECT_EQ(session->starts[0].port, 18000);
     EXPECT_EQ(session->starts[0].password, "pw-Home");
     EXPECT_EQ(s.controller().login()->currentLogin(), nullptr);
+}
+
+// The status label shows the connection's name from the driver's first report on, for
+// the favourite connected at start (which never becomes the list's current row) as for
+// a tapped row.
+TEST_F(kplRuvoSceneTest, TheStatusLabelNamesTheConnectionFromItsStart) {
+    Store("Home", 1);
+    Store("Cabin", 0);
+    auto& s = Make(true);
+    kplIRuvoClientController* client = s.controller().client();
+    ASSERT_TRUE(client && client->view() && client->view()->text());
+    auto& driver = client->driver();
+    driver.onStartCallback()(driver);
+    EXPECT_EQ(client->view()->text()->text(), "Home ");
+
+    client->LoginStop();
+    auto* row = dynamic_cast<kplGui3dLogin2Controller*>(s.controller().login())->rows()[1];
+    ASSERT_EQ(row->properties()->name, "Cabin");
+    row->onLoginCallback()(row);
+    driver.onStartCallback()(driver);
+    EXPECT_EQ(client->view()->text()->text(), "Cabin ");
 }
 
 TEST_F(kplRuvoSceneTest, TwoFavouritesConnectNothing) {
