@@ -18,11 +18,12 @@
 //
 // The cursor: one classic background "text_cursor" under the classic parent shared by
 // every field (made by the shared resources, or by the first field), taking no taps.
-// Shown for a field it takes the field's layer and text colour; it stands at the top
-// edge of the field, after the shown text (one space width further per trailing space)
-// or at the text mesh's place when the text is empty, as wide as the font size and as
-// tall as the field. While it is shown, any field's Update moves it to that field's
-// text end. While the keyboard is open the shell blinks it (co_update_cursor: the
+// Shown for a field it takes the field's layer and text colour; it stands two screen
+// pixels after the shown text (one space width further per trailing space) or at the
+// text mesh's place when the text is empty: a line two screen pixels wide, as tall as an
+// "I" of the text and two pixels more, centred on that "I" (no taller than the field).
+// While it is shown, any field's Update moves it to that field's text end. While the
+// keyboard is open the shell blinks it (co_update_cursor: the
 // alpha 3 per second down to 0 and up to 1 again, the direction kept per field).
 //
 // Built by onAwake (from its shell, kplGui3dText); main thread only.
@@ -84,6 +85,8 @@ public:
     engine::Routine co_update_cursor(float speed);
     // True while the cursor fades out.
     bool swap() const { return m_bSwap; }
+    // Screen pixels between the end of the text and the cursor.
+    static constexpr float kCaretGap = 2.0f;
 
 private:
     void layout();

@@ -88,6 +88,33 @@ void kplGui3dTunerController::onAwake(engine::Component* behaviour) {
     m_sub = makeButton("_sub", "-", false);
 }
 
+void kplGui3dTunerController::fit_minus() {
+    kplIGui3dMeshText* text = m_sub ? m_sub->text() : nullptr;
+    engine::Transform* t = text ? text->transform() : nullptr;
+    if (!t) return;
+    const Vector3 local = t->localScale();
+    Vector3 offset = text->offset();
+    if (text->text() != "-") {
+        // another caption is shown as it is
+        t->set_localScale({1, local.y, local.z});
+        text->set_offset({offset.x, 0, offset.z});
+        text->Update();
+        return;
+    }
+    // The font's hyphen is half as long as its plus and sits lower, on the lower-case
+    // letters' middle: stretched to the plus's length and lifted onto its bar, it keeps
+    // the stroke's weight (the hyphen is as thick as the plus's bar).
+    const engine::Bounds plus = text->MeasureTextBounds("+");
+    const engine::Bounds hyphen = text->MeasureTextBounds("-");
+    const float scaleY = local.y != 0 ? t->lossyScale().y / local.y : 0.0f;
+    if (hyphen.size().x <= 0 || plus.size().x <= 0 || scaleY == 0) return;
+    // both measured as drawn now, so neither depends on an earlier fit
+    offset.y = (plus.center().y - hyphen.center().y) / scaleY;
+    t->set_localScale({plus.size().x / hyphen.size().x, local.y, local.z});
+    text->set_offset(offset);
+    text->Update();
+}
+
 void kplGui3dTunerController::onDestroy() {
     if (m_textItem) m_textItem->Term();
     if (m_baseItem) m_baseItem->Term();
@@ -146,6 +173,7 @@ void kplGui3dTunerController::update_presentation() {
         add->set_size({h, h, 0});
         add->transform()->set_localPosition({w - h, 0, -0.01f});
     }
+    fit_minus();
     kplIGui3dSliderController* slider = m_tuner.get();
     if (!slider) return;
     kplIGui3dItem* item = slider->item();

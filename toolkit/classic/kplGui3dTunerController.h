@@ -2,7 +2,9 @@
 // kplGui3dTunerController: the classic tuner. A "-" button ("_sub") at the left end,
 // a "+" button ("_add") at the right end, both h x h, and between them the classic
 // slider ("_tuner", (w - 2h) x h); all three share the widget's top edge and height.
-// The caption text mesh fills the widget and is given no text.
+// The caption text mesh fills the widget and is given no text. The "-" is the font's
+// hyphen drawn as long as its "+" and on the height of the plus's bar, so that the two
+// marks match.
 //
 // A click on a button steps the value once through the slider's setter (so it stays in
 // the range and on the step grid); a press highlights the button until its release.
@@ -64,6 +66,7 @@ public:
 private:
     void press(kplIGui3dButtonController* button, bool down);
     void step_by(float sign);
+    void fit_minus();
 
     std::unique_ptr<kplGui3dItem> m_baseItem;
     std::unique_ptr<kplGui3dMeshText> m_textItem;

@@ -131,6 +131,28 @@ TEST_F(ClassicTunerTest, TheValueTextHasTheStepsDecimalsAndAnEarlierCallbackWins
     EXPECT_EQ("set 20", own.tuner()->text()->text());
 }
 
+TEST_F(ClassicTunerTest, TheMinusIsAsLongAsThePlusAndOnItsBar) {
+    auto& t = NewTuner();
+    const auto drawn = [](kplIGui3dButtonController* b) { return b->text()->textBounds(); };
+    const auto check = [&](const char* when) {
+        const engine::Bounds minus = drawn(t.sub()), plus = drawn(t.add());
+        ASSERT_GT(plus.size().x, 0.0f) << when;
+        EXPECT_NEAR(plus.size().x, minus.size().x, 0.1f * plus.size().x) << when;
+        EXPECT_NEAR(plus.center().y, minus.center().y, 0.05f * plus.size().y) << when;
+        // a bar, not a block: no taller than the hyphen it is drawn from
+        EXPECT_LT(minus.size().y, 0.4f * plus.size().y) << when;
+        // and still in the middle of its button
+        EXPECT_NEAR(t.sub()->item()->bounds().center().x, minus.center().x, 0.05f * plus.size().x) << when;
+    };
+    check("first layout");
+    // a later layout at another size fits it afresh instead of stretching it again
+    t.item()->set_size({1.2f, 0.25f, 0});
+    t.Update();
+    check("larger");
+    t.Update();
+    check("again");
+}
+
 // ---------------------------------------------------------------- weekly tuner
 
 namespace {
