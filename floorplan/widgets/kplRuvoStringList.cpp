@@ -4,7 +4,6 @@
 #include "core/kplJson.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -97,19 +96,6 @@ void kplRuvoStringListMenu::Open(kplIGui3dItem& host, const std::string& title,
             [this, alive](kplIGui3dListProController*, kplIGui3dBaseController* selected, kplIGui3dBaseController*) {
                 if (alive.lock()) on_selection(selected);
             };
-        // on the host's map, inside its margins and clear of the other widgets where the
-        // map leaves room, its lower edge the side margin above the map's (a menu that
-        // ends on the screen's edge looks cut off); the screen has the last word
-        kplRuvoPopUp::KeepOnMap(*menu->item(), host, true);
-        kplRuvoPopUp::KeepClearOfNeighbours(*menu->item(), host);
-        if (const std::optional<engine::Bounds> map = kplRuvoPopUp::MapArea(host)) {
-            const float floor = map->min().y + kplRuvoPopUp::SideMargin(*map);
-            const float low = menu->item()->bounds().min().y;
-            if (low < floor) {
-                const engine::Vector3 p = t->position();
-                t->set_position({p.x, p.y + (floor - low), p.z});
-            }
-        }
         menu->item()->MoveInsideScreen();
         kplGui3dSystem::ShowModalRegionUnder(*menu->item(), true, true, [alive, lostFocus = std::move(lostFocus)] {
             if (alive.lock() && lostFocus) lostFocus();
