@@ -103,19 +103,19 @@ protected:
     // `index`), or, for the row `chosen` and while pressed, the selection colour under a
     // caption in the selected text colour. The button's own looks give way to it.
     static void RowFace(kplIGui3dButtonProController& row, int index, bool chosen = false) {
-        row.onGfxStateCallback() += [index, chosen](kplIGui3dButtonProController* b,
-                                                    kplGui3dButtonProControllerEGfxState state) {
-            const kplIGui3dSkinPro& skin = Skin();
-            const bool lit = chosen || state == kplGui3dButtonProControllerEGfxState::Selected;
-            if (kplIGui3dMesh* mesh = b->item()->mesh())
-                mesh->set_color(lit                ? skin.tavSelectionColor()
-                                : index % 2 == 0 ? skin.tavBackgroundColorA()
-                                                 : skin.tavBackgroundColorB());
-            if (kplIGui3dMeshText* caption = b->text()) {
-                caption->set_color(lit ? skin.textSelectedColor() : skin.textColor());
-                caption->Update();
-            }
-        };
+        row.onGfxStateCallback() +=
+            [index, chosen](kplIGui3dButtonProController* b, kplGui3dButtonProControllerEGfxState state) {
+                const kplIGui3dSkinPro& skin = Skin();
+                const bool lit = chosen || state == kplGui3dButtonProControllerEGfxState::Selected;
+                if (kplIGui3dMesh* mesh = b->item()->mesh())
+                    mesh->set_color(lit              ? skin.tavSelectionColor()
+                                    : index % 2 == 0 ? skin.tavBackgroundColorA()
+                                                     : skin.tavBackgroundColorB());
+                if (kplIGui3dMeshText* caption = b->text()) {
+                    caption->set_color(lit ? skin.textSelectedColor() : skin.textColor());
+                    caption->Update();
+                }
+            };
         row.Update();
     }
 };
