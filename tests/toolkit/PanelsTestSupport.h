@@ -2,8 +2,8 @@
 // Pieces of the panel tests: a GUI system started with the panels installed (so the
 // real Tav skin, the real buttons, images, lists and drop-down rows of the start-up, the
 // log bar as a stand-in) on a 1080 x 1920 screen, scripted input, the pixel of a
-// world point for scripts, panel controls made the factory's way, and the headless
-// screens of controls.
+// world point for scripts, panel controls made the factory's way, the face of a list's
+// row for a plain button, and the headless screens of controls.
 #include "tests/toolkit/ScreenshotSupport.h"
 #include "tests/toolkit/SystemTestSupport.h"
 
@@ -13,8 +13,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 
 #include <cmath>
@@ -96,6 +98,26 @@ protected:
     }
 
     static const kplIGui3dSkinPro& Skin() { return *kpl::Stage::Gui::System::skin(); }
+
+    // Gives a button the face of a list's row: the skin's row colours A and B in turn (by
+    // `index`), or, for the row `chosen` and while pressed, the selection colour under a
+    // caption in the selected text colour. The button's own looks give way to it.
+    static void RowFace(kplIGui3dButtonProController& row, int index, bool chosen = false) {
+        row.onGfxStateCallback() +=
+            [index, chosen](kplIGui3dButtonProController* b, kplGui3dButtonProControllerEGfxState state) {
+                const kplIGui3dSkinPro& skin = Skin();
+                const bool lit = chosen || state == kplGui3dButtonProControllerEGfxState::Selected;
+                if (kplIGui3dMesh* mesh = b->item()->mesh())
+                    mesh->set_color(lit              ? skin.tavSelectionColor()
+                                    : index % 2 == 0 ? skin.tavBackgroundColorA()
+                                                     : skin.tavBackgroundColorB());
+                if (kplIGui3dMeshText* caption = b->text()) {
+                    caption->set_color(lit ? skin.textSelectedColor() : skin.textColor());
+                    caption->Update();
+                }
+            };
+        row.Update();
+    }
 };
 
 // The same on a headless drawing device of the screen's size; the main GUI camera draws

@@ -230,9 +230,11 @@ std::string kplGui3dMeshText::cut_at_word(const std::string& t, float W) {
     return ellipsised(CodePoints(t.substr(0, ends.empty() ? t.size() : ends.front())), W);
 }
 
-std::string kplGui3dMeshText::wrapped(const std::string& t, float W) {
-    // Lines break at spaces and tabs only (and stay broken where the text breaks them); a
-    // word wider than the whole line is ellipsised, never split across lines.
+std::string kplGui3dMeshText::wrapped(const std::string& t, float W, bool breakWords) {
+    // Lines break at spaces and tabs (and stay broken where the text breaks them). A word
+    // wider than the whole line is broken before each character that would make a line too
+    // wide when `breakWords` is on (so a text written without spaces, as Chinese is, fills
+    // its lines), else ellipsised.
     std::string result;
     std::size_t start = 0;
     while (true) {
@@ -257,6 +259,24 @@ std::string kplGui3dMeshText::wrapped(const std::string& t, float W) {
             if (sp != std::string::npos) separator = paragraph[sp];
             if (word.empty()) continue;
             set_shown(word);
+            if (shown_width() > W && breakWords) {
+                // its characters go on after the line's last word while they fit, the rest
+                // onto lines of their own; a line holds at least one character
+                std::string prefix = line.empty() ? std::string() : line + before, chunk;
+                for (const std::string& cp : CodePoints(word)) {
+                    set_shown(prefix + chunk + cp);
+                    if ((prefix.empty() && chunk.empty()) || shown_width() <= W) {
+                        chunk += cp;
+                        continue;
+                    }
+                    line = chunk.empty() ? line : prefix + chunk;
+                    flush();
+                    prefix.clear();
+                    chunk = cp;
+                }
+                line = prefix + chunk;
+                continue;
+            }
             if (shown_width() > W) word = ellipsised(CodePoints(word), W);
             const std::string candidate = line.empty() ? word : line + before + word;
             set_shown(candidate);
@@ -326,9 +346,10 @@ void kplGui3dMeshText::apply_overflow(const std::string& t) {
         m_overflowText = shownText();
         return;
     }
-    // AddNewLine and AddNewLineWithoutBreak both break between words; a text that fits is
-    // its own overflow text (never the one an earlier, longer text was wrapped into)
-    if (shown_width() > W) set_shown(wrapped(t, W));
+    // AddNewLine and AddNewLineWithoutBreak both break between words, AddNewLine a word too
+    // wide for a line inside it too; a text that fits is its own overflow text (never the
+    // one an earlier, longer text was wrapped into)
+    if (shown_width() > W) set_shown(wrapped(t, W, m_eOverflow == EOverFlow::AddNewLine));
     if (m_fitHeight) set_shown(cut_to_height(shownText(), W, H));
     m_overflowText = shownText();
 }

@@ -135,8 +135,10 @@ private:
     // when it does), then ended with "..."; inside a word only when not even the first
     // word fits. Leaves the mesh holding a measuring text.
     std::string cut_at_word(const std::string& t, float W);
-    // `t` broken into lines no wider than `W` between words.
-    std::string wrapped(const std::string& t, float W);
+    // `t` broken into lines no wider than `W` between words; a word wider than a whole
+    // line broken inside it at the characters that overflow (`breakWords`) or else cut
+    // with "...". Leaves the mesh holding a measuring text.
+    std::string wrapped(const std::string& t, float W, bool breakWords);
     // The wrapped text `t` cut to the lines that fit `H` (at least one), the last one
     // ending with "..." after its last whole word that leaves room for it within `W`.
     std::string cut_to_height(const std::string& t, float W, float H);

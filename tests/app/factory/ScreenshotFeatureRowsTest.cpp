@@ -70,6 +70,11 @@ protected:
         w.item()->transform()->set_position({x, y, 0});
         w.Update();
     }
+    // As a list lays its rows: as wide as the app, from its left edge.
+    static void AtFullWidth(kplIGui3dBaseController& w, float y) {
+        w.item()->set_size({vnScreen::AppWidth(), w.item()->size().y, 0});
+        At(w, Left(), y);
+    }
     // A cell of the skin's general icon sheet, white.
     static IconModel SheetIcon(const char* name) {
         kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
@@ -94,6 +99,27 @@ protected:
         if (png.empty()) ADD_FAILURE() << error;
         return platform::Base64Encode(png.data(), png.size());
     }
+    // The white glyph `glyph` (hex) of the icon font as a whole picture, drawn as the
+    // sample projects' sheets draw a cell (84 pixels in 128): the meter's chart buttons take
+    // such icons, the energy chart's area chart ("f1fe") and the power chart's bolt ("f0e7").
+    static IconModel GlyphIcon(const std::string& glyph) {
+        const kpl::JsonObjectPtr sheet = kpl::kplJson::Parse(
+            R"({"width": 128, "height": 128, "cell": 128, "glyphPixels": 84, "cells": [{"glyph": ")" + glyph +
+            R"("}]})");
+        tav::FontFace font;
+        kpl::Bytes png;
+        std::string error;
+        auto texture = std::make_shared<engine::Texture2D>(1, 1);
+        if (!sheet || !font.Open(tav::kIconFontFile, &error) ||
+            !tav::ProjectPictures::DrawIconSheet(*sheet, font, png, &error) || !texture->LoadImage(png, &error))
+            ADD_FAILURE() << error;
+        IconModel icon;
+        icon.set_Icon(texture);
+        icon.set_IconTextureSize({1, 1, 0});
+        icon.set_IconTextureOffset({0, 0, 0});
+        icon.set_IconTextureColor(engine::Color32(255, 255, 255, 255));
+        return icon;
+    }
     static std::string TexturePng(const std::shared_ptr<engine::Texture2D>& texture) {
         if (!texture) return {};
         const int w = texture->width(), h = texture->height();
@@ -114,7 +140,6 @@ protected:
 
 TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    const float rowX = Left() + 0.375f * R();
     float y = Top();
 
     kplIGui3dTavSeatProController* seat = vnFactory::CreateSeat("seat").get();
@@ -122,17 +147,17 @@ TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
     seat->SetIcon(SheetIcon("hand"));
     for (const char* name : {"Relax", "Upright", "Bed"}) seat->AddItem(name);
     seat->set_selectedItem(1);
-    At(*seat, rowX, y);
+    AtFullWidth(*seat, y);
     y -= 1.2f * R();
 
     kplIGui3dTavPowerMeterProController* meter = vnFactory::CreatePowerMeter("meter").get();
     meter->baseItemRow()->set_label("Kitchen meter");
-    meter->setIcons(SheetIcon("more"), SheetIcon("arrow_up"));
+    meter->setIcons(GlyphIcon("f1fe"), GlyphIcon("f0e7")); // an area chart, a bolt
     meter->set_maxValue(3000);
     meter->setPowerValue(1840.0f);
     meter->setPowerValue(std::string("1840 W"));
     meter->setEnergyValue("12.6 kWh");
-    At(*meter, rowX, y);
+    AtFullWidth(*meter, y);
     y -= 2.2f * R();
 
     kplIGui3dRowGardenProController* garden = vnFactory::CreateRowGarden("_gardenRow").get();
@@ -173,7 +198,7 @@ TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
 TEST_P(ScreenshotFeatureRowsTest, ThePowerMeterAsAGaugeTile) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     kplIGui3dTavPowerMeterProController* meter = vnFactory::CreatePowerMeter("meter").get();
-    meter->setIcons(SheetIcon("more"), SheetIcon("arrow_up"));
+    meter->setIcons(GlyphIcon("f1fe"), GlyphIcon("f0e7"));
     meter->set_maxValue(3000);
     meter->setPowerValue(1840.0f);
     meter->setPowerValue(std::string("1840 W"));

@@ -242,23 +242,26 @@ protected:
         Put(*shutter, EStyle::RowStyle, left, y, W, R);
         shutter->SetValue(2);
 
-        // tiles: the tuner collapsed, the shutter, and below the tuner's and the slider's strips
+        // tiles on one grid centred in the view, one step across as down: the tuner collapsed
+        // and the shutter a column either side of the middle, and in the middle column below
+        // them the tuner's and the slider's strips
         y -= 1.5f * R;
         const float tile = 1.5f * R;
+        const float step = 1.4f * tile;
         auto* tunerTile = vnFactory::CreateTuner("tuner tile", 5, 30, 0.5f, 1,
                                                  "\xC2\xB0"
                                                  "C")
                               .get();
         tunerTile->baseItemRow()->set_isMapStyle(true);
         tunerTile->set_keepOpen(true);
-        Put(*tunerTile, EStyle::IconStyle, left + tile, y, tile, tile);
+        Put(*tunerTile, EStyle::IconStyle, -step - tile / 2, y, tile, tile);
         tunerTile->SetValue(21);
         auto* shutterTile = vnFactory::CreateShutter("shutter tile").get();
         shutterTile->SetIcons(SheetIcon("arrow"), SheetIcon("hand"), SheetIcon("arrow"), EShutterState::left);
-        Put(*shutterTile, EStyle::IconStyle, left + 3 * tile, y, tile, tile);
+        Put(*shutterTile, EStyle::IconStyle, step - tile / 2, y, tile, tile);
         shutterTile->SetValue(1);
 
-        y -= 1.4f * tile;
+        y -= step;
         auto* strip = vnFactory::CreateTuner("tuner strip", 5, 30, 0.5f, 1,
                                              "\xC2\xB0"
                                              "C")
@@ -269,7 +272,7 @@ protected:
         Script(At(1) + " click " +
                Px(*dynamic_cast<kplGui3dTavRowTunerProController*>(strip)->textValueField()->item()) + "\n");
         Frames(3);
-        y -= 1.4f * tile;
+        y -= step;
         auto* sliderStrip = vnFactory::CreateSlider("slider strip").get();
         sliderStrip->baseItemRow()->set_isMapStyle(true);
         sliderStrip->set_max(100);

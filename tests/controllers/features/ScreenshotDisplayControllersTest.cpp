@@ -342,7 +342,7 @@ TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageWithoutAWebViewSaysSoUpr
 TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageWithoutAWebViewSaysSoLandscape) {
     if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     vnUtility::set_textMeshesLocale("en-US");
-    LayWebPages(1.6f);
+    LayWebPages(2.4f);
     Check("controllers_dynamic_web_page_notice_1280x720.png");
 }
 

@@ -158,14 +158,20 @@ TEST_F(TextMeshTest, OverflowModes) {
         {EOverFlow::Continue, Repeat(B, 10), 6, Repeat(B, 3) + "..."},
         {EOverFlow::Continue, Repeat(B, 5) + " " + B, 6, Repeat(B, 3) + "..."},
         {EOverFlow::Continue, Repeat(B, 10), 2, "."},
-        // both line-breaking modes break between words, never inside one
+        // both line-breaking modes break between words, never inside one that fits a line
         {EOverFlow::AddNewLine, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},
         {EOverFlow::AddNewLineWithoutBreak, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},
         {EOverFlow::AddNewLine, Repeat(B, 2), 3, Repeat(B, 2)},
         // a tab breaks a line as a blank does (tab-separated columns wrap, never cut)
         {EOverFlow::AddNewLine, Repeat(B, 3) + "\t" + Repeat(B, 3), 4, Repeat(B, 3) + "\n" + Repeat(B, 3)},
-        // a word wider than the whole line is cut with "..." on a line of its own
-        {EOverFlow::AddNewLine, Repeat(B, 7) + " " + B + " " + B + B, 5, B + B + "...\n" + B + " " + B + B},
+        // a word wider than the whole line (a text written without spaces) breaks before the
+        // character that overflows, going on after the line's last word where it fits and
+        // then on with the next words; without break it is cut with "..." on a line of its own
+        {EOverFlow::AddNewLine, Repeat(B, 7) + " " + B + " " + B + B, 5,
+         Repeat(B, 5) + "\n" + B + B + " " + B + "\n" + B + B},
+        {EOverFlow::AddNewLine, B + " " + Repeat(B, 8), 5, B + " " + Repeat(B, 3) + "\n" + Repeat(B, 5)},
+        {EOverFlow::AddNewLine, Repeat(B, 4) + " " + Repeat(B, 6), 5, Repeat(B, 4) + "\n" + Repeat(B, 5) + "\n" + B},
+        {EOverFlow::AddNewLineWithoutBreak, Repeat(B, 7) + " " + B + " " + B + B, 5, B + B + "...\n" + B + " " + B + B},
         {EOverFlow::AddNewLineWithoutBreak, Repeat(B, 6), 3, "..."},
         // the text's own line breaks stay
         {EOverFlow::AddNewLineWithoutBreak, B + B + "\n" + Repeat(B, 3) + " " + B + B, 4,

@@ -1,6 +1,6 @@
 // Headless screen of a bordered list on a started GUI system with the real Tav skin at
-// 1080 x 1920: twenty rows dragged half way down their content, drawn by the list's crop
-// camera only inside the list's rectangle, with the scroll bar shown.
+// 1080 x 1920: twenty striped rows dragged half way down their content, drawn by the
+// list's crop camera only inside the list's rectangle, with the scroll bar shown.
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/Time.h"
@@ -46,7 +46,7 @@ TEST_F(ScreenshotListTest, TwentyRowsScrolledHalfWayClippedToTheList) {
         auto* row = MakeButton("row", kpl::Stage::Gui::System::transform());
         row->item()->set_size({0.9f, 0.15f, 0});
         row->set_label(kNames[i]);
-        row->Update();
+        RowFace(*row, i);
         list->AddItem(row, {}, false);
     }
     list->Update();

@@ -64,8 +64,13 @@ TEST_F(ScreenshotWindowMenuTest, MenuOfSixEntriesClippedByItsViewport) {
     ASSERT_NE(nullptr, menu);
     menu->set_label("Scenes");
     Place(*menu->item(), -0.45f, 0.6f, 0.9f, 1);
-    for (const char* scene : {"Morning", "Evening", "Away", "Night", "Holiday", "Party"})
-        menu->AddItem(Button(scene, 0.9f, 0.25f));
+    // striped entries, the owner's current scene ("Evening") in the selection colour
+    const char* scenes[] = {"Morning", "Evening", "Away", "Night", "Holiday", "Party"};
+    for (int i = 0; i < 6; ++i) {
+        kplIGui3dButtonProController* entry = Button(scenes[i], 0.9f, 0.25f);
+        RowFace(*entry, i, i == 1);
+        menu->AddItem(entry);
+    }
     menu->BestFitFromCount(3);
     menu->CreateViewPort();
     menu->Update();

@@ -94,7 +94,7 @@ TEST_F(LogMonitorTest, PauseTappedTwiceRaisesPauseThenResume) {
     EXPECT_EQ(Rows().size(), 1u);
 }
 
-TEST_F(LogMonitorTest, EveryKindGivesTheSameRowAndALongLineWrapsBetweenWords) {
+TEST_F(LogMonitorTest, EveryKindGivesTheSameRowAndALongLineWraps) {
     for (ELogType type : {ELogType::Error, ELogType::Info, ELogType::Warning})
         monitor->addLogToList(ToString(type), type);
     const auto rows = Rows();
@@ -103,7 +103,8 @@ TEST_F(LogMonitorTest, EveryKindGivesTheSameRowAndALongLineWrapsBetweenWords) {
     EXPECT_EQ(MeshColor(*rows[0]), MeshColor(*rows[2]));
     EXPECT_EQ(ToString(static_cast<ELogType>(7)), "7");
 
-    // a long line wraps between its words; a word wider than the row is cut, never split
+    // a long line wraps between its words; a word wider than the row is broken across lines,
+    // none of it lost
     std::string longLine;
     for (int i = 0; i < 40; ++i) longLine += (i ? " " : "") + std::string("word") + std::to_string(i);
     monitor->addLogToList(longLine, ELogType::Info);
@@ -114,9 +115,12 @@ TEST_F(LogMonitorTest, EveryKindGivesTheSameRowAndALongLineWrapsBetweenWords) {
     EXPECT_EQ(joined, longLine);
 
     monitor->addLogToList(std::string(300, 'x'), ELogType::Info);
-    const std::string cut = Rows().back()->text()->OverflowText();
-    EXPECT_EQ(cut.find('\n'), std::string::npos);
-    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+    const std::string broken = Rows().back()->text()->OverflowText();
+    EXPECT_NE(broken.find('\n'), std::string::npos);
+    std::string unbroken;
+    for (char c : broken)
+        if (c != '\n') unbroken += c;
+    EXPECT_EQ(unbroken, std::string(300, 'x'));
 }
 
 TEST_F(LogMonitorTest, ANewSizeKeepsThreeButtonsAcrossAndTheListBelowThem) {

@@ -1,7 +1,8 @@
 // Headless screens of the list containers with the real Tav skin and small test tiles,
 // compared with their reviewed references: the main list expanded and collapsed with a
 // highlighted tile (upright and in landscape), the tab list shown beside the collapsed
-// main list, and the row list with its title bar, icon and back arrow over base rows.
+// main list, and the row list with its title bar, icon and back arrow over striped switch
+// rows.
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
 #include "toolkit/core/kplGui3dAtlas.h"
@@ -11,7 +12,7 @@
 #include "widgets/containers/kplGui3dTavMainListPro.h"
 #include "widgets/containers/kplGui3dTavRowListPro.h"
 #include "widgets/containers/kplGui3dTavTabListPro.h"
-#include "widgets/rows/kplGui3dTavRowPro.h"
+#include "widgets/rows/kplGui3dTavRowSwitchPro.h"
 
 #include <string>
 
@@ -53,6 +54,17 @@ protected:
         const char* name;
         int iconID;
     };
+    // One of the skin's general icons, white.
+    static IconModel SheetIcon(const char* name) {
+        const std::shared_ptr<kplGui3dAtlas> atlas = kpl::Stage::Gui::System::skin()->icons();
+        const engine::Vector4 cell = atlas->Get(name);
+        IconModel icon;
+        icon.set_Icon(atlas->texture());
+        icon.set_IconTextureSize({cell.x, cell.y, 0});
+        icon.set_IconTextureOffset({cell.z, cell.w, 0});
+        icon.set_IconTextureColor({255, 255, 255, 255});
+        return icon;
+    }
 };
 
 TEST_F(ScreenshotContainersTest, MainListExpandedAndCollapsed) {
@@ -120,11 +132,25 @@ TEST_F(ScreenshotContainersTest, RowListWithItsTitleBar) {
         icon->set_textureOffset({cell.z, cell.w});
         icon->set_color(engine::Color::white());
     }
-    const char* names[] = {"Sprinkler", "Pond pump", "Path lights"};
-    for (const char* name : names) {
-        auto& row = MakeWidget<kplGui3dTavRowPro>(name);
+    // the garden's switches, striped as the scene controller stripes a list's rows: the
+    // first in the skin's colour A, then B, then A again
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    const struct {
+        const char* name;
+        bool on;
+    } switches[] = {{"Sprinkler", false}, {"Pond pump", true}, {"Path lights", true}};
+    bool colorA = true;
+    for (const auto& s : switches) {
+        auto& row = MakeWidget<kplGui3dTavRowSwitchPro>(s.name);
         row.item()->set_size({1, r, 0});
-        row.set_label(name);
+        row.baseItemRow()->set_label(s.name);
+        IconModel lit = SheetIcon("switch_on"); // the "on" picture in the selection colour
+        lit.set_IconTextureColor(engine::Color32(skin.tavSelectionColor()));
+        row.SetIcon(SheetIcon("switch_off"), lit);
+        row.Update();
+        row.SetValue(s.on);
+        row.item()->mesh()->set_color(colorA ? skin.tavBackgroundColorA() : skin.tavBackgroundColorB());
+        colorA = !colorA;
         rows.AddItem(&row);
     }
     rows.Update();

@@ -1,14 +1,20 @@
 // Headless screens of the page extras with the real Tav skin, compared with their reviewed
-// references: a map-template canvas with three widgets, upright and in landscape (read-only
-// it draws the same: its overlay is transparent and only takes the taps), and labels at
-// three text scales.
+// references: a map-template canvas with a drawn floor plan and three controls on it,
+// upright and in landscape (read-only it draws the same: its overlay is transparent and
+// only takes the taps), and labels at three text scales.
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
+#include "core/kplJson.h"
+#include "engine/render/Texture2D.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "tools/glyphs/FontFace.h"
+#include "tools/make-project/ProjectPictures.h"
 #include "widgets/containers/kplGui3dTavLabelPro.h"
 #include "widgets/containers/kplGui3dTavMapTemplatePro.h"
 
+#include <memory>
 #include <string>
 
 using namespace containers_test;
@@ -27,22 +33,54 @@ protected:
     }
     static engine::Vector3 View() { return kpl::Stage::Gui::System::mainCamera()->worldViewDelta(); }
 
-    // A 1600 x 900 design on a dark blue canvas over most of the view, three buttons on it.
+    // A 1600 x 900 design over most of the view: the ground floor's plan as the template's
+    // first widget, inside the canvas's outline, and three controls in its rooms.
     kplGui3dTavMapTemplateProController& Template() {
         auto& map = MakeWidget<kplGui3dTavMapTemplatePro>("mapTemplate");
         const engine::Vector3 view = View();
         Place(*map.item(), -view.x / 2 + 0.05f, view.y / 2 - 0.05f, view.x - 0.1f, view.y - 0.1f);
-        map.set_CanvasColor({30, 45, 70, 255});
+        map.set_CanvasColor({26, 31, 38, 255}); // the plan's ground round it
         map.set_CanvasSize({1600, 900});
-        const char* names[] = {"Hall", "Kitchen", "Garden"};
-        const engine::Vector3 at[] = {{100, 100, -0.005f}, {700, 300, -0.01f}, {1100, 600, -0.015f}};
+        if (kplIGui3dImageProController* plan = kpl::Stage::Gui::System::CreateImage()) {
+            plan->set_image(PlanPicture());
+            map.addItemToList(plan, {20, 20, -0.001f}, {1560, 860, 0});
+        }
+        const char* names[] = {"Hall light", "Oven", "Blinds"};
+        const engine::Vector3 at[] = {{80, 320, -0.01f}, {590, 110, -0.015f}, {1110, 320, -0.02f}};
         for (int i = 0; i < 3; ++i) {
             kplIGui3dButtonProController* button = kpl::Stage::Gui::System::CreateButton();
             button->set_label(names[i]);
-            map.addItemToList(button, at[i], {400, 200, 0});
+            map.addItemToList(button, at[i], {400, 170, 0});
         }
         map.Update();
         return map;
+    }
+    // The ground floor drawn as the sample projects' plans are: four rooms, their doors
+    // and windows and their names near their bottom walls.
+    static std::shared_ptr<engine::Texture2D> PlanPicture() {
+        const kpl::JsonObjectPtr plan = kpl::kplJson::Parse(R"({
+            "width": 1560, "height": 860, "background": "1A1F26", "floor": "2C3440", "wall": "C8D0DA",
+            "window": "7FB6E0", "text": "A9B8C9", "outerWall": 14, "innerWall": 7, "textSize": 40,
+            "rooms": [{"name": "Hall", "x": 20, "y": 20, "w": 480, "h": 820, "label": {"x": 260, "y": 770}},
+                      {"name": "Kitchen", "x": 500, "y": 20, "w": 540, "h": 440, "label": {"x": 770, "y": 400}},
+                      {"name": "Living room", "x": 500, "y": 460, "w": 540, "h": 380, "label": {"x": 770, "y": 770}},
+                      {"name": "Study", "x": 1040, "y": 20, "w": 500, "h": 820, "label": {"x": 1290, "y": 770}}],
+            "doors": [{"x": 500, "y": 620, "width": 90, "wall": "v", "opens": "right"},
+                      {"x": 500, "y": 330, "width": 90, "wall": "v", "opens": "right"},
+                      {"x": 1040, "y": 620, "width": 90, "wall": "v", "opens": "left"},
+                      {"x": 120, "y": 840, "width": 110, "wall": "h", "opens": "up"}],
+            "windows": [{"x": 770, "y": 20, "width": 260, "wall": "h"},
+                        {"x": 1290, "y": 20, "width": 260, "wall": "h"},
+                        {"x": 1540, "y": 430, "width": 300, "wall": "v"},
+                        {"x": 770, "y": 840, "width": 260, "wall": "h"}]})");
+        tav::FontFace font;
+        kpl::Bytes png;
+        std::string error;
+        auto texture = std::make_shared<engine::Texture2D>(1, 1);
+        EXPECT_TRUE(plan && font.Open(tav::kTextFontFile, &error) &&
+                    tav::ProjectPictures::DrawPlan(*plan, font, png, &error) && texture->LoadImage(png, &error))
+            << error;
+        return texture;
     }
 };
 

@@ -25,7 +25,7 @@ TEST_F(ScreenshotRadiusButtonRowTest, ThreeRowsOneSelectedWithItsField) {
         row.set_id(i);
         row.set_inputEnabled(i == 2);
         row.set_radiusEnabled(true);
-        if (i == 2) row.set_textValue("19.5");
+        if (i == 2) row.set_textValue("19.5 °C");
         row.Update();
         row.set_radiusValue(i == 2);
     }
