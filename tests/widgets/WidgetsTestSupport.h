@@ -11,7 +11,9 @@
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplContrast.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -23,6 +25,18 @@
 #include <memory>
 
 namespace widgets_test {
+
+// One of the skin's general icons (`cell` of its icon sheet), white.
+inline IconModel SkinIcon(const char* cell) {
+    const std::shared_ptr<kplGui3dAtlas> atlas = kpl::Stage::Gui::System::skin()->icons();
+    const engine::Vector4 at = atlas->Get(cell);
+    IconModel icon;
+    icon.set_Icon(atlas->texture());
+    icon.set_IconTextureSize({at.x, at.y, 0});
+    icon.set_IconTextureOffset({at.z, at.w, 0});
+    icon.set_IconTextureColor({255, 255, 255, 255});
+    return icon;
+}
 
 inline void ResetApp() {
     vnUtility::ResetStatic();

@@ -54,17 +54,6 @@ protected:
         const char* name;
         int iconID;
     };
-    // One of the skin's general icons, white.
-    static IconModel SheetIcon(const char* name) {
-        const std::shared_ptr<kplGui3dAtlas> atlas = kpl::Stage::Gui::System::skin()->icons();
-        const engine::Vector4 cell = atlas->Get(name);
-        IconModel icon;
-        icon.set_Icon(atlas->texture());
-        icon.set_IconTextureSize({cell.x, cell.y, 0});
-        icon.set_IconTextureOffset({cell.z, cell.w, 0});
-        icon.set_IconTextureColor({255, 255, 255, 255});
-        return icon;
-    }
 };
 
 TEST_F(ScreenshotContainersTest, MainListExpandedAndCollapsed) {
@@ -144,9 +133,9 @@ TEST_F(ScreenshotContainersTest, RowListWithItsTitleBar) {
         auto& row = MakeWidget<kplGui3dTavRowSwitchPro>(s.name);
         row.item()->set_size({1, r, 0});
         row.baseItemRow()->set_label(s.name);
-        IconModel lit = SheetIcon("switch_on"); // the "on" picture in the selection colour
+        IconModel lit = widgets_test::SkinIcon("switch_on"); // the "on" picture in the selection colour
         lit.set_IconTextureColor(engine::Color32(skin.tavSelectionColor()));
-        row.SetIcon(SheetIcon("switch_off"), lit);
+        row.SetIcon(widgets_test::SkinIcon("switch_off"), lit);
         row.Update();
         row.SetValue(s.on);
         row.item()->mesh()->set_color(colorA ? skin.tavBackgroundColorA() : skin.tavBackgroundColorB());

@@ -46,20 +46,9 @@ protected:
 
 TEST_F(ScreenshotLauncherRowsTest, TheThreeLaunchersInARowListAndATile) {
     if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    const auto icons = kpl::Stage::Gui::System::skin()->icons();
-    // a white record of the skin's icon `cell`
-    auto cellIcon = [&icons](const char* cell) {
-        const engine::Vector4 at = icons->Get(cell);
-        IconModel icon;
-        icon.set_Icon(icons->texture());
-        icon.set_IconTextureSize({at.x, at.y, 0});
-        icon.set_IconTextureOffset({at.z, at.w, 0});
-        icon.set_IconTextureColor({255, 255, 255, 255});
-        return icon;
-    };
     // the house for the plan of its ground floor
     auto& plan = NewRow<kplGui3dTavRowMapTemplatePro>(0, "Ground floor");
-    plan.SetIcon(cellIcon("logo"));
+    plan.SetIcon(SkinIcon("logo"));
     plan.Update();
     auto& pin = NewRow<kplGui3dTavRowPinPadPro>(1, "Alarm keypad");
     // a key for the keypad, a television for the TV's remote control
@@ -68,7 +57,7 @@ TEST_F(ScreenshotLauncherRowsTest, TheThreeLaunchersInARowListAndATile) {
     key.set_IconTextureColor({255, 255, 255, 255});
     pin.SetIcon(key);
     auto& remote = NewRow<kplGui3dTavRemoteControlRowPro>(2, "Living room TV");
-    remote.SetIcon(cellIcon("player_device"));
+    remote.SetIcon(SkinIcon("player_device"));
     remote.Update();
 
     // the bedroom TV's remote control as a tile on a floor plan, below the list: where the
@@ -77,7 +66,7 @@ TEST_F(ScreenshotLauncherRowsTest, TheThreeLaunchersInARowListAndATile) {
     auto& tile = NewRow<kplGui3dTavRemoteControlRowPro>(4, "Bedroom TV", EStyle::IconStyle);
     tile.item()->set_size({2 * H, 2 * H, 0});
     tile.item()->transform()->set_localPosition({H, -4 * H, 0});
-    tile.SetIcon(cellIcon("player_device"));
+    tile.SetIcon(SkinIcon("player_device"));
     tile.Update();
     Check("rows_launchers.png");
 }
