@@ -50,7 +50,7 @@ public:
 
     // Puts the label in the bottom-right corner of the screen, kMargin inside both edges.
     void PlaceView();
-    static constexpr float kMargin = 0.03f;
+    static constexpr float kMargin = 0.012f;
     // The label's corners: all four round, as it stands off the screen's corner.
     static constexpr float kCornerRadius = 0.025f;
     static constexpr int kCornerMask = 15;
