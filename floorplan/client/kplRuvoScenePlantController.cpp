@@ -12,6 +12,7 @@
 #include "floorplan/client/kplRuvoComponentFactory.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/widgets/kplIRuvoParameterController.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "platform/LogText.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/IFrame.h"
@@ -115,6 +116,11 @@ kplIRuvoScenePlantController* kplRuvoScenePlantController::currentInstance() { r
 
 void kplRuvoScenePlantController::Init(engine::Transform* parent) {
     g_currentInstance = this;
+    // the pop-ups' room is the shown plant's, while there is one
+    kplRuvoPopUp::set_planRoom([]() -> std::optional<engine::Bounds> {
+        if (!g_currentInstance) return std::nullopt;
+        return g_currentInstance->plan_room();
+    });
     m_parent = parent;
     m_gestureCallbacks = std::make_unique<kplGestureCallbacks>();
     m_gestureCallbacks->onGestureCallback() += kpl::Bind(this, &kplRuvoScenePlantController::on_gesture_broadcast);
@@ -407,6 +413,7 @@ void kplRuvoScenePlantController::show_server_message(const std::string& text) {
     // in front of the dock and the tab strip, which lie on the layer without blur
     box->item()->set_layer(kplGui3dSystem::layerNoBlurID());
     box->item()->AlignToScreen(kplAlignUtility::EMode::Center);
+    kplRuvoPopUp::IntoPlanRoom(*box->item());
     box->Update();
     const Vector3 bp = box->item()->transform()->position();
     box->item()->transform()->set_position({bp.x, bp.y, -9});
@@ -791,6 +798,25 @@ void kplRuvoScenePlantController::place_grown_texts() {
 
 float kplRuvoScenePlantController::cross_width() const {
     return m_mainDockVisible ? m_mainDockSize.x : std::max(m_mainDockSize.x, m_tabsSize.y);
+}
+
+engine::Bounds kplRuvoScenePlantController::plan_room() const {
+    Vector3 lo = view_min(), hi = view_max();
+    if (m_mainDockVisible && m_mainDock) {
+        if (m_mainDockFlip)
+            hi.x -= m_mainDockSize.x;
+        else
+            lo.x += m_mainDockSize.x;
+    }
+    if (m_tabVisible) {
+        if (m_tabFlip)
+            lo.y += m_tabsSize.y;
+        else
+            hi.y -= m_tabsSize.y;
+    }
+    engine::Bounds room;
+    room.SetMinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y), hi.z});
+    return room;
 }
 
 void kplRuvoScenePlantController::update_main_dock_transform() {
@@ -1507,6 +1533,7 @@ void kplRuvoScenePlantController::ShowInformation() {
         // the modal region follows it there
         item->set_layer(kplGui3dSystem::layerNoBlurID());
         item->AlignToScreen(kplAlignUtility::EMode::Center);
+        kplRuvoPopUp::IntoPlanRoom(*item);
         info->Update();
         item->Show(true, true, 0, true);
         Vector3 p = item->transform()->position();

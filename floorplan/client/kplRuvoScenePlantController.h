@@ -20,6 +20,7 @@
 // Main thread only. currentInstance is the controller that ran Init last.
 #include "core/Value.h"
 #include "core/kplJson.h"
+#include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
@@ -265,6 +266,8 @@ private:
                            kplIGui3dBaseController* lost);
     void scene_tab_content_onChangeSize(kplIGui3dItem* oObj);
     void build_failed(const std::string& message);
+    // the view less the dock and the strip where they show: the room of the maps
+    engine::Bounds plan_room() const;
     engine::Vector3 view_min() const;
     engine::Vector3 view_max() const;
     engine::Vector3 view_delta() const;

@@ -203,6 +203,7 @@ void kplRuvoButtonsBox::OpenCentred(const std::string& title, Layout layout, Clo
     if (!i) return;
     open(title, layout, kplGui3dSystem::viewDelta().x * (1 - 2 * kplRuvoPopUp::kSideMargin));
     i->AlignToScreen(kplAlignUtility::EMode::Center);
+    kplRuvoPopUp::IntoPlanRoom(*i);
     SetZ(*i, kOpenZ);
     show_modal(false, std::move(onClosed));
 }

@@ -35,6 +35,7 @@ void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host) {
 
 void CentreOnScreen(kplIGui3dItem& popup) {
     popup.AlignToScreen(kplAlignUtility::EMode::Center);
+    kplRuvoPopUp::IntoPlanRoom(popup);
     if (engine::Transform* t = popup.transform()) {
         const engine::Vector3 p = t->position();
         t->set_position({p.x, p.y, 0});

@@ -16,7 +16,7 @@ void ScaleToWorldOne(kplIGui3dItem& item);
 // Moves `popup` so that its drawn bounds are centred on those of `host` (z 0), then
 // inside the screen.
 void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host);
-// Aligns `popup` to the middle of the screen at z 0.
+// Aligns `popup` to the middle of the screen (or of the plan room, kplRuvoPopUp::IntoPlanRoom) at z 0.
 void CentreOnScreen(kplIGui3dItem& popup);
 // Puts `popup` and everything under it on `layer`.
 void SetLayer(kplIGui3dItem& popup, int layer);

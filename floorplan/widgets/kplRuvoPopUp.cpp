@@ -23,7 +23,30 @@ namespace {
 
 constexpr float kPlateAlpha = 0.35f;
 
+kplRuvoPopUp::PlanRoom& PlanRoomSource() {
+    static kplRuvoPopUp::PlanRoom source;
+    return source;
+}
+
 } // namespace
+
+void kplRuvoPopUp::set_planRoom(PlanRoom source) { PlanRoomSource() = std::move(source); }
+
+std::optional<engine::Bounds> kplRuvoPopUp::planRoom() {
+    const PlanRoom& source = PlanRoomSource();
+    return source ? source() : std::nullopt;
+}
+
+void kplRuvoPopUp::IntoPlanRoom(kplIGui3dItem& control) {
+    const std::optional<engine::Bounds> room = planRoom();
+    if (!room) return;
+    const engine::Bounds b = control.bounds();
+    const float eps = 1e-5f;
+    if (b.size().y > room->size().y + eps) return;
+    if (b.min().y >= room->min().y - eps && b.max().y <= room->max().y + eps) return;
+    const engine::Vector3 p = control.transform()->position();
+    control.transform()->set_position({p.x, p.y + room->center().y - b.center().y, p.z});
+}
 
 kplControllerRef<kplIGui3dButtonController> kplRuvoPopUp::CreateChoicePlate(engine::SceneObject& parent, float z,
                                                                             const char* owner) {
@@ -260,6 +283,7 @@ void kplRuvoPopUp::KeepClearOfNeighbours(kplIGui3dItem& control, const kplIGui3d
 
 void kplRuvoPopUp::Centred(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     control.AlignToScreen(kplAlignUtility::EMode::Center);
+    IntoPlanRoom(control);
     const engine::Vector3 p = control.transform()->position();
     control.transform()->set_position({p.x, p.y, Depth(icon)});
 }

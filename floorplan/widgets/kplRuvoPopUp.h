@@ -78,7 +78,19 @@ struct kplRuvoPopUp {
     static void ShowIconWhereClear(const kplIGui3dItem& control, const engine::Bounds& icon, kplIGui3dMesh* iconMesh);
     // the gap between a control placed beside its icon and the icon
     static constexpr float kGap = 0.02f;
+    // In the middle of the screen, or of the plan room where it reaches out of it
+    // (IntoPlanRoom), at Depth(icon).
     static void Centred(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    // The part of the screen the client leaves to its maps (beside the dock, under or
+    // over the tab strip), as the client that shows them gives it; none while no client
+    // gives one. Set on the GUI thread; an empty source takes it back.
+    using PlanRoom = std::function<std::optional<engine::Bounds>()>;
+    static void set_planRoom(PlanRoom source);
+    static std::optional<engine::Bounds> planRoom();
+    // A control centred on the screen that reaches out of the plan room across its
+    // height, and is no taller than the room, moves up or down to the room's middle: one
+    // reaching partly into the strip would leave the tabs' captions cut along its edge.
+    static void IntoPlanRoom(kplIGui3dItem& control);
     static float Depth(const kplIGui3dItem& icon);
     // Opens a widget's control as its view mode asks, at world scale 1: Classic and
     // Hidden a strip on the icon (the icon's picture hidden), Modal a panel centred on it;

@@ -4,6 +4,7 @@
 #include "core/kplJson.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -11,7 +12,9 @@
 #include "toolkit/core/kplIGui3dMenuProController.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -96,6 +99,17 @@ void kplRuvoStringListMenu::Open(kplIGui3dItem& host, const std::string& title,
             [this, alive](kplIGui3dListProController*, kplIGui3dBaseController* selected, kplIGui3dBaseController*) {
                 if (alive.lock()) on_selection(selected);
             };
+        // a menu that ends on the screen's edge looks cut off: its lower edge stays a
+        // margin above the plan room's, where the room has the height for it
+        if (const std::optional<engine::Bounds> room = kplRuvoPopUp::planRoom()) {
+            const engine::Bounds b = menu->item()->bounds();
+            const float floor = room->min().y + kplRuvoPopUp::SideMargin(*room);
+            const float lift = std::min(floor - b.min().y, room->max().y - b.max().y);
+            if (lift > 0) {
+                const engine::Vector3 p = t->position();
+                t->set_position({p.x, p.y + lift, p.z});
+            }
+        }
         menu->item()->MoveInsideScreen();
         kplGui3dSystem::ShowModalRegionUnder(*menu->item(), true, true, [alive, lostFocus = std::move(lostFocus)] {
             if (alive.lock() && lostFocus) lostFocus();

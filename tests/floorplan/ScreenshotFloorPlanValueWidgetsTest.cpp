@@ -15,11 +15,13 @@
 #include "floorplan/widgets/kplRuvoColor.h"
 #include "floorplan/widgets/kplRuvoSlider.h"
 #include "floorplan/widgets/kplRuvoTuner.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dColorController.h"
 #include "toolkit/classic/kplIGui3dSliderController.h"
 #include "toolkit/classic/kplIGui3dTabListController.h"
 #include "toolkit/classic/kplIGui3dTunerController.h"
 #include "toolkit/core/kplIGui3dListController.h"
+#include "toolkit/core/kplIGui3dYearCalendarProController.h"
 
 #include <algorithm>
 #include <array>
@@ -174,6 +176,13 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, ColourPickerOpened) {
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, CalendarOpened) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Open("Holiday");
+    // the screen-wide calendar lies wholly under the strip, where it has the room: one
+    // reaching into it would show the tabs' captions cut along its top
+    const kplIGui3dItem& calendar = *kplGui3dSystem::sharedYearCalendarPro()->item();
+    const float stripBottom = plant->controller().currentTab()->tabsList()->item()->bounds().min().y;
+    ASSERT_LE(calendar.bounds().size().y, stripBottom - kplGui3dSystem::viewMin().y);
+    EXPECT_LE(calendar.bounds().max().y, stripBottom + 1e-4f);
+    EXPECT_GE(calendar.bounds().min().y, kplGui3dSystem::viewMin().y - 1e-4f);
     CheckLook("calendar");
 }
 
