@@ -1380,7 +1380,7 @@ Graph* AddGraph(engine::SceneObject& parent, const char* name, float& z, const e
 // What the canvas page draws with engine UI graphics on its `size` rectangle: a day of
 // outdoor temperature (°C each hour, a mild spring day) on a dark plate with grid
 // lines, its three-hourly readings marked; the plot is at most 0.8 times as high as
-// wide and sits in the middle of a taller plate.
+// wide (twice on an upright plate) and sits in the middle of a taller plate.
 // The plot's rectangle in the canvas (from its lower-left corner) and the temperatures at
 // its lower and upper edges.
 struct SamplePlot {
@@ -1406,7 +1406,10 @@ SamplePlot DrawSampleGraph(engine::SceneObject& ui, const engine::Vector3& size)
     // the plot inside the plate, a margin all round
     const float margin = 0.1f * std::min(size.x, size.y), titleRoom = 0.2f;
     const float width = size.x - 2 * margin;
-    const float height = std::max(0.0f, std::min(size.y - 2 * margin - titleRoom, 0.8f * width));
+    // on a plate taller than wide the plot takes the height (up to twice its width), not
+    // floating in the middle of it
+    const float tallest = size.y > size.x ? 2.0f * width : 0.8f * width;
+    const float height = std::max(0.0f, std::min(size.y - 2 * margin - titleRoom, tallest));
     const float below = 0.5f * (size.y - titleRoom - height);
     engine::SceneObject* plot = AddUiPart(ui, "plot", z);
     plot->GetComponent<engine::RectTransform>()->set_offsetMin({margin, below});
@@ -1491,9 +1494,9 @@ kplIGui3dBaseController* kpl_gui_demo::create_canvas() {
     // the lowest line is the plot's edge, where the first hour stands
     for (float t = plot->low + 4; t <= plot->high; t += 4) {
         const float y = plot->bottom + plot->height * (t - plot->low) / (plot->high - plot->low) - 0.5f * size.y;
-        // clear of the readings' marks on the plot's left edge
+        // clear of the readings' marks on the plot's left edge, and of the plate's edge
         label(std::to_string(static_cast<int>(t)) + "°", engine::TextAnchor::MiddleRight,
-              {plot->left - 2 * gap - size.x, y, 0});
+              {plot->left - 1.5f * gap - size.x, y, 0});
     }
     return canvas;
 }
