@@ -100,8 +100,31 @@ void kplRuvoStringListMenu::Open(kplIGui3dItem& host, const std::string& title,
                 if (alive.lock()) on_selection(selected);
             };
         // a menu that ends on the screen's edge looks cut off: its lower edge stays a
-        // margin above the plan room's, where the room has the height for it
+        // margin above the plan room's, where the room has the height for it; one wider
+        // than the room (upright, beside the dock) is narrowed to it, its margins kept,
+        // instead of reaching under the dock
         if (const std::optional<engine::Bounds> room = kplRuvoPopUp::planRoom()) {
+            const float margin = kplRuvoPopUp::SideMargin(*room), across = room->size().x - 2 * margin;
+            if (across > 0 && menu->item()->bounds().size().x > across) {
+                const float k = across / menu->item()->bounds().size().x;
+                for (const auto& [button, entry] : m_entries) {
+                    const engine::Vector3 size = button->item()->size();
+                    button->item()->set_size({size.x * k, size.y, size.z});
+                }
+                const engine::Vector3 size = menu->item()->size();
+                menu->item()->set_size({size.x * k, size.y, size.z});
+                menu->Update();
+            }
+            {
+                const engine::Bounds b = menu->item()->bounds();
+                float dx = 0;
+                if (b.max().x > room->max().x - margin) dx = room->max().x - margin - b.max().x;
+                if (b.min().x + dx < room->min().x + margin) dx = room->min().x + margin - b.min().x;
+                if (dx != 0) {
+                    const engine::Vector3 p = t->position();
+                    t->set_position({p.x + dx, p.y, p.z});
+                }
+            }
             const engine::Bounds b = menu->item()->bounds();
             const float floor = room->min().y + kplRuvoPopUp::SideMargin(*room);
             const float lift = std::min(floor - b.min().y, room->max().y - b.max().y);

@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/kplIGui3dListController.h"
 #include "toolkit/panels/kplGui3dMenuProController.h"
 #include "toolkit/video/kplGui3dVideoStreamController.h"
 
@@ -114,11 +115,13 @@ TEST_P(ScreenshotFloorPlanCameraListsTest, DynamicMenuAndPick) {
     ASSERT_NE(list, nullptr);
     Tap(*list);
     ASSERT_NE(list->menu(), nullptr);
-    // its lower edge clear of the screen's, where a menu looks cut off, and its top on
-    // the screen
+    // its lower edge clear of the screen's, where a menu looks cut off, its top on the
+    // screen, and none of it under the dock (upright it is narrowed to the room beside it)
     const engine::Bounds b = list->menu()->item()->bounds();
     EXPECT_GT(b.min().y, kplGui3dSystem::viewMin().y + 0.01f);
     EXPECT_LE(b.max().y, kplGui3dSystem::viewMax().y + 1e-4f);
+    EXPECT_GE(b.min().x, plant->controller().mainDock()->item()->bounds().max().x - 1e-4f);
+    EXPECT_LE(b.max().x, kplGui3dSystem::viewMax().x + 1e-4f);
     CheckLook("dynamic_menu");
     // "Comfort" chosen: the menu closes and the name stands below the icon.
     auto* menu = dynamic_cast<kplGui3dMenuProController*>(list->menu());
