@@ -481,10 +481,15 @@ void kplRuvoScenePlantController::SetStateMode(const std::string& strMode) {
             }
             loader->set_message("REC");
             if (m_crossButton && m_crossButton->item()) {
+                // a square in the middle of the cross button's cell, inset from its edges:
+                // the ring filling the cell ran into the screen's corner
                 kplIGui3dItem* cross = m_crossButton->item();
-                loader->item()->set_size(cross->size());
+                const Vector3 cell = cross->size();
+                const float side = kRecordBadgeShare * std::min(cell.x, cell.y);
+                loader->item()->set_size({side, side, cell.z});
                 const Vector3 p = cross->transform()->position();
-                loader->item()->transform()->set_position({p.x, p.y, p.z - 0.05f});
+                loader->item()->transform()->set_position(
+                    {p.x + (cell.x - side) / 2, p.y - (cell.y - side) / 2, p.z - 0.05f});
             }
             loader->item()->Show(true, false, 0, false);
             loader->item()->set_isInteractive(false);

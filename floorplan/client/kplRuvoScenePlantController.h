@@ -68,6 +68,9 @@ public:
     // The least scale the tabs of a strip are drawn at to fit it (below it their captions
     // would read badly; the strip scrolls instead).
     static constexpr float kTabsLeast = 0.6f;
+    // The record badge's side, as a share of the smaller side of the cross button's cell
+    // it stands in the middle of.
+    static constexpr float kRecordBadgeShare = 0.8f;
 
     using PtrOnNavigatorChangeCallback = kplRuvoScenePlantNavigatorCallback;
     using PtrOnStartBuildCallback = kplRuvoScenePlantCallback;

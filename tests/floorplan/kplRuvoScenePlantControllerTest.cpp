@@ -198,6 +198,14 @@ TEST_F(ScenePlantControllerTest, OnlyTheExactModeNamesChangeTheRecordBadge) {
     EXPECT_TRUE(scene->crossButton()->disable());
     EXPECT_TRUE(loader->item()->isActive());
     EXPECT_EQ(loader->message(), "REC");
+    // a square in the middle of the cross button's cell, clear of its edges (the screen's
+    // corner)
+    const engine::Bounds cell = scene->crossButton()->item()->bounds(), badge = loader->item()->bounds();
+    EXPECT_NEAR(badge.size().x, badge.size().y, 1e-4f);
+    EXPECT_NEAR(badge.center().x, cell.center().x, 1e-4f);
+    EXPECT_NEAR(badge.center().y, cell.center().y, 1e-4f);
+    EXPECT_GT(badge.min().x, cell.min().x);
+    EXPECT_LT(badge.max().y, cell.max().y);
     scene->SetStateMode("normal");
     EXPECT_FALSE(scene->crossButton()->disable());
     Frames(2);
