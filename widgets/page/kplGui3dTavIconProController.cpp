@@ -283,37 +283,40 @@ void kplGui3dTavIconProController::set_isConfirmActionBarVisible(bool v) {
 }
 
 // A bar covers the whole tile in its light colour (the feedback yellow, the confirmation
-// green), on which the white caption and picture do not read: while one shows, they take
-// the nearest colour that does; their own colours come back when no bar shows.
+// green), on which the white caption, picture and timer badge do not read: while one
+// shows, they take the nearest colour that does; their own colours come back when no bar
+// shows.
 void kplGui3dTavIconProController::read_on_bar() {
     kplGui3dMesh* bar = IsActive(m_confirmActionBar.get()) ? m_confirmActionBar.get()
                         : IsActive(m_feedbackBar.get())    ? m_feedbackBar.get()
                                                            : nullptr;
-    kplIGui3dMeshText* label = m_baseItem.text();
-    kplIGui3dMesh* picture = iconMesh();
-    if (bar) {
-        if (label) {
+    if (kplIGui3dMeshText* label = m_baseItem.text()) {
+        if (bar) {
             if (!m_captionOffBar) m_captionOffBar = label->color();
             label->set_color(kplContrast::ReadableOn(*m_captionOffBar, bar->color()));
             label->Update();
+        } else if (m_captionOffBar) {
+            label->set_color(*m_captionOffBar);
+            label->Update();
         }
-        if (picture) {
-            if (!m_pictureOffBar) m_pictureOffBar = picture->color();
-            picture->set_color(kplContrast::ReadableOn(*m_pictureOffBar, bar->color(), kplContrast::kShape));
-            picture->Update();
+    }
+    const auto shape = [bar](kplIGui3dMesh* mesh, std::optional<engine::Color>& own) {
+        if (!mesh) return;
+        if (bar) {
+            if (!own) own = mesh->color();
+            mesh->set_color(kplContrast::ReadableOn(*own, bar->color(), kplContrast::kShape));
+            mesh->Update();
+        } else if (own) {
+            mesh->set_color(*own);
+            mesh->Update();
         }
-        return;
-    }
-    if (label && m_captionOffBar) {
-        label->set_color(*m_captionOffBar);
-        label->Update();
-    }
-    if (picture && m_pictureOffBar) {
-        picture->set_color(*m_pictureOffBar);
-        picture->Update();
-    }
+    };
+    shape(iconMesh(), m_pictureOffBar);
+    shape(m_timerIcon.get(), m_timerOffBar);
+    if (bar) return;
     m_captionOffBar.reset();
     m_pictureOffBar.reset();
+    m_timerOffBar.reset();
 }
 
 engine::Vector2 kplGui3dTavIconProController::iconScale() const {

@@ -177,6 +177,7 @@ private:
     // the tile (they take the nearest that reads on the bar's colour).
     std::optional<engine::Color> m_captionOffBar;
     std::optional<engine::Color> m_pictureOffBar;
+    std::optional<engine::Color> m_timerOffBar;
     bool m_isSelectable = true;
     bool m_scenarioState = false;
     bool m_isScenario = false;

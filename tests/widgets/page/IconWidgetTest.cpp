@@ -462,10 +462,13 @@ TEST_F(IconWidgetTest, TheCurrentEntrysCaptionIsMarkedAndGetsItsColourBack) {
 }
 
 // A feedback or confirmation bar covers the tile in a light colour: while it shows, the
-// white caption and picture take colours that read on it; hidden, they get theirs back.
+// white caption, picture and timer badge take colours that read on it; hidden, they get
+// theirs back.
 TEST_F(IconWidgetTest, UnderAFeedbackOrConfirmationBarTheCaptionAndPictureRead) {
     auto& icon = NewIcon(1, 1.2f, EStyle::IconStyle);
+    icon.set_isTimed(true);
     const engine::Color caption = icon.text()->color(), picture = icon.iconMesh()->color();
+    const engine::Color timer = icon.timerIcon()->color();
     struct Case {
         const char* what;
         void (kplGui3dTavIconProController::*show)(bool);
@@ -479,8 +482,10 @@ TEST_F(IconWidgetTest, UnderAFeedbackOrConfirmationBarTheCaptionAndPictureRead) 
         (icon.*c.show)(true);
         EXPECT_GE(kplContrast::Ratio(Color32(icon.text()->color()), Color32(c.bar)), kplContrast::kText);
         EXPECT_GE(kplContrast::Ratio(Color32(icon.iconMesh()->color()), Color32(c.bar)), kplContrast::kShape);
+        EXPECT_GE(kplContrast::Ratio(Color32(icon.timerIcon()->color()), Color32(c.bar)), kplContrast::kShape);
         (icon.*c.show)(false);
         EXPECT_EQ(caption, icon.text()->color());
         EXPECT_EQ(picture, icon.iconMesh()->color());
+        EXPECT_EQ(timer, icon.timerIcon()->color());
     }
 }
