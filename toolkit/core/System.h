@@ -356,8 +356,8 @@ public:
     // `viewWidth` draw smaller, down to `smallest`, and only then are cut. With no
     // `measured`, `maxTextLength` is in the field's units and the rows keep its font.
     // A list that would lie over `caption` (the drawn box of the caption of the field's
-    // row) starts a margin right of the caption's end instead, and runs at most to
-    // `viewMaxX`; where it is too wide for that room its names draw smaller to fit, and
+    // row) starts a margin right of the caption's end instead, and runs at most to a
+    // margin before `viewMaxX`; where it is too wide for that room its names draw smaller to fit, and
     // where they would draw below `smallest` the list keeps its place over the caption.
     struct DropDownText {
         float measured = 0;

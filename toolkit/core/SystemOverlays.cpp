@@ -72,7 +72,8 @@ float WholeRows(float height, float rowHeight) {
 }
 
 // A list that lies over its row's caption moves to start a margin right of the caption's
-// end (never right of its field's left edge), in the room up to `viewMaxX`; where it is
+// end (never right of its field's left edge), in the room up to a margin before
+// `viewMaxX` (a list on the view's edge looks cut off); where it is
 // too wide for that room, its names (`names` wide at the list's font) draw smaller to fit,
 // but not below `smallest` (negative: the font is the field's and stays). Where neither
 // fits, the list keeps its place.
@@ -84,7 +85,7 @@ void KeepClearOf(System::DropDownGeometry& g, const engine::Bounds& caption, flo
     if (!over) return;
     const float left = std::min(caption.max().x + margin, fieldX);
     if (left <= g.position.x) return; // the field itself reaches under the caption
-    const float room = viewMaxX - left;
+    const float room = viewMaxX - margin - left;
     if (g.size.x <= room) {
         g.position.x = left;
         return;

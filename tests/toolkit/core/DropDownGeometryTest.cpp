@@ -222,8 +222,8 @@ TEST(DropDownGeometryTest, RowsTakeTheFieldsDrawnSize) {
 
 // A list wider than its field that would pass the view's right edge ends at the field's
 // right edge; where it would lie there over its row's caption it starts a margin after the
-// caption's end instead, in the room up to the view's edge, its names drawn smaller only
-// where they do not fit that room and never below the smallest size.
+// caption's end instead, in the room up to a margin before the view's edge, its names
+// drawn smaller only where they do not fit that room and never below the smallest size.
 TEST(DropDownGeometryTest, AListKeepsClearOfItsRowsCaptionWhereTheViewLeavesRoom) {
     // the field: x 0.15 to 0.35, y 0.5 to 0.45 (or -0.35 to -0.4); the view ends at x 0.4;
     // icon 0.05 and margin 0.0125 beside the names
@@ -243,8 +243,8 @@ TEST(DropDownGeometryTest, AListKeepsClearOfItsRowsCaptionWhereTheViewLeavesRoom
          Bounds({-0.2f, 0.48f, 0}, {0.6f, 0.04f, 0}), 0.3f, 0.5f, -0.0125f, 0.3625f, 0.05f},
         {"its second line under the field and room for the list: after the caption", shortTwoLines, 0.3f, 0.5f, 0.0125f,
          0.3625f, 0.05f},
-        {"less room: the names smaller, the list from the caption to the view's edge", twoLines, 0.3f, 0.5f, 0.1125f,
-         0.2875f, 0.05f * 0.225f / 0.3f},
+        {"less room: the names smaller, the list from the caption to a margin before the view's edge", twoLines, 0.3f,
+         0.5f, 0.1125f, 0.275f, 0.05f * 0.2125f / 0.3f},
         {"room only for names below the smallest: over the caption as before", twoLines, 0.4f, 0.5f, 0.35f - 0.4625f,
          0.4625f, 0.05f},
         {"opened upwards over a line of the caption above the field", Bounds({-0.25f, -0.3f, 0}, {0.5f, 0.1f, 0}), 0.3f,
