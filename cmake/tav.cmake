@@ -28,6 +28,13 @@ function(tav_library target)
   endif()
 endfunction()
 
+# The asan test preset (CMakePresets.json) runs the tests with leak checks and
+# intercept_tls_get_addr=0: the software GL driver's dynamic thread-local blocks confuse the
+# leak checker's bookkeeping of them, which then crashes at exit now and then (our own
+# thread-local data is static and still scanned). It also detects stack use after return,
+# so a handler that a test leaves on a fixture's object or on a static event, and that
+# writes the test body's locals when the tear-down raises it, fails the test.
+#
 # tav_test(<target> [DEPS <targets>...] [LOCK <resource>] [WHOLE_FILTER <gtest filter>])
 # One GoogleTest executable of every .cpp in the calling folder (with the video backend,
 # engine/video/VideoBackend.h), registered with CTest
