@@ -642,8 +642,8 @@ TEST_F(LogicSceneTest, EveryLogicTextCarriesTheUsersSourceName) {
     EXPECT_EQ(logic->refusals(), 0u);
 }
 
-// A server announcing 1000 bytes and sending 2000: the download fails with one log line
-// and the stored project stays as it was.
+// A server announcing 1000 bytes and sending 2000: the download fails with one log line,
+// leaves no part of itself in the data folder, and the stored project stays as it was.
 TEST_F(SceneLoadingTest, ADownloadLongerThanAnnouncedFailsAndKeepsTheStoredProject) {
     NewController();
     controller->Start(At(), 18000, "anna", "pw", "home");
@@ -668,9 +668,43 @@ TEST_F(SceneLoadingTest, ADownloadLongerThanAnnouncedFailsAndKeepsTheStoredProje
     EXPECT_EQ(log.Count(why), 1u);
     EXPECT_EQ(download->requests(), 2u);
     EXPECT_EQ(sceneReady, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
     EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
     ASSERT_TRUE(Setting::LoadLocalDbMd5("TAV0000001"));
     EXPECT_EQ(Setting::LoadLocalDbMd5("TAV0000001")->MD5(), storedMd5);
+}
+
+// A server announcing 4 GiB (0xFFFFFFFF bytes): the download is refused before a byte
+// is written, the reason reaches the log and the error callback, the stored project
+// stays, and the session goes on: a value sent after the whole download reaches its node.
+TEST_F(SceneLoadingTest, AHugeAnnouncedSizeIsRefusedAndWritesNothing) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const auto stored = link_test::ReadBytes(dir / "TAV0000001.ruvo");
+
+    tavtest::DownloadScript huge;
+    huge.data = link_test::Pattern(256 * 1024, 5);
+    huge.announcedSize = 0xFFFFFFFFull;
+    download->SetScript(huge);
+    tavtest::LogCapture log;
+    errors.clear();
+    server->SendReload();
+    const std::string why = kpl::Ruvo::tcp_client_tav::DownloadConfiguration::TextTooLarge(0xFFFFFFFFull);
+    ASSERT_TRUE(PumpUntil([&] { return std::find(errors.begin(), errors.end(), why) != errors.end(); }));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
+    EXPECT_EQ(log.Count("Download failed: " + why), 1u);
+    kpl::Ruvo::Frame on;
+    on.SetAsUChar(1);
+    on.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    on.SetParameterID(100);
+    server->SendToMonitors(on);
+    auto* hall = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return hall->value() == 1; }));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
+    EXPECT_EQ(sceneReady, 1);
+    EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
 }
 
 // Texts from the server reach the log escaped: a serial holding a line feed cannot

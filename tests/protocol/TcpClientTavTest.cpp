@@ -764,9 +764,11 @@ TEST_F(SessionDownloadTest, ACutAtHalfLeavesTheStoredDatabaseAndTheNextDownloadW
     EXPECT_LE(received, 500u);
     EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), stored);
 
-    // The session reconnects with a fresh download state; a new download succeeds.
+    // The session reconnects with a fresh download state; the unfinished file is gone
+    // with the old one; a new download succeeds.
     Settle();
     ASSERT_TRUE(StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 5000));
+    EXPECT_FALSE(fs::exists(Temp()));
     ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
     s.cutAfterBytes.reset();
     service->SetScript(s);
@@ -775,6 +777,43 @@ TEST_F(SessionDownloadTest, ACutAtHalfLeavesTheStoredDatabaseAndTheNextDownloadW
     EXPECT_EQ(State(reports.back()).error(), kpl::EError::NoError);
     ASSERT_TRUE(kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(State(reports.back()), kSerial));
     EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), data);
+}
+
+// A download its session leaves unfinished removes its file: the session stopped, or
+// destroyed as the app quits.
+TEST_F(SessionDownloadTest, AnUnfinishedDownloadIsRemovedWithItsSession) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "stopped");
+        if (!session) {
+            Open();
+            WaitReady();
+        }
+        tavtest::DownloadScript s;
+        s.data = Pattern(1000, 4);
+        s.pieces = {100};
+        s.sendEnd = false;
+        service->SetScript(s);
+        const std::size_t from = events->events.size();
+        session->QueryDownloadConfiguration(Temp(), "");
+        ASSERT_TRUE(events->WaitFor(
+            [](const ITavEvent& e) {
+                return e.eventDownloadConfiguration() &&
+                       e.eventDownloadConfiguration()->downloadData().receivedBytes() == 1000;
+            },
+            std::chrono::seconds(30), from));
+        ASSERT_TRUE(fs::exists(Temp()));
+        if (destroy) {
+            events.reset();
+            session.reset();
+        } else {
+            session->Stop();
+        }
+        EXPECT_FALSE(fs::exists(Temp()));
+        if (!destroy) {
+            events.reset();
+            session.reset();
+        }
+    }
 }
 
 TEST_F(SessionDownloadTest, ATwentyMegabyteDatabaseArrivesIntact) {
