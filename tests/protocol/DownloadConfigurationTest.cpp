@@ -264,9 +264,9 @@ TEST_F(DownloadStateTest, AnAnnouncedSizeAboveTheBoundOrTheFreeSpaceIsRefused) {
     EXPECT_EQ(DownloadConfiguration::TextNoSpace(1001, 1000),
               "The server announced 1001 bytes, more than the 1000 bytes free in the data folder");
 
-    // Announced to a download: it fails at once, with one log line, and writes nothing.
-    const std::uint64_t free = fs::space(dir).available;
-    for (const std::uint64_t announced : {std::uint64_t{0xFFFFFFFFull}, free + 1}) {
+    // Announced to a download (a size travels in 32 bits): it fails at once, with one log
+    // line, and writes nothing.
+    for (const std::uint64_t announced : {std::uint64_t{0xFFFFFFFFull}, kMax + 1}) {
         SCOPED_TRACE(announced);
         tavtest::LogCapture log;
         DownloadConfiguration s;
@@ -275,7 +275,7 @@ TEST_F(DownloadStateTest, AnAnnouncedSizeAboveTheBoundOrTheFreeSpaceIsRefused) {
         EXPECT_TRUE(s.update_download_configuration(SizeFrame(announced)));
         EXPECT_TRUE(s.isEnd());
         EXPECT_EQ(s.error(), EError::Failed);
-        EXPECT_NE(s.errorInfo().find("The server announced "), std::string::npos) << s.errorInfo();
+        EXPECT_EQ(s.errorInfo(), DownloadConfiguration::TextTooLarge(announced));
         EXPECT_EQ(log.Count("Download failed: " + s.errorInfo()), 1u);
         EXPECT_FALSE(fs::exists(dest));
     }

@@ -560,7 +560,7 @@ TEST_F(SessionTest, AFullEventQueueDropsTheConnectionAndWhatItReceived) {
     session->set_maxQueuedEvents(8);
     std::mutex framesAccess;
     std::vector<std::weak_ptr<const kpl::Ruvo::IFrame>> frames;
-    session->onFrameCallback() += [&](TcpClientTav&, const kpl::Ruvo::IFramePtr& f) {
+    const auto recording = session->onFrameCallback() += [&](TcpClientTav&, const kpl::Ruvo::IFramePtr& f) {
         std::lock_guard l(framesAccess);
         frames.push_back(f);
     };
@@ -584,6 +584,7 @@ TEST_F(SessionTest, AFullEventQueueDropsTheConnectionAndWhatItReceived) {
         EXPECT_GE(frames.size(), 8u);
         for (const auto& f : frames) EXPECT_TRUE(f.expired());
     }
+    session->onFrameCallback() -= recording; // no connection runs to call it now
 
     // Only reports are left: first why the connection went.
     const std::size_t from = events->events.size();
