@@ -640,7 +640,11 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
             raise_error(m_tav->state(), iDonwload.errorInfo());
             return;
         }
-        if (SameDigest(m_clientDbMd5, m_serverDbMd5)) return;
+        if (SameDigest(m_clientDbMd5, m_serverDbMd5)) {
+            // The project held is the server's already: the download is not needed.
+            kpl::Ruvo::ProjectDatabaseFiles::DiscardDownload(iDonwload, m_serverSerial);
+            return;
+        }
         if (!platform::IsSafeFileNameComponent(m_serverSerial))
             throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
         // The verified download, flushed, takes the stored file's place in one rename:

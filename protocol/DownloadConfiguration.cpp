@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,7 +108,14 @@ public:
 
 DownloadConfiguration::DownloadConfiguration() { Init(); }
 
-DownloadConfiguration::~DownloadConfiguration() = default;
+DownloadConfiguration::~DownloadConfiguration() {
+    try {
+        if (bInProcess) discard_file();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine("~DownloadConfiguration");
+        kpl::Console::WriteLine(e);
+    }
+}
 
 void DownloadConfiguration::Init() {
     close_writer();
@@ -122,6 +130,7 @@ void DownloadConfiguration::Init() {
     strServerMd5.clear();
     bInterpretFrame = false;
     iEndCode = -1;
+    m_fileWritten = false;
 }
 
 std::string DownloadConfiguration::TextUnknownCode(unsigned code) {
@@ -134,6 +143,23 @@ std::string DownloadConfiguration::TextTooLong(std::uint64_t announced) {
 
 std::string DownloadConfiguration::TextTooLongUnannounced(std::uint64_t limit) {
     return "The server sent more than " + std::to_string(limit) + " bytes without announcing a size";
+}
+
+std::string DownloadConfiguration::TextTooLarge(std::uint64_t announced) {
+    return "The server announced " + std::to_string(announced) + " bytes, more than the " +
+           std::to_string(kMaxAnnouncedBytes) + " bytes a project may have";
+}
+
+std::string DownloadConfiguration::TextNoSpace(std::uint64_t announced, std::uint64_t available) {
+    return "The server announced " + std::to_string(announced) + " bytes, more than the " + std::to_string(available) +
+           " bytes free in the data folder";
+}
+
+std::optional<std::string> DownloadConfiguration::RefuseAnnouncedSize(std::uint64_t announced,
+                                                                      std::optional<std::uint64_t> available) {
+    if (announced > kMaxAnnouncedBytes) return TextTooLarge(announced);
+    if (available && announced > *available) return TextNoSpace(announced, *available);
+    return std::nullopt;
 }
 
 void DownloadConfiguration::Begin(const std::string& destination, const std::string& clientMd5,
@@ -150,6 +176,15 @@ void DownloadConfiguration::Begin(const std::string& destination, const std::str
 }
 
 void DownloadConfiguration::close_writer() { m_writer.reset(); }
+
+void DownloadConfiguration::discard_file() {
+    close_writer();
+    if (!m_fileWritten) return; // only the file this download made
+    m_fileWritten = false;
+    std::error_code ec;
+    std::filesystem::remove(strClientDbFile, ec);
+    if (ec) kpl::Console::WriteLine("Can not remove " + strClientDbFile + ": " + ec.message());
+}
 
 std::unique_ptr<IDownloadConfiguration> DownloadConfiguration::Clone() const {
     auto s = std::make_unique<Snapshot>();
@@ -188,12 +223,12 @@ bool DownloadConfiguration::update_download_configuration(const IFrame& frame) {
             bInterpretFrame = false;
         }
     } catch (const kplException& e) {
-        close_writer();
+        discard_file();
         eError = e.errorNumber();
         strError = e.what();
         bInProcess = false;
     } catch (const std::exception& e) {
-        close_writer();
+        discard_file();
         bInProcess = false;
         eError = kpl::EError::Failed;
         strError = kpl::Console::ExceptionText(e);
@@ -219,6 +254,7 @@ void DownloadConfiguration::on_end_code(std::uint8_t code) {
         } else {
             // Nothing was announced or written: the file is empty.
             Writer create(strClientDbFile, true);
+            m_fileWritten = create.ok();
             closed = create.Close();
             digest = create.Digest();
         }
@@ -228,34 +264,36 @@ void DownloadConfiguration::on_end_code(std::uint8_t code) {
             strClientMd5 = digest;
             strServerMd5 = digest;
         } else {
+            discard_file();
             eError = kpl::EError::Failed;
             strError = TextMismatch();
         }
         break;
     }
     case kCodeSynced:
-        close_writer();
+        // Nothing to take: whatever came before the code is no database.
+        discard_file();
         eError = kpl::EError::NoError;
         strError = TextSynced();
         break;
     case kCodeNoResources:
-        close_writer();
+        discard_file();
         eError = kpl::EError::Failed;
         strError = TextNoResources();
         break;
     case kCodeReadError:
-        close_writer();
+        discard_file();
         eError = kpl::EError::Failed;
         strError = TextReadError();
         break;
     case kCodeShutdown:
-        close_writer();
+        discard_file();
         eError = kpl::EError::Failed;
         strError = TextShutdown();
         break;
     default:
         // An end code this client does not know can not vouch for the file.
-        close_writer();
+        discard_file();
         eError = kpl::EError::Failed;
         strError = TextUnknownCode(code);
         break;
@@ -265,10 +303,24 @@ void DownloadConfiguration::on_end_code(std::uint8_t code) {
 void DownloadConfiguration::on_size(std::uint64_t size) {
     strError = TextLength();
     close_writer();
+    ulServerDbBytes = size;
+    // Refused before a byte is written: no project is that large, or it would not fit.
+    std::optional<std::uint64_t> available;
+    {
+        std::error_code ec;
+        std::filesystem::path folder = std::filesystem::path(strClientDbFile).parent_path();
+        if (folder.empty()) folder = ".";
+        const auto space = std::filesystem::space(folder, ec);
+        if (!ec) available = space.available;
+    }
+    if (const auto why = RefuseAnnouncedSize(size, available)) {
+        kpl::Console::WriteLine("Download failed: " + *why);
+        throw kplException(kpl::EError::Failed, *why);
+    }
     auto w = std::make_unique<Writer>(strClientDbFile, true);
     if (!w->ok()) throw kplException(kpl::EError::Failed, "Can not write db in " + strClientDbFile);
     m_writer = std::move(w);
-    ulServerDbBytes = size;
+    m_fileWritten = true;
     ulReceivedBytes = 0;
     fPercentage = 0.0f;
 }
@@ -294,6 +346,7 @@ void DownloadConfiguration::on_piece(const IFrame& frame) {
         auto w = std::make_unique<Writer>(strClientDbFile, false);
         if (!w->ok()) throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);
         m_writer = std::move(w);
+        m_fileWritten = true;
     }
     if (static_cast<std::uint64_t>(index) + size > bytes.size() || !m_writer->Write(bytes.data() + index, size))
         throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);

@@ -13,11 +13,20 @@
 // The session owns one DownloadConfiguration and renews it at every start of its
 // connections; the owner sees the state only through the copies (Clone) that the
 // progress reports carry.
+//
+// Only a complete, verified download leaves its file behind. One that fails (more bytes
+// than announced, a refused size, a digest that does not match, an end code other than
+// 0, a write error) removes what it wrote, and so does one still running when its
+// state goes (the connection was lost or stopped, the app quits).
+//
+// An announced size is refused before anything is written when it is above
+// kMaxAnnouncedBytes or above the free space of the destination's file system.
 #include "core/kplException.h"
 #include "protocol/IFrame.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kpl::Ruvo {
@@ -56,8 +65,14 @@ public:
     static constexpr std::uint32_t kCodeShutdown = 4;
     // The most a download writes when the server announced no size (or a size of 0).
     static constexpr std::uint64_t kDefaultMaxUnannouncedBytes = std::uint64_t{1} << 30;
+    // The largest size a server may announce: 512 MiB. A project is a database of the
+    // building's rooms, components and pages with their pictures; the largest ones come to
+    // tens of megabytes, so this leaves room for ten times that while a size read from a
+    // hostile or broken server (up to 4 GiB and more) cannot fill a device's storage.
+    static constexpr std::uint64_t kMaxAnnouncedBytes = std::uint64_t{512} << 20;
 
     DownloadConfiguration();
+    // A download still running is abandoned: its file is removed.
     ~DownloadConfiguration() override;
     DownloadConfiguration(const DownloadConfiguration&) = delete;
     DownloadConfiguration& operator=(const DownloadConfiguration&) = delete;
@@ -104,6 +119,13 @@ public:
     static std::string TextUnknownCode(unsigned code);
     static std::string TextTooLong(std::uint64_t announced);
     static std::string TextTooLongUnannounced(std::uint64_t limit);
+    static std::string TextTooLarge(std::uint64_t announced);
+    static std::string TextNoSpace(std::uint64_t announced, std::uint64_t available);
+
+    // Why an announced size is refused, none when it is accepted: above
+    // kMaxAnnouncedBytes, or above `available` bytes of free space (none: not known).
+    static std::optional<std::string> RefuseAnnouncedSize(std::uint64_t announced,
+                                                          std::optional<std::uint64_t> available);
 
 private:
     class Writer;
@@ -113,6 +135,8 @@ private:
     void on_size(std::uint64_t size);
     void on_piece(const IFrame& frame);
     void close_writer();
+    // Closes the file and removes it: the download failed or was abandoned.
+    void discard_file();
 
     bool bInProcess = false;
     std::uint64_t ulServerDbBytes = 0;
@@ -127,6 +151,7 @@ private:
     int iEndCode = -1;
     std::uint64_t m_maxUnannouncedBytes = kDefaultMaxUnannouncedBytes;
     std::unique_ptr<Writer> m_writer; // the open destination file and its running digest
+    bool m_fileWritten = false;       // this download made the destination file
 };
 
 } // namespace tcp_client_tav

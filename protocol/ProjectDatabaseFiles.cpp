@@ -147,12 +147,17 @@ bool ProjectDatabaseFiles::ReplaceDatabase(const tcp_client_tav::IDownloadConfig
         return Refuse("The download did not end with a complete file: " + outcome.errorInfo());
     if (std::filesystem::path(outcome.clientFile()) != *tmp)
         return Refuse("The download went to " + outcome.clientFile() + ", not to " + tmp->string());
+    // From here on the file is this download's: one that cannot be stored is removed.
+    auto refuse = [&](const std::string& why) {
+        DiscardDownload(outcome, serial);
+        return Refuse(why);
+    };
     const auto digest = FileMd5(*tmp);
     if (!digest || outcome.clientMd5File().empty() || *digest != outcome.clientMd5File())
-        return Refuse("The downloaded file " + tmp->string() + " no longer has the verified digest");
+        return refuse("The downloaded file " + tmp->string() + " no longer has the verified digest");
     // On the disk before it takes the old file's place: a crash after the rename finds
     // the whole new file.
-    if (!Sync(*tmp, false)) return Refuse("Can not flush " + tmp->string() + " to the disk");
+    if (!Sync(*tmp, false)) return refuse("Can not flush " + tmp->string() + " to the disk");
     ReplaceHook hook;
     {
         std::lock_guard lock(g_hookMutex);
@@ -161,11 +166,21 @@ bool ProjectDatabaseFiles::ReplaceDatabase(const tcp_client_tav::IDownloadConfig
     if (hook) hook(*tmp, *db);
     std::error_code ec;
     std::filesystem::rename(*tmp, *db, ec); // replaces the stored file in one step
-    if (ec) return Refuse("Can not move " + tmp->string() + " to " + db->string() + ": " + ec.message());
+    if (ec) return refuse("Can not move " + tmp->string() + " to " + db->string() + ": " + ec.message());
     // The rename itself on the disk (a failure here leaves the new file in place).
     if (!Sync(db->parent_path(), true)) kpl::Console::WriteLine("ReplaceDatabase: the folder could not be flushed");
     if (const auto stamp = StampFile(serial)) WriteStamp(*db, *stamp, *digest);
     return true;
+}
+
+void ProjectDatabaseFiles::DiscardDownload(const tcp_client_tav::IDownloadConfiguration& outcome,
+                                           std::string_view serial) {
+    if (!outcome.isEnd() || outcome.clientFile().empty()) return;
+    const auto tmp = TempFile(serial);
+    if (!tmp || std::filesystem::path(outcome.clientFile()) != *tmp) return;
+    std::error_code ec;
+    std::filesystem::remove(*tmp, ec);
+    if (ec) kpl::Console::WriteLine("Can not remove " + tmp->string() + ": " + ec.message());
 }
 
 void ProjectDatabaseFiles::set_beforeReplaceHook(ReplaceHook hook) {

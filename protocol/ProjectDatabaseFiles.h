@@ -31,7 +31,12 @@ public:
     // outcome is a complete download (end code 0, no error) into that server's temp
     // file and the file on disk still has the verified digest. Anything else leaves
     // the stored database as it is and answers false (logged).
+    // A complete download that fails here (its file changed since, it cannot be flushed or
+    // renamed) is removed.
     static bool ReplaceDatabase(const tcp_client_tav::IDownloadConfiguration& outcome, std::string_view serial);
+    // Removes the file of a download that has ended, when it went to the temp file of
+    // `serial`: a download that is not taken leaves nothing behind.
+    static void DiscardDownload(const tcp_client_tav::IDownloadConfiguration& outcome, std::string_view serial);
 
     // What the stored database of a server is against the digest recorded for it.
     enum class EStored {

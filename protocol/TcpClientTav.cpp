@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "platform/LogText.h"
+#include "protocol/ETavCommand.h"
 #include "protocol/Frame.h"
 #include "protocol/TavEvent.h"
 
@@ -42,7 +43,11 @@ bool IsProgress(const ITavEvent& e) {
     return d && !d->downloadData().isEnd();
 }
 
+// What goes with the connections it came from: received frames and download progress.
+bool GoesWithItsConnection(const ITavEvent& e) { return e.eventFrame() || IsProgress(e); }
+
 constexpr const char* kTextQueueFull = "Event queue full";
+constexpr std::uint32_t kIdDownload = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDownloadConfiguration);
 
 } // namespace
 
@@ -51,7 +56,7 @@ TcpClientTav::TcpClientTav(bool useQueueEvents, bool useRelations, platform::ICl
     try {
         touch();
         if (useQueueEvents) {
-            m_queueEvents = std::make_unique<std::deque<ITavEventPtr>>();
+            m_queueEvents = std::make_unique<std::deque<QueuedEvent>>();
             m_onCompletedCallback += [this](TcpClientTav&, EState eState, const Info& info) {
                 enqueue(std::make_shared<TavEventCompleted>(eState, info));
             };
@@ -136,6 +141,7 @@ void TcpClientTav::Stop() {
         m_eventPause.Reset();
         // Also drops the error reports that stopping the connections raised.
         DeleteAllEvents();
+        m_state.store(EState::Closed);
     } catch (const std::exception& e) {
         LogError("Stop", e);
     }
@@ -161,6 +167,7 @@ void TcpClientTav::Pause() {
             m_eventReconnect.Reset();
             m_eventPause.Reset();
             DeleteAllEvents();
+            m_state.store(EState::Closed);
         }
     } catch (const std::exception& e) {
         LogError("Pause", e);
@@ -216,6 +223,7 @@ void TcpClientTav::finish_request() {
     } else {
         m_eventPause.Reset();
         DeleteAllEvents();
+        m_state.store(EState::Closed);
     }
 }
 
@@ -223,6 +231,7 @@ void TcpClientTav::renew_transfer_states() {
     std::lock_guard l(m_transferAccess);
     m_oDownloadConfiguration = std::make_unique<DownloadConfiguration>();
     m_oUploadConfiguration = std::make_unique<UploadConfiguration>();
+    m_strayDownloadLogged = false;
 }
 
 void TcpClientTav::drop_transfer_states() {
@@ -239,8 +248,12 @@ void TcpClientTav::_stop() {
         // The command connection's login handler may have opened the monitor while
         // it was being stopped; the command's threads have ended now, so this is final.
         m_monitor.Stop();
-        m_state.store(EState::Closed);
+        m_state.store(stopped_state());
+        // A download under way ends with its connections (its file is removed).
         drop_transfer_states();
+        // So does what they received and the owner has not taken yet.
+        m_generation.fetch_add(1);
+        DeleteUnusefulEvents();
     } catch (const std::exception& e) {
         LogError("Stop", e);
     }
@@ -327,11 +340,13 @@ void TcpClientTav::restart_connections() {
     _stop();
     if (stop_requested()) return;
     if (queue_full()) {
-        // Nothing could be kept of what a new connection receives: try again once the
-        // owner has taken events.
+        // The owner has not yet heard why the connection went: the new connections wait
+        // until it has (DequeueEvent wakes the keep-alive thread then).
+        m_heldForOwner.store(true);
         m_eventReconnect.Set();
         return;
     }
+    m_heldForOwner.store(false);
     _start();
 }
 
@@ -369,6 +384,11 @@ void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogSt
     // 2. A failure asked for the connections to be reopened.
     if (m_eventReconnect.IsSet()) {
         if (m_eventConnecting.IsSet()) return; // an attempt is under way
+        if (m_heldForOwner.load() && queue_full()) {
+            // Stopped after an overflow: nothing to do until the owner has taken its report.
+            waitMs = kWaitReconnectMs;
+            return;
+        }
         const EState s = m_state.load();
         waitMs =
             (s == EState::MaxClientsReached || s == EState::AuthenticationFailed) ? kWaitRefusedMs : kWaitReconnectMs;
@@ -480,11 +500,24 @@ void TcpClientTav::on_monitor_frame(ITcpClient&, const IFramePtr& frame) {
     if (!frame) return;
     touch();
     std::unique_ptr<IDownloadConfiguration> report;
+    bool stray = false;
+    bool logStray = false;
     {
         std::lock_guard l(m_transferAccess);
-        if (m_oDownloadConfiguration && m_oDownloadConfiguration->inProcess() &&
-            m_oDownloadConfiguration->update_download_configuration(*frame))
-            report = m_oDownloadConfiguration->Clone();
+        if (m_oDownloadConfiguration && m_oDownloadConfiguration->inProcess()) {
+            if (m_oDownloadConfiguration->update_download_configuration(*frame))
+                report = m_oDownloadConfiguration->Clone();
+        } else if (frame->parameterID() == kIdDownload) {
+            // The rest of a download that failed or was refused, or of none at all: up to
+            // gigabytes that nobody reads. Dropped, with one line a download.
+            stray = true;
+            logStray = !m_strayDownloadLogged;
+            m_strayDownloadLogged = true;
+        }
+    }
+    if (stray) {
+        if (logStray) kpl::Console::WriteLine("Download frames arrive while no download runs: they are dropped");
+        return;
     }
     try {
         if (report)
@@ -533,6 +566,7 @@ void TcpClientTav::QueryDownloadConfiguration(const std::string& strFileDestinat
             if (!m_oDownloadConfiguration) throw kplException(kpl::EError::Failed, "Client is not connected");
             m_oDownloadConfiguration->Begin(strFileDestination, strMd5Configuration,
                                             m_maxUnannouncedDownloadBytes.load());
+            m_strayDownloadLogged = false;
         }
         QueryDbMd5();
         auto request = std::make_shared<Frame>();
@@ -553,23 +587,28 @@ void TcpClientTav::enqueue(std::shared_ptr<const ITavEvent> e) {
         std::lock_guard l(m_safeAccess);
         if (!m_queueEvents) return;
         auto& queue = *m_queueEvents;
+        const std::uint64_t generation = m_generation.load();
         // A newer progress of the download replaces one still waiting; the end of a
         // download, and everything else, is appended.
-        if (IsProgress(*e) && !queue.empty() && IsProgress(*queue.back())) {
-            queue.back() = std::move(e);
+        if (IsProgress(*e) && !queue.empty() && IsProgress(*queue.back().event)) {
+            queue.back() = QueuedEvent{generation, std::move(e)};
             return;
         }
         const std::size_t cap = m_maxQueuedEvents.load();
         if (queue.size() < cap) {
-            queue.push_back(std::move(e));
+            queue.push_back(QueuedEvent{generation, std::move(e)});
             return;
         }
-        if (m_queueOverflow) return; // dropped: the connection is down already
+        if (m_queueOverflow) return; // dropped: the connection is going already
         m_queueOverflow = true;
+        m_overflowReportTaken = false;
+        m_heldForOwner.store(false); // these connections are still to be stopped
+        m_state.store(EState::StreamError);
         full = cap;
         // The owner hears why the connection went (this one goes past the cap).
-        queue.push_back(
-            std::make_shared<TavEventError>(EType::Monitor, EState::StreamError, Info{std::string(kTextQueueFull)}));
+        m_overflowReport =
+            std::make_shared<TavEventError>(EType::Monitor, EState::StreamError, Info{std::string(kTextQueueFull)});
+        queue.push_back(QueuedEvent{generation, m_overflowReport});
     }
     kpl::Console::WriteLine(std::string(kTextQueueFull) + " (" + std::to_string(full) +
                             " events): the connection is dropped until events are taken");
@@ -584,11 +623,28 @@ bool TcpClientTav::queue_full() const {
 
 ITavEventPtr TcpClientTav::DequeueEvent() {
     try {
-        std::lock_guard l(m_safeAccess);
-        if (!m_queueEvents || m_queueEvents->empty()) return nullptr;
-        ITavEventPtr e = std::move(m_queueEvents->front());
-        m_queueEvents->pop_front();
-        if (m_queueOverflow && m_queueEvents->size() < m_maxQueuedEvents.load()) m_queueOverflow = false;
+        ITavEventPtr e;
+        bool reopen = false;
+        {
+            std::lock_guard l(m_safeAccess);
+            if (!m_queueEvents) return nullptr;
+            if (m_overflowReportTaken) {
+                // The owner has handled the report of the overflow: the connection may
+                // come back.
+                m_overflowReportTaken = false;
+                m_queueOverflow = false;
+                reopen = true;
+            }
+            if (!m_queueEvents->empty()) {
+                e = std::move(m_queueEvents->front().event);
+                m_queueEvents->pop_front();
+                if (e && e == m_overflowReport) {
+                    m_overflowReport.reset();
+                    m_overflowReportTaken = true;
+                }
+            }
+        }
+        if (reopen) pass_now();
         return e;
     } catch (const std::exception& e) {
         LogError("DequeueEvent", e);
@@ -600,7 +656,7 @@ ITavEventPtr TcpClientTav::PeekEvent() {
     try {
         std::lock_guard l(m_safeAccess);
         if (!m_queueEvents || m_queueEvents->empty()) return nullptr;
-        return m_queueEvents->front();
+        return m_queueEvents->front().event;
     } catch (const std::exception& e) {
         LogError("PeekEvent", e);
         return nullptr;
@@ -608,12 +664,33 @@ ITavEventPtr TcpClientTav::PeekEvent() {
 }
 
 void TcpClientTav::DeleteAllEvents() {
+    std::deque<QueuedEvent> dropped; // freed after the lock is released
     std::lock_guard l(m_safeAccess);
-    if (m_queueEvents) m_queueEvents->clear();
+    if (m_queueEvents) m_queueEvents->swap(dropped);
     m_queueOverflow = false;
+    m_overflowReport.reset();
+    m_overflowReportTaken = false;
 }
 
-void TcpClientTav::DeleteUnusefulEvents() { std::lock_guard l(m_safeAccess); }
+void TcpClientTav::DeleteUnusefulEvents() {
+    try {
+        // Freed after the lock is released: a burst may have left many.
+        std::deque<QueuedEvent> dropped;
+        std::deque<QueuedEvent> kept;
+        std::lock_guard l(m_safeAccess);
+        if (!m_queueEvents) return;
+        const std::uint64_t current = m_generation.load();
+        auto unuseful = [current](const QueuedEvent& q) {
+            return q.generation < current && q.event && GoesWithItsConnection(*q.event);
+        };
+        if (std::none_of(m_queueEvents->begin(), m_queueEvents->end(), unuseful)) return;
+        for (auto& q : *m_queueEvents) (unuseful(q) ? dropped : kept).push_back(std::move(q));
+        // The old deque (its entries moved out) goes with `kept`.
+        m_queueEvents->swap(kept);
+    } catch (const std::exception& e) {
+        LogError("DeleteUnusefulEvents", e);
+    }
+}
 
 std::size_t TcpClientTav::eventCount() const {
     std::lock_guard l(m_safeAccess);

@@ -26,8 +26,21 @@
 //
 // The event queue keeps consecutive download-progress events as one (a newer progress
 // replaces an older one still queued; the end of a download is never merged) and
-// holds at most maxQueuedEvents events. Past that it logs once, drops the connection
-// as a stream error and reopens it only once the owner has taken events again.
+// holds at most maxQueuedEvents events. Past that it logs once, queues why the
+// connection goes and drops it as a stream error.
+//
+// Received frames and download progress go with the connections they came from: when
+// the connections end (a reconnection, a pause, a stop) those still queued are
+// discarded, so the connections that follow start from a queue that holds nothing of
+// theirs but the reports of how the old ones ended (completed, error, reconnect, the
+// end of a download). The new connections ask again for whatever the owner needs.
+//
+// After an overflow the session stays down, its state StreamError, until the owner has
+// taken the report of why the connection went and comes back for more: the owner hears
+// of the loss before the new connections' events. Then it reconnects at once.
+//
+// Frames of the download's identifier that arrive while no download runs (the rest of
+// a download that failed, say) are dropped: nothing else reads them.
 //
 // Every wait of the keep-alive thread is measured on the session's clock, so a test
 // with a FakeClock advances it and calls WakeKeepAlive instead of sleeping.
@@ -133,6 +146,8 @@ public:
     ITavEventPtr DequeueEvent();
     ITavEventPtr PeekEvent();
     void DeleteAllEvents();
+    // Discards the queued frames and download progress of connections that have ended
+    // (those of the open connections stay); the reports stay.
     void DeleteUnusefulEvents();
     std::size_t eventCount() const;
 
@@ -155,8 +170,17 @@ protected:
 private:
     enum class ERequest { None, Stop, Pause };
 
+    // A queued event and the connections it came from (m_generation when it was queued).
+    struct QueuedEvent {
+        std::uint64_t generation = 0;
+        ITavEventPtr event;
+    };
+
     void enqueue(std::shared_ptr<const ITavEvent> e);
+    // True from an overflow until the owner has taken its report and come back.
     bool queue_full() const;
+    // The state the session reads once its connections are stopped.
+    EState stopped_state() const { return queue_full() ? EState::StreamError : EState::Closed; }
     // A stop or pause asked for by a handler, carried out by the keep-alive thread.
     void request_from_handler(ERequest request);
     bool stop_requested() const { return m_request.load() != ERequest::None; }
@@ -206,6 +230,7 @@ private:
     std::mutex m_transferAccess; // the download and upload states
     std::unique_ptr<DownloadConfiguration> m_oDownloadConfiguration;
     std::unique_ptr<UploadConfiguration> m_oUploadConfiguration;
+    bool m_strayDownloadLogged = false; // frames of no download were logged since the last download began
 
     kpl::ManualResetEvent m_eventExit;
     kpl::ManualResetEvent m_eventConnecting;
@@ -215,10 +240,15 @@ private:
     std::atomic<std::int64_t> m_lastDateTime{0};   // last sign of life, clock milliseconds
     std::atomic<std::int64_t> m_connectStarted{0}; // when the latest connect began
 
-    mutable std::mutex m_safeAccess; // the event queue and its overflow mark
-    std::unique_ptr<std::deque<ITavEventPtr>> m_queueEvents;
+    mutable std::mutex m_safeAccess; // the event queue and its overflow marks
+    std::unique_ptr<std::deque<QueuedEvent>> m_queueEvents;
     std::atomic<std::size_t> m_maxQueuedEvents{kDefaultMaxQueuedEvents};
-    bool m_queueOverflow = false; // the queue filled up; cleared once it has room again
+    bool m_queueOverflow = false;       // the queue filled up; cleared once the owner has taken its report
+    ITavEventPtr m_overflowReport;      // that report while it is queued
+    bool m_overflowReportTaken = false; // the owner took it; its next call clears the overflow
+    // Counts the ends of connections: an event queued under an older value came from
+    // connections that have ended.
+    std::atomic<std::uint64_t> m_generation{0};
     std::atomic<std::uint64_t> m_maxUnannouncedDownloadBytes{DownloadConfiguration::kDefaultMaxUnannouncedBytes};
 
     std::string m_lastHost;
@@ -233,6 +263,7 @@ private:
     std::atomic<bool> m_keepAliveActive{false};
     std::atomic<ERequest> m_request{ERequest::None};
     std::atomic<bool> m_passNow{false};
+    std::atomic<bool> m_heldForOwner{false}; // stopped after an overflow until the owner took its report
     std::atomic<std::uint64_t> m_keepAlivePasses{0};
     std::atomic<std::uint64_t> m_keepAliveWaits{0};
     std::atomic<std::uint64_t> m_keepAliveProbes{0};

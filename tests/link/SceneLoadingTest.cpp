@@ -642,8 +642,8 @@ TEST_F(LogicSceneTest, EveryLogicTextCarriesTheUsersSourceName) {
     EXPECT_EQ(logic->refusals(), 0u);
 }
 
-// A server announcing 1000 bytes and sending 2000: the download fails with one log line
-// and the stored project stays as it was.
+// A server announcing 1000 bytes and sending 2000: the download fails with one log line,
+// leaves no part of itself in the data folder, and the stored project stays as it was.
 TEST_F(SceneLoadingTest, ADownloadLongerThanAnnouncedFailsAndKeepsTheStoredProject) {
     NewController();
     controller->Start(At(), 18000, "anna", "pw", "home");
@@ -668,9 +668,109 @@ TEST_F(SceneLoadingTest, ADownloadLongerThanAnnouncedFailsAndKeepsTheStoredProje
     EXPECT_EQ(log.Count(why), 1u);
     EXPECT_EQ(download->requests(), 2u);
     EXPECT_EQ(sceneReady, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
     EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
     ASSERT_TRUE(Setting::LoadLocalDbMd5("TAV0000001"));
     EXPECT_EQ(Setting::LoadLocalDbMd5("TAV0000001")->MD5(), storedMd5);
+}
+
+// A server announcing 4 GiB (0xFFFFFFFF bytes): the download is refused before a byte
+// is written, the reason reaches the log and the error callback, the stored project
+// stays, and the session goes on: a value sent after the whole download reaches its node.
+TEST_F(SceneLoadingTest, AHugeAnnouncedSizeIsRefusedAndWritesNothing) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const auto stored = link_test::ReadBytes(dir / "TAV0000001.ruvo");
+
+    tavtest::DownloadScript huge;
+    huge.data = link_test::Pattern(256 * 1024, 5);
+    huge.announcedSize = 0xFFFFFFFFull;
+    download->SetScript(huge);
+    tavtest::LogCapture log;
+    errors.clear();
+    server->SendReload();
+    const std::string why = kpl::Ruvo::tcp_client_tav::DownloadConfiguration::TextTooLarge(0xFFFFFFFFull);
+    ASSERT_TRUE(PumpUntil([&] { return std::find(errors.begin(), errors.end(), why) != errors.end(); }));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
+    EXPECT_EQ(log.Count("Download failed: " + why), 1u);
+    kpl::Ruvo::Frame on;
+    on.SetAsUChar(1);
+    on.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    on.SetParameterID(100);
+    server->SendToMonitors(on);
+    auto* hall = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return hall->value() == 1; }));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
+    EXPECT_EQ(sceneReady, 1);
+    EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
+}
+
+// One burst of frames, far more than the event queue holds, while the app takes none:
+// the queue overflows and the connection is dropped. What the dead connection received
+// goes with it, the loss is said as a lost connection, and the new session reads its
+// values as any new session does (its serial, the digest, the values of the page),
+// without working through the old session's frames first.
+TEST_F(SceneLoadingTest, AfterABurstOverflowsTheQueueTheFreshSessionReadsItsValues) {
+    NewController();
+    std::vector<EState> states;
+    controller->onErrorCallback() += [&](kpl::Ruvo::ITavClientController&, EState s, const std::string& t) {
+        if (t == "Event queue full") states.push_back(s);
+    };
+    int reconnects = 0;
+    // As the app does: a reconnection asks for the values of the page again.
+    controller->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) {
+        ++reconnects;
+        controller->QueryAllParametersValue();
+    };
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    auto* hall = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
+    ASSERT_NE(hall, nullptr);
+    kpl::Ruvo::Frame off;
+    off.SetAsUChar(0);
+    off.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    off.SetParameterID(100);
+    kpl::Ruvo::Frame on = off;
+    on.SetAsUChar(1);
+    // The page shows the switch on; the server will answer a read with off.
+    server->SendToMonitors(on);
+    ASSERT_TRUE(PumpUntil([&] { return hall->value() == 1; }));
+    server->SetParameterValue(100, off);
+    constexpr std::size_t kCap = 1000;
+    controller->session().set_maxQueuedEvents(kCap);
+    const auto serials = server->ReceivedWithId(1010017).size();
+    const auto digests = server->ReceivedWithId(1010007).size();
+    const auto reads = server->ReceivedWithId(100).size();
+
+    // Five times the queue's worth of nine-byte frames in one write (the switch on).
+    std::optional<std::uint64_t> monitor;
+    for (const auto& c : server->Connections())
+        if (c.role == tavtest::Role::Monitor && c.open && c.loggedIn) monitor = c.id;
+    ASSERT_TRUE(monitor);
+    const auto bytes = on.bufferPtr();
+    std::vector<std::uint8_t> burst;
+    for (std::size_t i = 0; i < 5 * kCap; ++i) burst.insert(burst.end(), bytes.begin(), bytes.end());
+    tavtest::LogCapture log;
+    server->SendRaw(*monitor, std::move(burst));
+    ASSERT_TRUE(link_test::Eventually([&] { return log.Count("Event queue full") == 1; }));
+    ASSERT_TRUE(server->WaitFor([&] { return server->OpenConnections(tavtest::Role::Unknown) == 0; }));
+    // The dead connections' frames are gone before the app takes a single event.
+    ASSERT_TRUE(link_test::Eventually([&] { return controller->session().eventCount() < 10; }));
+    EXPECT_EQ(controller->session().state(), EState::StreamError);
+
+    ASSERT_TRUE(PumpUntil([&] {
+        return reconnects > 0 && server->ReceivedWithId(1010017).size() > serials &&
+               server->ReceivedWithId(1010007).size() > digests && server->ReceivedWithId(100).size() > reads &&
+               controller->isReady();
+    }));
+    // The page shows what the fresh session read.
+    ASSERT_TRUE(PumpUntil([&] { return hall->value() == 0; }));
+    // The loss was said as a lost connection, once.
+    EXPECT_EQ(states, std::vector<EState>{EState::StreamError});
+    EXPECT_EQ(log.Count("Event queue full"), 1u);
+    EXPECT_EQ(sceneReady, 1);
 }
 
 // Texts from the server reach the log escaped: a serial holding a line feed cannot

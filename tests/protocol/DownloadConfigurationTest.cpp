@@ -104,7 +104,7 @@ TEST_F(DownloadStateTest, DigestsAreComparedInLowerCaseAndAMismatchFails) {
         other.update_download_configuration(f);
     EXPECT_EQ(other.error(), EError::Failed);
     EXPECT_EQ(other.errorInfo(), "Md5 do not match, you must download database again");
-    EXPECT_EQ(ReadBytes(Path("b.tmp")), data); // left on disk for the owner to discard
+    EXPECT_FALSE(fs::exists(Path("b.tmp"))); // a file that is not the server's is removed
 }
 
 TEST_F(DownloadStateTest, AnUnwritableDestinationFailsWithItsPath) {
@@ -178,7 +178,7 @@ TEST_F(DownloadStateTest, ACopyDoesNotFollowLaterFrames) {
 
 // A server cannot make a download write more than it announced, nor without bound when
 // it announced no size (a size of 0 counts as none): the piece that would pass the bound
-// is not written, and the download fails with one log line.
+// is not written, and the download fails with one log line and removes what it wrote.
 TEST_F(DownloadStateTest, MoreBytesThanAnnouncedOrAllowedFailTheDownload) {
     struct Case {
         const char* name;
@@ -188,13 +188,13 @@ TEST_F(DownloadStateTest, MoreBytesThanAnnouncedOrAllowedFailTheDownload) {
         std::size_t written;
         const char* failure; // none: the download goes on
     } cases[] = {
-        {"more than announced", 1000, 1u << 30, {600, 600}, 600, "The server sent more than the announced 1000 bytes"},
+        {"more than announced", 1000, 1u << 30, {600, 600}, 0, "The server sent more than the announced 1000 bytes"},
         {"exactly as announced", 1000, 10, {600, 400}, 1000, nullptr},
         {"no size, past the limit",
          std::nullopt,
          1000,
          {1000, 1},
-         1000,
+         0,
          "The server sent more than 1000 bytes without announcing a size"},
         {"a size of 0, past the limit",
          0,
@@ -233,9 +233,95 @@ TEST_F(DownloadStateTest, MoreBytesThanAnnouncedOrAllowedFailTheDownload) {
             EXPECT_EQ(s.error(), EError::NoError);
             EXPECT_TRUE(log.Lines().empty());
         }
-        s.Init(); // closes the file
-        EXPECT_EQ(ReadBytes(dest), Bytes(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(c.written)));
+        if (c.failure) {
+            EXPECT_FALSE(fs::exists(dest));
+        } else {
+            s.Init(); // closes the file
+            EXPECT_EQ(ReadBytes(dest), Bytes(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(c.written)));
+        }
     }
+}
+
+// A size no project could have, or more than the data folder's disk has free, is refused
+// when it is announced: nothing is written, not even an empty file.
+TEST_F(DownloadStateTest, AnAnnouncedSizeAboveTheBoundOrTheFreeSpaceIsRefused) {
+    constexpr std::uint64_t kMax = DownloadConfiguration::kMaxAnnouncedBytes;
+    const struct {
+        std::uint64_t announced;
+        std::optional<std::uint64_t> available;
+        std::optional<std::string> why;
+    } cases[] = {
+        {kMax, std::nullopt, std::nullopt},
+        {kMax + 1, std::nullopt, DownloadConfiguration::TextTooLarge(kMax + 1)},
+        {0xFFFFFFFFull, std::uint64_t{1} << 40, DownloadConfiguration::TextTooLarge(0xFFFFFFFFull)},
+        {1000, 1000, std::nullopt},
+        {1001, 1000, DownloadConfiguration::TextNoSpace(1001, 1000)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DownloadConfiguration::RefuseAnnouncedSize(c.announced, c.available), c.why) << c.announced;
+    EXPECT_EQ(DownloadConfiguration::TextTooLarge(0xFFFFFFFFull),
+              "The server announced 4294967295 bytes, more than the 536870912 bytes a project may have");
+    EXPECT_EQ(DownloadConfiguration::TextNoSpace(1001, 1000),
+              "The server announced 1001 bytes, more than the 1000 bytes free in the data folder");
+
+    // Announced to a download (a size travels in 32 bits): it fails at once, with one log
+    // line, and writes nothing.
+    for (const std::uint64_t announced : {std::uint64_t{0xFFFFFFFFull}, kMax + 1}) {
+        SCOPED_TRACE(announced);
+        tavtest::LogCapture log;
+        DownloadConfiguration s;
+        const std::string dest = Path("S.tmp");
+        s.Begin(dest, "");
+        EXPECT_TRUE(s.update_download_configuration(SizeFrame(announced)));
+        EXPECT_TRUE(s.isEnd());
+        EXPECT_EQ(s.error(), EError::Failed);
+        EXPECT_EQ(s.errorInfo(), DownloadConfiguration::TextTooLarge(announced));
+        EXPECT_EQ(log.Count("Download failed: " + s.errorInfo()), 1u);
+        EXPECT_FALSE(fs::exists(dest));
+    }
+}
+
+// Only a complete, verified download leaves its file: one ended by a failing code, or
+// abandoned while it runs (its state destroyed), removes it. A file it did not make
+// stays.
+TEST_F(DownloadStateTest, OnlyAVerifiedDownloadLeavesItsFile) {
+    const Bytes data = Pattern(20, 2);
+    for (const std::uint8_t code : {1, 2, 3, 4, 9}) {
+        DownloadConfiguration s;
+        s.Begin(Path("S.tmp"), "");
+        s.update_download_configuration(Md5Frame(Md5(data)));
+        s.update_download_configuration(SizeFrame(data.size()));
+        s.update_download_configuration(PieceFrame({data.begin(), data.begin() + 10}));
+        ASSERT_TRUE(fs::exists(Path("S.tmp")));
+        s.update_download_configuration(EndFrame(code));
+        EXPECT_TRUE(s.isEnd());
+        EXPECT_FALSE(fs::exists(Path("S.tmp"))) << int(code);
+    }
+    {
+        DownloadConfiguration s;
+        s.Begin(Path("S.tmp"), "");
+        s.update_download_configuration(SizeFrame(data.size()));
+        s.update_download_configuration(PieceFrame(data));
+        ASSERT_TRUE(fs::exists(Path("S.tmp")));
+    }
+    EXPECT_FALSE(fs::exists(Path("S.tmp"))); // abandoned
+    {
+        DownloadConfiguration s;
+        s.Begin(Path("S.tmp"), "");
+        for (const auto& f : {Md5Frame(Md5(data)), SizeFrame(data.size()), PieceFrame(data), EndFrame(0)})
+            s.update_download_configuration(f);
+        EXPECT_EQ(s.error(), EError::NoError);
+    }
+    EXPECT_EQ(ReadBytes(Path("S.tmp")), data); // complete and verified: kept for its owner
+    // A destination it could not open is not its own.
+    fs::create_directory(Path("busy.tmp"));
+    {
+        DownloadConfiguration s;
+        s.Begin(Path("busy.tmp"), "");
+        s.update_download_configuration(SizeFrame(4));
+        EXPECT_EQ(s.error(), EError::Failed);
+    }
+    EXPECT_TRUE(fs::is_directory(Path("busy.tmp")));
 }
 
 // --- where the database lives, and replacing it ---
@@ -291,6 +377,7 @@ TEST_F(ProjectDatabaseFilesTest, OnlyAVerifiedCompleteDownloadReplacesTheStoredD
     EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*outcome, "S1"));
     EXPECT_EQ(ReadBytes(db), stored);
     EXPECT_TRUE(log.Contains("no longer has the verified digest"));
+    EXPECT_FALSE(fs::exists(dir / "S1.tmp")); // a download that cannot be stored is removed
 
     EXPECT_TRUE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "S1"));
     EXPECT_EQ(ReadBytes(db), fresh);

@@ -549,13 +549,21 @@ TEST_F(SessionTest, AMonitorLoginThatIsNeverAnsweredIsAFailedConnection) {
 }
 
 // Past its cap the queue takes nothing more: one log line, the connection dropped as a
-// stream error, and no new connection until the owner has taken events.
-TEST_F(SessionTest, AFullEventQueueDropsTheConnectionUntilEventsAreTaken) {
+// stream error, and what it received goes with it (the frames are freed before the owner
+// takes anything). The session stays down, reading StreamError, until the owner has
+// taken the report of why; then it reconnects at once, from a queue of reports only.
+TEST_F(SessionTest, AFullEventQueueDropsTheConnectionAndWhatItReceived) {
     Serve();
     Open();
     WaitReady();
     Settle();
     session->set_maxQueuedEvents(8);
+    std::mutex framesAccess;
+    std::vector<std::weak_ptr<const kpl::Ruvo::IFrame>> frames;
+    const auto recording = session->onFrameCallback() += [&](TcpClientTav&, const kpl::Ruvo::IFramePtr& f) {
+        std::lock_guard l(framesAccess);
+        frames.push_back(f);
+    };
     tavtest::LogCapture log;
     for (std::uint32_t i = 0; i < 20; ++i) {
         kpl::Ruvo::Frame f;
@@ -569,26 +577,93 @@ TEST_F(SessionTest, AFullEventQueueDropsTheConnectionUntilEventsAreTaken) {
     EXPECT_EQ(log.Count("Event queue full"), 1u);
     const auto logins = server->ReceivedWithId(1000002).size();
     for (int i = 0; i < 3; ++i) Step(TcpClientTav::kWaitReconnectMs, false);
-    EXPECT_EQ(server->ReceivedWithId(1000002).size(), logins); // not while the queue is full
+    EXPECT_EQ(server->ReceivedWithId(1000002).size(), logins); // not before the owner has heard why
+    EXPECT_EQ(session->state(), EState::StreamError);
+    {
+        std::lock_guard l(framesAccess);
+        EXPECT_GE(frames.size(), 8u);
+        for (const auto& f : frames) EXPECT_TRUE(f.expired());
+    }
+    session->onFrameCallback() -= recording; // no connection runs to call it now
 
+    // Only reports are left: first why the connection went.
     const std::size_t from = events->events.size();
-    events->Drain();
-    ASSERT_EQ(events->events.size() - from, 9u); // eight frames, then why the connection went
-    for (std::size_t i = from; i < from + 8; ++i)
-        EXPECT_EQ(events->events[i]->eventFrame()->frame()->GetAsUInt(), i - from);
-    const auto* error = events->events.back()->eventError();
+    auto report = session->DequeueEvent();
+    ASSERT_TRUE(report);
+    const auto* error = report->eventError();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->eState(), EState::StreamError);
     EXPECT_EQ(kpl::Ruvo::tcp_client::InfoText(error->data()), "Event queue full");
+    EXPECT_EQ(session->state(), EState::StreamError); // while the owner handles it
+    events->Drain();
+    for (std::size_t i = from; i < events->events.size(); ++i)
+        EXPECT_FALSE(events->events[i]->eventFrame()) << events->events[i]->ToString();
 
-    // Room again: the next pass reconnects.
-    const std::size_t taken = events->events.size();
-    Step(TcpClientTav::kWaitReconnectMs, false);
+    // The owner came back for more: the session reconnects without waiting its pace.
     ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == logins + 1; }));
     ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); },
-                                std::chrono::seconds(30), taken));
+                                std::chrono::seconds(30), from));
     EXPECT_TRUE(Eventually([&] { return session->isReady(); }));
     EXPECT_EQ(log.Count("Event queue full"), 1u);
+    // The new connection's frames are queued again.
+    kpl::Ruvo::Frame after;
+    after.SetAsUInt(99);
+    after.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    after.SetParameterID(1234);
+    server->SendToMonitors(after);
+    EXPECT_TRUE(events->WaitFor(
+        [](const ITavEvent& e) { return e.eventFrame() && e.eventFrame()->frame()->GetAsUInt() == 99; }));
+}
+
+// The frames a connection received go with it when it ends (a reconnection or a
+// pause); the reports stay, and DeleteUnusefulEvents leaves the frames of an open
+// connection alone.
+TEST_F(SessionTest, QueuedFramesGoWithTheConnectionsTheyCameFrom) {
+    Serve();
+    Open();
+    WaitReady();
+    Settle();
+    // Sends a frame and waits until it is queued.
+    auto send = [&](std::uint32_t v) {
+        const std::size_t before = session->eventCount();
+        kpl::Ruvo::Frame f;
+        f.SetAsUInt(v);
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(1234);
+        server->SendToMonitors(f);
+        ASSERT_TRUE(Eventually([&] { return session->eventCount() > before; }));
+    };
+    send(1);
+    session->DeleteUnusefulEvents();
+    EXPECT_EQ(session->eventCount(), 1u); // its connection is open
+
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "pause" : "reconnection");
+        send(2);
+        if (pause) {
+            session->Pause();
+        } else {
+            const std::size_t queued = session->eventCount();
+            const auto connection = LatestConnection(Role::Monitor);
+            ASSERT_TRUE(connection);
+            server->Close(connection->id);
+            // The loss is queued (after its reconnection mark), then the reconnection
+            // stops the old connections.
+            ASSERT_TRUE(Eventually([&] { return session->eventCount() > queued; }));
+            Step(TcpClientTav::kWaitReconnectMs, false);
+        }
+        const std::size_t from = events->events.size();
+        events->Drain();
+        for (std::size_t i = from; i < events->events.size(); ++i)
+            EXPECT_FALSE(events->events[i]->eventFrame()) << events->events[i]->ToString();
+        if (!pause) {
+            ASSERT_GT(events->events.size(), from);
+            EXPECT_TRUE(events->events[from]->eventError()); // why it went
+        } else {
+            session->Resume();
+        }
+        WaitReady(from);
+    }
 }
 
 // --- download ---
@@ -764,9 +839,11 @@ TEST_F(SessionDownloadTest, ACutAtHalfLeavesTheStoredDatabaseAndTheNextDownloadW
     EXPECT_LE(received, 500u);
     EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), stored);
 
-    // The session reconnects with a fresh download state; a new download succeeds.
+    // The session reconnects with a fresh download state; the unfinished file is gone
+    // with the old one; a new download succeeds.
     Settle();
     ASSERT_TRUE(StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 5000));
+    EXPECT_FALSE(fs::exists(Temp()));
     ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
     s.cutAfterBytes.reset();
     service->SetScript(s);
@@ -775,6 +852,90 @@ TEST_F(SessionDownloadTest, ACutAtHalfLeavesTheStoredDatabaseAndTheNextDownloadW
     EXPECT_EQ(State(reports.back()).error(), kpl::EError::NoError);
     ASSERT_TRUE(kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(State(reports.back()), kSerial));
     EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), data);
+}
+
+// A download that fails removes what it wrote; a size no project could have is refused
+// before anything is written. The rest of such a download reaches nobody.
+TEST_F(SessionDownloadTest, AFailedDownloadLeavesNoFileAndItsRestIsDropped) {
+    using DownloadState = kpl::Ruvo::tcp_client_tav::DownloadConfiguration;
+    const struct {
+        const char* what;
+        std::optional<std::uint64_t> announced;
+        std::string failure;
+        std::uint64_t received;
+    } cases[] = {
+        {"more than announced", 1000, DownloadState::TextTooLong(1000), 1000},
+        {"a size no project has", 0xFFFFFFFFull, DownloadState::TextTooLarge(0xFFFFFFFFull), 0},
+    };
+    std::uint32_t marker = 700;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tavtest::LogCapture log;
+        tavtest::DownloadScript s;
+        s.data = Pattern(64 * 1024, 3);
+        s.pieces = {500};
+        s.announcedSize = c.announced;
+        service->SetScript(s);
+        const std::size_t from = events->events.size();
+        auto reports = Download();
+        ASSERT_FALSE(reports.empty());
+        const auto& end = State(reports.back());
+        EXPECT_EQ(end.error(), kpl::EError::Failed);
+        EXPECT_EQ(end.errorInfo(), c.failure);
+        EXPECT_EQ(end.receivedBytes(), c.received);
+        EXPECT_FALSE(fs::exists(Temp()));
+        // A frame sent after the whole download shows all of it arrived.
+        kpl::Ruvo::Frame value;
+        value.SetAsUInt(42);
+        value.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        value.SetParameterID(++marker);
+        server->SendToMonitors(value);
+        ASSERT_TRUE(events->WaitFor(
+            [&](const ITavEvent& e) { return e.eventFrame() && e.eventFrame()->frame()->parameterID() == marker; },
+            std::chrono::seconds(30), from));
+        for (std::size_t i = from; i < events->events.size(); ++i)
+            if (const auto* f = events->events[i]->eventFrame()) EXPECT_EQ(f->frame()->parameterID(), marker);
+        EXPECT_EQ(log.Count("Download failed: " + c.failure), 1u);
+        EXPECT_EQ(log.Count("Download frames arrive while no download runs: they are dropped"), 1u);
+        EXPECT_FALSE(fs::exists(Temp()));
+    }
+}
+
+// A download its session leaves unfinished removes its file: the session stopped, or
+// destroyed as the app quits.
+TEST_F(SessionDownloadTest, AnUnfinishedDownloadIsRemovedWithItsSession) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "stopped");
+        if (!session) {
+            Open();
+            WaitReady();
+        }
+        tavtest::DownloadScript s;
+        s.data = Pattern(1000, 4);
+        s.pieces = {100};
+        s.sendEnd = false;
+        service->SetScript(s);
+        const std::size_t from = events->events.size();
+        session->QueryDownloadConfiguration(Temp(), "");
+        ASSERT_TRUE(events->WaitFor(
+            [](const ITavEvent& e) {
+                return e.eventDownloadConfiguration() &&
+                       e.eventDownloadConfiguration()->downloadData().receivedBytes() == 1000;
+            },
+            std::chrono::seconds(30), from));
+        ASSERT_TRUE(fs::exists(Temp()));
+        if (destroy) {
+            events.reset();
+            session.reset();
+        } else {
+            session->Stop();
+        }
+        EXPECT_FALSE(fs::exists(Temp()));
+        if (!destroy) {
+            events.reset();
+            session.reset();
+        }
+    }
 }
 
 TEST_F(SessionDownloadTest, ATwentyMegabyteDatabaseArrivesIntact) {
