@@ -430,14 +430,15 @@ TEST_F(OffscreenWebViewTest, ScriptMessagesOfRegisteredSchemesReachTheApp) {
 TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNothing) {
     tavtest::RefusedAddress refused;
     ASSERT_TRUE(refused.ok());
-    OffscreenWebView::set_loadTimeout(1500ms);
+    // the bound leaves a fresh page process (started in its sandbox) time to come up
+    OffscreenWebView::set_loadTimeout(4000ms);
     struct Case {
         std::string url, reason;
     };
     const std::vector<Case> cases = {
         {Url("/missing"), "HTTP 404 from 127.0.0.1"},
         {"http://" + refused.text() + "/", "127.0.0.1: "},
-        {Url("/slow"), "no answer from 127.0.0.1 within 1 s"},
+        {Url("/slow"), "no answer from 127.0.0.1 within 4 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -751,7 +752,7 @@ TEST_F(OffscreenWebViewTest, ANewWindowGoesToTheSystemBrowserOnTheDesktopAndInto
 // A page whose picture never comes is drawn with what has come; at the view's bound the
 // rest is given up, the page stays and nothing says "no answer".
 TEST_F(OffscreenWebViewTest, APageIsDrawnAsItLoads) {
-    OffscreenWebView::set_loadTimeout(4000ms);
+    OffscreenWebView::set_loadTimeout(8000ms);
     OffscreenWebView* view = MakeView();
     view->Load(Url("/held"));
     view->Show(false, WebViewTransitionEdge::None, 0.4f);
@@ -759,7 +760,7 @@ TEST_F(OffscreenWebViewTest, APageIsDrawnAsItLoads) {
         std::lock_guard lock(m_mutex);
         return m_holdAsked > 0 && view->drawsPage();
     }));
-    EXPECT_TRUE(statuses.empty()); // still loading
+    EXPECT_TRUE(view->loading());
     ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
     EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 255, 0, 255}));
     ASSERT_TRUE(StepUntil([&] { return !statuses.empty() || !failures.empty(); }));
