@@ -221,6 +221,11 @@ protected:
                                  "encodeURIComponent(this.value))\">"),
                             "text/html");
         });
+        m_http.Get("/counted", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(m_mutex);
+            ++m_countedAsked;
+            res.set_content(Page("style='background:#ff0000'>"), "text/html");
+        });
         m_http.Get("/held", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(Page("style='background:#00ff00'>text before its picture<img src='/hold'>"), "text/html");
         });
@@ -367,6 +372,7 @@ protected:
     int m_slowAsked = 0;
     int m_stalledAsked = 0;
     int m_holdAsked = 0;
+    int m_countedAsked = 0;
     std::vector<std::string> failures;
     std::vector<WebViewMessage> messages;
     std::vector<int> statuses;
@@ -581,12 +587,6 @@ TEST_F(OffscreenWebViewTest, ThePageProcessRunsInTheSandbox) {
 // Where the sandbox cannot start (here: the engine's off switch is set), no page is loaded
 // and the frame is told why.
 TEST_F(OffscreenWebViewTest, WithoutItsSandboxNoPageIsLoadedAndTheFrameIsToldWhy) {
-    int asked = 0;
-    m_http.Get("/counted", [&](const httplib::Request&, httplib::Response& res) {
-        std::lock_guard lock(m_mutex);
-        ++asked;
-        res.set_content(Page("style='background:#ff0000'>"), "text/html");
-    });
     setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
     OffscreenWebView* view = MakeView();
     view->Load(Url("/counted"));
@@ -598,7 +598,7 @@ TEST_F(OffscreenWebViewTest, WithoutItsSandboxNoPageIsLoadedAndTheFrameIsToldWhy
     EXPECT_FALSE(view->drawsPage());
     {
         std::lock_guard lock(m_mutex);
-        EXPECT_EQ(asked, 0);
+        EXPECT_EQ(m_countedAsked, 0);
     }
     // with the sandbox, the same view shows the page
     view->Load(Url("/counted"));
