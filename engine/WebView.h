@@ -7,7 +7,8 @@
 // Events: a page finished loading (view, status code, URL), the page asks to close
 // (the answer decides), a message from the page (view, message), a page could not be
 // shown (view, the reason: an HTTP status and host, a network error, no answer within
-// the view's bound, or the page's process ended), raised once per load.
+// the view's bound, the page's process ended or stopped responding, a file to download,
+// or no sandbox for the page), raised once per load.
 //
 // The frame is in screen pixels from the top-left corner (x, y, width, height).
 //

@@ -16,7 +16,8 @@
 // "trustedPermissionHosts" of kpl/settings/webpages, empty unless set), and a message
 // from the page is passed on to onMessageFromWeb only when its scheme was registered
 // with AddScheme. A page the view could not show (an HTTP status of 400 or more, a
-// network error, no answer within the view's bound, its process ended) is logged
+// network error, no answer within the view's bound, its process ended or stopped
+// responding, a file to download, no sandbox for it) is logged
 // ("web page: not shown: " and the reason, which names the status or error and the host)
 // and raised on onLoadFailed, once per load; loadFailure() keeps the reason until the
 // next Load or vnDestroy, so the page's frame can show the app's own empty state with it.

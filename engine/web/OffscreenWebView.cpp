@@ -1,5 +1,6 @@
 #include "engine/web/OffscreenWebView.h"
 
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
@@ -11,11 +12,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "platform/SystemBrowser.h"
+#include "platform/UrlUserInfo.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -30,6 +34,11 @@ namespace engine {
 namespace {
 
 std::chrono::milliseconds g_loadTimeout{30000};
+unsigned g_pageMemoryLimit = 1024; // MB
+// How long a page process may leave the view's question unanswered (or be reported by the
+// engine as not responding) before the view ends it, and how often the view asks.
+constexpr std::chrono::seconds kHangBound{5};
+constexpr std::chrono::seconds kPingEvery{1};
 
 [[maybe_unused]] std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -65,18 +74,28 @@ struct OffscreenWebView::Impl {
     std::set<std::string> contextSchemes; // registered with the context (never taken back)
     Rect frame;
     int width = 0, height = 0; // the page's size in pixels
+    unsigned memoryLimit = 0;  // MB
     bool shown = false;
     bool loading = false;
     bool failed = false;
     bool loaded = false;
-    bool answered = false; // the page's server has answered the load under way
+    bool answered = false;  // the page's server has answered the load under way
+    bool committed = false; // the load's page has come (it replaces the one before)
+    bool painted = false;   // a picture has been taken of it since
     bool askedAgain = false;
-    bool restarting = false; // what the abandoned request still reports is not this load's
+    bool restarting = false;  // what the abandoned request still reports is not this load's
+    bool endedByView = false; // the view ended the page process itself and said why
+    std::optional<std::chrono::steady_clock::time_point> unresponsiveSince;
+    // The engine asks the page process whether it responds only around input: the view
+    // asks too, with a script of no effect, once a second while it has a page.
+    bool pingPending = false;
+    std::chrono::steady_clock::time_point pingSent;
     std::chrono::steady_clock::time_point loadStart;
     std::string url;
 
     std::shared_ptr<Texture2D> picture;
     bool snapshotPending = false;
+    bool staleSnapshot = false; // the pending snapshot was asked for before the page came
     int pictures = 0;
 
     // Raised from the frame, never inside the web engine's own callbacks.
@@ -84,7 +103,10 @@ struct OffscreenWebView::Impl {
     std::deque<std::string> failures;
     std::deque<std::pair<int, std::string>> finished;
 
-    bool drawsPage() const { return shown && loaded && !failed && picture && pictures > 0; }
+    // Drawn from the first picture taken after the page came, while the rest may still load.
+    bool drawsPage() const { return shown && committed && painted && !failed && picture; }
+    // Whether a page is on show that a navigation of its own would replace.
+    bool showsPage() const { return committed && !failed; }
     Rect pixelFrame() const {
         if (frame.width > 0 && frame.height > 0) return frame;
         return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -96,6 +118,16 @@ struct OffscreenWebView::Impl {
         failures.push_back(reason);
         Redraw::MarkDirty();
     }
+    // Ends the page process after a failure the view has reported itself.
+    void endPageProcess() {
+        if (!view) return;
+        endedByView = true;
+        unresponsiveSince.reset();
+        pingPending = false;
+        webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
+    }
+    // The load under way has finished (or what is still missing was given up).
+    void finish();
     void resize();
     void snapshot();
 };
@@ -160,6 +192,78 @@ std::string HostOf(const std::string& url) {
     return host.empty() ? url : host;
 }
 
+// The page process runs in the web engine's sandbox (bubblewrap: namespaces of its own, a
+// root of the system folders only, seccomp). The engine starts it with these programs;
+// without them it would end the app, and with its off switch set it would run pages
+// unsandboxed, so in both cases no page is loaded. Empty when the sandbox can start.
+constexpr const char* kBubblewrap = "/usr/bin/bwrap";
+constexpr const char* kDbusProxy = "/usr/bin/xdg-dbus-proxy";
+
+std::string ProbeSandbox() {
+    for (const char* program : {kBubblewrap, kDbusProxy})
+        if (!g_file_test(program, G_FILE_TEST_IS_EXECUTABLE))
+            return std::string("the page sandbox cannot start: ") + program + " is missing";
+    // namespaces as the engine asks for them: a machine that forbids them fails here
+    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", "true", nullptr};
+    char* err = nullptr;
+    gint status = 0;
+    GError* error = nullptr;
+    const gboolean ran = g_spawn_sync(nullptr, const_cast<char**>(argv), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL, nullptr,
+                                      nullptr, nullptr, &err, &status, &error);
+    std::string problem;
+    if (!ran) {
+        problem = std::string("the page sandbox cannot start: ") + (error ? error->message : "bubblewrap did not run");
+    } else if (!g_spawn_check_wait_status(status, nullptr)) {
+        std::string said = err ? err : "";
+        while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back()))) said.pop_back();
+        problem = "the page sandbox cannot start: " + (said.empty() ? std::string("bubblewrap failed") : said);
+    }
+    if (error) g_error_free(error);
+    g_free(err);
+    return problem;
+}
+
+std::string g_sandboxProblem; // tried once, when the engine starts
+
+std::string SandboxProblem() {
+    if (g_getenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"))
+        return "the page sandbox is turned off: WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS is set";
+    return g_sandboxProblem;
+}
+
+// The schemes whose pages the view shows itself; a page's navigation to any other is not
+// followed.
+bool ShowsScheme(const std::string& scheme) {
+    return scheme == "http" || scheme == "https" || scheme == "file" || scheme == "about" || scheme == "data" ||
+           scheme == "blob";
+}
+
+std::string SchemeOf(const std::string& uri) {
+    char* scheme = g_uri_parse_scheme(uri.c_str());
+    std::string text = scheme ? Lower(scheme) : "";
+    g_free(scheme);
+    return text;
+}
+
+// An address a page would open outside the shown page: a new window, or a scheme the view
+// cannot show. On a handheld device a new window's page opens in the view instead; on
+// the desktop a web address goes to the system browser; anything else stays unopened.
+void LeaveView(OffscreenWebView::Impl& m, const std::string& uri, bool newWindow) {
+    const std::string shown = platform::RemoveUserInfo(uri);
+    if (newWindow && Device::type() == EDeviceType::Handheld && ShowsScheme(SchemeOf(uri)) &&
+        SchemeOf(uri) != "about") {
+        Log::Info("web view: a new window's page opens in the view: " + shown);
+        webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m.view), uri.c_str());
+        return;
+    }
+    if (Device::type() != EDeviceType::Handheld && platform::SystemBrowser::IsWebAddress(uri)) {
+        Log::Info("web view: handed to the system browser: " + shown);
+        platform::SystemBrowser::Open(uri);
+        return;
+    }
+    Log::Info("web view: not followed, the view does not open \"" + shown + "\"");
+}
+
 void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
     GError* error = nullptr;
     cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
@@ -168,10 +272,13 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
         g_error_free(error);
         if (cancelled) return; // the view is gone: `data` is not touched
         static_cast<OffscreenWebView::Impl*>(data)->snapshotPending = false;
+        static_cast<OffscreenWebView::Impl*>(data)->staleSnapshot = false;
         return;
     }
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
     m->snapshotPending = false;
+    const bool stale = m->staleSnapshot;
+    m->staleSnapshot = false;
     if (!surface) return;
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
@@ -192,6 +299,7 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
         m->picture->SetPixels32(pixels);
         m->picture->Apply(false);
         ++m->pictures;
+        if (m->committed && !stale) m->painted = true;
         Redraw::MarkDirty();
     }
     cairo_surface_destroy(surface);
@@ -202,21 +310,15 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     if (event == WEBKIT_LOAD_STARTED) m->restarting = false;
     if (m->restarting) return;
     if (event == WEBKIT_LOAD_REDIRECTED || event == WEBKIT_LOAD_COMMITTED) m->answered = true;
-    if (event != WEBKIT_LOAD_FINISHED || !m->loading) return;
-    m->loading = false;
-    if (m->failed) return;
-    int status = 0;
-    if (WebKitWebResource* resource = webkit_web_view_get_main_resource(view))
-        if (WebKitURIResponse* response = webkit_web_resource_get_response(resource))
-            status = static_cast<int>(webkit_uri_response_get_status_code(response));
-    const char* uri = webkit_web_view_get_uri(view);
-    const std::string address = uri ? uri : m->url;
-    m->finished.emplace_back(status, address);
-    if (status >= 400) {
-        m->fail("HTTP " + std::to_string(status) + " from " + HostOf(address));
-        return;
+    if (event == WEBKIT_LOAD_COMMITTED && m->loading && !m->committed) {
+        // the page is drawn from its first picture: one asked for before it came is the
+        // page before
+        m->committed = true;
+        m->painted = false;
+        m->staleSnapshot = m->snapshotPending;
+        Redraw::MarkDirty();
     }
-    m->loaded = true;
+    if (event == WEBKIT_LOAD_FINISHED && m->loading) m->finish();
 }
 
 gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, char* uri, GError* error, gpointer data) {
@@ -226,30 +328,120 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, char* uri, GError* error,
     if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
         g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
         return TRUE;
+    if (m->showsPage() && !m->loading) {
+        // a navigation of the shown page that failed: the page stays as it is
+        Log::Info("web view: not followed, " + platform::RemoveUserInfo(uri ? uri : "") +
+                  " did not load: " + (error && error->message ? error->message : "the page did not load"));
+        return TRUE;
+    }
     m->fail(HostOf(uri ? uri : m->url) + ": " + (error && error->message ? error->message : "the page did not load"));
     return TRUE; // no error page of the engine's: the app shows its own
 }
 
-void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    m->unresponsiveSince.reset();
+    if (m->endedByView && reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) { // the view has said why already
+        m->endedByView = false;
+        return;
+    }
     m->failed = false; // a process that ends after a failure is reported all the same, once
-    m->fail("the page's process ended (" + HostOf(m->url) + ")");
+    if (reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT)
+        m->fail("the page from " + HostOf(m->url) + " outgrew its memory bound of " + std::to_string(m->memoryLimit) +
+                " MB");
+    else
+        m->fail("the page's process ended (" + HostOf(m->url) + ")");
+}
+
+void OnResponsive(GObject* view, GParamSpec*, gpointer data) {
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    if (webkit_web_view_get_is_web_process_responsive(WEBKIT_WEB_VIEW(view)))
+        m->unresponsiveSince.reset();
+    else if (!m->unresponsiveSince)
+        m->unresponsiveSince = std::chrono::steady_clock::now();
+}
+
+void OnPing(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error))
+        g_object_unref(value);
+    if (error) {
+        const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+        g_error_free(error);
+        if (cancelled) return; // the view is gone: `data` is not touched
+    }
+    static_cast<OffscreenWebView::Impl*>(data)->pingPending = false;
+}
+
+bool IsAttachment(WebKitURIResponse* response) {
+    SoupMessageHeaders* headers = response ? webkit_uri_response_get_http_headers(response) : nullptr;
+    const char* disposition = headers ? soup_message_headers_get_one(headers, "Content-Disposition") : nullptr;
+    if (!disposition) return false;
+    std::string value = Lower(disposition);
+    value.erase(0, value.find_first_not_of(" \t"));
+    return value.rfind("attachment", 0) == 0;
+}
+
+// The view downloads nothing: a response it would save instead of showing is not taken.
+gboolean DecideResponse(OffscreenWebView::Impl& m, WebKitResponsePolicyDecision* decision) {
+    WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+    if (webkit_response_policy_decision_is_mime_type_supported(decision) && !IsAttachment(response)) return FALSE;
+    WebKitURIRequest* request = webkit_response_policy_decision_get_request(decision);
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    const std::string address = uri ? uri : "";
+    Log::Info("web view: a download is refused: " + platform::RemoveUserInfo(address));
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    // the view's own load that answered with a file: nothing is shown, and the frame says why
+    if (webkit_response_policy_decision_is_main_frame_main_resource(decision) && m.loading && !m.committed)
+        m.fail("a file to download from " + HostOf(address.empty() ? m.url : address) + ", which is not taken");
+    return TRUE;
 }
 
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
-        return FALSE;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        return DecideResponse(*m, WEBKIT_RESPONSE_POLICY_DECISION(decision));
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
     if (!uri) return FALSE;
     WebViewMessage message = WebView::ParseMessage(uri);
-    if (!m->schemes.count(message.scheme)) return FALSE;
-    m->messages.push_back(std::move(message));
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
+    if (m->schemes.count(message.scheme)) {
+        m->messages.push_back(std::move(message));
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    // the page's links to what the view cannot show leave the page as it is; the view's
+    // own load of one fails (nothing is shown yet) and the frame says why
+    if (newWindow || (m->showsPage() && !ShowsScheme(SchemeOf(uri)))) {
+        webkit_policy_decision_ignore(decision);
+        LeaveView(*m, uri, newWindow);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// window.open(): no second view; the address goes where a new window's link goes.
+GtkWidget* OnCreateWindow(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    if (uri && *uri) LeaveView(*m, uri, true);
+    return nullptr;
+}
+
+// A download that starts all the same (a link with the download attribute, a script's
+// blob) is cancelled before it has a file.
+gboolean OnDownloadDestination(WebKitDownload*, char*, gpointer) { return TRUE; }
+
+void OnDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    g_signal_connect(download, "decide-destination", G_CALLBACK(OnDownloadDestination), nullptr);
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    Log::Info("web view: a download is refused: " + platform::RemoveUserInfo(uri ? uri : ""));
+    webkit_download_cancel(download);
 }
 
 void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
@@ -464,6 +656,23 @@ bool FilterEvent(const InputEvent& e) {
 
 } // namespace
 
+void OffscreenWebView::Impl::finish() {
+    loading = false;
+    if (failed) return;
+    int status = 0;
+    if (WebKitWebResource* resource = webkit_web_view_get_main_resource(WEBKIT_WEB_VIEW(view)))
+        if (WebKitURIResponse* response = webkit_web_resource_get_response(resource))
+            status = static_cast<int>(webkit_uri_response_get_status_code(response));
+    const char* uri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(view));
+    const std::string address = uri ? uri : url;
+    finished.emplace_back(status, address);
+    if (status >= 400) {
+        fail("HTTP " + std::to_string(status) + " from " + HostOf(address));
+        return;
+    }
+    loaded = true;
+}
+
 void OffscreenWebView::Impl::resize() {
     const Rect f = pixelFrame();
     const int w = std::max(1, static_cast<int>(std::lround(f.width)));
@@ -492,6 +701,8 @@ bool OffscreenWebView::Install(std::string* reason) {
             g_reason = "no X display could be opened for the web engine";
         } else {
             g_started = 1;
+            g_sandboxProblem = ProbeSandbox();
+            if (!g_sandboxProblem.empty()) Log::Warning("web view: no page is shown: " + g_sandboxProblem);
             WebView::SetCreator([](SceneObject& obj) -> WebView* { return obj.AddComponent<OffscreenWebView>(); });
             Input::SetFilter(FilterInput);
         }
@@ -512,10 +723,23 @@ OffscreenWebView::~OffscreenWebView() = default;
 
 void OffscreenWebView::OnCreate() {
     EngineCall call;
-    m->context = webkit_web_context_new_ephemeral();
+    // nothing of a page is kept on disk; its process is bounded in memory (ended above the
+    // bound) and runs in the engine's sandbox
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
+    WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+    m->memoryLimit = g_pageMemoryLimit;
+    webkit_memory_pressure_settings_set_memory_limit(memory, m->memoryLimit);
+    webkit_memory_pressure_settings_set_kill_threshold(memory, 1.0);
+    webkit_memory_pressure_settings_set_poll_interval(memory, 2.0);
+    m->context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                 "memory-pressure-settings", memory, nullptr));
+    webkit_memory_pressure_settings_free(memory);
+    g_object_unref(data);
+    webkit_web_context_set_sandbox_enabled(m->context, TRUE);
+    g_signal_connect(m->context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
     m->content = webkit_user_content_manager_new();
+    // the script bridge is there only while the app takes messages (a scheme is registered)
     g_signal_connect(m->content, "script-message-received::app", G_CALLBACK(OnScriptMessage), m.get());
-    webkit_user_content_manager_register_script_message_handler(m->content, "app");
     m->view = GTK_WIDGET(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m->context, "user-content-manager", m->content, nullptr));
     // pictures come from snapshots: the view composites without the GPU
@@ -528,6 +752,8 @@ void OffscreenWebView::OnCreate() {
     g_signal_connect(m->view, "load-failed", G_CALLBACK(OnLoadFailed), m.get());
     g_signal_connect(m->view, "web-process-terminated", G_CALLBACK(OnProcessTerminated), m.get());
     g_signal_connect(m->view, "decide-policy", G_CALLBACK(OnDecidePolicy), m.get());
+    g_signal_connect(m->view, "create", G_CALLBACK(OnCreateWindow), m.get());
+    g_signal_connect(m->view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsive), m.get());
     m->resize();
     gtk_widget_show_all(m->window);
 
@@ -563,6 +789,7 @@ void OffscreenWebView::OnDestroy() {
         webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
     }
     if (m->content) g_signal_handlers_disconnect_by_data(m->content, m.get());
+    if (m->context) g_signal_handlers_disconnect_by_func(m->context, (gpointer)OnDownloadStarted, nullptr);
     if (m->window) gtk_widget_destroy(m->window); // takes the view with it
     m->window = m->view = nullptr;
     if (m->content) g_object_unref(m->content);
@@ -588,8 +815,34 @@ void OffscreenWebView::OnUpdate() {
     if (m->loading && waited > g_loadTimeout) {
         const std::string host = HostOf(m->url);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_loadTimeout).count();
-        m->fail("no answer from " + host + " within " + std::to_string(seconds) + " s");
-        webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+        EngineCall call;
+        if (m->committed) {
+            // the page is shown: what has not come by now is given up, the page stays
+            Log::Info("web view: the rest of the page did not come within " + std::to_string(seconds) +
+                      " s and is given up (" + host + ")");
+            m->finish();
+            webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+        } else {
+            // nothing came: the load is given up with its process, which may still be busy on it
+            m->fail("no answer from " + host + " within " + std::to_string(seconds) + " s");
+            webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+            m->endPageProcess();
+        }
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
+    if (!m->pingPending && !m->failed && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
+        m->pingPending = true;
+        m->pingSent = now;
+        EngineCall call;
+        webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m->view), "0", -1, nullptr, nullptr, m->cancel, OnPing,
+                                            m.get());
+    }
+    if (m->unresponsiveSince && now - *m->unresponsiveSince > kHangBound) {
+        // a page busy for good: said once, and its process ended (the next load starts one)
+        EngineCall call;
+        m->fail("the page from " + HostOf(m->url) + " does not respond");
+        m->endPageProcess();
     }
     if (m->shown && !m->failed && (m->loaded || m->loading)) m->snapshot();
     // Raised after the engine's callbacks have returned: a handler may close the view.
@@ -629,10 +882,17 @@ void OffscreenWebView::Load(const std::string& url) {
     m->loading = true;
     m->failed = false;
     m->loaded = false;
+    m->committed = false;
+    m->painted = false;
     m->answered = false;
     m->askedAgain = false;
     m->restarting = false;
     m->loadStart = std::chrono::steady_clock::now();
+    const std::string sandbox = SandboxProblem();
+    if (!sandbox.empty()) {
+        m->fail(sandbox); // no page without the sandbox
+        return;
+    }
     EngineCall call;
     m->resize();
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m->view), url.c_str());
@@ -683,6 +943,8 @@ void OffscreenWebView::set_frame(const Rect& frame) {
 void OffscreenWebView::AddUrlScheme(const std::string& scheme) {
     const std::string s = Lower(scheme);
     if (s.empty()) return;
+    if (m->schemes.empty() && m->content)
+        webkit_user_content_manager_register_script_message_handler(m->content, "app");
     m->schemes.insert(s);
     // web schemes stay the engine's: only their navigations are handed over
     if (s == "http" || s == "https" || s == "file" || s == "about" || s == "data" || s == "blob") return;
@@ -690,10 +952,14 @@ void OffscreenWebView::AddUrlScheme(const std::string& scheme) {
         webkit_web_context_register_uri_scheme(m->context, s.c_str(), OnSchemeRequest, nullptr, nullptr);
 }
 
-void OffscreenWebView::RemoveUrlScheme(const std::string& scheme) { m->schemes.erase(Lower(scheme)); }
+void OffscreenWebView::RemoveUrlScheme(const std::string& scheme) {
+    if (m->schemes.erase(Lower(scheme)) && m->schemes.empty() && m->content)
+        webkit_user_content_manager_unregister_script_message_handler(m->content, "app");
+}
 
 std::shared_ptr<Texture2D> OffscreenWebView::picture() const { return m->picture; }
 bool OffscreenWebView::drawsPage() const { return m->drawsPage(); }
+bool OffscreenWebView::loading() const { return m->loading; }
 int OffscreenWebView::pictures() const { return m->pictures; }
 
 std::string OffscreenWebView::uri() const {
@@ -710,6 +976,7 @@ void OffscreenWebView::RunScript(const std::string& script) {
 void OffscreenWebView::EndPageProcess() {
     if (!m->view) return;
     EngineCall call;
+    m->endedByView = false; // reported as a crash would be
     webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(m->view));
 }
 
@@ -752,6 +1019,7 @@ void OffscreenWebView::AddUrlScheme(const std::string&) {}
 void OffscreenWebView::RemoveUrlScheme(const std::string&) {}
 std::shared_ptr<Texture2D> OffscreenWebView::picture() const { return nullptr; }
 bool OffscreenWebView::drawsPage() const { return false; }
+bool OffscreenWebView::loading() const { return false; }
 int OffscreenWebView::pictures() const { return 0; }
 std::string OffscreenWebView::uri() const { return ""; }
 void OffscreenWebView::RunScript(const std::string&) {}
@@ -761,6 +1029,8 @@ void OffscreenWebView::EndPageProcess() {}
 
 std::chrono::milliseconds OffscreenWebView::loadTimeout() { return g_loadTimeout; }
 void OffscreenWebView::set_loadTimeout(std::chrono::milliseconds bound) { g_loadTimeout = bound; }
+unsigned OffscreenWebView::pageMemoryLimit() { return g_pageMemoryLimit; }
+void OffscreenWebView::set_pageMemoryLimit(unsigned megabytes) { g_pageMemoryLimit = megabytes; }
 
 void WebPagePainter::OnPostRender(Camera&) {
     if (!impl || !impl->drawsPage()) return;

@@ -1,6 +1,6 @@
 #pragma once
-// engine::OffscreenWebView: the web view of a desktop Linux, on WebKitGTK (the 4.1 API),
-// which this Debian release keeps under security support. The page is laid out in an
+// engine::OffscreenWebView: the web view of a desktop Linux, on WebKitGTK (the 4.1 API;
+// this Debian release supports it for trusted content only). The page is laid out in an
 // off-screen GTK window of the frame's size; its pictures are snapshots the view asks
 // for while a page is shown (at most one at a time, once a frame), copied into a
 // texture that a camera of the view's own draws inside the frame rectangle, clipped
@@ -11,17 +11,37 @@
 //
 // The engine's GLib main context is run from the frame loop, without waiting: every
 // frame each view runs what is pending (bounded), so nothing of the web engine ever
-// holds the main thread. Loads are asynchronous; a load that has not finished within
-// loadTimeout() is stopped and reported as failed ("no answer"), once. One whose server
-// has not answered at half that bound is asked for once more (the web engine's network
-// process now and then leaves its first request unsent), within the same bound.
+// holds the main thread. Loads are asynchronous; a page is drawn from its first picture
+// after it came (committed), while the rest of it may still load. A load that has not
+// finished within loadTimeout() is stopped: when nothing of it came it is reported as
+// failed ("no answer"), once, and its page process is ended; when its page came, the
+// page stays and what is missing is given up. One whose server has not answered at half
+// that bound is asked for once more (the web engine's network process now and then
+// leaves its first request unsent), within the same bound.
 //
 // Navigations to a registered scheme are handed to onMessageReceived (raw text,
 // scheme, path, arguments) and not loaded; so is each text a page's script posts
 // with `window.webkit.messageHandlers.app.postMessage("scheme://path?k=v")` when its
-// scheme is registered. A main page answering with an HTTP status of 400 or more,
-// a network error and a web process that ended are reported on onLoadFailed, once
-// per load, with the status or error and the host.
+// scheme is registered. That script bridge is on a view's pages only while it has a
+// registered scheme. A main page answering with an HTTP status of 400 or more, a
+// network error, a web process that ended (also past its memory bound) or stopped
+// responding are reported on onLoadFailed, once per load, with the status or error and
+// the host.
+//
+// What a page cannot do: its process runs in the engine's sandbox (bubblewrap: its own
+// namespaces, a root of the system folders only, seccomp); where the sandbox cannot
+// start (its programs missing, namespaces forbidden, its off switch set) no page is
+// loaded and the load fails with the reason. Nothing is downloaded: a response the view
+// would save instead of show (not a kind it shows, or an attachment) is refused, a
+// download that starts all the same is cancelled, each with a log line naming the
+// address; the view's own load of one fails. Its process is ended past
+// pageMemoryLimit(), when its load is given up, and when it has not answered the view
+// (asked once a second) or the engine for 5 s. A link or a script's navigation to what
+// the view cannot show (mailto:, a scheme of its own) is not followed and the page
+// stays (a log line); a new window's address (a link's target, window.open) opens in
+// the view on a handheld device, and in the system browser on the desktop (web
+// addresses only: platform::SystemBrowser), and a failed navigation of a shown page
+// leaves the page as it is.
 //
 // Input: while a page is shown, the pointer pressed inside the frame goes to the page
 // (with its moves and release, wherever they go), and the keys and typed text go to
@@ -33,7 +53,8 @@
 // the build has no WebKitGTK. Main thread only.
 //
 // process-wide: the started toolkit and the input filter, because GTK runs once per
-// process and the screen has one pointer.
+// process and the screen has one pointer; whether the sandbox can start, tried once per
+// process; the load bound and the memory bound, because they are the platform's.
 #include "engine/WebView.h"
 
 #include <chrono>
@@ -57,6 +78,10 @@ public:
     static void Pump(int rounds = 200);
     static std::chrono::milliseconds loadTimeout();
     static void set_loadTimeout(std::chrono::milliseconds bound);
+    // The memory a page process may use, in MB (1024 by default): one that grows past it is
+    // ended and reported. Read when a view is made.
+    static unsigned pageMemoryLimit();
+    static void set_pageMemoryLimit(unsigned megabytes);
 
     void AddPermissionTrustDomain(const std::string& domain) override;
     void SetShowSpinnerWhileLoading(bool show) override;
@@ -79,9 +104,11 @@ public:
     void set_shouldClose(WebViewShouldClose answer) override { m_shouldClose = std::move(answer); }
 
     // What the view shows: the last picture of the page (none before the first), and
-    // whether it is drawn (shown, loaded and not failed).
+    // whether it is drawn (shown, its page come and pictured since, not failed), and
+    // whether the view's load is still under way (its page may be drawn already).
     std::shared_ptr<Texture2D> picture() const;
     bool drawsPage() const;
+    bool loading() const;
     // Snapshots taken so far (tests wait for the next one).
     int pictures() const;
     // The page's address as the engine has it (empty before a load).

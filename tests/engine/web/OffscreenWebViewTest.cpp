@@ -1,27 +1,43 @@
 // The web view on the web engine: pages served on loopback drawn into the frame, a
 // registered scheme handed over, script messages, failures, the view's end and the
-// app's frame rate while the web page manager shows a page. Each program starts an X
-// server of its own (Xvfb on a free display, no TCP) for the web engine; without Xvfb or
+// app's frame rate while the web page manager shows a page; what a page cannot do (save
+// files, leave its sandbox, reach the app without a registered scheme, outgrow its
+// bounds, take the view away with a link it cannot show); a page drawn as it loads, and
+// a hung page ended. Each program starts an X server of its own (Xvfb on a free display,
+// no TCP) for the web engine, and runs with a home folder of its own; without Xvfb or
 // the engine the tests are skipped.
 #include "tests/engine/render/SceneSupport.h"
+#include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/RefusedAddress.h"
+#include "tests/support/testing/TempFolder.h"
 #include "tests/support/testing/XvfbDisplay.h"
 
+#include "engine/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/OffscreenWebView.h"
+#include "platform/SystemBrowser.h"
 #include "services/WebPageManager.h"
 #include "toolkit/core/kplSystem.h"
 
 #include <httplib.h>
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <set>
+#include <sstream>
 #include <thread>
 
 // The sanitizer's defaults of this program (the environment's options come on top).
@@ -37,14 +53,43 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 
-// The program's X server and the web engine on it, started once.
+namespace fs = std::filesystem;
+
+// The program's X server and the web engine on it, started once, with a home folder of
+// the program's own (its user folders and the app's data folder in it), set before the
+// toolkit reads it. A file waits there under the name the tests' downloads offer, in the
+// home folder and in its download folder. What a desktop keeps elsewhere (the session's
+// runtime folder, the GL driver's shader cache, the desktop's settings) stays out of it.
 struct WebEngine {
     bool ok = false;
     std::string why;
+    fs::path home, outside;
     WebEngine() {
+        home = tavtest::NewTempFolder("webhome");
+        outside = tavtest::NewTempFolder("webruntime");
+        fs::permissions(outside, fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", outside.c_str(), 1);
+        setenv("MESA_SHADER_CACHE_DIR", (outside / "mesa").c_str(), 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        for (const char* dir : {"Downloads", ".config", ".local/share", ".cache", ".local/state", "data"})
+            fs::create_directories(home / dir);
+        std::ofstream(home / ".config/user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n";
+        std::ofstream(home / "victim.txt") << "kept";
+        std::ofstream(home / "Downloads/victim.txt") << "kept";
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
+        setenv("TAV_DATA_DIR", (home / "data").c_str(), 1);
         const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
         why = display.why();
         ok = display.ok() && OffscreenWebView::Install(&why);
+    }
+    ~WebEngine() {
+        std::error_code ec;
+        fs::remove_all(home, ec);
+        fs::remove_all(outside, ec);
     }
 };
 
@@ -56,6 +101,71 @@ const WebEngine& Server() {
 std::string Page(const std::string& body, const std::string& script = "") {
     return "<!doctype html><html><head><style>html,body{margin:0;height:100%}</style></head><body " + body +
            "</body><script>" + script + "</script></html>";
+}
+
+// Every file under `dir` with its contents.
+std::map<std::string, std::string> FilesUnder(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) {
+            if (!it->is_directory()) files[fs::relative(it->path(), dir).string()] = "(not a file)";
+            continue;
+        }
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[fs::relative(it->path(), dir).string()] = text.str();
+    }
+    return files;
+}
+
+// The web engine's page processes that descend from this program and have not ended.
+std::set<pid_t> PageProcesses() {
+    auto stat = [](pid_t pid, std::string& comm, char& state, pid_t& parent) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(in, line)) return false;
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) return false;
+        comm = line.substr(open + 1, close - open - 1);
+        std::istringstream rest(line.substr(close + 1));
+        rest >> state >> parent;
+        return !rest.fail();
+    };
+    std::set<pid_t> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
+        const pid_t pid = std::stoi(name);
+        std::string comm;
+        char state = 0;
+        pid_t parent = 0;
+        if (!stat(pid, comm, state, parent) || comm.rfind("WebKitWebProces", 0) != 0 || state == 'Z') continue;
+        for (int depth = 0; depth < 16 && parent > 1; ++depth) {
+            if (parent == getpid()) {
+                found.insert(pid);
+                break;
+            }
+            char s = 0;
+            if (!stat(parent, comm, s, parent)) break;
+        }
+    }
+    return found;
+}
+
+// A line of a process's /proc status ("Seccomp", "NoNewPrivs", "NSpid"), without its name.
+std::string StatusOf(pid_t pid, const std::string& field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0) {
+            std::string value = line.substr(field.size() + 1);
+            value.erase(0, value.find_first_not_of(" \t"));
+            return value;
+        }
+    return "";
 }
 
 class OffscreenWebViewTest : public render_test::SceneTest {
@@ -109,6 +219,64 @@ protected:
                                  "onfocus=\"window.webkit.messageHandlers.app.postMessage('tav://focused')\" "
                                  "oninput=\"window.webkit.messageHandlers.app.postMessage('tav://typed?v='+"
                                  "encodeURIComponent(this.value))\">"),
+                            "text/html");
+        });
+        m_http.Get("/counted", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(m_mutex);
+            ++m_countedAsked;
+            res.set_content(Page("style='background:#ff0000'>"), "text/html");
+        });
+        m_http.Get("/held", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page("style='background:#00ff00'>text before its picture<img src='/hold'>"), "text/html");
+        });
+        // a picture whose answer never comes (until the test ends)
+        m_http.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(m_mutex);
+            ++m_holdAsked;
+            m_cv.wait_for(lock, 60s, [this] { return m_release; });
+            res.set_content("", "image/png");
+        });
+        m_http.Get("/attachment", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Disposition", "attachment; filename=\"victim.txt\"");
+            res.set_content("overwritten", "text/plain");
+        });
+        // a page that offers two files: an attachment in a frame, and a blob of its own
+        // through a link with the download attribute
+        m_http.Get("/offers", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page("style='background:#00ff00'><iframe src='/attachment'></iframe>"
+                                 "<a id=d download='victim.txt'>save</a>",
+                                 "var a=document.getElementById('d');"
+                                 "a.href=URL.createObjectURL(new Blob(['overwritten'],{type:'text/plain'}));"
+                                 "a.click();"),
+                            "text/html");
+        });
+        m_http.Get("/bridge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page(">", "document.body.style.background=window.webkit&&window.webkit.messageHandlers&&"
+                                      "window.webkit.messageHandlers.app?'#ff0000':'#00ff00';"),
+                            "text/html");
+        });
+        // links the view cannot follow, clicked once the page has loaded
+        m_http.Get("/leave", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page("style='background:#00ff00'><a id=m href='mailto:someone@example.org'>mail</a>"
+                                 "<a id=f href='foo://bar'>own scheme</a>",
+                                 "window.onload=function(){setTimeout(function(){"
+                                 "document.getElementById('m').click();document.getElementById('f').click();"
+                                 "},50)}"),
+                            "text/html");
+        });
+        // a page that opens a new window on a tap: a link's target, or a script
+        m_http.Get("/blank", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page("style='background:#00ff00'><a href='/red' target='_blank' "
+                                 "style='display:block;width:100%;height:100%'>open</a>"),
+                            "text/html");
+        });
+        m_http.Get("/open", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page("style='background:#00ff00' onclick=\"window.open('/red')\">"), "text/html");
+        });
+        m_http.Get("/grow", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page("style='background:#00ff00'>",
+                                 "var kept=[];setInterval(function(){var b=new Uint8Array(4<<20);"
+                                 "for(var i=0;i<b.length;i+=4096)b[i]=1;kept.push(b)},40);"),
                             "text/html");
         });
         m_port = m_http.bind_to_any_port("127.0.0.1");
@@ -173,6 +341,28 @@ protected:
         });
     }
 
+    // A tap (a mouse press and release) at an engine screen position.
+    static void Tap(Vector2 at) {
+        for (auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp}) {
+            InputEvent e;
+            e.kind = kind;
+            e.position = at;
+            Input::Post(e);
+        }
+    }
+
+    // The page processes that came up since `before` (waits for one).
+    std::set<pid_t> NewPageProcesses(const std::set<pid_t>& before) {
+        std::set<pid_t> added;
+        StepUntil([&] {
+            added.clear();
+            for (pid_t pid : PageProcesses())
+                if (!before.count(pid)) added.insert(pid);
+            return !added.empty();
+        });
+        return added;
+    }
+
     httplib::Server m_http;
     std::thread m_thread;
     int m_port = 0;
@@ -181,6 +371,8 @@ protected:
     bool m_release = false;
     int m_slowAsked = 0;
     int m_stalledAsked = 0;
+    int m_holdAsked = 0;
+    int m_countedAsked = 0;
     std::vector<std::string> failures;
     std::vector<WebViewMessage> messages;
     std::vector<int> statuses;
@@ -244,14 +436,15 @@ TEST_F(OffscreenWebViewTest, ScriptMessagesOfRegisteredSchemesReachTheApp) {
 TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNothing) {
     tavtest::RefusedAddress refused;
     ASSERT_TRUE(refused.ok());
-    OffscreenWebView::set_loadTimeout(1500ms);
+    // the bound leaves a fresh page process (started in its sandbox) time to come up
+    OffscreenWebView::set_loadTimeout(4000ms);
     struct Case {
         std::string url, reason;
     };
     const std::vector<Case> cases = {
         {Url("/missing"), "HTTP 404 from 127.0.0.1"},
         {"http://" + refused.text() + "/", "127.0.0.1: "},
-        {Url("/slow"), "no answer from 127.0.0.1 within 1 s"},
+        {Url("/slow"), "no answer from 127.0.0.1 within 4 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -370,6 +563,233 @@ TEST_F(OffscreenWebViewTest, DestroyedWhileLoadingEndsWithoutHangAndANewViewLoad
     second->Load(Url("/red"));
     second->Show(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(PageShows(second, {255, 0, 0, 255}));
+}
+
+// The page process runs in the engine's sandbox: seccomp filtering, no new privileges,
+// and a process namespace of its own (its own number inside it).
+TEST_F(OffscreenWebViewTest, ThePageProcessRunsInTheSandbox) {
+    const std::set<pid_t> before = PageProcesses();
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255})) << (failures.empty() ? "" : failures.front());
+    const std::set<pid_t> pages = NewPageProcesses(before);
+    ASSERT_FALSE(pages.empty());
+    for (pid_t pid : pages) {
+        SCOPED_TRACE(pid);
+        EXPECT_EQ(StatusOf(pid, "Seccomp"), "2");
+        EXPECT_EQ(StatusOf(pid, "NoNewPrivs"), "1");
+        const std::string ids = StatusOf(pid, "NSpid");
+        EXPECT_NE(ids.find_first_of(" \t"), std::string::npos) << ids; // one number per namespace
+    }
+}
+
+// Where the sandbox cannot start (here: the engine's off switch is set), no page is loaded
+// and the frame is told why.
+TEST_F(OffscreenWebViewTest, WithoutItsSandboxNoPageIsLoadedAndTheFrameIsToldWhy) {
+    setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/counted"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    const bool told = StepUntil([&] { return !failures.empty(); });
+    unsetenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(failures[0], "the page sandbox is turned off: WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS is set");
+    EXPECT_FALSE(view->drawsPage());
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_EQ(m_countedAsked, 0);
+    }
+    // with the sandbox, the same view shows the page
+    view->Load(Url("/counted"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+}
+
+// A page's downloads are refused, each with one log line: an attachment in a frame and a
+// blob behind a link with the download attribute; the page stays. The view's own load of
+// an attachment shows nothing and says why. The home folder (the user folders and the
+// app's data folder in it) is as it was, the file of the downloads' name untouched.
+TEST_F(OffscreenWebViewTest, APageDownloadsNothing) {
+    const std::map<std::string, std::string> home = FilesUnder(Server().home);
+    ASSERT_EQ(home.at("victim.txt"), "kept");
+    tavtest::LogCapture log;
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/offers"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] {
+        return log.Count("web view: a download is refused: ") >= 2 || FilesUnder(Server().home) != home;
+    })) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(FilesUnder(Server().home), home);
+    EXPECT_TRUE(log.Contains("web view: a download is refused: " + Url("/attachment")));
+    EXPECT_TRUE(log.Contains("web view: a download is refused: blob:http://127.0.0.1:"));
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    EXPECT_TRUE(failures.empty()) << failures.front();
+
+    view->Load(Url("/attachment"));
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "a file to download from 127.0.0.1, which is not taken");
+    EXPECT_FALSE(view->drawsPage());
+    EXPECT_EQ(log.Count("web view: a download is refused: "), 3u);
+    // a download would have been written by now: the engine's network process saves it
+    // as it comes, and the view's end waits for it
+    engine::Destroy(view->sceneObject());
+    ASSERT_TRUE(StepUntil([] { return true; }));
+    EXPECT_EQ(FilesUnder(Server().home), home);
+}
+
+// The script bridge is on a page only while its view takes messages: a view without a
+// registered scheme (or whose last was removed) gives its pages none.
+TEST_F(OffscreenWebViewTest, OnlyAViewWithARegisteredSchemeGivesItsPagesTheScriptBridge) {
+    const struct {
+        const char* name;
+        std::vector<std::string> add, remove;
+        bool bridge;
+    } cases[] = {
+        {"no scheme", {}, {}, false},
+        {"a registered scheme", {"tav"}, {}, true},
+        {"its scheme removed", {"tav"}, {"TAV"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenWebView* view = MakeView();
+        for (const std::string& scheme : c.add) view->AddUrlScheme(scheme);
+        for (const std::string& scheme : c.remove) view->RemoveUrlScheme(scheme);
+        view->Load(Url("/bridge"));
+        view->Show(false, WebViewTransitionEdge::None, 0.4f);
+        ASSERT_TRUE(PageShows(view, c.bridge ? Color32{255, 0, 0, 255} : Color32{0, 255, 0, 255}));
+        engine::Destroy(view->sceneObject());
+        ASSERT_TRUE(StepUntil([] { return true; }));
+    }
+}
+
+// A load the view gives up ends the page process (which may still be busy on it); the
+// next load starts another.
+TEST_F(OffscreenWebViewTest, ALoadGivenUpEndsItsPageProcess) {
+    OffscreenWebView::set_loadTimeout(2000ms);
+    const std::set<pid_t> before = PageProcesses();
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/slow"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    const std::set<pid_t> pages = NewPageProcesses(before);
+    ASSERT_FALSE(pages.empty());
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "no answer from 127.0.0.1 within 2 s");
+    ASSERT_TRUE(StepUntil([&] {
+        const std::set<pid_t> now = PageProcesses();
+        return std::none_of(pages.begin(), pages.end(), [&](pid_t pid) { return now.count(pid) > 0; });
+    }));
+    OffscreenWebView::set_loadTimeout(30000ms);
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u) << failures.back(); // the ended process is not reported again
+}
+
+// A page process that grows past its memory bound is ended, and the frame is told why.
+TEST_F(OffscreenWebViewTest, APageProcessOverItsMemoryBoundIsEnded) {
+    OffscreenWebView::set_pageMemoryLimit(400);
+    OffscreenWebView* view = MakeView();
+    OffscreenWebView::set_pageMemoryLimit(1024);
+    view->Load(Url("/grow"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "the page from 127.0.0.1 outgrew its memory bound of 400 MB");
+    EXPECT_FALSE(view->drawsPage());
+}
+
+// The page's links to what the view cannot show (a mail address, a scheme of its own)
+// leave the page shown, each with a log line.
+TEST_F(OffscreenWebViewTest, ALinkTheViewCannotShowLeavesThePageAsItIs) {
+    tavtest::LogCapture log;
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/leave"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return log.Count("web view: not followed") >= 2 || !failures.empty(); }));
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_TRUE(log.Contains("web view: not followed, the view does not open \"mailto:someone@example.org\""));
+    EXPECT_TRUE(log.Contains("web view: not followed, the view does not open \"foo://bar\""));
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    EXPECT_EQ(view->uri(), Url("/leave"));
+    EXPECT_TRUE(failures.empty());
+}
+
+// A tap on a link to a new window, or on a page that opens one: on the desktop the address
+// goes to the system browser and the page stays; on a handheld device it opens in the view.
+TEST_F(OffscreenWebViewTest, ANewWindowGoesToTheSystemBrowserOnTheDesktopAndIntoTheViewOnAHandheld) {
+    std::vector<std::vector<std::string>> opened;
+    platform::SystemBrowser::SetOpener([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv);
+        return true;
+    });
+    for (const char* page : {"/blank", "/open"}) {
+        for (const EDeviceType device : {EDeviceType::Desktop, EDeviceType::Handheld}) {
+            SCOPED_TRACE(std::string(page) + " on " + ToString(device));
+            Device::set_type(device);
+            opened.clear();
+            OffscreenWebView* view = MakeView();
+            view->Load(Url(page));
+            view->Show(false, WebViewTransitionEdge::None, 0.4f);
+            ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+            Tap({120, 150}); // the middle of the frame
+            if (device == EDeviceType::Desktop) {
+                ASSERT_TRUE(StepUntil([&] { return !opened.empty(); }));
+                EXPECT_EQ(opened, (std::vector<std::vector<std::string>>{{"xdg-open", Url("/red")}}));
+                EXPECT_EQ(view->uri(), Url(page));
+                EXPECT_TRUE(PageShows(view, {0, 255, 0, 255}));
+            } else {
+                ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+                EXPECT_EQ(view->uri(), Url("/red"));
+                EXPECT_TRUE(opened.empty());
+            }
+            EXPECT_TRUE(failures.empty()) << failures.front();
+            engine::Destroy(view->sceneObject());
+            ASSERT_TRUE(StepUntil([] { return true; }));
+        }
+    }
+    Device::set_type(EDeviceType::Desktop);
+    platform::SystemBrowser::SetOpener({});
+}
+
+// A page whose picture never comes is drawn with what has come; at the view's bound the
+// rest is given up, the page stays and nothing says "no answer".
+TEST_F(OffscreenWebViewTest, APageIsDrawnAsItLoads) {
+    OffscreenWebView::set_loadTimeout(8000ms);
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/held"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] {
+        std::lock_guard lock(m_mutex);
+        return m_holdAsked > 0 && view->drawsPage();
+    }));
+    EXPECT_TRUE(view->loading());
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 255, 0, 255}));
+    ASSERT_TRUE(StepUntil([&] { return !statuses.empty() || !failures.empty(); }));
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(statuses, std::vector<int>{200});
+    EXPECT_TRUE(view->drawsPage());
+    OffscreenWebView::set_loadTimeout(30000ms);
+}
+
+// A page that keeps its process busy for good is reported and its process ended; the
+// next load starts another.
+TEST_F(OffscreenWebViewTest, AHungPageIsReportedAndItsProcessEnded) {
+    const std::set<pid_t> before = PageProcesses();
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/button"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    const std::set<pid_t> pages = NewPageProcesses(before);
+    view->RunScript("setTimeout(function(){for(;;){}},0)");
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "the page from 127.0.0.1 does not respond");
+    EXPECT_FALSE(view->drawsPage());
+    ASSERT_TRUE(StepUntil([&] {
+        const std::set<pid_t> now = PageProcesses();
+        return std::none_of(pages.begin(), pages.end(), [&](pid_t pid) { return now.count(pid) > 0; });
+    }));
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u) << failures.back();
 }
 
 } // namespace

@@ -61,7 +61,8 @@ bool WaitForPage(engine::WebView* view, const std::function<void()>& frame, std:
         }
         return true;
     };
-    if (!until([page] { return page->drawsPage(); })) return false;
+    // a page is drawn while it loads: the shot waits for the whole of it
+    if (!until([page] { return page->drawsPage() && !page->loading(); })) return false;
     const int drawn = page->pictures();
     return until([page, drawn] { return page->drawsPage() && page->pictures() >= drawn + 2; });
 }
