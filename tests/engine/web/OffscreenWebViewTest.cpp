@@ -8,18 +8,21 @@
 #include "tests/support/testing/XvfbDisplay.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/OffscreenWebView.h"
 #include "services/WebPageManager.h"
 #include "toolkit/core/kplSystem.h"
 
+#include <SDL2/SDL.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -111,6 +114,22 @@ protected:
                                  "encodeURIComponent(this.value))\">"),
                             "text/html");
         });
+        // a page four thousand pixels long under a link at its top; it says where it is
+        // scrolled to and what text is selected
+        m_http.Get("/long", [](const httplib::Request&, httplib::Response& res) {
+            std::string words;
+            for (int i = 0; i < 400; ++i) words += "word" + std::to_string(i) + " ";
+            res.set_content(
+                Page("style='background:#ffffff'><a id=l href='#' style='display:block;height:40px' "
+                     "onclick=\"window.webkit.messageHandlers.app.postMessage('tav://tapped');return false\">top</a>"
+                     "<div style='height:4000px;font-size:30px'>" +
+                         words + "</div>",
+                     "function say(m){window.webkit.messageHandlers.app.postMessage(m)}"
+                     "window.onscroll=function(){say('tav://scrolled?y='+Math.round(window.scrollY))};"
+                     "document.onselectionchange=function(){var t=String(window.getSelection());"
+                     "if(t)say('tav://selected?t='+encodeURIComponent(t))};"),
+                "text/html");
+        });
         m_port = m_http.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         // the socket listens already: the page's first request waits in its queue
@@ -171,6 +190,30 @@ protected:
                                                    static_cast<std::uint8_t>(c.b * 255 + 0.5f), 255},
                                            colour);
         });
+    }
+
+    static void Post(InputEvent::Kind kind, Vector2 at, int id = 0) {
+        InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        e.id = id;
+        Input::Post(e);
+    }
+    // One frame of the app (the web engine's pending work runs in it).
+    void Frame() {
+        world->Step();
+        RenderPipeline::RenderFrame();
+    }
+    // The last message of the page with that path, if any.
+    const WebViewMessage* Said(const std::string& path) const {
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+            if (it->path == path) return &*it;
+        return nullptr;
+    }
+    // Where the page says it is scrolled to (0 before it said so).
+    int ScrolledTo() const {
+        const WebViewMessage* m = Said("scrolled");
+        return m ? std::atoi(m->args.at("y").c_str()) : 0;
     }
 
     httplib::Server m_http;
@@ -333,6 +376,29 @@ TEST_F(OffscreenWebViewTest, TapAndTextInsideTheFrameGoToThePageAndOutsideToTheA
     text.text = "ab";
     Input::Post(text);
     ASSERT_TRUE(StepUntil([&] { return !messages.empty() && messages.back().args["v"] == "ab"; }));
+}
+
+// The window's wheel scrolls the page under the pointer; outside the frame it is the app's.
+TEST_F(OffscreenWebViewTest, TheWheelScrollsThePageUnderThePointerAndOutsideItIsTheApps) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/long"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -3; // towards the user: down the page
+    wheel.wheel.mouseX = 10;
+    wheel.wheel.mouseY = 229; // the window's rows from the top: GL's (10, 10)
+    SdlInput::HandleEvent(&wheel);
+    Input::NewFrame(0);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -3));
+    wheel.wheel.mouseX = 120;
+    wheel.wheel.mouseY = 89; // the frame's middle
+    SdlInput::HandleEvent(&wheel);
+    Input::NewFrame(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+    ASSERT_TRUE(StepUntil([&] { return ScrolledTo() > 0; }));
 }
 
 TEST_F(OffscreenWebViewTest, APageProcessThatEndsIsReportedOnceAndTheFrameIsLeftToTheApp) {
