@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>
@@ -197,6 +198,11 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
     cairo_surface_destroy(surface);
 }
 
+// The engine's menu of a long press would open as a window of the toolkit's own, outside
+// the app's screen and beyond its input: the page has its context menu event, and no
+// menu opens.
+gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
+
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
     if (event == WEBKIT_LOAD_STARTED) m->restarting = false;
@@ -304,6 +310,25 @@ void SendPointer(OffscreenWebView::Impl& m, GdkEventType type, double x, double 
     }
     if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
     // straight to the view: the off-screen window takes no pointer grab
+    gtk_widget_event(m.view, event);
+    gdk_event_free(event);
+}
+
+// A finger as the toolkit's touch sequence (its id + 1: a sequence is never null); the
+// view's gestures make a tap a click and a drag a scroll.
+void SendTouch(OffscreenWebView::Impl& m, GdkEventType type, int finger, double x, double y) {
+    GdkWindow* target = gtk_widget_get_window(m.view);
+    if (!target) return;
+    GdkEvent* event = gdk_event_new(type);
+    event->touch.window = GDK_WINDOW(g_object_ref(target));
+    event->touch.send_event = TRUE;
+    event->touch.time = static_cast<guint32>(g_get_monotonic_time() / 1000);
+    event->touch.x = event->touch.x_root = x;
+    event->touch.y = event->touch.y_root = y;
+    event->touch.sequence = reinterpret_cast<GdkEventSequence*>(static_cast<std::uintptr_t>(finger) + 1);
+    event->touch.emulating_pointer = FALSE;
+    event->touch.state = type == GDK_TOUCH_BEGIN ? 0 : GDK_BUTTON1_MASK;
+    if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
     gtk_widget_event(m.view, event);
     gdk_event_free(event);
 }
@@ -416,13 +441,20 @@ bool FilterEvent(const InputEvent& e) {
         g_capture = {true, e.kind == K::FingerDown, e.id};
         if (!g_keys) FocusPage(*m);
         g_keys = true;
-        SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
-        SendPointer(*m, GDK_BUTTON_PRESS, x, y, false);
+        if (g_capture.finger) {
+            SendTouch(*m, GDK_TOUCH_BEGIN, e.id, x, y);
+        } else {
+            SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
+            SendPointer(*m, GDK_BUTTON_PRESS, x, y, false);
+        }
         return true;
     case K::MouseMove:
     case K::FingerMove:
         if (g_capture.on && g_capture.finger == (e.kind == K::FingerMove) && g_capture.id == e.id) {
-            SendPointer(*m, GDK_MOTION_NOTIFY, x, y, true);
+            if (g_capture.finger)
+                SendTouch(*m, GDK_TOUCH_UPDATE, e.id, x, y);
+            else
+                SendPointer(*m, GDK_MOTION_NOTIFY, x, y, true);
             return true;
         }
         if (inside && e.kind == K::MouseMove) SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
@@ -431,7 +463,10 @@ bool FilterEvent(const InputEvent& e) {
     case K::FingerUp:
     case K::FingerCancel:
         if (g_capture.on && g_capture.finger == (e.kind != K::MouseUp) && g_capture.id == e.id) {
-            SendPointer(*m, GDK_BUTTON_RELEASE, x, y, true);
+            if (g_capture.finger)
+                SendTouch(*m, e.kind == K::FingerUp ? GDK_TOUCH_END : GDK_TOUCH_CANCEL, e.id, x, y);
+            else
+                SendPointer(*m, GDK_BUTTON_RELEASE, x, y, true);
             g_capture = {};
             return true;
         }
@@ -528,6 +563,7 @@ void OffscreenWebView::OnCreate() {
     g_signal_connect(m->view, "load-failed", G_CALLBACK(OnLoadFailed), m.get());
     g_signal_connect(m->view, "web-process-terminated", G_CALLBACK(OnProcessTerminated), m.get());
     g_signal_connect(m->view, "decide-policy", G_CALLBACK(OnDecidePolicy), m.get());
+    g_signal_connect(m->view, "context-menu", G_CALLBACK(OnContextMenu), m.get());
     m->resize();
     gtk_widget_show_all(m->window);
 

@@ -25,8 +25,11 @@
 //
 // Input: while a page is shown, the pointer pressed inside the frame goes to the page
 // (with its moves and release, wherever they go), and the keys and typed text go to
-// the page from a press inside the frame until one outside it; everything else is the
-// app's (engine::Input's filter).
+// the page from a press inside the frame until one outside it; the wheel turned over the
+// frame scrolls the page; everything else is the app's (engine::Input's filter). A
+// finger reaches the page as a touch, so that a tap clicks, a drag scrolls and a long
+// press is the page's context menu event (the engine's own menu, a window of the
+// toolkit's, is not opened).
 //
 // Install starts the web engine once per process (on the main thread) and installs
 // the creator; it fails, leaving the null view, where no X display can be opened or

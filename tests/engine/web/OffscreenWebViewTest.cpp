@@ -16,6 +16,7 @@
 #include "toolkit/core/kplSystem.h"
 
 #include <SDL2/SDL.h>
+#include <gtk/gtk.h>
 #include <httplib.h>
 
 #include <algorithm>
@@ -126,6 +127,7 @@ protected:
                          words + "</div>",
                      "function say(m){window.webkit.messageHandlers.app.postMessage(m)}"
                      "window.onscroll=function(){say('tav://scrolled?y='+Math.round(window.scrollY))};"
+                     "document.oncontextmenu=function(){say('tav://menu')};"
                      "document.onselectionchange=function(){var t=String(window.getSelection());"
                      "if(t)say('tav://selected?t='+encodeURIComponent(t))};"),
                 "text/html");
@@ -376,6 +378,67 @@ TEST_F(OffscreenWebViewTest, TapAndTextInsideTheFrameGoToThePageAndOutsideToTheA
     text.text = "ab";
     Input::Post(text);
     ASSERT_TRUE(StepUntil([&] { return !messages.empty() && messages.back().args["v"] == "ab"; }));
+}
+
+// A finger on a touch panel: a tap clicks what it lands on, a drag scrolls the page
+// under it and selects no text.
+TEST_F(OffscreenWebViewTest, AFingerTapClicksAndAFingerDragScrollsThePageWithoutSelecting) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/long"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    // the link at the page's top (page point 80, 20)
+    Post(InputEvent::Kind::FingerDown, {120, 190}, 3);
+    Frame();
+    Post(InputEvent::Kind::FingerUp, {120, 190}, 3);
+    ASSERT_TRUE(StepUntil([&] { return Said("tapped") != nullptr; }));
+
+    // 300 pixels upwards, 30 a frame, from near the frame's bottom; the finger leaves the
+    // frame on its way and the page keeps it
+    Post(InputEvent::Kind::FingerDown, {120, 100}, 4);
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        Post(InputEvent::Kind::FingerMove, {120, 100.0f + 30.0f * static_cast<float>(i)}, 4);
+        Frame();
+    }
+    Post(InputEvent::Kind::FingerUp, {120, 400}, 4);
+    ASSERT_TRUE(StepUntil([&] { return ScrolledTo() >= 250; })) << ScrolledTo();
+    EXPECT_EQ(Said("selected"), nullptr) << Said("selected")->args.at("t");
+    Input::NewFrame(0);
+    EXPECT_EQ(Input::touchCount(), 0); // the page's, not the app's
+}
+
+// A long press is the page's: its context menu event comes, and the web engine opens no
+// menu of its own (a window of the toolkit's beside the app's, which the app cannot
+// place or reach).
+TEST_F(OffscreenWebViewTest, ALongPressGivesThePageItsContextMenuAndOpensNoMenuWindow) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/long"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    const auto windows = [] { // the toolkit's windows shown
+        GList* list = gtk_window_list_toplevels();
+        int n = 0;
+        for (GList* l = list; l; l = l->next) n += gtk_widget_get_visible(GTK_WIDGET(l->data)) ? 1 : 0;
+        g_list_free(list);
+        return n;
+    };
+    const int before = windows();
+    gint pressMs = 500;
+    g_object_get(gtk_settings_get_default(), "gtk-long-press-time", &pressMs, nullptr);
+    // the finger held still for twice the toolkit's long press, frame after frame
+    Post(InputEvent::Kind::FingerDown, {120, 120}, 2);
+    const auto until = std::chrono::steady_clock::now() + 2 * std::chrono::milliseconds(pressMs);
+    while (std::chrono::steady_clock::now() < until) {
+        Frame();
+        std::this_thread::sleep_for(5ms);
+    }
+    Post(InputEvent::Kind::FingerUp, {120, 120}, 2);
+    ASSERT_TRUE(StepUntil([&] { return Said("menu") != nullptr; }));
+    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(Said("tapped"), nullptr); // no click
 }
 
 // The window's wheel scrolls the page under the pointer; outside the frame it is the app's.
