@@ -80,6 +80,15 @@ struct OffscreenWebView::Impl {
     bool snapshotPending = false;
     int pictures = 0;
 
+    // Input for the page in the order it was made (see Deliver).
+    struct Held {
+        void operator()(GdkEvent* e) const { gdk_event_free(e); }
+    };
+    std::deque<std::unique_ptr<GdkEvent, Held>> input;
+    GdkEventType lastSent = GDK_NOTHING;
+    int unconfirmed = 0; // events sent that the page may not have handled yet
+    bool asking = false; // a round trip to the page is under way
+
     // Raised from the frame, never inside the web engine's own callbacks.
     std::deque<WebViewMessage> messages;
     std::deque<std::string> failures;
@@ -288,6 +297,72 @@ GdkDevice* Keyboard() {
     return seat ? gdk_seat_get_keyboard(seat) : nullptr;
 }
 
+// Input reaches the page in the order it was made. The web engine keeps the order of the
+// keys among themselves and of the pointer's events among themselves, but it hands each
+// kind to the page's process one at a time, after the page has handled the one before:
+// a tap made after typed text would overtake the keys still waiting there. So events of
+// the kind last sent go at once, and one of the other kind waits until the page has
+// answered a round trip for each event sent before it: each answer comes after at least
+// one more of them was handled. (Moves that follow moves are merged by the engine while
+// they wait, and count once; a finger lifted makes the three events of a click.)
+constexpr std::size_t kMaxHeldInput = 10000;
+
+void Drain(OffscreenWebView::Impl& m);
+
+void OnPageAnswered(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    webkit_web_view_can_execute_editing_command_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    bool gone = false; // the page's process: nothing sent before is waiting any more
+    if (error) {
+        const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+        g_error_free(error);
+        if (cancelled) return; // the view is gone: `data` is not touched
+        gone = true;
+    }
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    m->asking = false;
+    m->unconfirmed = gone ? 0 : std::max(0, m->unconfirmed - 1);
+    Drain(*m);
+}
+
+// A round trip to the page's process (a question about its editing state, which it
+// answers after the events sent before it).
+void Ask(OffscreenWebView::Impl& m) {
+    if (m.asking || m.unconfirmed <= 0 || !m.view) return;
+    m.asking = true;
+    webkit_web_view_can_execute_editing_command(WEBKIT_WEB_VIEW(m.view), WEBKIT_EDITING_COMMAND_COPY, m.cancel,
+                                                OnPageAnswered, &m);
+}
+
+bool IsKey(GdkEventType type) { return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE; }
+
+bool Merged(GdkEventType type) { return type == GDK_MOTION_NOTIFY || type == GDK_TOUCH_UPDATE || type == GDK_SCROLL; }
+
+void Drain(OffscreenWebView::Impl& m) {
+    while (!m.input.empty() && m.view) {
+        const GdkEventType type = m.input.front()->type;
+        if (m.unconfirmed > 0 && IsKey(type) != IsKey(m.lastSent)) break;
+        if (!(Merged(type) && type == m.lastSent)) m.unconfirmed += type == GDK_TOUCH_END ? 3 : 1;
+        m.lastSent = type;
+        const auto event = std::move(m.input.front());
+        m.input.pop_front();
+        gtk_widget_event(m.view, event.get());
+    }
+    // confirmed in the background too, so that the next event of the other kind finds
+    // the page caught up
+    Ask(m);
+}
+
+// Takes the event (its own) and hands it to the page when its turn comes.
+void Deliver(OffscreenWebView::Impl& m, GdkEvent* event) {
+    if (m.input.size() >= kMaxHeldInput) {
+        gdk_event_free(event);
+        return;
+    }
+    m.input.emplace_back(event);
+    Drain(m);
+}
+
 void SendPointer(OffscreenWebView::Impl& m, GdkEventType type, double x, double y, bool pressed) {
     GdkWindow* target = gtk_widget_get_window(m.view);
     if (!target) return;
@@ -310,8 +385,7 @@ void SendPointer(OffscreenWebView::Impl& m, GdkEventType type, double x, double 
     }
     if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
     // straight to the view: the off-screen window takes no pointer grab
-    gtk_widget_event(m.view, event);
-    gdk_event_free(event);
+    Deliver(m, event);
 }
 
 // A finger as the toolkit's touch sequence (its id + 1: a sequence is never null); the
@@ -329,8 +403,7 @@ void SendTouch(OffscreenWebView::Impl& m, GdkEventType type, int finger, double 
     event->touch.emulating_pointer = FALSE;
     event->touch.state = type == GDK_TOUCH_BEGIN ? 0 : GDK_BUTTON1_MASK;
     if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
-    gtk_widget_event(m.view, event);
-    gdk_event_free(event);
+    Deliver(m, event);
 }
 
 void SendScroll(OffscreenWebView::Impl& m, double x, double y, const Vector2& steps) {
@@ -346,8 +419,7 @@ void SendScroll(OffscreenWebView::Impl& m, double x, double y, const Vector2& st
     event->scroll.delta_x = -steps.x;
     event->scroll.delta_y = -steps.y;
     if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
-    gtk_widget_event(m.view, event);
-    gdk_event_free(event);
+    Deliver(m, event);
 }
 
 void SendKey(OffscreenWebView::Impl& m, guint keyval, bool press) {
@@ -368,8 +440,7 @@ void SendKey(OffscreenWebView::Impl& m, guint keyval, bool press) {
     }
     g_free(keys);
     if (GdkDevice* device = Keyboard()) gdk_event_set_device(event, device);
-    gtk_widget_event(m.view, event);
-    gdk_event_free(event);
+    Deliver(m, event);
 }
 
 void FocusPage(OffscreenWebView::Impl& m) {

@@ -29,7 +29,8 @@
 // frame scrolls the page; everything else is the app's (engine::Input's filter). A
 // finger reaches the page as a touch, so that a tap clicks, a drag scrolls and a long
 // press is the page's context menu event (the engine's own menu, a window of the
-// toolkit's, is not opened).
+// toolkit's, is not opened). The page gets keys and the pointer in the order they were
+// made, however long it takes to handle them.
 //
 // Install starts the web engine once per process (on the main thread) and installs
 // the creator; it fails, leaving the null view, where no X display can be opened or

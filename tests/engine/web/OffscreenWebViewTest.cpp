@@ -132,6 +132,16 @@ protected:
                      "if(t)say('tav://selected?t='+encodeURIComponent(t))};"),
                 "text/html");
         });
+        // a field at the top and a button under it that says what the field holds
+        m_http.Get("/form", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(
+                Page("style='background:#ffffff'><input id=f style='position:absolute;left:0;top:0;width:150px' "
+                     "onfocus=\"window.webkit.messageHandlers.app.postMessage('tav://focused')\">"
+                     "<button style='position:absolute;left:0;top:60px;width:160px;height:60px' "
+                     "onclick=\"window.webkit.messageHandlers.app.postMessage('tav://value?v='+"
+                     "encodeURIComponent(document.getElementById('f').value))\">show</button>"),
+                "text/html");
+        });
         m_port = m_http.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         // the socket listens already: the page's first request waits in its queue
@@ -462,6 +472,39 @@ TEST_F(OffscreenWebViewTest, TheWheelScrollsThePageUnderThePointerAndOutsideItIs
     Input::NewFrame(1);
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
     ASSERT_TRUE(StepUntil([&] { return ScrolledTo() > 0; }));
+}
+
+// Text typed into a field and a tap on a button in the very next frame: the button reads
+// the whole text, the keys came before the tap as they were made.
+TEST_F(OffscreenWebViewTest, KeysAndTapsReachThePageInTheOrderTheyWereMade) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/form"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    for (const bool finger : {true, false}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        const auto down = finger ? InputEvent::Kind::FingerDown : InputEvent::Kind::MouseDown;
+        const auto up = finger ? InputEvent::Kind::FingerUp : InputEvent::Kind::MouseUp;
+        messages.clear();
+        // the field (page point 10, 10)
+        Post(down, {50, 200});
+        Frame();
+        Post(up, {50, 200});
+        ASSERT_TRUE(StepUntil([&] { return Said("focused") != nullptr; }));
+        view->RunScript("document.getElementById('f').value=''");
+        InputEvent text;
+        text.kind = InputEvent::Kind::Text;
+        text.text = "123";
+        Input::Post(text);
+        Frame();
+        // the button (page point 80, 90)
+        Post(down, {120, 120});
+        Frame();
+        Post(up, {120, 120});
+        ASSERT_TRUE(StepUntil([&] { return Said("value") != nullptr; }));
+        EXPECT_EQ(Said("value")->args.at("v"), "123");
+    }
 }
 
 TEST_F(OffscreenWebViewTest, APageProcessThatEndsIsReportedOnceAndTheFrameIsLeftToTheApp) {
