@@ -78,6 +78,7 @@ struct OffscreenWebView::Impl {
 
     std::shared_ptr<Texture2D> picture;
     bool snapshotPending = false;
+    bool painted = true; // the page has painted since the last picture was asked for
     int pictures = 0;
 
     // Input for the page in the order it was made (see Deliver).
@@ -177,7 +178,9 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
         const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
         g_error_free(error);
         if (cancelled) return; // the view is gone: `data` is not touched
-        static_cast<OffscreenWebView::Impl*>(data)->snapshotPending = false;
+        auto* m = static_cast<OffscreenWebView::Impl*>(data);
+        m->snapshotPending = false;
+        m->painted = true; // asked for again
         return;
     }
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
@@ -205,6 +208,13 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
         Redraw::MarkDirty();
     }
     cairo_surface_destroy(surface);
+}
+
+// The view drew what the page's process painted into its off-screen window: the page
+// has changed (a still page draws nothing, so it costs no pictures).
+gboolean OnPainted(GtkWidget*, cairo_t*, gpointer data) {
+    static_cast<OffscreenWebView::Impl*>(data)->painted = true;
+    return FALSE;
 }
 
 // The engine's menu of a long press would open as a window of the toolkit's own, outside
@@ -582,8 +592,9 @@ void OffscreenWebView::Impl::resize() {
 }
 
 void OffscreenWebView::Impl::snapshot() {
-    if (snapshotPending || !shown || failed || !view) return;
+    if (snapshotPending || !painted || !shown || failed || !view) return;
     snapshotPending = true;
+    painted = false;
     EngineCall call;
     webkit_web_view_get_snapshot(WEBKIT_WEB_VIEW(view), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
                                  cancel, OnSnapshot, this);
@@ -634,6 +645,8 @@ void OffscreenWebView::OnCreate() {
     g_signal_connect(m->view, "load-failed", G_CALLBACK(OnLoadFailed), m.get());
     g_signal_connect(m->view, "web-process-terminated", G_CALLBACK(OnProcessTerminated), m.get());
     g_signal_connect(m->view, "decide-policy", G_CALLBACK(OnDecidePolicy), m.get());
+    // a picture is taken only after the page painted something new
+    g_signal_connect(m->view, "draw", G_CALLBACK(OnPainted), m.get());
     g_signal_connect(m->view, "context-menu", G_CALLBACK(OnContextMenu), m.get());
     m->resize();
     gtk_widget_show_all(m->window);

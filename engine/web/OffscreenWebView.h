@@ -2,8 +2,10 @@
 // engine::OffscreenWebView: the web view of a desktop Linux, on WebKitGTK (the 4.1 API),
 // which this Debian release keeps under security support. The page is laid out in an
 // off-screen GTK window of the frame's size; its pictures are snapshots the view asks
-// for while a page is shown (at most one at a time, once a frame), copied into a
-// texture that a camera of the view's own draws inside the frame rectangle, clipped
+// for while a page is shown and has painted something new (at most one at a time, once a
+// frame: a page that stands still costs no picture, and the app's screen is not drawn
+// again for it), copied into a texture that a camera of the view's own draws inside the
+// frame rectangle, clipped
 // to it, above the app's main screen and below its pop-ups, drop-downs and message
 // boxes. Until a page has drawn, after it failed and after it was hidden nothing is
 // drawn there, so the app's own screen (its empty state) shows; the camera's object,

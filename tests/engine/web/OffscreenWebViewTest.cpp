@@ -132,6 +132,12 @@ protected:
                      "if(t)say('tav://selected?t='+encodeURIComponent(t))};"),
                 "text/html");
         });
+        m_http.Get("/animated", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<!doctype html><html><head><style>html,body{margin:0;height:100%}"
+                            "@keyframes k{from{background:#ff0000}to{background:#0000ff}}"
+                            "body{animation:k 0.5s infinite alternate}</style></head><body></body></html>",
+                            "text/html");
+        });
         // a field at the top and a button under it that says what the field holds
         m_http.Get("/form", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(
@@ -505,6 +511,43 @@ TEST_F(OffscreenWebViewTest, KeysAndTapsReachThePageInTheOrderTheyWereMade) {
         ASSERT_TRUE(StepUntil([&] { return Said("value") != nullptr; }));
         EXPECT_EQ(Said("value")->args.at("v"), "123");
     }
+}
+
+// A page that stands still is not taken again, nor is the app's screen drawn again; one
+// that changes later is.
+TEST_F(OffscreenWebViewTest, AStillPageCostsNoPicturesAndAChangedOneGetsANewPicture) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    // the page has painted what it shows once a frame of its own has passed
+    view->RunScript("requestAnimationFrame(function(){requestAnimationFrame(function(){"
+                    "window.webkit.messageHandlers.app.postMessage('tav://settled')})})");
+    ASSERT_TRUE(StepUntil([&] { return Said("settled") != nullptr; }));
+    for (int i = 0; i < 10; ++i) Frame();
+    const int pictures = view->pictures();
+    int due = 0; // frames the app would have drawn
+    for (int i = 0; i < 30; ++i) {
+        world->Step();
+        if (RenderPipeline::FrameDue()) ++due;
+        RenderPipeline::RenderFrame();
+    }
+    EXPECT_EQ(view->pictures(), pictures);
+    EXPECT_EQ(due, 0);
+    view->RunScript("document.body.style.background='#00ff00'");
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 255, 0, 255}));
+}
+
+// An animation keeps the page's picture coming.
+TEST_F(OffscreenWebViewTest, AnAnimatedPageKeepsGettingNewPictures) {
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/animated"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return view->drawsPage(); }));
+    const int first = view->pictures();
+    ASSERT_TRUE(StepUntil([&] { return view->pictures() >= first + 5; }));
 }
 
 TEST_F(OffscreenWebViewTest, APageProcessThatEndsIsReportedOnceAndTheFrameIsLeftToTheApp) {
