@@ -47,7 +47,7 @@ struct InputEvent {
     };
     Kind kind = Kind::MouseMove;
     int id = 0;          // finger id, mouse button (0 left, 1 right, 2 middle) or key code
-    Vector2 position;    // pixels, origin bottom-left (fingers and mouse)
+    Vector2 position;    // pixels, origin bottom-left (fingers, mouse, and where the pointer is at a wheel turn)
     Vector2 wheel;       // wheel steps (x, y)
     std::string text;    // typed text (UTF-8)
     bool repeat = false; // a key held down repeating

@@ -237,14 +237,18 @@ InputScript InputScript::Parse(std::string_view text) {
             e.position = {x, y};
             add(frame, e);
         } else if (cmd == "wheel") {
-            if (w.size() != 4 || !Num(w[2], x) || !Num(w[3], y)) {
-                fail("wheel <dx> <dy>");
+            float px = 0, py = 0;
+            if ((w.size() != 4 && w.size() != 6) || !Num(w[2], x) || !Num(w[3], y) ||
+                (w.size() == 6 && (!Num(w[4], px) || !Num(w[5], py)))) {
+                fail("wheel <dx> <dy> [<x> <y>]");
                 continue;
             }
             InputEvent e;
             e.kind = K::Wheel;
             e.wheel = {x, y};
+            e.position = {px, py};
             add(frame, e);
+            sc.m_steps.back().atPointer = w.size() == 4;
         } else if (cmd == "key") {
             if (w.size() != 4) {
                 fail("key down|up|press <KeyName>");

@@ -9,7 +9,8 @@
 //   <frame> mouse move <x> <y>
 //   <frame> mouse down|up <button> <x> <y>   button 0 left, 1 right, 2 middle
 //   <frame> click <x> <y>              left button down in this frame, up in the next
-//   <frame> wheel <dx> <dy>
+//   <frame> wheel <dx> <dy> [<x> <y>]  the wheel turned with the pointer at (x, y); without
+//                                      them, where the script's last mouse event left it
 //   <frame> key down|up|press <KeyName>   press: down in this frame, up in the next
 //   <frame> text <characters to the end of the line>   (\b backspace, \n, \\)
 //   <frame> wait <name>                from this frame on, until an object of that name
@@ -68,9 +69,10 @@ public:
         // From the start of the run (the first frame is 1), or from the frame in which
         // the last wait before this step ended.
         long frame = 0;
-        InputEvent event;   // Event
-        std::string target; // Wait, WaitGone and the steps on an object: the object's name or path;
-                            // WaitText: the text shown; Screenshot: the file
+        InputEvent event;       // Event
+        bool atPointer = false; // Event: a wheel turned where the pointer last was
+        std::string target;     // Wait, WaitGone and the steps on an object: the object's name or path;
+                                // WaitText: the text shown; Screenshot: the file
     };
 
     // Parses a script; lines that cannot be read are skipped and described in

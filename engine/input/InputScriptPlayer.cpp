@@ -63,12 +63,18 @@ std::optional<Vector2> InputScriptPlayer::ScreenCentre(const SceneObject& object
     return Vector2(p.x, p.y);
 }
 
+void InputScriptPlayer::Post(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    if (e.kind == K::MouseMove || e.kind == K::MouseDown || e.kind == K::MouseUp) m_pointer = e.position;
+    Input::Post(e);
+}
+
 void InputScriptPlayer::BeginFrame(const World& world, long frame) {
     m_screenshots.clear();
     // Events held over from earlier frames (the second half of a tap), in order.
     for (auto it = m_later.begin(); it != m_later.end();) {
         if (it->first <= frame) {
-            Input::Post(it->second);
+            Post(it->second);
             it = m_later.erase(it);
         } else {
             ++it;
@@ -116,7 +122,9 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
             Log::Info("input script: quit in frame " + std::to_string(frame));
             Application::RequestQuit();
         } else if (step.kind == Kind::Event) {
-            Input::Post(step.event);
+            InputEvent e = step.event;
+            if (step.atPointer) e.position = m_pointer;
+            Post(e);
         } else if (step.kind == Kind::TapObject || step.kind == Kind::ClickObject || step.kind == Kind::PressObject ||
                    step.kind == Kind::ReleaseObject) {
             const bool tap = step.kind == Kind::TapObject;
@@ -133,9 +141,9 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
                 InputEvent e;
                 e.position = *at;
                 e.kind = InputEvent::Kind::MouseMove;
-                Input::Post(e);
+                Post(e);
                 e.kind = step.kind == Kind::PressObject ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-                Input::Post(e);
+                Post(e);
             } else {
                 InputEvent down;
                 down.kind = tap ? InputEvent::Kind::FingerDown : InputEvent::Kind::MouseDown;
@@ -145,9 +153,9 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
                 if (!tap) {
                     InputEvent move = down;
                     move.kind = InputEvent::Kind::MouseMove;
-                    Input::Post(move);
+                    Post(move);
                 }
-                Input::Post(down);
+                Post(down);
                 m_later.emplace_back(frame + 1, up);
             }
         } else {

@@ -38,12 +38,16 @@ public:
     static std::optional<Vector2> ScreenCentre(const SceneObject& object);
 
 private:
+    // Posts the event to the input, and keeps where a mouse event leaves the pointer.
+    void Post(const InputEvent& e);
+
     std::shared_ptr<const InputScript> m_script;
     std::size_t m_next = 0;                           // the next step to run
     long m_base = 0;                                  // the frame the steps' numbers count from
     bool m_waiting = false;                           // the wait at m_next has begun
     std::optional<Vector3> m_lastPlace;               // a still-wait's object's place a frame ago
     std::vector<std::pair<long, InputEvent>> m_later; // events due in a later frame
+    Vector2 m_pointer;                                // where the mouse events posted left the pointer
     std::vector<std::string> m_screenshots;
 };
 

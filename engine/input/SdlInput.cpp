@@ -80,6 +80,7 @@ void SdlInput::HandleEvent(const void* sdlEvent) {
     }
     case SDL_MOUSEWHEEL:
         out.kind = K::Wheel;
+        out.position = WindowPoint(e.wheel.mouseX, e.wheel.mouseY); // where the pointer is
         out.wheel = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
         if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) out.wheel = out.wheel * -1.0f;
         break;

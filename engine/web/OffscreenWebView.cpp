@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
@@ -96,7 +97,17 @@ struct OffscreenWebView::Impl {
     std::shared_ptr<Texture2D> picture;
     bool snapshotPending = false;
     bool staleSnapshot = false; // the pending snapshot was asked for before the page came
+    bool repainted = true;      // the view has drawn the page anew since the last picture was asked for
     int pictures = 0;
+
+    // Input for the page in the order it was made (see Deliver).
+    struct Held {
+        void operator()(GdkEvent* e) const { gdk_event_free(e); }
+    };
+    std::deque<std::unique_ptr<GdkEvent, Held>> input;
+    GdkEventType lastSent = GDK_NOTHING;
+    int unconfirmed = 0; // events sent that the page may not have handled yet
+    bool asking = false; // a round trip to the page is under way
 
     // Raised from the frame, never inside the web engine's own callbacks.
     std::deque<WebViewMessage> messages;
@@ -271,8 +282,10 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
         const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
         g_error_free(error);
         if (cancelled) return; // the view is gone: `data` is not touched
-        static_cast<OffscreenWebView::Impl*>(data)->snapshotPending = false;
-        static_cast<OffscreenWebView::Impl*>(data)->staleSnapshot = false;
+        auto* m = static_cast<OffscreenWebView::Impl*>(data);
+        m->snapshotPending = false;
+        m->staleSnapshot = false;
+        m->repainted = true; // asked for again
         return;
     }
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
@@ -304,6 +317,18 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
     }
     cairo_surface_destroy(surface);
 }
+
+// The view drew what the page's process painted into its off-screen window: the page
+// has changed (a still page draws nothing, so it costs no pictures).
+gboolean OnPainted(GtkWidget*, cairo_t*, gpointer data) {
+    static_cast<OffscreenWebView::Impl*>(data)->repainted = true;
+    return FALSE;
+}
+
+// The engine's menu of a long press would open as a window of the toolkit's own, outside
+// the app's screen and beyond its input: the page has its context menu event, and no
+// menu opens.
+gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
 
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
@@ -474,6 +499,72 @@ GdkDevice* Keyboard() {
     return seat ? gdk_seat_get_keyboard(seat) : nullptr;
 }
 
+// Input reaches the page in the order it was made. The web engine keeps the order of the
+// keys among themselves and of the pointer's events among themselves, but it hands each
+// kind to the page's process one at a time, after the page has handled the one before:
+// a tap made after typed text would overtake the keys still waiting there. So events of
+// the kind last sent go at once, and one of the other kind waits until the page has
+// answered a round trip for each event sent before it: each answer comes after at least
+// one more of them was handled. (Moves that follow moves are merged by the engine while
+// they wait, and count once; a finger lifted makes the three events of a click.)
+constexpr std::size_t kMaxHeldInput = 10000;
+
+void Drain(OffscreenWebView::Impl& m);
+
+void OnPageAnswered(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    webkit_web_view_can_execute_editing_command_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    bool gone = false; // the page's process: nothing sent before is waiting any more
+    if (error) {
+        const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+        g_error_free(error);
+        if (cancelled) return; // the view is gone: `data` is not touched
+        gone = true;
+    }
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    m->asking = false;
+    m->unconfirmed = gone ? 0 : std::max(0, m->unconfirmed - 1);
+    Drain(*m);
+}
+
+// A round trip to the page's process (a question about its editing state, which it
+// answers after the events sent before it).
+void Ask(OffscreenWebView::Impl& m) {
+    if (m.asking || m.unconfirmed <= 0 || !m.view) return;
+    m.asking = true;
+    webkit_web_view_can_execute_editing_command(WEBKIT_WEB_VIEW(m.view), WEBKIT_EDITING_COMMAND_COPY, m.cancel,
+                                                OnPageAnswered, &m);
+}
+
+bool IsKey(GdkEventType type) { return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE; }
+
+bool Merged(GdkEventType type) { return type == GDK_MOTION_NOTIFY || type == GDK_TOUCH_UPDATE || type == GDK_SCROLL; }
+
+void Drain(OffscreenWebView::Impl& m) {
+    while (!m.input.empty() && m.view) {
+        const GdkEventType type = m.input.front()->type;
+        if (m.unconfirmed > 0 && IsKey(type) != IsKey(m.lastSent)) break;
+        if (!(Merged(type) && type == m.lastSent)) m.unconfirmed += type == GDK_TOUCH_END ? 3 : 1;
+        m.lastSent = type;
+        const auto event = std::move(m.input.front());
+        m.input.pop_front();
+        gtk_widget_event(m.view, event.get());
+    }
+    // confirmed in the background too, so that the next event of the other kind finds
+    // the page caught up
+    Ask(m);
+}
+
+// Takes the event (its own) and hands it to the page when its turn comes.
+void Deliver(OffscreenWebView::Impl& m, GdkEvent* event) {
+    if (m.input.size() >= kMaxHeldInput) {
+        gdk_event_free(event);
+        return;
+    }
+    m.input.emplace_back(event);
+    Drain(m);
+}
+
 void SendPointer(OffscreenWebView::Impl& m, GdkEventType type, double x, double y, bool pressed) {
     GdkWindow* target = gtk_widget_get_window(m.view);
     if (!target) return;
@@ -496,8 +587,25 @@ void SendPointer(OffscreenWebView::Impl& m, GdkEventType type, double x, double 
     }
     if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
     // straight to the view: the off-screen window takes no pointer grab
-    gtk_widget_event(m.view, event);
-    gdk_event_free(event);
+    Deliver(m, event);
+}
+
+// A finger as the toolkit's touch sequence (its id + 1: a sequence is never null); the
+// view's gestures make a tap a click and a drag a scroll.
+void SendTouch(OffscreenWebView::Impl& m, GdkEventType type, int finger, double x, double y) {
+    GdkWindow* target = gtk_widget_get_window(m.view);
+    if (!target) return;
+    GdkEvent* event = gdk_event_new(type);
+    event->touch.window = GDK_WINDOW(g_object_ref(target));
+    event->touch.send_event = TRUE;
+    event->touch.time = static_cast<guint32>(g_get_monotonic_time() / 1000);
+    event->touch.x = event->touch.x_root = x;
+    event->touch.y = event->touch.y_root = y;
+    event->touch.sequence = reinterpret_cast<GdkEventSequence*>(static_cast<std::uintptr_t>(finger) + 1);
+    event->touch.emulating_pointer = FALSE;
+    event->touch.state = type == GDK_TOUCH_BEGIN ? 0 : GDK_BUTTON1_MASK;
+    if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
+    Deliver(m, event);
 }
 
 void SendScroll(OffscreenWebView::Impl& m, double x, double y, const Vector2& steps) {
@@ -513,8 +621,7 @@ void SendScroll(OffscreenWebView::Impl& m, double x, double y, const Vector2& st
     event->scroll.delta_x = -steps.x;
     event->scroll.delta_y = -steps.y;
     if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
-    gtk_widget_event(m.view, event);
-    gdk_event_free(event);
+    Deliver(m, event);
 }
 
 void SendKey(OffscreenWebView::Impl& m, guint keyval, bool press) {
@@ -535,8 +642,7 @@ void SendKey(OffscreenWebView::Impl& m, guint keyval, bool press) {
     }
     g_free(keys);
     if (GdkDevice* device = Keyboard()) gdk_event_set_device(event, device);
-    gtk_widget_event(m.view, event);
-    gdk_event_free(event);
+    Deliver(m, event);
 }
 
 void FocusPage(OffscreenWebView::Impl& m) {
@@ -608,13 +714,20 @@ bool FilterEvent(const InputEvent& e) {
         g_capture = {true, e.kind == K::FingerDown, e.id};
         if (!g_keys) FocusPage(*m);
         g_keys = true;
-        SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
-        SendPointer(*m, GDK_BUTTON_PRESS, x, y, false);
+        if (g_capture.finger) {
+            SendTouch(*m, GDK_TOUCH_BEGIN, e.id, x, y);
+        } else {
+            SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
+            SendPointer(*m, GDK_BUTTON_PRESS, x, y, false);
+        }
         return true;
     case K::MouseMove:
     case K::FingerMove:
         if (g_capture.on && g_capture.finger == (e.kind == K::FingerMove) && g_capture.id == e.id) {
-            SendPointer(*m, GDK_MOTION_NOTIFY, x, y, true);
+            if (g_capture.finger)
+                SendTouch(*m, GDK_TOUCH_UPDATE, e.id, x, y);
+            else
+                SendPointer(*m, GDK_MOTION_NOTIFY, x, y, true);
             return true;
         }
         if (inside && e.kind == K::MouseMove) SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
@@ -623,7 +736,10 @@ bool FilterEvent(const InputEvent& e) {
     case K::FingerUp:
     case K::FingerCancel:
         if (g_capture.on && g_capture.finger == (e.kind != K::MouseUp) && g_capture.id == e.id) {
-            SendPointer(*m, GDK_BUTTON_RELEASE, x, y, true);
+            if (g_capture.finger)
+                SendTouch(*m, e.kind == K::FingerUp ? GDK_TOUCH_END : GDK_TOUCH_CANCEL, e.id, x, y);
+            else
+                SendPointer(*m, GDK_BUTTON_RELEASE, x, y, true);
             g_capture = {};
             return true;
         }
@@ -685,8 +801,9 @@ void OffscreenWebView::Impl::resize() {
 }
 
 void OffscreenWebView::Impl::snapshot() {
-    if (snapshotPending || !shown || failed || !view) return;
+    if (snapshotPending || !repainted || !shown || failed || !view) return;
     snapshotPending = true;
+    repainted = false;
     EngineCall call;
     webkit_web_view_get_snapshot(WEBKIT_WEB_VIEW(view), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
                                  cancel, OnSnapshot, this);
@@ -754,6 +871,9 @@ void OffscreenWebView::OnCreate() {
     g_signal_connect(m->view, "decide-policy", G_CALLBACK(OnDecidePolicy), m.get());
     g_signal_connect(m->view, "create", G_CALLBACK(OnCreateWindow), m.get());
     g_signal_connect(m->view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsive), m.get());
+    // a picture is taken only after the page painted something new
+    g_signal_connect(m->view, "draw", G_CALLBACK(OnPainted), m.get());
+    g_signal_connect(m->view, "context-menu", G_CALLBACK(OnContextMenu), m.get());
     m->resize();
     gtk_widget_show_all(m->window);
 

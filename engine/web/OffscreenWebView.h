@@ -2,8 +2,10 @@
 // engine::OffscreenWebView: the web view of a desktop Linux, on WebKitGTK (the 4.1 API;
 // this Debian release supports it for trusted content only). The page is laid out in an
 // off-screen GTK window of the frame's size; its pictures are snapshots the view asks
-// for while a page is shown (at most one at a time, once a frame), copied into a
-// texture that a camera of the view's own draws inside the frame rectangle, clipped
+// for while a page is shown and has painted something new (at most one at a time, once a
+// frame: a page that stands still costs no picture, and the app's screen is not drawn
+// again for it), copied into a texture that a camera of the view's own draws inside the
+// frame rectangle, clipped
 // to it, above the app's main screen and below its pop-ups, drop-downs and message
 // boxes. Until a page has drawn, after it failed and after it was hidden nothing is
 // drawn there, so the app's own screen (its empty state) shows; the camera's object,
@@ -45,8 +47,12 @@
 //
 // Input: while a page is shown, the pointer pressed inside the frame goes to the page
 // (with its moves and release, wherever they go), and the keys and typed text go to
-// the page from a press inside the frame until one outside it; everything else is the
-// app's (engine::Input's filter).
+// the page from a press inside the frame until one outside it; the wheel turned over the
+// frame scrolls the page; everything else is the app's (engine::Input's filter). A
+// finger reaches the page as a touch, so that a tap clicks, a drag scrolls and a long
+// press is the page's context menu event (the engine's own menu, a window of the
+// toolkit's, is not opened). The page gets keys and the pointer in the order they were
+// made, however long it takes to handle them.
 //
 // Install starts the web engine once per process (on the main thread) and installs
 // the creator; it fails, leaving the null view, where no X display can be opened or

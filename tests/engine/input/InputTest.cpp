@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -190,6 +193,33 @@ TEST_F(InputFixture, ScriptDrivesFrames) {
     EXPECT_TRUE(player.finished());
     InputScript missing;
     EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", missing));
+}
+
+// A wheel turn says where the pointer is: the script's own position, else where its last
+// mouse line left the pointer (what a page under the pointer needs to take it).
+TEST_F(InputFixture, ScriptedWheelTurnsCarryThePointersPosition) {
+    std::vector<std::pair<Vector2, Vector2>> turns; // (steps, position)
+    Input::SetFilter([&](const InputEvent& e) {
+        if (e.kind == K::Wheel) turns.emplace_back(e.wheel, e.position);
+        return false;
+    });
+    auto sc = InputScript::Parse("1 wheel 0 1\n"
+                                 "2 mouse move 30 40\n"
+                                 "3 wheel 0 -2\n"
+                                 "4 wheel 1 0 5 6\n"
+                                 "4 wheel 1 0 5\n"
+                                 "5 click 70 80\n"
+                                 "7 wheel 0 3\n");
+    EXPECT_EQ(sc.errors(), std::vector<std::string>{"line 5: wheel <dx> <dy> [<x> <y>]"});
+    World world;
+    InputScriptPlayer player(std::make_shared<InputScript>(sc));
+    for (long f = 0; f <= 7; ++f) {
+        player.BeginFrame(world, f);
+        Frame();
+    }
+    Input::SetFilter(nullptr);
+    EXPECT_EQ(turns, (std::vector<std::pair<Vector2, Vector2>>{
+                         {{0, 1}, {0, 0}}, {{0, -2}, {30, 40}}, {{1, 0}, {5, 6}}, {{0, 3}, {70, 80}}}));
 }
 
 TEST(TouchScreenKeyboard, AbsentOnDesktopFakeInTests) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 TEST(SdlInput, WindowEventsBecomeInputWithTheOriginBottomLeft) {
@@ -44,6 +46,34 @@ TEST(SdlInput, WindowEventsBecomeInputWithTheOriginBottomLeft) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 5);
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(400, 450));
+    Input::Reset();
+    Screen::Reset();
+}
+
+// A wheel turn carries where the pointer is in the window, so that what lies under it
+// (a web page in its frame) can take it.
+TEST(SdlInput, AWheelTurnCarriesThePointersPosition) {
+    Input::Reset();
+    Screen::SetSize(800, 600);
+    std::vector<InputEvent> seen;
+    Input::SetFilter([&](const InputEvent& e) {
+        seen.push_back(e);
+        return false;
+    });
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.y = 1;
+    w.wheel.mouseX = 120;
+    w.wheel.mouseY = 100;
+    SdlInput::HandleEvent(&w);
+    w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SdlInput::HandleEvent(&w);
+    Input::SetFilter(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, InputEvent::Kind::Wheel);
+    EXPECT_EQ(seen[0].position, Vector2(120, 499));
+    EXPECT_EQ(seen[0].wheel, Vector2(0, 1));
+    EXPECT_EQ(seen[1].wheel, Vector2(0, -1));
     Input::Reset();
     Screen::Reset();
 }

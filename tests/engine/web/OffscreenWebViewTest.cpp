@@ -14,6 +14,7 @@
 
 #include "engine/Device.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/web/OffscreenWebView.h"
@@ -21,6 +22,8 @@
 #include "services/WebPageManager.h"
 #include "toolkit/core/kplSystem.h"
 
+#include <SDL2/SDL.h>
+#include <gtk/gtk.h>
 #include <httplib.h>
 
 #include <sys/types.h>
@@ -279,6 +282,39 @@ protected:
                                  "for(var i=0;i<b.length;i+=4096)b[i]=1;kept.push(b)},40);"),
                             "text/html");
         });
+        // a page four thousand pixels long under a link at its top; it says where it is
+        // scrolled to and what text is selected
+        m_http.Get("/long", [](const httplib::Request&, httplib::Response& res) {
+            std::string words;
+            for (int i = 0; i < 400; ++i) words += "word" + std::to_string(i) + " ";
+            res.set_content(
+                Page("style='background:#ffffff'><a id=l href='#' style='display:block;height:40px' "
+                     "onclick=\"window.webkit.messageHandlers.app.postMessage('tav://tapped');return false\">top</a>"
+                     "<div style='height:4000px;font-size:30px'>" +
+                         words + "</div>",
+                     "function say(m){window.webkit.messageHandlers.app.postMessage(m)}"
+                     "window.onscroll=function(){say('tav://scrolled?y='+Math.round(window.scrollY))};"
+                     "document.oncontextmenu=function(){say('tav://menu')};"
+                     "document.onselectionchange=function(){var t=String(window.getSelection());"
+                     "if(t)say('tav://selected?t='+encodeURIComponent(t))};"),
+                "text/html");
+        });
+        m_http.Get("/animated", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<!doctype html><html><head><style>html,body{margin:0;height:100%}"
+                            "@keyframes k{from{background:#ff0000}to{background:#0000ff}}"
+                            "body{animation:k 0.5s infinite alternate}</style></head><body></body></html>",
+                            "text/html");
+        });
+        // a field at the top and a button under it that says what the field holds
+        m_http.Get("/form", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(
+                Page("style='background:#ffffff'><input id=f style='position:absolute;left:0;top:0;width:150px' "
+                     "onfocus=\"window.webkit.messageHandlers.app.postMessage('tav://focused')\">"
+                     "<button style='position:absolute;left:0;top:60px;width:160px;height:60px' "
+                     "onclick=\"window.webkit.messageHandlers.app.postMessage('tav://value?v='+"
+                     "encodeURIComponent(document.getElementById('f').value))\">show</button>"),
+                "text/html");
+        });
         m_port = m_http.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         // the socket listens already: the page's first request waits in its queue
@@ -361,6 +397,30 @@ protected:
             return !added.empty();
         });
         return added;
+    }
+
+    static void Post(InputEvent::Kind kind, Vector2 at, int id = 0) {
+        InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        e.id = id;
+        Input::Post(e);
+    }
+    // One frame of the app (the web engine's pending work runs in it).
+    void Frame() {
+        world->Step();
+        RenderPipeline::RenderFrame();
+    }
+    // The last message of the page with that path, if any.
+    const WebViewMessage* Said(const std::string& path) const {
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+            if (it->path == path) return &*it;
+        return nullptr;
+    }
+    // Where the page says it is scrolled to (0 before it said so).
+    int ScrolledTo() const {
+        const WebViewMessage* m = Said("scrolled");
+        return m ? std::atoi(m->args.at("y").c_str()) : 0;
     }
 
     httplib::Server m_http;
@@ -526,6 +586,160 @@ TEST_F(OffscreenWebViewTest, TapAndTextInsideTheFrameGoToThePageAndOutsideToTheA
     text.text = "ab";
     Input::Post(text);
     ASSERT_TRUE(StepUntil([&] { return !messages.empty() && messages.back().args["v"] == "ab"; }));
+}
+
+// A finger on a touch panel: a tap clicks what it lands on, a drag scrolls the page
+// under it and selects no text.
+TEST_F(OffscreenWebViewTest, AFingerTapClicksAndAFingerDragScrollsThePageWithoutSelecting) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/long"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    // the link at the page's top (page point 80, 20)
+    Post(InputEvent::Kind::FingerDown, {120, 190}, 3);
+    Frame();
+    Post(InputEvent::Kind::FingerUp, {120, 190}, 3);
+    ASSERT_TRUE(StepUntil([&] { return Said("tapped") != nullptr; }));
+
+    // 300 pixels upwards, 30 a frame, from near the frame's bottom; the finger leaves the
+    // frame on its way and the page keeps it
+    Post(InputEvent::Kind::FingerDown, {120, 100}, 4);
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        Post(InputEvent::Kind::FingerMove, {120, 100.0f + 30.0f * static_cast<float>(i)}, 4);
+        Frame();
+    }
+    Post(InputEvent::Kind::FingerUp, {120, 400}, 4);
+    ASSERT_TRUE(StepUntil([&] { return ScrolledTo() >= 250; })) << ScrolledTo();
+    EXPECT_EQ(Said("selected"), nullptr) << Said("selected")->args.at("t");
+    Input::NewFrame(0);
+    EXPECT_EQ(Input::touchCount(), 0); // the page's, not the app's
+}
+
+// A long press is the page's: its context menu event comes, and the web engine opens no
+// menu of its own (a window of the toolkit's beside the app's, which the app cannot
+// place or reach).
+TEST_F(OffscreenWebViewTest, ALongPressGivesThePageItsContextMenuAndOpensNoMenuWindow) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/long"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    const auto windows = [] { // the toolkit's windows shown
+        GList* list = gtk_window_list_toplevels();
+        int n = 0;
+        for (GList* l = list; l; l = l->next) n += gtk_widget_get_visible(GTK_WIDGET(l->data)) ? 1 : 0;
+        g_list_free(list);
+        return n;
+    };
+    const int before = windows();
+    gint pressMs = 500;
+    g_object_get(gtk_settings_get_default(), "gtk-long-press-time", &pressMs, nullptr);
+    // the finger held still for twice the toolkit's long press, frame after frame
+    Post(InputEvent::Kind::FingerDown, {120, 120}, 2);
+    const auto until = std::chrono::steady_clock::now() + 2 * std::chrono::milliseconds(pressMs);
+    while (std::chrono::steady_clock::now() < until) {
+        Frame();
+        std::this_thread::sleep_for(5ms);
+    }
+    Post(InputEvent::Kind::FingerUp, {120, 120}, 2);
+    ASSERT_TRUE(StepUntil([&] { return Said("menu") != nullptr; }));
+    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(Said("tapped"), nullptr); // no click
+}
+
+// The window's wheel scrolls the page under the pointer; outside the frame it is the app's.
+TEST_F(OffscreenWebViewTest, TheWheelScrollsThePageUnderThePointerAndOutsideItIsTheApps) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/long"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -3; // towards the user: down the page
+    wheel.wheel.mouseX = 10;
+    wheel.wheel.mouseY = 229; // the window's rows from the top: GL's (10, 10)
+    SdlInput::HandleEvent(&wheel);
+    Input::NewFrame(0);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -3));
+    wheel.wheel.mouseX = 120;
+    wheel.wheel.mouseY = 89; // the frame's middle
+    SdlInput::HandleEvent(&wheel);
+    Input::NewFrame(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+    ASSERT_TRUE(StepUntil([&] { return ScrolledTo() > 0; }));
+}
+
+// Text typed into a field and a tap on a button in the very next frame: the button reads
+// the whole text, the keys came before the tap as they were made.
+TEST_F(OffscreenWebViewTest, KeysAndTapsReachThePageInTheOrderTheyWereMade) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/form"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 255, 255, 255}));
+    for (const bool finger : {true, false}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        const auto down = finger ? InputEvent::Kind::FingerDown : InputEvent::Kind::MouseDown;
+        const auto up = finger ? InputEvent::Kind::FingerUp : InputEvent::Kind::MouseUp;
+        messages.clear();
+        // the field (page point 10, 10)
+        Post(down, {50, 200});
+        Frame();
+        Post(up, {50, 200});
+        ASSERT_TRUE(StepUntil([&] { return Said("focused") != nullptr; }));
+        view->RunScript("document.getElementById('f').value=''");
+        InputEvent text;
+        text.kind = InputEvent::Kind::Text;
+        text.text = "123";
+        Input::Post(text);
+        Frame();
+        // the button (page point 80, 90)
+        Post(down, {120, 120});
+        Frame();
+        Post(up, {120, 120});
+        ASSERT_TRUE(StepUntil([&] { return Said("value") != nullptr; }));
+        EXPECT_EQ(Said("value")->args.at("v"), "123");
+    }
+}
+
+// A page that stands still is not taken again, nor is the app's screen drawn again; one
+// that changes later is.
+TEST_F(OffscreenWebViewTest, AStillPageCostsNoPicturesAndAChangedOneGetsANewPicture) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    // the page has painted what it shows once a frame of its own has passed
+    view->RunScript("requestAnimationFrame(function(){requestAnimationFrame(function(){"
+                    "window.webkit.messageHandlers.app.postMessage('tav://settled')})})");
+    ASSERT_TRUE(StepUntil([&] { return Said("settled") != nullptr; }));
+    for (int i = 0; i < 10; ++i) Frame();
+    const int pictures = view->pictures();
+    int due = 0; // frames the app would have drawn
+    for (int i = 0; i < 30; ++i) {
+        world->Step();
+        if (RenderPipeline::FrameDue()) ++due;
+        RenderPipeline::RenderFrame();
+    }
+    EXPECT_EQ(view->pictures(), pictures);
+    EXPECT_EQ(due, 0);
+    view->RunScript("document.body.style.background='#00ff00'");
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 255, 0, 255}));
+}
+
+// An animation keeps the page's picture coming.
+TEST_F(OffscreenWebViewTest, AnAnimatedPageKeepsGettingNewPictures) {
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/animated"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return view->drawsPage(); }));
+    const int first = view->pictures();
+    ASSERT_TRUE(StepUntil([&] { return view->pictures() >= first + 5; }));
 }
 
 TEST_F(OffscreenWebViewTest, APageProcessThatEndsIsReportedOnceAndTheFrameIsLeftToTheApp) {
