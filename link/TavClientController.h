@@ -153,6 +153,9 @@ public:
 private:
     void process_frame(const kpl::Ruvo::IFramePtr& iFrame);
     void onFrameCallback(const kpl::Ruvo::IFrame& iFrame);
+    // False (with a bounded log line) for a frame of a type the protocol does not define;
+    // a big frame without payload is said and handed on.
+    static bool frame_readable(const kpl::Ruvo::IFrame& iFrame);
     void query_init_data();
     void onSerialServerChanged();
     void onServerDbMd5Changed();
