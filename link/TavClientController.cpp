@@ -512,7 +512,7 @@ void TavClientController::process_frame(const kpl::Ruvo::IFramePtr& iFrame) {
             return;
         default: break;
         }
-        if (!frame_readable(*iFrame)) return;
+        tell_unreadable(*iFrame);
         if (m_logic) m_logic->Parse(*iFrame);
         onFrameCallback(*iFrame);
     } catch (const std::exception& e) {
@@ -520,16 +520,16 @@ void TavClientController::process_frame(const kpl::Ruvo::IFramePtr& iFrame) {
     }
 }
 
-bool TavClientController::frame_readable(const kpl::Ruvo::IFrame& iFrame) {
+void TavClientController::tell_unreadable(const kpl::Ruvo::IFrame& iFrame) {
     const auto type = static_cast<std::uint8_t>(iFrame.typeValue());
     // The reader has taken such a frame whole (its length came in its header), so the
-    // stream stays in step; only no one can read it.
+    // stream stays in step; only no one can read its value.
     if (type > static_cast<std::uint8_t>(kpl::EValue::BinaryData)) {
         kpl::BoundedLog::Shared().WriteLine("a frame of no known type",
                                             "The server sent parameter " + std::to_string(iFrame.parameterID()) +
                                                 " a frame of type " + std::to_string(type) +
-                                                ", which no version of the protocol defines: it is dropped");
-        return false;
+                                                ", which no version of the protocol defines: no one reads it");
+        return;
     }
     // A value of a big type always has its bytes (a text at least its closing zero).
     if (!iFrame.isSmall() && iFrame.bufferSize() <= kpl::Ruvo::Frame::_S_HEADER_SIZE)
@@ -537,7 +537,6 @@ bool TavClientController::frame_readable(const kpl::Ruvo::IFrame& iFrame) {
                                             "The server sent parameter " + std::to_string(iFrame.parameterID()) +
                                                 " a " + kpl::ToString(iFrame.typeValue()) +
                                                 " of length 0, which carries no value");
-    return true;
 }
 
 void TavClientController::onFrameCallback(const kpl::Ruvo::IFrame& iFrame) {

@@ -74,6 +74,8 @@ bool Base::HasValueType(const IFrame& frame, kpl::EValue accepted) const { retur
 void Base::LogWrongType(const IFrame& frame, kpl::EValue accepted) const {
     if (frame.scope() == kpl::EProtocolDataFrameScope::Read) return;
     if (static_cast<std::uint8_t>(accepted) >= static_cast<std::uint8_t>(kpl::EValue::Double)) return;
+    // a type no protocol version defines: the connection controller has said it
+    if (static_cast<std::uint8_t>(frame.typeValue()) > static_cast<std::uint8_t>(kpl::EValue::BinaryData)) return;
     kpl::BoundedLog::Shared().WriteLine(
         "a value of the wrong type", fmt::format("The server sent {} {} a value of type {}, where its value is a {}: "
                                                  "it is not taken",

@@ -162,7 +162,8 @@ protected:
     // A value the server sent in another type than the kind's `accepted` one is not
     // taken: said in a bounded log line (kpl::BoundedLog) when the kind's value is a
     // number (a text kind takes any other answer as the bare answer that ends its wait).
-    // A read frame carries no value and is not told.
+    // A read frame carries no value and is not told, nor a frame of a type the protocol
+    // does not define (the connection controller says it).
     void LogWrongType(const IFrame& frame, kpl::EValue accepted) const;
     // A value the kind cannot show (`why`: "no finite number", ...), taken as the server
     // sent it and said in a bounded log line.

@@ -354,7 +354,8 @@ TEST_F(ControllerTest, FramesOfNoKnownTypeAreSaidBoundedAndTheStreamStaysInStep)
     notice.SetParameterID(1010018);
     server->SendToMonitors(notice);
     ASSERT_TRUE(PumpUntil([&] { return !server->ReceivedWithId(709).empty(); }));
-    EXPECT_EQ(log.Count("The server sent parameter 120 a frame of type 14, which no version of the protocol defines"),
+    EXPECT_EQ(log.Count("The server sent parameter 120 a frame of type 14, which no version of the protocol defines: "
+                        "no one reads it"),
               kpl::BoundedLog::kBurst);
     EXPECT_EQ(log.Count("The server sent parameter 121 a CharString of length 0, which carries no value"), 1u);
     kpl::BoundedLog::Shared().Reset();

@@ -45,6 +45,16 @@ kpl::Ruvo::Frame DataFrame(std::uint32_t parameter, Scope scope, const kpl::Byte
     return f;
 }
 
+// A frame of type 14, which no version of the protocol defines, with a payload byte.
+kpl::Ruvo::Frame UndefinedTypeFrame(std::uint32_t parameter) {
+    kpl::Ruvo::Frame f;
+    f.SetAsData(kpl::Bytes{1});
+    f.SetTypeValue(std::uint8_t{14});
+    f.SetFrameScope(Scope::Response);
+    f.SetParameterID(parameter);
+    return f;
+}
+
 // Counts the value callbacks of a node by changer.
 struct Changes {
     int tav = 0;
@@ -142,8 +152,9 @@ TEST_F(SceneKinds, ShutterTakesAnUnchangedCommandOnlyWithoutCache) {
 
 // A server value that the kind cannot take or show is said in a log line of its own,
 // bounded: a switch's value sent as text (not taken), a slider's or a set-point's that is
-// no finite number, a shutter command out of its three. A read carries no value, and a
-// text kind takes any other answer as the bare answer that ends its wait: neither is told.
+// no finite number, a shutter command out of its three. A read carries no value, a frame
+// of an undefined type is the connection controller's to tell, and a text kind takes any
+// other answer as the bare answer that ends its wait: none of these is told here.
 TEST_F(SceneKinds, ValuesOfTheWrongTypeOrOutOfRangeAreSaidInBoundedLines) {
     kpl::BoundedLog::Shared().Reset();
     auto* sw = Make<SG::Switch>("switch", R"({"reversed":"false"})", "100");
@@ -167,6 +178,7 @@ TEST_F(SceneKinds, ValuesOfTheWrongTypeOrOutOfRangeAreSaidInBoundedLines) {
         {MakeFrame(102, Scope::Response, 200),
          "The server sent Shutter 102 the value 200, which is no shutter command (1 close, 2 stop, 3 open)"},
         {MakeTextFrame(100, Scope::Read, "0"), ""},
+        {UndefinedTypeFrame(100), ""}, // the connection controller says it
         {MakeFrame(103, Scope::Response, 0), ""},
         {MakeFrame(102, Scope::Response, 3), ""},
         {FloatFrame(101, Scope::Write, 0.5f), ""},
