@@ -1,5 +1,6 @@
 #include "link/TavClientController.h"
 
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "core/kplJson.h"
@@ -10,6 +11,7 @@
 #include "platform/Paths.h"
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ETavCommand.h"
+#include "protocol/Frame.h"
 #include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/TavEvent.h"
 #include "protocol/logic/RuvoLogicProtocol.h"
@@ -510,11 +512,31 @@ void TavClientController::process_frame(const kpl::Ruvo::IFramePtr& iFrame) {
             return;
         default: break;
         }
+        tell_unreadable(*iFrame);
         if (m_logic) m_logic->Parse(*iFrame);
         onFrameCallback(*iFrame);
     } catch (const std::exception& e) {
         raise_error(e);
     }
+}
+
+void TavClientController::tell_unreadable(const kpl::Ruvo::IFrame& iFrame) {
+    const auto type = static_cast<std::uint8_t>(iFrame.typeValue());
+    // The reader has taken such a frame whole (its length came in its header), so the
+    // stream stays in step; only no one can read its value.
+    if (type > static_cast<std::uint8_t>(kpl::EValue::BinaryData)) {
+        kpl::BoundedLog::Shared().WriteLine("a frame of no known type",
+                                            "The server sent parameter " + std::to_string(iFrame.parameterID()) +
+                                                " a frame of type " + std::to_string(type) +
+                                                ", which no version of the protocol defines: no one reads it");
+        return;
+    }
+    // A value of a big type always has its bytes (a text at least its closing zero).
+    if (!iFrame.isSmall() && iFrame.bufferSize() <= kpl::Ruvo::Frame::_S_HEADER_SIZE)
+        kpl::BoundedLog::Shared().WriteLine("a big frame without payload",
+                                            "The server sent parameter " + std::to_string(iFrame.parameterID()) +
+                                                " a " + kpl::ToString(iFrame.typeValue()) +
+                                                " of length 0, which carries no value");
 }
 
 void TavClientController::onFrameCallback(const kpl::Ruvo::IFrame& iFrame) {

@@ -153,6 +153,9 @@ public:
 private:
     void process_frame(const kpl::Ruvo::IFramePtr& iFrame);
     void onFrameCallback(const kpl::Ruvo::IFrame& iFrame);
+    // Says a frame of a type the protocol does not define, or a big frame without payload,
+    // in a bounded log line; the frame goes on as any other.
+    static void tell_unreadable(const kpl::Ruvo::IFrame& iFrame);
     void query_init_data();
     void onSerialServerChanged();
     void onServerDbMd5Changed();

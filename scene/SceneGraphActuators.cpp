@@ -6,6 +6,8 @@
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
 
+#include <cmath>
+
 namespace kpl::Ruvo {
 
 namespace sj = scenejson;
@@ -150,7 +152,12 @@ void G::Shutter::Init() {
 }
 
 void G::Shutter::SetValue(const IFrame& frame) {
-    ReceiveFrame(frame, kpl::EValue::UChar, [&] { m_value = static_cast<EShutterValue>(frame.GetAsUChar()); });
+    ReceiveFrame(frame, kpl::EValue::UChar, [&] {
+        const std::uint8_t command = frame.GetAsUChar();
+        if (command > static_cast<std::uint8_t>(EShutterValue::Open))
+            LogOddValue(frame, "no shutter command (1 close, 2 stop, 3 open)");
+        m_value = static_cast<EShutterValue>(command);
+    });
 }
 
 void G::Shutter::SetValue(EShutterValue value) {
@@ -180,7 +187,10 @@ void G::Slider::Init() {
 }
 
 void G::Slider::SetValue(const IFrame& frame) {
-    ReceiveFrame(frame, kpl::EValue::Float, [&] { m_value = frame.GetAsFloat(); });
+    ReceiveFrame(frame, kpl::EValue::Float, [&] {
+        m_value = frame.GetAsFloat();
+        if (!std::isfinite(m_value)) LogOddValue(frame, "no finite number");
+    });
 }
 
 void G::Slider::SetValue(float value) {

@@ -1,7 +1,9 @@
 #include "scene/SceneGraphBase.h"
 
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneMath.h"
@@ -68,6 +70,25 @@ void Base::TakeFrameScope(const IFrame& frame) {
 }
 
 bool Base::HasValueType(const IFrame& frame, kpl::EValue accepted) const { return frame.typeValue() == accepted; }
+
+void Base::LogWrongType(const IFrame& frame, kpl::EValue accepted) const {
+    if (frame.scope() == kpl::EProtocolDataFrameScope::Read) return;
+    if (static_cast<std::uint8_t>(accepted) >= static_cast<std::uint8_t>(kpl::EValue::Double)) return;
+    // a type no protocol version defines: the connection controller has said it
+    if (static_cast<std::uint8_t>(frame.typeValue()) > static_cast<std::uint8_t>(kpl::EValue::BinaryData)) return;
+    kpl::BoundedLog::Shared().WriteLine(
+        "a value of the wrong type", fmt::format("The server sent {} {} a value of type {}, where its value is a {}: "
+                                                 "it is not taken",
+                                                 Ruvo::ToString(eType()), platform::EscapeLogText(reference),
+                                                 kpl::ToString(frame.typeValue()), kpl::ToString(accepted)));
+}
+
+void Base::LogOddValue(const IFrame& frame, std::string_view why) const {
+    kpl::BoundedLog::Shared().WriteLine("a value out of range",
+                                        fmt::format("The server sent {} {} the value {}, which is {}",
+                                                    Ruvo::ToString(eType()), platform::EscapeLogText(reference),
+                                                    platform::BoundLogText(frame.GetAsString(), 40), why));
+}
 
 void Base::RaiseValueChange(EChanger eChanger) { m_onValueChangeCallback(this, eChanger); }
 

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kpl::Ruvo {
@@ -158,6 +159,15 @@ protected:
     void ReceiveFrame(const IFrame& frame, kpl::EValue accepted, StoreFn&& store);
     void TakeFrameScope(const IFrame& frame);
     bool HasValueType(const IFrame& frame, kpl::EValue accepted) const;
+    // A value the server sent in another type than the kind's `accepted` one is not
+    // taken: said in a bounded log line (kpl::BoundedLog) when the kind's value is a
+    // number (a text kind takes any other answer as the bare answer that ends its wait).
+    // A read frame carries no value and is not told, nor a frame of a type the protocol
+    // does not define (the connection controller says it).
+    void LogWrongType(const IFrame& frame, kpl::EValue accepted) const;
+    // A value the kind cannot show (`why`: "no finite number", ...), taken as the server
+    // sent it and said in a bounded log line.
+    void LogOddValue(const IFrame& frame, std::string_view why) const;
 
     // After a typed setter stored a new value: sets the waiting flag, raises the Model
     // callback and, when `recordText` is given and the recorder records, adds a step
@@ -227,6 +237,8 @@ void SceneGraph::Base::ReceiveFrame(const IFrame& frame, kpl::EValue accepted, S
     if (frame.typeValue() == accepted) {
         store();
         RaiseValueChange(EChanger::Tav);
+    } else {
+        LogWrongType(frame, accepted);
     }
     compute_gui_behaviour(*this, true);
 }

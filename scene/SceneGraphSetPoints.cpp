@@ -8,6 +8,7 @@
 #include "scene/SceneKindKeys.h"
 
 #include <bit>
+#include <cmath>
 #include <variant>
 
 namespace kpl::Ruvo {
@@ -48,7 +49,10 @@ void G::Tuner::Init() {
 }
 
 void G::Tuner::SetValue(const IFrame& frame) {
-    ReceiveFrame(frame, kpl::EValue::Float, [&] { m_value = frame.GetAsFloat(); });
+    ReceiveFrame(frame, kpl::EValue::Float, [&] {
+        m_value = frame.GetAsFloat();
+        if (!std::isfinite(m_value)) LogOddValue(frame, "no finite number");
+    });
 }
 
 void G::Tuner::SetValue(float value) {
@@ -92,7 +96,10 @@ void G::Thermostat::Init() {
 }
 
 void G::Thermostat::SetValue(const IFrame& frame) {
-    ReceiveFrame(frame, kpl::EValue::Float, [&] { m_value = frame.GetAsFloat(); });
+    ReceiveFrame(frame, kpl::EValue::Float, [&] {
+        m_value = frame.GetAsFloat();
+        if (!std::isfinite(m_value)) LogOddValue(frame, "no finite number");
+    });
 }
 
 void G::Thermostat::SetValue(float value) {

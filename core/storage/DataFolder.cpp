@@ -2,7 +2,7 @@
 
 #include "core/Console.h"
 #include "core/storage/Setting.h"
-#include "platform/Files.h"
+#include "core/storage/StorageFile.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
 
@@ -25,21 +25,6 @@ std::optional<DataFolder::Problem> Report(DataFolder::Problem problem) {
     std::lock_guard lock(g_mutex);
     if (!g_problem) g_problem = problem;
     return problem;
-}
-
-// Moves the damaged file aside with its journal files (a journal left behind would be
-// played into the fresh file). False with the reason when the file itself stays.
-bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
-    aside = platform::DamagedAsideName(file);
-    if (!platform::MoveFileIfAbsent(file, aside, &error)) return false;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const fs::path side = file.string() + suffix;
-        std::error_code ec;
-        if (fs::symlink_status(side, ec).type() == fs::file_type::not_found) continue;
-        std::string ignored;
-        platform::MoveFileIfAbsent(side, aside.string() + suffix, &ignored);
-    }
-    return true;
 }
 
 // Every file of the folder is its owner's only: files made before that rule (a stored
@@ -93,15 +78,15 @@ std::optional<DataFolder::Problem> DataFolder::Prepare() {
         return Report({first.readOnly ? TextSettingsReadOnly : TextSettingsUnusable,
                        "the settings database " + where + " cannot be " + (first.readOnly ? "written" : "opened") +
                            " (" + platform::BoundLogText(first.reason) + "); it is kept as it is"});
-    fs::path aside;
-    if (!MoveAside(file, aside, error))
+    std::string aside;
+    if (!detail::MoveDatabaseAside(file.string(), aside, error))
         return Report({TextSettingsUnusable, "the settings database " + where + " is damaged (" +
                                                  platform::BoundLogText(first.reason) +
                                                  ") and cannot be moved aside: " + platform::BoundLogText(error)});
     const Data::Setting::Health fresh = Data::Setting::CreateChecked();
     const std::string moved = "the settings database " + where + " was damaged (" +
                               platform::BoundLogText(first.reason) + "): it is kept as " +
-                              platform::BoundLogText(aside.string(), 400);
+                              platform::BoundLogText(aside, 400);
     if (!fresh.usable)
         return Report({TextSettingsUnusable,
                        moved + ", and a fresh one cannot be made (" + platform::BoundLogText(fresh.reason) + ")"});

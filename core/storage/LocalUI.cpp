@@ -2,9 +2,17 @@
 
 #include "core/Console.h"
 #include "core/storage/StorageFile.h"
+#include "platform/LogText.h"
 #include "platform/Paths.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
 #include <mutex>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace kpl::Storage {
 namespace {
@@ -47,6 +55,48 @@ Columns FindColumns(const SQLite::Statement& st) {
     if (!u || !j || !g) throw std::runtime_error("table UI lacks a column");
     return {*u, *j, *g};
 }
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// Why the file at `path` is no local interface file of this app (no database at all,
+// damaged pages, no regular file, another program's tables, a table UI without our
+// columns), checked before anything is written into it; none for a file of ours, an
+// empty or missing one, and one that cannot be looked at now (locked, unreadable: kept
+// as it is, and the failure is said where it is used).
+std::optional<std::string> NotOurs(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (!S_ISREG(st.st_mode)) return "it is no regular file";
+    if (st.st_size == 0) return std::nullopt;
+    try {
+        // Read and write: a journal left by a crash is played back first, as any open does.
+        auto db = detail::Open(path, detail::OpenMode::ReadWrite);
+        SQLite::Statement quick(*db, "PRAGMA quick_check");
+        std::string verdict;
+        if (quick.executeStep()) verdict = quick.getColumn(0).getString();
+        if (verdict != "ok") return "damaged pages: " + verdict;
+        std::vector<std::string> present;
+        SQLite::Statement info(*db, "SELECT name FROM pragma_table_info('UI')");
+        while (info.executeStep()) present.push_back(info.getColumn(0).getString());
+        if (present.empty()) {
+            const std::string tables = detail::ListTables(*db);
+            if (tables.empty()) return std::nullopt;
+            return "it holds no table UI but tables of its own (" + tables + "): another program's file";
+        }
+        for (const char* column : {"USER", "JSON_UI", "GUI_UUID"})
+            if (std::none_of(present.begin(), present.end(), [&](const std::string& p) { return SameName(p, column); }))
+                return std::string("the table UI has no column ") + column + " (another program's file)";
+    } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode();
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::string& Data::LocalUI::UI::SQL_CREATE() {
@@ -79,6 +129,22 @@ bool Data::LocalUI::SelectServer(std::string_view serial) {
 void Data::LocalUI::Create() {
     try {
         const std::string path = pathDb();
+        // A file of another program (or a damaged one) gets no table of ours: it is kept
+        // aside as it is, and a fresh file takes its place.
+        if (const std::optional<std::string> reason = NotOurs(path)) {
+            const std::string where = platform::BoundLogText(path, 400);
+            std::string aside, error;
+            if (!detail::MoveDatabaseAside(path, aside, error)) {
+                kpl::Console::WriteLine("the local interface file " + where + " is not this app's (" +
+                                        platform::BoundLogText(*reason) +
+                                        ") and cannot be moved aside: " + platform::BoundLogText(error) +
+                                        "; the names given on this device are not kept");
+                return;
+            }
+            kpl::Console::WriteLine("the local interface file " + where + " was not this app's (" +
+                                    platform::BoundLogText(*reason) + "): it is kept as " +
+                                    platform::BoundLogText(aside, 400) + ", and a fresh one is made");
+        }
         detail::EnsureOwnerOnlyFile(path);
         auto db = detail::Open(path, detail::OpenMode::ReadWrite);
         db->exec(UI::SQL_CREATE());

@@ -43,7 +43,10 @@ public:
     // used by mistake) and false is returned.
     static bool SelectServer(std::string_view serial);
 
-    // Creates the file (owner only) and table UI when missing.
+    // Creates the file (owner only) and table UI when missing. A file that is not this
+    // app's (no database, damaged pages, another program's tables, a table UI without
+    // these columns, no regular file) is first moved aside as "<file>.damaged-<time>"
+    // with its journal files, said in one log line, and a fresh file made in its place.
     static void Create();
     // Inserts the row, or replaces the row with the same USER; does nothing when any of
     // the three values is empty.

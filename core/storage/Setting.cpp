@@ -403,14 +403,8 @@ Data::Setting::Health Data::Setting::CreateChecked() {
         if (base && ownPresent == 0) {
             // None of our tables, but tables of its own: another program's database, which
             // Create would otherwise fill with ours.
-            SQLite::Statement others(*db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE "
-                                          "'sqlite\\_%' ESCAPE '\\' ORDER BY name LIMIT 4");
-            std::vector<std::string> names;
-            while (others.executeStep()) names.push_back(others.getColumn(0).getString());
-            if (!names.empty()) {
-                std::string list;
-                for (std::size_t i = 0; i < names.size() && i < 3; ++i) list += (i ? ", " : "") + names[i];
-                if (names.size() > 3) list += ", ...";
+            const std::string list = detail::ListTables(*db);
+            if (!list.empty()) {
                 return fail(true, "it holds none of the settings tables but tables of its own (" + list +
                                       "): another program's file");
             }

@@ -1,10 +1,12 @@
 #include "core/storage/StorageFile.h"
 
 #include "core/Console.h"
+#include "platform/Files.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +63,35 @@ std::optional<int> ColumnIndex(const SQLite::Statement& st, std::string_view nam
 void LogFailure(std::string_view operation, const std::exception& e) {
     kpl::Console::WriteLine(operation);
     kpl::Console::WriteLine(e);
+}
+
+std::string ListTables(SQLite::Database& db) {
+    SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE "
+                                 "'sqlite\\_%' ESCAPE '\\' ORDER BY name LIMIT 4");
+    std::string list;
+    for (int n = 0; tables.executeStep(); ++n) {
+        if (n == 3) {
+            list += ", ...";
+            break;
+        }
+        list += (n ? ", " : "") + tables.getColumn(0).getString();
+    }
+    return list;
+}
+
+bool MoveDatabaseAside(const std::string& path, std::string& aside, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path moved = platform::DamagedAsideName(path);
+    aside = moved.string();
+    if (!platform::MoveFileIfAbsent(path, moved, &error)) return false;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const fs::path side = path + suffix;
+        std::error_code ec;
+        if (fs::symlink_status(side, ec).type() == fs::file_type::not_found) continue;
+        std::string ignored;
+        platform::MoveFileIfAbsent(side, aside + suffix, &ignored);
+    }
+    return true;
 }
 
 } // namespace kpl::Storage::detail

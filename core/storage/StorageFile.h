@@ -34,4 +34,15 @@ std::optional<int> ColumnIndex(const SQLite::Statement& st, std::string_view nam
 // Writes the failed operation's name, then the error, to the log.
 void LogFailure(std::string_view operation, const std::exception& e);
 
+// The names of the database's own tables (SQLite's internal ones left out) as one text,
+// "a, b, c" in name order, "a, b, c, ..." past three; empty for a database without
+// tables. Throws SQLite::Exception.
+std::string ListTables(SQLite::Database& db);
+
+// Moves a database file that is not this app's (damaged, or another program's) aside as
+// platform::DamagedAsideName gives, with its journal files (a journal left behind would be
+// played into the fresh file made in its place). Nothing is deleted. False with the
+// reason in `error` when the file itself stays where it is.
+bool MoveDatabaseAside(const std::string& path, std::string& aside, std::string& error);
+
 } // namespace kpl::Storage::detail

@@ -219,6 +219,22 @@ TEST_F(LockTest, CancelKeepsTheEmptyFieldUntilATapOutside) {
     EXPECT_TRUE(Written().empty());
 }
 
+// With an empty code a tap beside the field, nothing typed, closes it and sends nothing;
+// only the confirm key takes the empty entry.
+TEST_F(LockTest, WithAnEmptyCodeOnlyTheConfirmKeyOpensNotATapOutside) {
+    auto& w = Lock(ViewMode::Classic);
+    w.set_kplPassword("");
+    Send(100, kpl::Value(std::uint8_t{0}));
+    Tap(Item(w));
+    ASSERT_EQ(Opened(), 1u);
+    ClickOutside();
+    EXPECT_TRUE(Written().empty());
+    EXPECT_FALSE(FieldShown(w));
+    EXPECT_FALSE(RegionShown());
+    Unlock(w, "");
+    EXPECT_EQ(Written(), (std::vector<int>{1}));
+}
+
 TEST_F(LockTest, ReadOnlyAndOtherViewModesIgnoreClicks) {
     struct Case {
         ViewMode mode;

@@ -1,10 +1,12 @@
 #include "link/TavClientController.h"
 
+#include "core/BoundedLog.h"
 #include "core/storage/Setting.h"
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
+#include "protocol/Frame.h"
 #include "protocol/TavEvent.h"
 #include "protocol/TcpClient.h"
 #include "tests/protocol/CloudStub.h"
@@ -325,6 +327,38 @@ TEST_F(ControllerTest, TheParameterReadyNoticeAsksForTheNamedParameter) {
     ASSERT_EQ(malformed.size(), 2u);
     EXPECT_NE(malformed[0].find("\"ready\" is no number"), std::string::npos) << malformed[0];
     EXPECT_NE(malformed[1].find("\"id\" is no number"), std::string::npos) << malformed[1];
+}
+
+// Frames no one can read are said in bounded lines and the stream stays in step: frames of
+// type 14 (a type no version of the protocol defines, each with a payload of its own) and
+// a text of length 0 (not even its closing zero); the notice sent after them is read.
+TEST_F(ControllerTest, FramesOfNoKnownTypeAreSaidBoundedAndTheStreamStaysInStep) {
+    kpl::BoundedLog::Shared().Reset();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return controller->isReady() && !infos.empty(); }));
+    tavtest::LogCapture log;
+    kpl::Ruvo::Frame unknown;
+    unknown.SetAsData(std::vector<std::uint8_t>{1, 2, 3});
+    unknown.SetTypeValue(std::uint8_t{14});
+    unknown.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    unknown.SetParameterID(120);
+    for (int i = 0; i < 20; ++i) server->SendToMonitors(unknown);
+    kpl::Ruvo::Frame empty;
+    empty.SetTypeValue(kpl::EValue::CharString);
+    empty.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    empty.SetParameterID(121);
+    server->SendToMonitors(empty);
+    kpl::Ruvo::Frame notice;
+    notice.SetAsString(R"({"ready":"1","id":"709"})");
+    notice.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    notice.SetParameterID(1010018);
+    server->SendToMonitors(notice);
+    ASSERT_TRUE(PumpUntil([&] { return !server->ReceivedWithId(709).empty(); }));
+    EXPECT_EQ(log.Count("The server sent parameter 120 a frame of type 14, which no version of the protocol defines: "
+                        "no one reads it"),
+              kpl::BoundedLog::kBurst);
+    EXPECT_EQ(log.Count("The server sent parameter 121 a CharString of length 0, which carries no value"), 1u);
+    kpl::BoundedLog::Shared().Reset();
 }
 
 // The cloud lookup and the address race over loopback: a stub answers for the cloud.

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,11 @@ protected:
         insert.bind(1, kProject);
         insert.exec();
     }
-    std::unique_ptr<tavtest::TestServer> Serve(bool silent = false) {
+    std::unique_ptr<tavtest::TestServer> Serve(bool silent = false, std::string version = "3.2.0") {
         tavtest::ServerOptions o;
         o.databaseFile = database;
         o.silentUnsetReads = silent;
+        o.version = std::move(version);
         auto server = std::make_unique<tavtest::TestServer>(o);
         std::string error;
         EXPECT_TRUE(server->Start(&error)) << error;
@@ -226,6 +228,36 @@ TEST_F(TestServerValuesTest, EveryParameterOfTheProjectIsAnsweredWithAPlausibleV
     const std::shared_ptr<Frame> next = client.Next();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->parameterID(), 1u);
+}
+
+// The twelve scene-wide colour presets, numbered as the app numbers them for the server's
+// version, are answered with twelve opaque colours of their own; the number after them is
+// no parameter of the project and stays unanswered.
+TEST_F(TestServerValuesTest, TheScenesColourPresetsAreAnsweredWithOpaqueColours) {
+    for (const auto& [version, base] :
+         {std::pair{"3.2.0", 900000u}, std::pair{"4.0", 900000u}, std::pair{"3.1.4", 10000u}, std::pair{"", 10000u}}) {
+        SCOPED_TRACE(version);
+        const auto server = Serve(false, version);
+        Client client(server->port());
+        ASSERT_TRUE(client.ok());
+        std::set<std::uint32_t> colours;
+        for (std::uint32_t i = 1; i <= 12; ++i) {
+            client.Read(base + i);
+            const std::shared_ptr<Frame> answer = client.Next();
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->parameterID(), base + i);
+            EXPECT_EQ(answer->scope(), kpl::EProtocolDataFrameScope::Response);
+            ASSERT_EQ(answer->typeValue(), EValue::UInt);
+            EXPECT_EQ(answer->GetAsUInt() >> 24, 0xFFu) << "opaque";
+            colours.insert(answer->GetAsUInt());
+        }
+        EXPECT_EQ(colours.size(), 12u);
+        client.Read(base + 13);
+        client.Read(1);
+        const std::shared_ptr<Frame> next = client.Next();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->parameterID(), 1u);
+    }
 }
 
 TEST_F(TestServerValuesTest, AGivenOrWrittenValueWinsOverThePlausibleOne) {

@@ -2,6 +2,7 @@
 // typed setters, caches and change callbacks.
 #include "tests/scene/SceneTestSupport.h"
 
+#include "core/BoundedLog.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace scene_test;
@@ -40,6 +42,16 @@ kpl::Ruvo::Frame DataFrame(std::uint32_t parameter, Scope scope, const kpl::Byte
     f.SetFrameScope(scope);
     f.SetParameterID(parameter);
     f.SetAsData(bytes);
+    return f;
+}
+
+// A frame of type 14, which no version of the protocol defines, with a payload byte.
+kpl::Ruvo::Frame UndefinedTypeFrame(std::uint32_t parameter) {
+    kpl::Ruvo::Frame f;
+    f.SetAsData(kpl::Bytes{1});
+    f.SetTypeValue(std::uint8_t{14});
+    f.SetFrameScope(Scope::Response);
+    f.SetParameterID(parameter);
     return f;
 }
 
@@ -136,6 +148,64 @@ TEST_F(SceneKinds, ShutterTakesAnUnchangedCommandOnlyWithoutCache) {
     shutter->SetValue(SG::EShutterValue::Open);
     EXPECT_EQ(changes.model, 2);
     EXPECT_EQ(shutter->ValueToString(), "3");
+}
+
+// A server value that the kind cannot take or show is said in a log line of its own,
+// bounded: a switch's value sent as text (not taken), a slider's or a set-point's that is
+// no finite number, a shutter command out of its three. A read carries no value, a frame
+// of an undefined type is the connection controller's to tell, and a text kind takes any
+// other answer as the bare answer that ends its wait: none of these is told here.
+TEST_F(SceneKinds, ValuesOfTheWrongTypeOrOutOfRangeAreSaidInBoundedLines) {
+    kpl::BoundedLog::Shared().Reset();
+    auto* sw = Make<SG::Switch>("switch", R"({"reversed":"false"})", "100");
+    auto* slider = Make<SG::Slider>("slider", R"({"min":"0","max":"100"})", "101");
+    auto* shutter = Make<SG::Shutter>("shutter", "{}", "102");
+    auto* thermostat = Make<SG::Thermostat>("thermostat", "{}", "104");
+    ASSERT_TRUE(sw && slider && shutter && thermostat &&
+                Make<SG::Info>("info", R"({"gateway":"knx","textFormat":{"format":[]}})", "103"));
+    scene->SetValue(MakeFrame(100, Scope::Response, 1));
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const struct {
+        kpl::Ruvo::Frame frame;
+        std::string said; // empty: nothing
+    } cases[] = {
+        {MakeTextFrame(100, Scope::Response, "0"),
+         "The server sent Switch 100 a value of type CharString, where its value is a UChar: it is not taken"},
+        {FloatFrame(100, Scope::Write, 0.0f), "Switch 100 a value of type Float"},
+        {FloatFrame(101, Scope::Write, nan), "The server sent Slider 101 the value "},
+        {FloatFrame(101, Scope::Write, -inf), ", which is no finite number"},
+        {FloatFrame(104, Scope::Response, inf), "The server sent Thermostat 104 the value "},
+        {MakeFrame(102, Scope::Response, 200),
+         "The server sent Shutter 102 the value 200, which is no shutter command (1 close, 2 stop, 3 open)"},
+        {MakeTextFrame(100, Scope::Read, "0"), ""},
+        {UndefinedTypeFrame(100), ""}, // the connection controller says it
+        {MakeFrame(103, Scope::Response, 0), ""},
+        {MakeFrame(102, Scope::Response, 3), ""},
+        {FloatFrame(101, Scope::Write, 0.5f), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame.Dump(8));
+        tavtest::LogCapture log;
+        scene->SetValue(c.frame);
+        if (c.said.empty()) {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+        } else {
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines()[0].find(c.said), std::string::npos) << log.Lines()[0];
+        }
+    }
+    EXPECT_EQ(sw->value(), 1) << "a value of the wrong type changes nothing";
+    EXPECT_EQ(static_cast<int>(shutter->value()), 3);
+
+    // A server that keeps sending them fills no log; the other kind of line still shows.
+    kpl::BoundedLog::Shared().Reset();
+    tavtest::LogCapture log;
+    for (int i = 0; i < 1000; ++i) scene->SetValue(MakeTextFrame(100, Scope::Response, "1"));
+    scene->SetValue(MakeFrame(102, Scope::Response, 200));
+    EXPECT_EQ(log.Count("a value of type CharString"), kpl::BoundedLog::kBurst);
+    EXPECT_EQ(log.Count("no shutter command"), 1u);
+    EXPECT_EQ(sw->value(), 1);
+    kpl::BoundedLog::Shared().Reset();
 }
 
 TEST_F(SceneKinds, PulseRecordsOnlyThePressAndLockRecordsEveryChange) {

@@ -456,8 +456,11 @@ bool TestServer::Start(std::string* error) {
                 md5.Update(chunk.data(), static_cast<std::size_t>(in.gcount()));
             }
             impl.dbMd5 = platform::ToHexLower(md5.Final());
-            if (const std::optional<std::string> project = ReadProjectJson(impl.options.databaseFile))
+            if (const std::optional<std::string> project = ReadProjectJson(impl.options.databaseFile)) {
                 impl.projectValues = PlausibleValues(*project);
+                // a component's own value wins over a scene-wide one of the same number
+                for (auto& [id, value] : SceneWideValues(impl.options.version)) impl.projectValues.emplace(id, value);
+            }
         }
         const tcp::endpoint ep(asio::ip::make_address(impl.options.bindAddress), impl.options.port);
         impl.acceptor.open(ep.protocol());

@@ -181,6 +181,37 @@ std::map<std::uint32_t, Frame> PlausibleValues(const std::string& projectJson) {
     return values;
 }
 
+std::map<std::uint32_t, Frame> SceneWideValues(std::string_view serverVersion) {
+    // The first two numbers of the version ("3.2.0"); a part that is no number counts 0.
+    auto part = [&](std::size_t index) {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < index; ++i) {
+            from = serverVersion.find('.', from);
+            if (from == std::string_view::npos) return 0;
+            ++from;
+        }
+        int v = 0;
+        const char* begin = serverVersion.data() + from;
+        const char* end = serverVersion.data() + serverVersion.size();
+        std::from_chars(begin, end, v);
+        return v;
+    };
+    const int version = (part(0) % 256) * 256 + part(1) % 256;
+    const std::uint32_t base = version > 769 ? 900000u : 10000u;
+    static constexpr std::uint32_t kPresets[12] = {4278223103u, 4278246655u, 4283484200u, 4278190335u,
+                                                   4294952960u, 4294922280u, 4294917270u, 4291312895u,
+                                                   4294967295u, 4289386239u, 4291362560u, 4282145535u};
+    std::map<std::uint32_t, Frame> values;
+    for (std::uint32_t i = 0; i < 12; ++i) {
+        Frame f;
+        f.SetAsUInt(kPresets[i]);
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(base + 1 + i);
+        values.emplace(base + 1 + i, f);
+    }
+    return values;
+}
+
 std::optional<std::string> ReadProjectJson(const std::string& databaseFile) {
     try {
         SQLite::Database db(databaseFile, SQLite::OPEN_READONLY);

@@ -64,6 +64,14 @@ bool FromHex(std::string_view text, std::vector<std::uint8_t>& bytes);
 // Frames are Responses of their parameter. An unreadable text gives an empty map.
 std::map<std::uint32_t, kpl::Ruvo::Frame> PlausibleValues(const std::string& projectJson);
 
+// The plausible values of the parameters that every project has besides its components:
+// the server's twelve scene-wide colour presets, numbered from 900001 by a server of
+// version 3.2 or later and from 10001 by an older one (the app numbers them the same way),
+// each an unsigned 32-bit opaque colour (R + 256 G + 65536 B + 16777216 A): orange,
+// yellow, green, red, sky, blue, violet, pink, white, warm white, aqua and coral, as
+// ./run serves them. Responses of their parameter.
+std::map<std::uint32_t, kpl::Ruvo::Frame> SceneWideValues(std::string_view serverVersion);
+
 // The project JSON text of a project database file; none when the file holds none.
 std::optional<std::string> ReadProjectJson(const std::string& databaseFile);
 

@@ -257,14 +257,9 @@ void KeyboardClicked() {
             return;
         }
     }
+    // The tap only ends the edit: it was the region's, so what lies under it (a button
+    // beside the field, another row) is not pressed; the next tap reaches it.
     keyboard->CloseKeyboard(false);
-    // The tap that ended the edit was meant for what it fell on (a bar's back arrow, a
-    // button beside the field): it is handed on as a tap of its own at the same point, so
-    // the first tap acts, after the field has taken its Done.
-    if (manager && tap && hit.sceneObject()) {
-        manager->kplDispacthStatus(1, 0, *tap);
-        manager->kplDispacthStatus(0, 3, *tap);
-    }
 }
 
 // ---- drop-down list

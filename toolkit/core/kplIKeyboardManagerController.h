@@ -36,4 +36,9 @@ public:
     virtual void CloseKeyboardWithoutDone(bool bLostFocus) = 0;
     // The field being edited, or none.
     virtual kplIGui3dTextProController* textController() const = 0;
+    // True while the edit ends by the user's own confirm key (the on-screen keyboard's
+    // Done, Return on a desktop): the Done its listeners hear then is a confirmation.
+    // False for every other Done: one that closes the edit from outside (a tap beside
+    // the field, HideKeyboard) or follows a cancel.
+    virtual bool confirming() const = 0;
 };

@@ -66,6 +66,16 @@ void kplKeyboardManagerController::CloseKeyboardWithoutDone(bool bLostFocus) {
     Close(EKeybordAction::Cancel, bLostFocus);
 }
 
+void kplKeyboardManagerController::confirm(kplIGui3dTextProController* field) {
+    // The listener closes the edit, so the field hears its Done while the flag is up.
+    struct Flag {
+        bool& on;
+        explicit Flag(bool& f) : on(f) { on = true; }
+        ~Flag() { on = false; }
+    } flag(m_confirming);
+    m_onKeyboardCallback(this, EKeybordAction::Done, field);
+}
+
 void kplKeyboardManagerController::onUpdate() {
     if (!m_textController) return;
     try {
@@ -95,7 +105,7 @@ void kplKeyboardManagerController::Update() {
             kpl::Console::WriteLine("_keyboard.done");
             field->set_textValue(keyboard->text());
             m_keyboard.reset();
-            m_onKeyboardCallback(this, EKeybordAction::Done, field);
+            confirm(field);
         } else if (keyboard->active()) {
             const std::string text = keyboard->text();
             // The event only: what the user types (user names, hosts, codes) never goes to the log.
@@ -116,7 +126,7 @@ void kplKeyboardManagerController::Update() {
             report_to_field(EKeybordAction::Cancel);
             m_onKeyboardCallback(this, EKeybordAction::Cancel, field);
         } else if (Input::GetKey(KeyCode::Return) || Input::GetKey(KeyCode::KeypadEnter)) {
-            m_onKeyboardCallback(this, EKeybordAction::Done, field);
+            confirm(field);
         } else if (!typed.empty() && !arrowOrTab) {
             if (Input::GetKey(KeyCode::Delete) || Input::GetKey(KeyCode::Backspace)) {
                 const std::string text = field->textValue();

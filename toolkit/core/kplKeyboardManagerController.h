@@ -34,6 +34,7 @@ public:
     void CloseKeyboardWithoutDone(bool bLostFocus) override;
 
     kplIGui3dTextProController* textController() const override { return m_textController; }
+    bool confirming() const override { return m_confirming; }
     bool hasKeyboard() const { return static_cast<bool>(m_keyboard); }
 
     void onAwake(engine::Component* behaviour) { m_behaviour = behaviour; }
@@ -45,6 +46,8 @@ private:
     void open_platform_keyboard();
     void report_to_field(EKeybordAction action);
     void Close(EKeybordAction action, bool bLostFocus);
+    // Raises m_onKeyboardCallback with Done for the user's confirm key.
+    void confirm(kplIGui3dTextProController* field);
 
     engine::Handle<engine::Component> m_behaviour;
     std::shared_ptr<engine::TouchScreenKeyboard> m_keyboard;
@@ -57,4 +60,5 @@ private:
     std::string m_lastText;
     kplIGui3dTextProController* m_textController = nullptr;
     kplKeyboardManagerEvent m_onKeyboardCallback;
+    bool m_confirming = false;
 };

@@ -18,7 +18,8 @@
 // Every other parameter of the --db project is answered as a server holding its
 // current value would: with a plausible value for its component's kind (an off switch,
 // a half level, 21 degrees, a comfort week programme, a date, a text; see
-// tests/support/TestServerValues.h); --silent-unset-reads leaves those reads unanswered
+// tests/support/TestServerValues.h), and so are the server's twelve scene-wide colour
+// presets (an opaque colour each); --silent-unset-reads leaves those reads unanswered
 // (the app's rows then keep their waiting look). One
 // account logs in: --user with the first line of --password-file, a file only its owner
 // may read (--password shows it in a process list); or several, one "user password" line

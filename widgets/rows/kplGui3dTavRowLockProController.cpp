@@ -214,11 +214,25 @@ void kplGui3dTavRowLockProController::cancel_entry() {
     close_field();
 }
 
+bool kplGui3dTavRowLockProController::dismissed_empty() const {
+    const kplIGui3dTextProController* field = m_oText.get();
+    const kplIKeyboardManagerController* keyboard = System::fields().m_keboardManager.get();
+    return field && field->textValue().empty() && !(keyboard && keyboard->confirming());
+}
+
 void kplGui3dTavRowLockProController::onKeyboard(Action action) {
     if (action != Action::Done) return;
+    // A field closed with nothing typed (a tap beside it, the back key) is no attempt:
+    // nothing is checked, so an empty code never opens the lock by a stray tap. Only the
+    // confirm key offers the empty entry.
+    const bool dismissed = dismissed_empty();
     if (m_editMode) shrink_tile();
     kplIGui3dTextProController* field = m_oText.get();
     if (!field) return;
+    if (dismissed) {
+        close_field();
+        return;
+    }
     const bool right = platform::ConstantTimeEquals(m_password, vnUtility::CalculateMD5Hash(field->textValue()));
     close_field();
     if (right) {
@@ -231,7 +245,8 @@ void kplGui3dTavRowLockProController::onKeyboard(Action action) {
 }
 
 void kplGui3dTavRowLockProController::onCloseEditMode() {
-    // Done checks what has been typed so far and shrinks the tile.
+    // Done checks what has been typed so far (nothing typed: nothing is checked) and
+    // shrinks the tile.
     System::HideKeyboard();
     if (m_editMode) {
         cancel_entry();

@@ -100,6 +100,8 @@ private:
     void cancel_entry();
     void close_field();
     bool field_edited() const;
+    // The edit ends with an empty field and not by the confirm key.
+    bool dismissed_empty() const;
 
     kplIGui3dTavRowLockPro* m_component = nullptr;
     kplGui3dTavRowProController m_baseItem;

@@ -1768,13 +1768,6 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
 
 namespace {
 
-// The twelve colour presets the server holds, numbered from 900001, in opaque colours
-// (R + 256 G + 65536 B + 16777216 A): orange, yellow, green, red, sky, blue, violet, pink,
-// white, warm white, aqua and coral, as ./run serves them.
-const char* const kPresetValues[] = {"900001=uint:4278223103", "900002=uint:4278246655", "900003=uint:4283484200",
-                                     "900004=uint:4278190335", "900005=uint:4294952960", "900006=uint:4294922280",
-                                     "900007=uint:4294917270", "900008=uint:4291312895", "900009=uint:4294967295",
-                                     "900010=uint:4289386239", "900011=uint:4291362560", "900012=uint:4282145535"};
 // The ground floor's colour lights as ./run serves them: the sofa in orange, the desk in
 // a light blue with its power on, the hall ceiling at 70 %, the reading lamp at 60 %.
 const char* const kLightValues[] = {"200=uint:41215", "201=uint:6574145", "202=1",           "204=float:0.7",
@@ -1808,7 +1801,9 @@ std::string ToTheScenes(const std::string& size) {
 } // namespace
 
 // The ground floor's lights: the sofa's colour button opens the colour pop-up with the
-// server's twelve presets; a tap on the fourth (opaque red) moves the picker to red and
+// server's twelve presets (given no value, the test server answers them as ./run serves
+// them: orange, yellow, green, red, sky, blue, violet, pink, white, warm white, aqua and
+// coral, numbered from 900001); a tap on the fourth (opaque red) moves the picker to red and
 // writes it to the light with alpha 0 (255); the pop-up's back arrow closes it and the page takes the
 // next tap (the sofa's switch: without a power node, the light's tunnel request). Upright
 // and on a landscape screen.
@@ -1816,9 +1811,7 @@ TEST_F(ScreenshotAppRunTest, TheSofasColourPopUpWritesATappedPresetAndThePageTak
     for (const std::string size : {"1080x1920", "1280x720"}) {
         SCOPED_TRACE(size);
         StartServer();
-        std::vector<const char*> values(std::begin(kLightValues), std::end(kLightValues));
-        values.insert(values.end(), std::begin(kPresetValues), std::end(kPresetValues));
-        for (const char* v : values) {
+        for (const char* v : kLightValues) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }

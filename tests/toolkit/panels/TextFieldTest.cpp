@@ -189,27 +189,33 @@ TEST_F(TextFieldTest, BackspaceAfterAnEmojiLeavesValidUtf8) {
     EXPECT_NEAR(TextEnd(f), CaretAt().x, 1e-5);
 }
 
-// A tap beside the edited field ends the edit and acts on what it falls on: the field
-// takes its Done with the typed text first, then the button is clicked, by the first tap.
-TEST_F(TextFieldTest, ATapBesideTheEditedFieldEndsTheEditAndActsOnWhatItFallsOn) {
+// A tap beside the edited field only ends the edit: the field takes its Done with the
+// typed text, and the button under the tap is not pressed; the next tap presses it. Only
+// the Done of the confirm key is a confirmation.
+TEST_F(TextFieldTest, ATapBesideTheEditedFieldEndsTheEditAndPressesNothingUnderIt) {
     Begin();
     auto& f = NewField("field", -0.45f, 0.6f);
     Strings log;
     Record(f, log);
+    *f.onKeyboardCallback() += [&log](kplIKeyboardManagerController* k, Action a, kplIGui3dTextProController*) {
+        if (a == Action::Done) log.push_back(k->confirming() ? "confirmed" : "closed");
+    };
     auto& save = Make<kplGui3dButtonPro>("save");
     Place(*save.item(), -0.3f, -0.1f, 0.6f, 0.3f);
     save.Update();
     save.onClickedCallback() += [&](kplIGui3dButtonProController*) { log.push_back("clicked with " + f.textValue()); };
-    // Then a tap on nothing, which only ends the edit.
-    Script("2 click " + Px(*f.item()) + "\n4 text typed\n6 click " + Px(*save.item()) + "\n12 click " + Px(*f.item()) +
-           "\n16 click " + Px(engine::Vector3(0.4f, -0.8f, 0)) + "\n");
-    Frames(12);
-    EXPECT_EQ((Strings{"TextChange typed", "Done typed", "clicked with typed"}), log);
+    Script("2 click " + Px(*f.item()) + "\n4 text typed\n6 click " + Px(*save.item()) + "\n14 click " +
+           Px(*save.item()) + "\n22 click " + Px(*f.item()) + "\n24 text more\n26 key press Return\n");
+    Frames(10);
+    EXPECT_EQ((Strings{"TextChange typed", "Done typed", "closed"}), log);
     EXPECT_EQ(nullptr, Keyboard().textController());
     EXPECT_FALSE(caret->item()->isActive());
     log.clear();
-    Frames(10);
-    EXPECT_EQ((Strings{"Done typed"}), log);
+    Frames(8);
+    EXPECT_EQ((Strings{"clicked with typed"}), log);
+    log.clear();
+    Frames(12);
+    EXPECT_EQ((Strings{"TextChange typedmore", "Done typedmore", "confirmed"}), log);
     EXPECT_EQ(nullptr, Keyboard().textController());
     save.onClickedCallback().Clear();
 }

@@ -1,8 +1,7 @@
 // The lock row: the code-mode table, right, wrong and empty codes typed on the on-screen
-// keyboard and on the desktop's keys, the widened floor-plan entry and every way it
-// ends (the row destroyed meanwhile included), timer mode, GetValueAsString, the layouts
-// of the code field, the blink routines it asks its component for, and no typed code in
-// the log.
+// keyboard and on the desktop's keys, a field closed with nothing typed, the widened
+// floor-plan entry and every way it ends (the row destroyed meanwhile included), timer mode, GetValueAsString, the
+// layouts of the code field, the blink routines it asks its component for, and no typed code in the log.
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/Time.h"
@@ -164,6 +163,71 @@ TEST_F(LockRowTest, DesktopKeysEnterTheCodeAndTheNextEntryStartsEmpty) {
     for (const std::string& line : log.Lines()) EXPECT_EQ(std::string::npos, line.find("6482")) << line;
 }
 
+// A field closed with nothing typed is no attempt, whatever the stored code: a tap on an
+// empty part of the page, a tap on another row's button (which that tap does not press:
+// the next one does), the back key or Escape send nothing and flash nothing. A code typed
+// before the tap beside the field is still checked.
+TEST_F(LockRowTest, ClosingTheFieldWithNothingTypedSendsNothingWhateverTheCode) {
+    enum class End { Beside, OtherRow, Back, Escape };
+    struct Case {
+        const char* name;
+        std::string code;
+        std::string typed;
+        End end;
+        bool opens;
+        int blinks;
+    } cases[] = {
+        {"empty code, a tap on nothing", "", "", End::Beside, false, 0},
+        {"empty code, a tap on another row's button", "", "", End::OtherRow, false, 0},
+        {"empty code, the back key", "", "", End::Back, false, 0},
+        {"empty code, Escape on a desktop", "", "", End::Escape, false, 0},
+        {"a code set, a tap on nothing", "6482", "", End::Beside, false, 0},
+        {"the right code typed, a tap on nothing", "6482", "6482", End::Beside, true, 0},
+        {"a wrong code typed, a tap on another row's button", "6482", "12", End::OtherRow, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(/*desktop*/ c.end == End::Escape);
+        auto& row = NewRow();
+        row.set_password(vnUtility::CalculateMD5Hash(c.code));
+        // a row whose tap needs no code: a press on its button switches it at once
+        auto& other = MakeRow<RecordingLockPro>("other", 1.2f, 0.25f, EStyle::RowStyle, -0.6f, -0.3f).controller();
+        other.set_passwordMode(Mode::Deactivation);
+        int otherPresses = 0;
+        other.onValueChangeCallback() += [&](kplIGui3dTavRowLockProController*) { ++otherPresses; };
+        Tap(row);
+        ASSERT_TRUE(Field(row).isActive());
+        if (!c.typed.empty()) {
+            keyboards->last()->Type(c.typed);
+            Frames(1);
+        }
+        switch (c.end) {
+        case End::Beside:
+            Script(At(1) + " tap " + Px(Vector3{0, -0.8f, 0}) + "\n");
+            Frames(3);
+            break;
+        case End::OtherRow: Tap(other); break;
+        case End::Back:
+            keyboards->last()->PressCancel();
+            Frames(2);
+            break;
+        case End::Escape:
+            Script(At(1) + " key press Escape\n");
+            Frames(3);
+            break;
+        }
+        EXPECT_EQ(c.opens ? std::vector<bool>{true} : std::vector<bool>{}, values);
+        EXPECT_EQ(c.opens, row.GetValue());
+        EXPECT_EQ(c.blinks, Asked("co_BlinkError"));
+        EXPECT_FALSE(Field(row).isActive());
+        EXPECT_EQ("", row.oText()->textValue());
+        EXPECT_EQ(nullptr, System::fields().m_keboardManager->textController());
+        EXPECT_EQ(0, otherPresses) << "the tap that closed the field pressed what lay under it";
+        Tap(other);
+        EXPECT_EQ(1, otherPresses);
+    }
+}
+
 TEST_F(LockRowTest, TimerModeTapsOnlyRaiseTheComponentEvent) {
     Begin();
     auto& row = NewRow();
@@ -205,16 +269,21 @@ TEST_F(LockRowTest, TheCodeFieldSpansUpToTheButton) {
 TEST_F(LockRowTest, TheWidenedFloorPlanTileComesBackHoweverTheEntryEnds) {
     struct Case {
         const char* name;
-        int end; // 0 Done, 1 a tap outside the tile, 2 the owner's Update, 3 the row hidden
+        int end;   // 0 Done, 1 a tap outside the tile, 2 the owner's Update, 3 the row hidden
+        bool keep; // the typed "9" stays (else it is typed away again)
         bool checked;
-    } cases[] = {{"Done", 0, true}, {"tap outside", 1, true}, {"owner's Update", 2, false}, {"hidden", 3, false}};
+    } cases[] = {{"Done, the empty entry confirmed", 0, false, true},
+                 {"tap outside, nothing typed", 1, false, false},
+                 {"tap outside, the code typed", 1, true, true},
+                 {"owner's Update", 2, true, false},
+                 {"hidden", 3, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
         auto& row = NewRow(EStyle::IconStyle, 0.4f, 0.4f, -0.2f, 0.2f);
         row.baseItemRow()->set_isMapStyle(true);
-        row.set_password(vnUtility::CalculateMD5Hash("")); // an empty entry is right
-        for (int round = 0; round < 2; ++round) {          // a second entry works like the first
+        row.set_password(vnUtility::CalculateMD5Hash(c.keep ? "9" : "")); // the entry is right
+        for (int round = 0; round < 2; ++round) {                         // a second entry works like the first
             SCOPED_TRACE(round);
             values.clear();
             Tap(row);
@@ -229,16 +298,16 @@ TEST_F(LockRowTest, TheWidenedFloorPlanTileComesBackHoweverTheEntryEnds) {
             EXPECT_TRUE(Field(row).isActive());
             keyboards->last()->Type("9");
             Frames(1);
-            switch (c.end) {
-            case 0:
+            if (!c.keep) {
                 keyboards->last()->Backspace();
                 Frames(1);
+            }
+            switch (c.end) {
+            case 0:
                 keyboards->last()->PressDone();
                 Frames(2);
                 break;
             case 1:
-                keyboards->last()->Backspace();
-                Frames(1);
                 Script(At(1) + " tap " + Px(Vector3{0, -0.8f, 0}) + "\n");
                 Frames(3);
                 break;
