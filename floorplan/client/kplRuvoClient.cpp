@@ -178,15 +178,7 @@ void kplRuvoClient::print_client(const std::string& text, const engine::Color& c
         const engine::Vector3 s = m_controller->size();
         // as high as `size` says, or as the text needs
         const float height = std::max(s.y, 1.4f * font);
-        const bool blank = shown.find_first_not_of(' ') == std::string::npos;
-        // Without a text the label is a round light in the colour of the state; with one,
-        // a box 0.1 wider than the text.
-        item.set_size({blank ? height : t->textBounds().size().x + 0.1f, height, s.z});
-        if (kplIGui3dMesh* mesh = item.mesh()) {
-            mesh->set_cornerRadius(blank ? 0.5f * height : kplRuvoClientController::kCornerRadius);
-            mesh->set_cornerMask(kplRuvoClientController::kCornerMask);
-            mesh->Update();
-        }
+        item.set_size({t->textBounds().size().x + 0.1f, height, s.z});
     }
     set_label_color(color);
     m_controller->PlaceView();

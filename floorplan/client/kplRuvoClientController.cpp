@@ -49,8 +49,6 @@ void kplRuvoClientController::PlaceView() {
     if (!v || !v->item()) return;
     kplIGui3dItem& item = *v->item();
     item.AlignToScreen(kplAlignUtility::EMode::BottomRight);
-    // flush with the corner its right and lower edges would be cut by the screen's border
-    if (engine::Transform* t = item.transform()) t->set_position(t->position() + engine::Vector3{-kMargin, kMargin, 0});
 }
 
 void kplRuvoClientController::LoginStart(const std::string& host, std::uint16_t, const std::string& user,

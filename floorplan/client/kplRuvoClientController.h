@@ -48,12 +48,12 @@ public:
     void LoginStop() override;
     PtrRuvoClientControllerOnResolveIP& onResolveIP() override { return m_onResolveIP; }
 
-    // Puts the label in the bottom-right corner of the screen, kMargin inside both edges.
+    // Puts the label in the bottom-right corner of the screen.
     void PlaceView();
-    static constexpr float kMargin = 0.012f;
-    // The label's corners: all four round, as it stands off the screen's corner.
+    // The label's corners: round but for the bottom-right one, which meets the screen's
+    // corner.
     static constexpr float kCornerRadius = 0.025f;
-    static constexpr int kCornerMask = 15;
+    static constexpr int kCornerMask = 11;
     // The label's text: white, so that it reads on the orange, red and green of the states.
     static constexpr engine::Color kTextColor{1, 1, 1, 1};
 

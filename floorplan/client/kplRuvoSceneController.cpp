@@ -267,21 +267,14 @@ void kplRuvoSceneController::onChanged(kplIGui3dLogin2Controller*, kplIGui3dLogi
         Setting::InTransaction([&] {
             // The cloud-lookup row names the server the connection reached and its
             // address; the status client sends the row's credentials there when the
-            // host does not answer. It follows the edit (also to a new name) only while
-            // host and user stay as they were.
-            const auto resolve = Setting::LoadLoginResolve(oldName);
+            // host does not answer. Any edit drops it (the next connection runs without a
+            // lookup until its database has been ready once), and a row renamed onto a
+            // name that holds another connection's lookup row does not take that one.
             Setting::DeleteLogin(oldName);
             Setting::DeleteLoginResources(oldName);
             Setting::DeleteLoginResolve(oldName);
             Setting::DeleteLoginResolve(newName);
             store_row(row);
-            if (resolve &&
-                kpl::kplAccounts::KeepsLookupAnswer(oldProperties.host, oldProperties.user, p->host, p->user)) {
-                Setting::LoginResolve moved;
-                moved.set_NAME(newName);
-                moved.set_DATA(resolve->DATA());
-                Setting::SaveLoginResolve(moved);
-            }
         });
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);

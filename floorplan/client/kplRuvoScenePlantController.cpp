@@ -42,7 +42,6 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/core/kplSystem.h"
 #include "toolkit/login/kplLoginVersion.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <pugixml.hpp>
 
@@ -80,19 +79,6 @@ kplControllerRef<C> Make(const kplGui3dSystem::Widget& w) {
     }
     return kplControllerRef<C>(c, w.component);
 }
-
-// The room a caption of `height` takes under its icon: its height and a gap, so that the
-// letters stand clear of the icon's tile (drawn when the entry is selected) instead of
-// touching its edge.
-float CaptionRoom(float height) { return 1.5f * height; }
-
-// A dock entry narrower than the dock stands in its middle: the dock does not scroll
-// sideways, so its list leaves the entries where they are put.
-float DockEntryX(float dockWidth, float entryWidth) { return std::max(0.0f, (dockWidth - entryWidth) / 2); }
-
-// What a tab keeps free above its icon and below its caption, so that neither meets the
-// screen's edge or the map beside the strip: a fraction of the caption's line.
-float TabInset(float lineHeight) { return 0.3f * lineHeight; }
 
 } // namespace
 
@@ -260,7 +246,6 @@ void kplRuvoScenePlantController::scene_destroy() {
     m_logoutItem = nullptr;
     m_mapTabs.clear();
     m_mapBackgroundImage.clear();
-    m_placedItems.clear();
     if (m_navigatorSubscribed) {
         m_onNavigatorChangeCallback -= kpl::Bind(this, &kplRuvoScenePlantController::on_navigator_change);
         m_navigatorSubscribed = false;
@@ -302,7 +287,6 @@ void kplRuvoScenePlantController::DispatchData(const kpl::Ruvo::IFrame& iFrame) 
             }
         }
     }
-    place_grown_texts(); // a value may have changed a text the plan holds at the readable size
     if (auto it = m_ruvoGuis.find(id); it != m_ruvoGuis.end()) {
         const std::vector<kplIRuvoConponentGui*> views = it->second;
         kpl::Value value;
@@ -413,7 +397,6 @@ void kplRuvoScenePlantController::show_server_message(const std::string& text) {
     // in front of the dock and the tab strip, which lie on the layer without blur
     box->item()->set_layer(kplGui3dSystem::layerNoBlurID());
     box->item()->AlignToScreen(kplAlignUtility::EMode::Center);
-    kplRuvoPopUp::IntoPlanRoom(*box->item());
     box->Update();
     const Vector3 bp = box->item()->transform()->position();
     box->item()->transform()->set_position({bp.x, bp.y, -9});
@@ -481,15 +464,10 @@ void kplRuvoScenePlantController::SetStateMode(const std::string& strMode) {
             }
             loader->set_message("REC");
             if (m_crossButton && m_crossButton->item()) {
-                // a square in the middle of the cross button's cell, inset from its edges:
-                // the ring filling the cell ran into the screen's corner
                 kplIGui3dItem* cross = m_crossButton->item();
-                const Vector3 cell = cross->size();
-                const float side = kRecordBadgeShare * std::min(cell.x, cell.y);
-                loader->item()->set_size({side, side, cell.z});
+                loader->item()->set_size(cross->size());
                 const Vector3 p = cross->transform()->position();
-                loader->item()->transform()->set_position(
-                    {p.x + (cell.x - side) / 2, p.y - (cell.y - side) / 2, p.z - 0.05f});
+                loader->item()->transform()->set_position({p.x, p.y, p.z - 0.05f});
             }
             loader->item()->Show(true, false, 0, false);
             loader->item()->set_isInteractive(false);
@@ -652,7 +630,20 @@ void kplRuvoScenePlantController::scene_begin(const Vector2& v2PixelCanvas, floa
     m_mainDockSize.x = mainDockWidth;
     m_tabsSize.y = tabsHeight;
     m_canvasPixelSize = v2PixelCanvas;
-    m_canvasTabContent = tab_content_size();
+    // The maps show the canvas at the full height of the view, made smaller only by the
+    // strip's height (an area relatively wider than the canvas) or by the dock's width
+    // (one relatively narrower); what lies outside the view is reached by panning.
+    Vector2 area{2 * m_canvasAspect - mainDockWidth, 2 - tabsHeight};
+    if (!m_mainDockVisible) area.x += mainDockWidth;
+    if (!m_tabVisible) area.y += tabsHeight;
+    m_canvasTabContent = {2 * m_canvasAspect, 2};
+    const bool wider = area.y != 0 && area.x / area.y >= m_canvasAspect;
+    float scale = 1;
+    if (wider && m_tabVisible)
+        scale = 1 - tabsHeight / 2;
+    else if (!wider && m_mainDockVisible && m_canvasAspect != 0)
+        scale = 1 - mainDockWidth / (2 * m_canvasAspect);
+    m_canvasTabContent = {m_canvasTabContent.x * scale, m_canvasTabContent.y * scale};
     m_textureBackground = background;
     if (kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera())
         if (kplIGui3dImageProController* bg = camera->background()) bg->set_image(background);
@@ -668,141 +659,6 @@ void kplRuvoScenePlantController::scene_begin(const Vector2& v2PixelCanvas, floa
     update_main_dock_transform();
     m_mainDock->onSelectionChangeCallback() += kpl::Bind(this, &kplRuvoScenePlantController::on_selection_look);
     m_onStartBuildCallback(*this);
-}
-
-Vector2 kplRuvoScenePlantController::tab_content_size() const {
-    // The free area is measured on the view as it is, not on a view of the canvas's
-    // proportions: a landscape canvas on an upright screen is letter-boxed, never wider
-    // than the room beside the dock.
-    const float aspect = m_canvasAspect > 0 ? m_canvasAspect : 1;
-    const float viewWidth = view_delta().x > 0 ? view_delta().x : 2 * aspect;
-    const Vector2 area{viewWidth - (m_mainDockVisible ? m_mainDockSize.x : 0), 2 - (m_tabVisible ? m_tabsSize.y : 0)};
-    if (!(area.x > 0) || !(area.y > 0)) return {2 * aspect, 2};
-    if (area.x / area.y >= aspect) return {area.y * aspect, area.y};
-    return {area.x, area.x / aspect};
-}
-
-float kplRuvoScenePlantController::map_scale(const Vector2& fit) const {
-    // 1 while the plan fills the height beside the dock; below 1 when a narrow (upright)
-    // view letter-boxes it by the width
-    const float freeHeight = 2 - (m_tabVisible ? m_tabsSize.y : 0);
-    return freeHeight > 0 && fit.y > 0 ? std::min(1.0f, fit.y / freeHeight) : 1.0f;
-}
-
-void kplRuvoScenePlantController::refit_tab_content() {
-    const Vector2 before = m_canvasTabContent;
-    const Vector2 fit = tab_content_size();
-    if (!(before.x > 0) || (std::abs(fit.x - before.x) < 1e-5f && std::abs(fit.y - before.y) < 1e-5f)) return;
-    m_canvasTabContent = fit;
-    const float k = fit.x / before.x; // the proportions are kept: the same in y
-    const float scale = map_scale(fit);
-    for (auto& [object, tabs] : m_mapTabs) {
-        if (!tabs) continue;
-        tabs->set_tabContentCanvas(fit);
-        kplIGui3dListController* strip = tabs->tabsList();
-        if (!strip) continue;
-        for (kplIGui3dBaseController* tab : strip->children()) {
-            kplIGui3dBaseController* map = tabs->Get3dItemTab(tab);
-            if (!map || !map->item()) continue;
-            if (auto placed = m_placedItems.find(map->item()); placed != m_placedItems.end())
-                for (PlacedWidget& placedWidget : placed->second) {
-                    if (!placedWidget.alive.get()) continue;
-                    kplIGui3dItem* widget = placedWidget.item;
-                    engine::Transform* t = widget->transform();
-                    const Vector3 p = t->localPosition();
-                    t->set_localPosition({p.x * k, p.y * k, p.z});
-                    // the widget is drawn at the plan's scale (its texts and circle with
-                    // it); its own size is what the plan filling the height gives it
-                    const float was = t->localScale().x > 0 ? t->localScale().x : 1;
-                    const float kSize = k * was / scale;
-                    const Vector3 size = widget->size();
-                    widget->set_size({size.x * kSize, size.y * kSize, size.z});
-                    scale_placed_widget(placedWidget, scale);
-                }
-            map->item()->set_size({fit.x, fit.y, 0}); // the picture follows
-        }
-    }
-}
-
-void kplRuvoScenePlantController::scale_placed_widget(PlacedWidget& w, float scale) {
-    w.item->transform()->set_localScale({scale, scale, 1});
-    if (!w.text || !(w.fontSize > 0) || !(scale > 0)) return;
-    // the plan's labels shrink with the plan, but not below the app's small text size
-    const float row = kplGui3dPanelParts::RowHeight();
-    const float readable = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
-    const float drawn = std::max(w.fontSize * scale, std::min(w.fontSize, readable));
-    const float local = drawn / scale;
-    // a grown text keeps its top edge where the project put it, growing downwards, away
-    // from the icon above it
-    const float lineNow = w.text->MeasureTextBounds("Ag").size().y;
-    const float worldScale = std::fabs(w.text->transform()->lossyScale().y);
-    const float linePerSize = worldScale > 0 && w.text->fontSize() > 0 ? lineNow / worldScale / w.text->fontSize() : 0;
-    w.text->set_fontSize(local);
-    // a text centred on its icon (a wall thermostat's temperature) stays centred
-    const engine::TextAnchor a = w.text->anchor();
-    const bool middle = a == engine::TextAnchor::MiddleLeft || a == engine::TextAnchor::MiddleCenter ||
-                        a == engine::TextAnchor::MiddleRight;
-    const float grown = middle ? 0 : linePerSize * (local - w.fontSize);
-    w.text->set_offset({w.textOffset.x, w.textOffset.y - grown, w.textOffset.z});
-    w.text->Update();
-    w.placedText.reset();
-    w.placedOffset.reset();
-    w.shift = 0;
-    place_grown_text(w);
-}
-
-void kplRuvoScenePlantController::place_grown_text(PlacedWidget& w) const {
-    // A text drawn larger than the plan's scale would draw it (held at the readable size)
-    // grows sideways where the map has room: a text set from its left (or right) end keeps
-    // the point of it that parts the room beside it on the map, left and right, in the
-    // ratio the text at the plan's scale does. Set by the map's left edge it grows to the
-    // right, in the middle of the map about its middle, by the right edge to the left; so
-    // a text that keeps inside its room on a plan filling the height keeps inside it on
-    // a smaller one. A centred text grows about its middle anyway; one set beside its icon
-    // (centred on the icon's height) keeps its edge at the icon.
-    if (!w.text || !w.alive.get() || !(w.fontSize > 0)) return;
-    const float local = w.text->fontSize();
-    if (!(local > w.fontSize)) return;
-    std::string shown = w.text->text();
-    if (w.placedText && *w.placedText == shown) return;
-    w.placedText = std::move(shown);
-    const int column = static_cast<int>(w.text->anchor()) % 3, row = static_cast<int>(w.text->anchor()) / 3;
-    const engine::Transform* map = w.item->transform()->parent();
-    const engine::Transform* textParent = w.text->transform() ? w.text->transform()->parent() : nullptr;
-    const float unit = textParent ? std::fabs(textParent->lossyScale().x) : 0;
-    if (column == 1 || row == 1 || !map || !(unit > 0) || !(m_canvasTabContent.x > 0)) return;
-    // the offset without this placement's shift (a widget may have set its own since)
-    engine::Vector3 base = w.text->offset();
-    if (w.placedOffset && std::abs(w.placedOffset->x - base.x) < 1e-6f && std::abs(w.placedOffset->y - base.y) < 1e-6f)
-        base.x -= w.shift;
-    w.shift = 0;
-    w.placedOffset.reset();
-    w.text->set_offset(base);
-    w.text->Update();
-    const engine::Bounds box = w.text->textBounds();
-    const float grownWidth = box.size().x;
-    if (!(grownWidth > 0)) return;
-    const float planWidth = grownWidth * w.fontSize / local;
-    const float planMin = column == 0 ? box.min().x : box.max().x - planWidth;
-    const float roomMin = map->position().x;
-    const float roomMax = roomMin + m_canvasTabContent.x * std::fabs(map->lossyScale().x);
-    const float left = std::max(0.0f, planMin - roomMin);
-    const float right = std::max(0.0f, roomMax - (planMin + planWidth));
-    if (!(left + right > 0)) return;
-    const float wantedMin = planMin - (grownWidth - planWidth) * left / (left + right);
-    w.shift = (wantedMin - box.min().x) / unit;
-    w.placedOffset = engine::Vector3{base.x + w.shift, base.y, base.z};
-    w.text->set_offset(*w.placedOffset);
-    w.text->Update();
-}
-
-void kplRuvoScenePlantController::place_grown_texts() {
-    for (auto& [map, placed] : m_placedItems)
-        for (PlacedWidget& w : placed) place_grown_text(w);
-}
-
-float kplRuvoScenePlantController::cross_width() const {
-    return m_mainDockVisible ? m_mainDockSize.x : std::max(m_mainDockSize.x, m_tabsSize.y);
 }
 
 engine::Bounds kplRuvoScenePlantController::plan_room() const {
@@ -836,20 +692,19 @@ void kplRuvoScenePlantController::update_main_dock_transform() {
                 mesh->set_color({m_mainDockColor.r, m_mainDockColor.g, m_mainDockColor.b, 0.9f});
         }
         cross->set_isActive(true);
-        cross->set_size({cross_width(), T, 0});
+        cross->set_size({W, T, 0});
     }
     if (!m_mainDock) return;
     kplIGui3dItem* dock = m_mainDock->item();
     m_mainDock->set_size({W, H, m_mainDockSize.z});
     const float B = m_mainDockFlip ? view_max().x - W : view_min().x;
-    const float crossX = m_mainDockFlip ? view_max().x - cross_width() : view_min().x;
     Vector3 dockPos, crossPos;
     if (!m_tabFlip) {
         dockPos = {B, 1 - T, 1};
-        crossPos = {crossX, 1, 0.5f};
+        crossPos = {B, 1, 0.5f};
     } else {
         dockPos = {B, 1, 1};
-        crossPos = {crossX, 1 - H, 0.5f};
+        crossPos = {B, 1 - H, 0.5f};
     }
     if (!m_mainDockVisible) dockPos.x += m_mainDockFlip ? W : -W;
     dock->transform()->set_position(dockPos);
@@ -881,7 +736,7 @@ kplRuvoScenePlantController::scene_add_item_to_dock(const std::string& name, con
             text->set_fontSize(m_mainDockFontScale * kplGui3dSystem::fontSize());
             text->set_color({color.r, color.g, color.b, m_unselectedAlpha});
             text->Update();
-            captionHeight = CaptionRoom(text->textBounds().size().y);
+            captionHeight = text->textBounds().size().y;
             text->set_offset({0, -captionHeight, 0});
             text->Update();
         }
@@ -889,8 +744,8 @@ kplRuvoScenePlantController::scene_add_item_to_dock(const std::string& name, con
             mesh->set_color({color.r, color.g, color.b, m_unselectedAlpha});
             mesh->set_texture(oTexture);
         }
-        m_mainDock->AddGui3dItem(button.get(), {DockEntryX(width, S.x), m_mainDock->driverSize().y, 0},
-                                 {S.x, S.y + captionHeight, 0}, false);
+        m_mainDock->AddGui3dItem(button.get(), {0, m_mainDock->driverSize().y, 0}, {S.x, S.y + captionHeight, 0},
+                                 false);
         m_mainDock->ForceUpdate();
         return item;
     } catch (const std::exception& e) {
@@ -916,7 +771,7 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_logout_item_to_maindock(
         text->set_editable(false);
         text->set_color(color);
         text->Update();
-        captionHeight = CaptionRoom(text->textBounds().size().y);
+        captionHeight = text->textBounds().size().y;
         text->set_offset({0, -captionHeight, 0});
         text->Update();
     }
@@ -924,8 +779,7 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_logout_item_to_maindock(
         mesh->set_color(color);
         mesh->set_texture(oTexture);
     }
-    m_mainDock->AddGui3dItem(button.get(), {DockEntryX(width, S.x), m_mainDock->driverSize().y, 0},
-                             {S.x, S.y + captionHeight, 0}, false);
+    m_mainDock->AddGui3dItem(button.get(), {0, m_mainDock->driverSize().y, 0}, {S.x, S.y + captionHeight, 0}, false);
     m_mainDock->ForceUpdate();
     button->onClickedCallback() += kpl::Bind(this, &kplRuvoScenePlantController::on_logout_clicked);
     m_logoutItem = item;
@@ -1007,7 +861,7 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
         button->set_textureSelected(oTextureSelected);
         kplIGui3dItem* item = button->item();
         item->set_name(name);
-        float w = 0, h = 0, inset = 0;
+        float w = 0, h = 0;
         if (kplIGui3dMeshText* text = button->text()) {
             text->set_text(name);
             text->set_fontSize(m_tabFontScale * kplGui3dSystem::fontSize());
@@ -1017,8 +871,7 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
             text->Update();
             const Vector3 b = text->textBounds().size();
             w = b.x;
-            h = CaptionRoom(b.y);
-            inset = TabInset(b.y);
+            h = b.y;
             text->set_offset({0, -h, 0});
             text->Update();
         }
@@ -1027,12 +880,8 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
             mesh->set_texture(oTexture);
         }
         const float t = oTabList->tabsSize().y;
-        // icon and caption fill the strip's height inside an inset at its top and bottom
-        if (!(t > h + 2 * inset)) inset = 0;
-        oTabList->AddGui3dItem(button.get(), {std::max(w, t) + m_tab_space_length, 0, 0},
-                               t != 0 ? 1 - (h + 2 * inset) / t : 1);
-        if (engine::Transform* at = item->transform(); at && inset > 0)
-            at->set_localPosition(at->localPosition() + Vector3{0, -inset, 0});
+        // the icon and its caption fill the strip's height
+        oTabList->AddGui3dItem(button.get(), {std::max(w, t) + m_tab_space_length, 0, 0}, t != 0 ? 1 - h / t : 1);
         return button.get();
     } catch (const std::exception& e) {
         Log(e);
@@ -1098,9 +947,8 @@ void kplRuvoScenePlantController::scene_align_tab_to_screen() {
         const Vector3 lp = si->transform()->localPosition();
         float stripX = 0;
         if (!m_mainDockVisible) {
-            const float corner = cross_width();
-            stripX = m_mainDockFlip ? 0 : corner;
-            strip->set_size({std::max(0.0f, D.x - corner), strip->size().y, strip->size().z});
+            stripX = m_mainDockFlip ? 0 : W;
+            strip->set_size({std::max(0.0f, D.x - W), strip->size().y, strip->size().z});
         }
         si->transform()->set_localPosition({stripX, lp.y, lp.z});
         strip->ForceUpdate();
@@ -1131,9 +979,7 @@ void kplRuvoScenePlantController::scene_center_tab_content_onselect(kplIGui3dBas
     const float d = (F - size.x) / 2;
     float x = d;
     if (d < 0) x = m_mainDockFlip ? 2 * d : 0;
-    // under a visible strip: centred in the height the strip leaves (a map letter-boxed
-    // on a narrow screen is lower than that height; one that fills it starts at 0)
-    float y = -std::max(0.0f, (D.y - m_tabsSize.y - size.y) / 2);
+    float y = 0;
     if (!m_tabVisible) {
         y = -(D.y - size.y) / 2;
         if (m_tabFlip) y += m_tabsSize.y;
@@ -1276,7 +1122,6 @@ void kplRuvoScenePlantController::on_gesture_broadcast(kplGestureCallbacks*, kpl
 
 void kplRuvoScenePlantController::on_screen_change() {
     try {
-        refit_tab_content();
         update_main_dock_transform();
         if (m_currentTab) {
             scene_align_tab_to_screen();
@@ -1400,21 +1245,10 @@ void kplRuvoScenePlantController::scene_add_component_to_tab_background(
         if (P.x == 0 || P.y == 0) throw kpl::kplException(kpl::EError::Failed, "no canvas");
         kplIGui3dItem* item = oItem->item();
         item->transform()->SetParent(oTabBackground->transform(), false);
-        // A plan letter-boxed smaller than the height beside the dock draws its widgets
-        // smaller as a whole, texts included, as if zoomed out: the texts keep their
-        // place beside the icons instead of running over their neighbours.
-        const float scale = map_scale(C);
-        item->set_size({C.x * pixelSize.x / P.x * scaleFactor * scaleFactorWidth / scale,
-                        C.y * pixelSize.y / P.y * scaleFactor * scaleFactorHeight / scale, 0});
+        item->set_size({C.x * pixelSize.x / P.x * scaleFactor * scaleFactorWidth,
+                        C.y * pixelSize.y / P.y * scaleFactor * scaleFactorHeight, 0});
         item->transform()->set_localPosition({C.x * pixelPosition.x / P.x, -(C.y * pixelPosition.y / P.y), depth});
         if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) callbacks->set_lostClickIfDragged(true);
-        PlacedWidget placed{engine::Handle<engine::SceneObject>(item->gameObject()), item, oItem->text(), 0, {0, 0, 0}};
-        if (placed.text) {
-            placed.fontSize = placed.text->fontSize();
-            placed.textOffset = placed.text->offset();
-        }
-        scale_placed_widget(placed, scale);
-        m_placedItems[oTabBackground].push_back(placed);
     } catch (const std::exception& e) {
         Log(e);
     }
@@ -1538,24 +1372,9 @@ void kplRuvoScenePlantController::ShowInformation() {
         // the modal region follows it there
         item->set_layer(kplGui3dSystem::layerNoBlurID());
         item->AlignToScreen(kplAlignUtility::EMode::Center);
-        kplRuvoPopUp::IntoPlanRoom(*item);
         info->Update();
         item->Show(true, true, 0, true);
-        Vector3 p = item->transform()->position();
-        // Centred over the map area rather than the whole screen, so that the text never
-        // lies over the dock or the tab strip; a text wider than that area stays
-        // centred on the screen.
-        if (m_mainDock) {
-            const Vector3 vmin = view_min(), vmax = view_max();
-            const float W = m_mainDockSize.x, T = m_tabsSize.y;
-            const float left = vmin.x + (m_mainDockVisible && !m_mainDockFlip ? W : 0);
-            const float right = vmax.x - (m_mainDockVisible && m_mainDockFlip ? W : 0);
-            const float top = 1 - (m_tabVisible && !m_tabFlip ? T : 0);
-            const float bottom = -1 + (m_tabVisible && m_tabFlip ? T : 0);
-            const Vector3 text = info->text() ? info->text()->textBounds().size() : item->size();
-            if (text.x <= right - left) p.x += (left + right) / 2 - (vmin.x + vmax.x) / 2;
-            if (text.y <= top - bottom) p.y += (top + bottom) / 2;
-        }
+        const Vector3 p = item->transform()->position();
         item->transform()->set_position({p.x, p.y, -9});
         engine::Handle<engine::SceneObject> panel(item->gameObject());
         kplGui3dSystem::ShowModalRegionUnder(*item, true, false, [panel] {

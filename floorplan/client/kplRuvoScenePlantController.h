@@ -68,9 +68,6 @@ public:
     // The least scale the tabs of a strip are drawn at to fit it (below it their captions
     // would read badly; the strip scrolls instead).
     static constexpr float kTabsLeast = 0.6f;
-    // The record badge's side, as a share of the smaller side of the cross button's cell
-    // it stands in the middle of.
-    static constexpr float kRecordBadgeShare = 0.8f;
 
     using PtrOnNavigatorChangeCallback = kplRuvoScenePlantNavigatorCallback;
     using PtrOnStartBuildCallback = kplRuvoScenePlantCallback;
@@ -274,17 +271,6 @@ private:
     engine::Vector3 view_min() const;
     engine::Vector3 view_max() const;
     engine::Vector3 view_delta() const;
-    // The map size for the view as it is: the canvas's proportions, as large as the area
-    // beside the dock and under the tab strip holds.
-    engine::Vector2 tab_content_size() const;
-    // After a screen change: every map, its widgets and its picture at the new map size.
-    void refit_tab_content();
-    // The scale the placed widgets are drawn at for a map of that size: 1 when it fills
-    // the height beside the dock, less when a narrow view letter-boxes it by the width.
-    float map_scale(const engine::Vector2& fit) const;
-    // Width of the corner cell of the cross button: the dock's, or with the dock hidden
-    // at least the strip's height, so that its logo is as large as a tab's icon.
-    float cross_width() const;
     // Tabs wider together than their strip are drawn smaller, down to kTabsLeast of their
     // size, so that the last one shows whole (the strip then has nothing to scroll);
     // tabs that need more than that keep their size and the strip scrolls.
@@ -326,27 +312,6 @@ private:
     // dock entry's object -> its tab list, in the order they were made
     std::vector<std::pair<engine::Handle<engine::SceneObject>, kplControllerRef<kplIGui3dTabListController>>> m_mapTabs;
     std::unordered_map<kplIGui3dItem*, kplIGui3dItem*> m_mapBackgroundImage;
-    // A widget placed on a map: its object (to tell it is alive), its item, and its
-    // button text with the size and offset the factory gave it.
-    struct PlacedWidget {
-        engine::Handle<engine::SceneObject> alive;
-        kplIGui3dItem* item = nullptr;
-        kplIGui3dMeshText* text = nullptr;
-        float fontSize = 0;
-        engine::Vector3 textOffset{0, 0, 0};
-        // what place_grown_text last placed: the text, the offset it set, its sideways shift
-        std::optional<std::string> placedText;
-        std::optional<engine::Vector3> placedOffset;
-        float shift = 0;
-    };
-    // Draws the widget at the plan's scale; its text shrinks with it, but not below the
-    // smallest readable size (a text the project made smaller keeps its own size).
-    void scale_placed_widget(PlacedWidget& w, float scale);
-    // Sideways place of a text held larger than the plan's scale, for the text it shows.
-    void place_grown_text(PlacedWidget& w) const;
-    void place_grown_texts();
-    // map background -> the widgets placed on it
-    std::unordered_map<kplIGui3dItem*, std::vector<PlacedWidget>> m_placedItems;
     kplIGui3dTabListController* m_currentTab = nullptr;
     engine::Vector2 m_canvasPixelSize{0, 0};
     float m_canvasAspect = 1;

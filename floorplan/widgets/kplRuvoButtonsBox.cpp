@@ -6,7 +6,6 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "floorplan/widgets/kplRuvoPopUp.h"
-#include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
@@ -22,13 +21,8 @@
 namespace {
 
 // An open box stands in front of the floor plan's dock and tab strip (which lie on the
-// layer without blur), as the scene's own pop-ups do, at world scale 1 whatever the
-// scale the plan is drawn at.
+// layer without blur), as the scene's own pop-ups do.
 constexpr float kOpenZ = -9.0f;
-// the selected button's plate: between the box's panel and its buttons
-constexpr float kMarkZ = -0.005f;
-// the most of the button's side the plate gives up on each edge to clear the title
-constexpr float kMarkMostInset = 0.3f;
 
 void AtWorldScaleOne(engine::Transform& t) {
     const engine::Vector3 local = t.localScale(), world = t.lossyScale();
@@ -62,11 +56,8 @@ bool kplRuvoButtonsBox::Create(engine::Transform& owner, const std::string& titl
     kplIGui3dItem* item = box->item();
     item->transform()->SetParent(&owner, false);
     item->transform()->set_position({0, 0, MainCameraZ() + 1});
-    if (engine::SceneObject* obj = item->gameObject())
-        m_mark = kplRuvoPopUp::CreateChoicePlate(*obj, kMarkZ, "kplRuvoButtonsBox");
     // after the box's own highlight; a marked button goes no further
     m_select = box->onSelectCallback().Connect([this](kplIGui3dButtonController* button, int index) {
-        place_mark();
         if (m_marking || !m_onChoice) return;
         m_onChoice(button, index);
     });
@@ -79,8 +70,6 @@ bool kplRuvoButtonsBox::Create(engine::Transform& owner, const std::string& titl
 }
 
 kplIGui3dItem* kplRuvoButtonsBox::item() const { return m_box ? m_box->item() : nullptr; }
-
-kplIGui3dItem* kplRuvoButtonsBox::markItem() const { return kplGui3dClassicParts::ItemOf(m_mark.get()); }
 
 bool kplRuvoButtonsBox::isOpen() const {
     kplIGui3dItem* i = item();
@@ -128,7 +117,7 @@ void kplRuvoButtonsBox::PlaceBeside(kplIGui3dItem& box, const kplIGui3dItem& hos
     box.transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, 0});
 }
 
-void kplRuvoButtonsBox::open(const std::string& title, Layout layout, float room) {
+void kplRuvoButtonsBox::open(const std::string& title, Layout layout, float room, bool worldScaleOne) {
     kplIGui3dItem* i = item();
     i->set_isActive(true);
     if (kplIGui3dMeshText* text = m_box->text()) {
@@ -136,7 +125,7 @@ void kplRuvoButtonsBox::open(const std::string& title, Layout layout, float room
         text->Update();
     }
     i->set_layer(kplGui3dSystem::layerNoBlurID());
-    AtWorldScaleOne(*i->transform());
+    if (worldScaleOne) AtWorldScaleOne(*i->transform());
     const int perRow = layout.maxPerRow > 0 && m_box->buttonsCount() > layout.maxPerRow ? layout.maxPerRow : 0;
     // the layout's side (the box's own without one), smaller where the view is too narrow
     const int columns = std::max(1, perRow > 0 ? perRow : m_box->buttonsCount());
@@ -147,63 +136,33 @@ void kplRuvoButtonsBox::open(const std::string& title, Layout layout, float room
     m_box->set_buttonSize(fits > 0 ? std::min(side, fits) : side);
     if (perRow > 0) m_box->ReorderButtons(perRow);
     i->set_size(m_box->bestFitSize());
-    place_mark();
-}
-
-void kplRuvoButtonsBox::place_mark() {
-    kplIGui3dItem* mark = kplGui3dClassicParts::ItemOf(m_mark.get());
-    kplIGui3dItem* box = item();
-    if (!mark || !box || !mark->transform()) return;
-    kplIGui3dItem* chosen = m_showsMark ? kplGui3dClassicParts::ItemOf(m_box->GetSelectButton()) : nullptr;
-    if (!chosen || !chosen->transform()) {
-        mark->set_isActive(false);
-        return;
-    }
-    const engine::Vector3 at = chosen->transform()->localPosition(), size = chosen->size();
-    const float side = std::min(size.x, size.y);
-    float inset = kplRuvoPopUp::kPlateInset * side;
-    // the same inset on every side keeps the plate centred under the icon; where the
-    // buttons reach into the title band it grows until the plate clears the title
-    kplIGui3dMeshText* title = m_box->text();
-    engine::Transform* frame = box->transform();
-    if (title && !title->text().empty() && frame) {
-        const engine::Bounds drawn = title->textBounds();
-        const float bottom = frame->InverseTransformPoint({drawn.center().x, drawn.min().y, drawn.center().z}).y;
-        const float clear = bottom - inset / 2;
-        if (at.y - inset > clear) inset = std::min(at.y - clear, kMarkMostInset * side);
-    }
-    kplRuvoPopUp::PlacePlate(*mark, *chosen, inset, box->gameObject() ? box->gameObject()->layer() : 0);
 }
 
 void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string& title, Layout layout,
                                    Closed onClosed) {
     kplIGui3dItem* i = item();
     if (!i) return;
-    // beside its icon the box keeps to the icon's map: the dock and the strip stay clear
+    // beside its icon the box keeps to the icon's map: the dock and the strip, which
+    // would take the taps of the buttons they cover, stay clear
     const std::optional<engine::Bounds> map = kplRuvoPopUp::MapArea(host);
-    open(title, layout, (map ? map->size().x : kplGui3dSystem::viewDelta().x) * (1 - 2 * kplRuvoPopUp::kSideMargin));
+    open(title, layout, map ? map->size().x : kplGui3dSystem::viewDelta().x, false);
     PlaceBeside(*i, host);
     SetZ(*i, kOpenZ);
     kplRuvoPopUp::KeepOnMap(*i, host);
-    kplRuvoPopUp::KeepClearOfNeighbours(*i, host);
     i->MoveInsideScreen();
     show_modal(true, std::move(onClosed));
 }
 
-void kplRuvoButtonsBox::OpenBesideIcon(const kplIGui3dItem& host, kplIGui3dMesh* icon, bool keepHidden, Layout layout,
-                                       Closed onClosed) {
-    const engine::Bounds drawn = icon && !icon->isTrasparent() ? icon->bounds() : host.bounds();
+void kplRuvoButtonsBox::OpenBesideIcon(const kplIGui3dItem& host, kplIGui3dMesh* icon, Layout layout, Closed onClosed) {
     if (icon) icon->set_isTrasparent(true);
     OpenBeside(host, "", layout, std::move(onClosed));
-    if (kplIGui3dItem* i = item(); i && !keepHidden) kplRuvoPopUp::ShowIconWhereClear(*i, drawn, icon);
 }
 
 void kplRuvoButtonsBox::OpenCentred(const std::string& title, Layout layout, Closed onClosed) {
     kplIGui3dItem* i = item();
     if (!i) return;
-    open(title, layout, kplGui3dSystem::viewDelta().x * (1 - 2 * kplRuvoPopUp::kSideMargin));
+    open(title, layout, kplGui3dSystem::viewDelta().x, true);
     i->AlignToScreen(kplAlignUtility::EMode::Center);
-    kplRuvoPopUp::IntoPlanRoom(*i);
     SetZ(*i, kOpenZ);
     show_modal(false, std::move(onClosed));
 }

@@ -10,12 +10,10 @@
 // highlight). Mark selects a button for the widget's own reasons (a received value,
 // the value shown when the box opens): the box highlights it and reports it, but the
 // choice handler does not run, so nothing is written or recorded. The selected button
-// stands on a plate in the selection colour: the box's own highlight tints the icon,
-// which an icon already drawn in that colour (or in none the eye tells from it) would
-// not show. A box of commands rather than states (the seeker's) goes without the plate.
+// shows by the box's own highlight.
 //
-// Opening: beside the host (the box's top-left corner at the centre of the host's drawn
-// bounds, moved inside the screen) or in the middle of the screen at world scale 1,
+// Opening: beside the host (centred on the host's drawn bounds, kept on the host's map
+// and inside the screen) or in the middle of the screen at world scale 1,
 // each over the modal region (transparent beside, opaque in the middle) whose tap calls
 // the widget's close handler; then the blurred-background look. Main thread only.
 #include "platform/Delegate.h"
@@ -42,17 +40,10 @@ public:
     bool Create(engine::Transform& owner, const std::string& title, int layer, Choice onChoice);
     kplIGui3dButtonsBoxController* box() const { return m_box.get(); }
     kplIGui3dItem* item() const;
-    // The plate behind the selected button (none while no classic button is installed).
-    kplIGui3dItem* markItem() const;
     bool isOpen() const;
 
     // A new last button dressed like the host mesh and text now.
     void AddButtonLike(const kplIGui3dMesh* mesh, const kplIGui3dMeshText* text);
-    // Whether the selected button stands on its plate (true unless set).
-    void set_showsMark(bool shows) {
-        m_showsMark = shows;
-        place_mark();
-    }
     // The first-frame step: the best-fit size, closed.
     void FitAndClose();
     // Selects button `index` (kept within the buttons; nothing without buttons) without
@@ -69,31 +60,26 @@ public:
     // Opens beside `host`: open, the title `title`, the layout, the best-fit size,
     // placed, inside the screen, over a transparent modal region.
     void OpenBeside(const kplIGui3dItem& host, const std::string& title, Layout layout, Closed onClosed);
-    // OpenBeside with the host's picture `icon` hidden while the box is open, but drawn
-    // again where the box stands clear of it, unless `keepHidden` (a hidden widget's).
-    void OpenBesideIcon(const kplIGui3dItem& host, kplIGui3dMesh* icon, bool keepHidden, Layout layout,
-                        Closed onClosed);
+    // OpenBeside with the host's picture `icon` hidden while the box is open.
+    void OpenBesideIcon(const kplIGui3dItem& host, kplIGui3dMesh* icon, Layout layout, Closed onClosed);
     // Opens in the middle of the screen at world scale 1 and z 0 over an opaque region.
     void OpenCentred(const std::string& title, Layout layout, Closed onClosed);
     // The box's blurred-background look (also given to a box that stays closed).
     void Blur();
     void Close();
 
-    // The box's top-left corner at the centre of the host's drawn bounds.
+    // Centres the box on the host's drawn bounds (z 0).
     static void PlaceBeside(kplIGui3dItem& box, const kplIGui3dItem& host);
 
 private:
-    // `room`: the width the box may take (its buttons get smaller to fit it).
-    void open(const std::string& title, Layout layout, float room);
-    // The plate behind the selected button (none selected: hidden), on the box's layer.
-    void place_mark();
+    // `room`: the width the box may take (its buttons get smaller to fit it);
+    // `worldScaleOne`: drawn at world scale 1 whatever the map's scale.
+    void open(const std::string& title, Layout layout, float room, bool worldScaleOne);
     void show_modal(bool transparent, Closed onClosed);
 
     kplControllerRef<kplIGui3dButtonsBoxController> m_box;
-    kplControllerRef<kplIGui3dButtonController> m_mark;
     Choice m_onChoice;
     kpl::ScopedConnection m_select;
     bool m_marking = false;
-    bool m_showsMark = true;
     float m_ownButtonSize = 0.4f;
 };

@@ -5,8 +5,7 @@
 // or in the middle of the screen (Modal), drawn at world scale 1 either way; the other
 // view modes open nothing. A pick (map, black, white) writes the colour when it differs
 // from the one last set or received and records every pick while the scene records;
-// the picker stays open until the modal region is tapped. Its panel is drawn opaque
-// (its tint of the colour laid over the boxes' panel colour): the map never shows through.
+// the picker stays open until the modal region is tapped.
 //
 // Writes are throttled on the engine's real time (seconds since start, which no time
 // scale stops): a colour the picker reports is written only 1.5 s or more after the
@@ -15,11 +14,6 @@
 // nothing, and a release always offers the final colour. A received colour shows on
 // the picker at alpha 1 and is never written back. The icon shows saved state 1 for a
 // colour whose red, green or blue is not 0 and state 0 for black (alpha ignored).
-//
-// The picker marks the colour it holds: a small disc in that colour, ringed white and
-// dark so that it reads on any part of the map, on the place of the map that shows
-// the colour at full brightness (the nearest texel of the map to the colour over its
-// brightest channel), or on the white or black button for pure white or black.
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
@@ -56,8 +50,6 @@ public:
 
     // The packed form of a colour (each channel clamped, times 255, rounded to even).
     static std::uint32_t Pack(const engine::Color& c);
-    // The disc of the mark, drawn in the colour held (none while no picker was made).
-    kplIGui3dItem* colourMark() const;
 
 protected:
     void on_created() override;
@@ -72,11 +64,6 @@ private:
     void kpl_OnChangeToBlack();
     void kpl_OnChangeToWhite();
     void kpl_OnLostFocus();
-    // The panel drawn opaque in the picker's tint.
-    void solid_panel();
-    // The mark made under the picker's panel, and placed for colour `c`.
-    void make_mark();
-    void place_mark(const engine::Color& c);
     void set_value(std::uint32_t v) { set_value_changed(_ruvoController, _value, v); }
     static float now();
 
@@ -85,6 +72,4 @@ private:
     std::uint32_t _value = 0;
     float _interactTime = 0;
     std::vector<kpl::ScopedConnection> m_connections;
-    // the mark's dark ring, white ring and disc, from the back
-    kplControllerRef<kplIGui3dButtonController> m_mark[3];
 };

@@ -59,8 +59,7 @@ void kplRuvoCombo::refresh_gui() {
             if (hasText) {
                 text->SetGraphicState(k);
                 text->set_anchor(engine::TextAnchor::MiddleLeft);
-                // beside the icon, a fraction of a line clear of it
-                text->set_offset({host->size().x + kCaptionGap * text->fontSize(), 0, 0});
+                text->set_offset({host->size().x, 0, 0});
                 text->Update();
                 _btn->Update();
             }
@@ -103,8 +102,7 @@ void kplRuvoCombo::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     case Mode::Classic:
     case Mode::Hidden:
     case Mode::ClassicWithText:
-        _controller.OpenBesideIcon(*_btn->item(), host_mesh(), view_mode() == Mode::Hidden,
-                                   {kBesideButtonSize, kMaxPerRow}, closed);
+        _controller.OpenBesideIcon(*_btn->item(), host_mesh(), {kBesideButtonSize, kMaxPerRow}, closed);
         break;
     case Mode::Modal: _controller.OpenCentred(sceneObject()->name(), {0, kMaxPerRow}, closed); break;
     default: break;

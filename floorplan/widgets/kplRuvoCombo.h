@@ -24,8 +24,6 @@ public:
 
     static constexpr float kBesideButtonSize = 0.2f;
     static constexpr int kMaxPerRow = 6;
-    // Room between the icon and a caption beside it, in lines of the caption.
-    static constexpr float kCaptionGap = 0.3f;
 
 protected:
     void on_created() override;

@@ -133,9 +133,6 @@ void kplRuvoDatePicker::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         width = camera->worldViewDelta().x;
     item.set_size({width, 1.5f, 0});
     kplRuvoPopUp::Centred(item, *_btn->item());
-    // on the month of the stored date (today's until the server sends one), whichever
-    // month the shared calendar showed last
-    calendar->SelectMonthYear(_value[0].Date());
     calendar->SelectDays({_value.begin(), _value.end()});
     calendar->Update();
     item.Show(true, true, 0, true);

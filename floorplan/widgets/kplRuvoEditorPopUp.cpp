@@ -23,10 +23,10 @@ void ScaleToWorldOne(kplIGui3dItem& item) {
     if (item.transform()) kplRuvoPopUp::AtWorldScaleOne(item);
 }
 
-void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host) {
+void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host, const engine::Vector3& target) {
     engine::Transform* t = popup.transform();
     if (!t) return;
-    const engine::Vector3 target = host.bounds().center(), now = popup.bounds().center();
+    const engine::Vector3 now = popup.bounds().center();
     const engine::Vector3 p = t->position();
     t->set_position({p.x + target.x - now.x, p.y + target.y - now.y, 0});
     kplRuvoPopUp::KeepOnMap(popup, host);
@@ -35,7 +35,6 @@ void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host) {
 
 void CentreOnScreen(kplIGui3dItem& popup) {
     popup.AlignToScreen(kplAlignUtility::EMode::Center);
-    kplRuvoPopUp::IntoPlanRoom(popup);
     if (engine::Transform* t = popup.transform()) {
         const engine::Vector3 p = t->position();
         t->set_position({p.x, p.y, 0});

@@ -7,9 +7,7 @@
 #include "engine/render/Camera.h"
 #include "floorplan/widgets/kplRuvoPopUp.h"
 #include "platform/Crypto.h"
-#include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
-#include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
@@ -33,8 +31,6 @@ void Log(const std::string& widget, const std::exception& e) {
 
 // The selection manager's phase of a pointer that holds still.
 constexpr int kStationary = 2;
-// the frame just behind the field, in front of the modal region behind it
-constexpr float kFrameZ = 0.0005f;
 
 } // namespace
 
@@ -79,43 +75,7 @@ void kplRuvoLock::on_created() {
     text->set_editable(true);
     text->set_password(true);
     field->Update();
-    m_frame = kplGui3dClassicParts::CreateBackground(*item->gameObject(), "_codeFrame", kFrameZ, "kplRuvoLock");
-    if (kplIGui3dItem* frame = codeFrame()) {
-        // a tap on the frame is one beside the field
-        frame->set_isInteractive(false);
-        if (kplIGui3dMesh* mesh = frame->mesh()) {
-            mesh->set_texture(nullptr);
-            mesh->set_color(kplRuvoPopUp::PanelColour());
-            kplGui3dClassicParts::SetWidgetCorners(*mesh);
-            mesh->Update();
-        }
-    }
     item->gameObject()->set_active(false);
-}
-
-kplIGui3dItem* kplRuvoLock::codeFrame() const { return kplGui3dClassicParts::ItemOf(m_frame.get()); }
-
-void kplRuvoLock::frame_field() {
-    kplIGui3dTextController* field = _textBox.get();
-    kplIGui3dItem* frame = codeFrame();
-    if (!field || !frame || !frame->transform()) return;
-    kplIGui3dItem& item = *field->item();
-    const engine::Vector3 size = item.size();
-    const float m = kFrameMargin * size.y;
-    frame->set_size({size.x + 2 * m, size.y + 2 * m, 0});
-    frame->transform()->set_localPosition({-m, m, kFrameZ});
-    kplGui3dClassicParts::MoveToLayer(frame, item.layer());
-    frame->set_isActive(true);
-    // the frame, not only the field, inside the screen
-    const engine::Bounds b = frame->bounds();
-    const engine::Vector3 lo = kplGui3dSystem::viewMin(), hi = kplGui3dSystem::viewMax();
-    float dx = 0, dy = 0;
-    if (b.max().x > hi.x) dx = hi.x - b.max().x;
-    if (b.min().x + dx < lo.x) dx = lo.x - b.min().x;
-    if (b.max().y > hi.y) dy = hi.y - b.max().y;
-    if (b.min().y + dy < lo.y) dy = lo.y - b.min().y;
-    const engine::Vector3 p = item.transform()->position();
-    item.transform()->set_position({p.x + dx, p.y + dy, p.z});
 }
 
 void kplRuvoLock::on_first_frame() {
@@ -142,32 +102,15 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     item->gameObject()->set_active(true);
     item->set_isActive(true);
     item->set_layer(kplGui3dSystem::layerNoBlurID()); // in front of the dock and the tab strip
-    // drawn at scale 1 like the choice box, however small the map draws its widgets
-    engine::Transform* t = item->transform();
-    const engine::Vector3 world = t->lossyScale(), local = t->localScale();
-    if (world.x != 0 && world.y != 0 && world.z != 0)
-        t->set_localScale({local.x / world.x, local.y / world.y, local.z / world.z});
-    // as wide as its question and a field's height more, no wider than a strip: a code is
-    // short, and a wider field would lie over the icons beside this one where the map
-    // leaves no room for it clear of them
     item->set_size({1, kFieldHeight, 0});
     field->Update();
-    const float asked = field->text()->MeasureTextBounds(field->text()->textPlaceholder()).size().x;
-    if (asked > 0) {
-        item->set_size({std::min(1.0f, asked + kFieldHeight), kFieldHeight, 0});
-        field->Update();
-    }
+    // no wider than the map beside the dock, which would take the taps of what it covers
     kplRuvoPopUp::FitMapWidth(*item, *_btn->item(), [field] { field->Update(); });
     const engine::Vector3 c = icon.center(), size = item->size();
     // in front of the icon it stands on: the taps on the field are the field's
     item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, kplRuvoPopUp::Depth(*_btn->item())});
-    kplRuvoPopUp::KeepOnMap(*item, *_btn->item(), true);
-    // beside, under or over its icon where the field centred on it would cover the icons
-    // beside it
-    kplRuvoPopUp::KeepClearOfNeighbours(*item, *_btn->item());
+    kplRuvoPopUp::KeepOnMap(*item, *_btn->item());
     item->MoveInsideScreen();
-    frame_field();
-    if (mode != ViewMode::Hidden) kplRuvoPopUp::ShowIconWhereClear(*item, icon, host_mesh());
     show_region_under_field();
     // while a retry delay runs the field takes no taps; its end starts the editing
     field->text()->set_editable(!retryPending());

@@ -18,9 +18,6 @@
 // unchanged) while the scene's recorder records. A read-only lock, or one in another
 // view mode, ignores clicks.
 //
-// The open field stands framed: on a panel in the boxes' panel colour a margin wider
-// than itself, kept with it inside the screen.
-//
 // The code comes from the project: it is compared with the typed text as a whole
 // (letter case and blanks count) in constant time, and neither is ever logged, shown or
 // stored. This check on the client only keeps honest users out; the server is what can
@@ -29,7 +26,6 @@
 #include "floorplan/widgets/kplRuvoFades.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 
-class kplIGui3dBackgroundController;
 class kplIGui3dTextController;
 
 class kplRuvoLock final : public kplRuvoWidgetFrame {
@@ -51,12 +47,8 @@ public:
     static constexpr float kMaxRetryDelay = 30.0f;
     // The alpha of the code field's placeholder over the text colour.
     static constexpr float kPlaceholderAlpha = 0.7f;
-    // the code field's height at world scale 1
+    // the code field's height
     static constexpr float kFieldHeight = 0.2f;
-    // the frame's margin around the open field, as a share of the field's height
-    static constexpr float kFrameMargin = 0.08f;
-    // The panel framing the open field (none while no classic background is installed).
-    kplIGui3dItem* codeFrame() const;
 
 protected:
     void on_created() override;
@@ -74,13 +66,10 @@ private:
     void set_value(std::uint8_t v) { set_value_changed(_ruvoController, _value, v); }
     void start_editing();
     void show_region_under_field();
-    // The frame laid out around the field, both moved inside the screen.
-    void frame_field();
     engine::Routine co_retry(float seconds);
 
     kplRuvoParameterController _ruvoController;
     kplControllerRef<kplIGui3dTextController> _textBox;
-    kplControllerRef<kplIGui3dBackgroundController> m_frame;
     kplRuvoButtonsBox _btnBox;
     std::string _password;
     std::uint8_t _value = 0;

@@ -27,8 +27,6 @@ void kplRuvoSeeker::on_created() {
                    [self](kplIGui3dButtonController* button, int index) {
                        if (kplRuvoSeeker* s = self.get()) s->kpl_onSelected(button, index);
                    });
-    // its buttons are commands: a tapped one flashes its highlight, none stays chosen
-    _btnBox.set_showsMark(false);
 }
 
 void kplRuvoSeeker::waiting_state() {
@@ -60,8 +58,7 @@ void kplRuvoSeeker::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
     switch (view_mode()) {
     case kplERuvoConponentGuiViewMode::Classic:
     case kplERuvoConponentGuiViewMode::Hidden:
-        _btnBox.OpenBesideIcon(*_btn->item(), host_mesh(), view_mode() == kplERuvoConponentGuiViewMode::Hidden,
-                               {0.2f, 0}, closed);
+        _btnBox.OpenBesideIcon(*_btn->item(), host_mesh(), {0.2f, 0}, closed);
         break;
     case kplERuvoConponentGuiViewMode::Modal: _btnBox.OpenCentred(sceneObject()->name(), {}, closed); break;
     default: _btnBox.Blur(); break;

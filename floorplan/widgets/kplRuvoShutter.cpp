@@ -49,8 +49,7 @@ void kplRuvoShutter::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&)
     switch (view_mode()) {
     case kplERuvoConponentGuiViewMode::Classic:
     case kplERuvoConponentGuiViewMode::Hidden:
-        _controller.OpenBesideIcon(*_btn->item(), host_mesh(), view_mode() == kplERuvoConponentGuiViewMode::Hidden,
-                                   {kBesideButtonSize, 0}, closed);
+        _controller.OpenBesideIcon(*_btn->item(), host_mesh(), {kBesideButtonSize, 0}, closed);
         break;
     case kplERuvoConponentGuiViewMode::Modal: _controller.OpenCentred(sceneObject()->name(), {}, closed); break;
     default: _controller.Blur(); break;

@@ -81,7 +81,7 @@ void kplRuvoSlider::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
     }
     kplGui3dSystem::ShowModalRegionUnder(item, true, *transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoSlider& w) { w.kpl_OnLostFocus(); }));
-    kplRuvoPopUp::Background(item, *transparent);
+    kplGui3dSystem::SetBlurredBackground(item);
 }
 
 void kplRuvoSlider::kpl_OnUp() {

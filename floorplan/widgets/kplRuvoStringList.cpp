@@ -99,12 +99,11 @@ void kplRuvoStringListMenu::Open(kplIGui3dItem& host, const std::string& title,
             [this, alive](kplIGui3dListProController*, kplIGui3dBaseController* selected, kplIGui3dBaseController*) {
                 if (alive.lock()) on_selection(selected);
             };
-        // a menu that ends on the screen's edge looks cut off: its lower edge stays a
-        // margin above the plan room's, where the room has the height for it; one wider
-        // than the room (upright, beside the dock) is narrowed to it, its margins kept,
-        // instead of reaching under the dock
+        // a menu wider than the plan room (upright, beside the dock) is narrowed to it, and
+        // one that reaches under the dock or the strip moves clear of them: they would
+        // cover its entries and take their taps
         if (const std::optional<engine::Bounds> room = kplRuvoPopUp::planRoom()) {
-            const float margin = kplRuvoPopUp::SideMargin(*room), across = room->size().x - 2 * margin;
+            const float across = room->size().x;
             if (across > 0 && menu->item()->bounds().size().x > across) {
                 const float k = across / menu->item()->bounds().size().x;
                 for (const auto& [button, entry] : m_entries) {
@@ -118,16 +117,15 @@ void kplRuvoStringListMenu::Open(kplIGui3dItem& host, const std::string& title,
             {
                 const engine::Bounds b = menu->item()->bounds();
                 float dx = 0;
-                if (b.max().x > room->max().x - margin) dx = room->max().x - margin - b.max().x;
-                if (b.min().x + dx < room->min().x + margin) dx = room->min().x + margin - b.min().x;
+                if (b.max().x > room->max().x) dx = room->max().x - b.max().x;
+                if (b.min().x + dx < room->min().x) dx = room->min().x - b.min().x;
                 if (dx != 0) {
                     const engine::Vector3 p = t->position();
                     t->set_position({p.x + dx, p.y, p.z});
                 }
             }
             const engine::Bounds b = menu->item()->bounds();
-            const float floor = room->min().y + kplRuvoPopUp::SideMargin(*room);
-            const float lift = std::min(floor - b.min().y, room->max().y - b.max().y);
+            const float lift = std::min(room->min().y - b.min().y, room->max().y - b.max().y);
             if (lift > 0) {
                 const engine::Vector3 p = t->position();
                 t->set_position({p.x, p.y + lift, p.z});

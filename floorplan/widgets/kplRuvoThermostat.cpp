@@ -102,29 +102,17 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
     if (!tuner || !_btn || _componentGui.readOnly()) return;
     kplIGui3dItem* item = tuner->item();
     const kplERuvoConponentGuiViewMode mode = view_mode();
+    bool transparent = true;
     if (mode == kplERuvoConponentGuiViewMode::Classic || mode == kplERuvoConponentGuiViewMode::Hidden) {
-        // the tuner stands in for the host: neither the icon nor its circle shows
-        // through it (refresh_gui brings both back on closing)
         kplIGui3dMesh* mesh = host_mesh();
-        kplIGui3dMesh* circleMesh = circle() && circle()->item() ? circle()->item()->mesh() : nullptr;
         const engine::Bounds drawn = mesh && !mesh->isTrasparent() ? mesh->bounds() : _btn->item()->bounds();
-        for (kplIGui3dMesh* m : {mesh, circleMesh})
-            if (m) m->set_isTrasparent(true);
+        if (mesh) mesh->set_isTrasparent(true);
         item->set_isActive(true);
         item->set_size({1, 0.2f, 0});
         tuner->Update();
-        // drawn at scale 1, so that its value stays readable on a map drawn smaller
-        kplRuvoEditorPopUp::ScaleToWorldOne(*item);
         kplRuvoPopUp::FitMapWidth(*item, *_btn->item(), [tuner] { tuner->Update(); });
-        kplRuvoEditorPopUp::CentreOver(*item, *_btn->item());
-        kplRuvoPopUp::KeepClearOfNeighbours(*item, *_btn->item());
-        item->MoveInsideScreen();
-        // beside its icon it leaves the icon in view (a hidden one stays hidden)
-        if (mode == kplERuvoConponentGuiViewMode::Classic)
-            for (kplIGui3dMesh* m : {mesh, circleMesh}) kplRuvoPopUp::ShowIconWhereClear(*item, drawn, m);
-        kplRuvoEditorPopUp::InFrontOfTheDock(*item); // over its neighbours where the map leaves no room
-        // a frame behind - and +, which stand bare on the map otherwise
-        kplRuvoPopUp::ShowFrame(*item);
+        kplRuvoEditorPopUp::CentreOver(*item, *_btn->item(), drawn.center());
+        kplRuvoEditorPopUp::InFrontOfTheDock(*item);
     } else if (mode == kplERuvoConponentGuiViewMode::Modal) {
         item->set_isActive(true);
         item->set_size({1.5f, 0.5f, 0});
@@ -132,14 +120,12 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         kplRuvoEditorPopUp::ScaleToWorldOne(*item);
         kplRuvoEditorPopUp::CentreOnScreen(*item);
         kplRuvoEditorPopUp::InFrontOfTheDock(*item);
-        kplRuvoPopUp::ShowFrame(*item);
+        transparent = false;
     } else {
         return; // Widget, TextOnly, KeepOpened, ClassicWithText
     }
     engine::Handle<kplRuvoThermostat> self(this);
-    // the region under it dims the map in every mode: the tuner, in front of the dock,
-    // may reach over it and over the neighbouring widgets
-    kplGui3dSystem::ShowModalRegionUnder(*item, true, false, [self] {
+    kplGui3dSystem::ShowModalRegionUnder(*item, true, transparent, [self] {
         if (kplRuvoThermostat* w = self.get()) w->kpl_OnLostFocus();
     });
     if (kplIGui3dSliderController* slider = tuner->tuner(); slider && slider->item())
@@ -147,10 +133,7 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
 }
 
 void kplRuvoThermostat::kpl_OnLostFocus() {
-    if (::kplIGui3dTunerController* tuner = _tuner.get()) {
-        tuner->item()->set_isActive(false);
-        kplRuvoPopUp::HideFrame(*tuner->item());
-    }
+    if (::kplIGui3dTunerController* tuner = _tuner.get()) tuner->item()->set_isActive(false);
     // the look comes back at once, dimmed only while no value has come yet
     if (_hasValue)
         refresh_gui();

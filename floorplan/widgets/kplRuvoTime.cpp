@@ -68,13 +68,6 @@ void kplRuvoTime::on_first_frame() {
             text->set_anchor(engine::TextAnchor::UpperLeft);
             text->Update();
         }
-    } else if (kplIGui3dMeshText* text = host_text()) {
-        // the date and time under the icon, clear of it: the clock's picture fills the
-        // icon to its edge, where the other pictures stand inside their circle, so a
-        // little lower than the other widgets' values
-        text->set_anchor(engine::TextAnchor::LowerCenter);
-        text->set_offset(full_line_below(*text) * (1 + kClockGap));
-        text->Update();
     }
     refresh_gui();
 }

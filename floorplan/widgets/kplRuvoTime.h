@@ -6,16 +6,13 @@
 // the text mesh's locale. An empty value shows nothing; a value that is no JSON object
 // is shown as it is; an object with a missing or fractional member, or an impossible
 // date, shows nothing; every failure is logged. It takes no taps and has no waiting
-// look; Classic, Modal and TextOnly show the text alone (no icon state, no circle). With
-// its icon the text stands under it, clear of it.
+// look; Classic, Modal and TextOnly show the text alone (no icon state, no circle).
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 #include "platform/Clock.h"
 
 class kplRuvoTime final : public kplRuvoWidgetFrame {
 public:
     kplRuvoTime();
-    // the share of a caption's offset the text stands further below the icon
-    static constexpr float kClockGap = 0.06f;
 
     ::kplIRuvoParameterController* kplIRuvoParameterController() { return &_ruvoController; }
     // The clock "now" is read from (the default clock when none).

@@ -98,16 +98,11 @@ void kplRuvoTuner::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     }
     kplGui3dSystem::ShowModalRegionUnder(item, true, *transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoTuner& w) { w.kpl_OnLostFocus(); }));
-    if (tuner->tuner()) kplRuvoPopUp::Background(*tuner->tuner()->item(), *transparent);
-    // a frame behind - and +, which stand bare on the map otherwise
-    kplRuvoPopUp::ShowFrame(item);
+    if (tuner->tuner()) kplGui3dSystem::SetBlurredBackground(*tuner->tuner()->item());
 }
 
 void kplRuvoTuner::kpl_OnLostFocus() {
-    if (::kplIGui3dTunerController* tuner = _tuner.get()) {
-        tuner->item()->set_isActive(false);
-        kplRuvoPopUp::HideFrame(*tuner->item());
-    }
+    if (::kplIGui3dTunerController* tuner = _tuner.get()) tuner->item()->set_isActive(false);
     refresh_gui();
 }
 

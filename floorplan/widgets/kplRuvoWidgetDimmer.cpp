@@ -3,7 +3,6 @@
 #include "engine/SceneObject.h"
 #include "floorplan/widgets/kplRuvoPopUp.h"
 #include "protocol/IFrame.h"
-#include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dSliderController.h"
@@ -16,9 +15,6 @@
 #include <any>
 
 namespace {
-
-// the held switch's plate: between the panel and its buttons
-constexpr float kPlateZ = -0.005f;
 
 kplEGui3dSkinPro Edition() {
     kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
@@ -54,23 +50,7 @@ void kplRuvoWidgetDimmer::on_created() {
         dimmer->onIntensityChangedEnd().Connect([this](float value) { kpl_OnIntensityEnd(value); }));
     if (::kplIGui3dSliderController* slider = dimmer->intensity()) slider->set_value(0);
     dimmer->Update();
-    m_plate = kplRuvoPopUp::CreateChoicePlate(*item->gameObject(), kPlateZ, "kplRuvoWidgetDimmer");
     item->gameObject()->set_active(false);
-}
-
-kplIGui3dItem* kplRuvoWidgetDimmer::switchPlate() const { return kplGui3dClassicParts::ItemOf(m_plate.get()); }
-
-void kplRuvoWidgetDimmer::place_plate() {
-    ::kplIGui3dDimmerController* dimmer = _controller.get();
-    kplIGui3dItem* plate = switchPlate();
-    if (!dimmer || !plate || !m_switchHeld) return;
-    kplIGui3dButtonController* held = dimmer->selectedSwitch() == 1 ? dimmer->switchOn() : dimmer->switchOff();
-    kplIGui3dItem* button = kplGui3dClassicParts::ItemOf(held);
-    if (!button) return;
-    const engine::Vector3 size = button->size();
-    const engine::SceneObject* panel = dimmer->item()->gameObject();
-    kplRuvoPopUp::PlacePlate(*plate, *button, kplRuvoPopUp::kPlateInset * std::min(size.x, size.y),
-                             panel ? panel->layer() : 0);
 }
 
 kplRuvoWidgetDimmer::State kplRuvoWidgetDimmer::kpl_OnSaveCurrentState(int) const {
@@ -89,11 +69,6 @@ void kplRuvoWidgetDimmer::kpl_ruvo_switch_OnData(const kpl::Ruvo::IFrame& frame)
     if (::kplIGui3dDimmerController* dimmer = _controller.get()) {
         const std::uint8_t v = frame.GetAsUChar();
         dimmer->set_selectedSwitch(v);
-        // any other value leaves the dimmer's marks as they were
-        if (v <= 1) {
-            m_switchHeld = true;
-            place_plate();
-        }
     }
     refresh_status();
 }
@@ -119,7 +94,6 @@ void kplRuvoWidgetDimmer::kpl_show_widget(bool bShow) {
     if (!bShow) return;
     kplRuvoPopUp::AtWorldScaleOne(item);
     kplRuvoPopUp::Centred(item, *_btn->item());
-    place_plate();
     kplGui3dSystem::ShowModalRegionUnder(item, true, false,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoWidgetDimmer& w) { w.kpl_OnLostFocus(); }));
 }
@@ -133,8 +107,6 @@ void kplRuvoWidgetDimmer::kpl_OnSwitchChanged(std::uint8_t) {
     ::kplIGui3dDimmerController* dimmer = _controller.get();
     if (!dimmer) return;
     const std::uint8_t v = dimmer->selectedSwitch();
-    m_switchHeld = true;
-    place_plate();
     _ruvoControllerSwitch.SendValue(v);
     refresh_status();
     if (_recorder && _recorder->isRecording()) _recorder->Add(_ruvoControllerSwitch.uid(), RecordText(v));

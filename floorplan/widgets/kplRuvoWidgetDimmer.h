@@ -9,8 +9,6 @@
 // 0 and of its off button for 0; while either link waits it shows saved look 0 (the
 // component's first icon, `kplRuvoConponentGui::AddState`) instead of fading. The
 // circle stays on behind the icon, except with the Sorel edition, which never shows it.
-// The switch the dimmer shows held (after a tap on it or a received 0 or 1) stands on a
-// plate in the selection colour, as the current choice of the pop-up boxes does.
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
@@ -42,8 +40,6 @@ public:
 
     // The icon's current look (isColored false).
     State kpl_OnSaveCurrentState(int id) const;
-    // The plate behind the switch shown held (none while no classic button is installed).
-    kplIGui3dItem* switchPlate() const;
 
 protected:
     void OnCreate() override;
@@ -62,13 +58,9 @@ private:
     void kpl_OnSwitchChanged(std::uint8_t value);
     void kpl_OnIntensityEnd(float value);
     void view_rules();
-    // The plate behind the switch held, once one is.
-    void place_plate();
 
     kplRuvoParameterController _ruvoControllerSwitch;
     kplRuvoParameterController _ruvoControllerIntensity;
     kplControllerRef<::kplIGui3dDimmerController> _controller;
     std::vector<kpl::ScopedConnection> m_connections;
-    kplControllerRef<kplIGui3dButtonController> m_plate;
-    bool m_switchHeld = false;
 };

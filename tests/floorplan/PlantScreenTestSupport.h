@@ -8,6 +8,7 @@
 #include "tests/floorplan/WidgetTestSupport.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,18 +45,18 @@ protected:
         for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) this->Frames(1);
         this->Frames(16);
     }
-    // The names of the widgets other than `own` whose drawn icon `control` covers.
-    static std::vector<std::string> CoveredIcons(const kplIGui3dItem& control,
-                                                 const std::vector<kplRuvoWidgetFrame*>& widgets,
-                                                 const kplRuvoWidgetFrame* own) {
-        std::vector<std::string> out;
-        for (const kplRuvoWidgetFrame* w : widgets) {
-            const kplIGui3dItem* icon = w && w != own && w->button() ? w->button()->item() : nullptr;
-            const kplIGui3dMesh* mesh = icon ? icon->mesh() : nullptr;
-            if (mesh && !mesh->isTrasparent() && kplRuvoPopUp::Covers(control, mesh->bounds()))
-                out.push_back(icon->gameObject()->name());
-        }
-        return out;
+    // Pans the shown map sideways as a drag does (the map's background moves, its widgets
+    // with it) so that `widget` stands in the middle of the width of the screen beside the
+    // dock; one inside that width already leaves the map where it is. Upright, the map at
+    // the view's full height reaches past the screen's edge.
+    void PanTo(const kplIGui3dItem& widget) {
+        const std::optional<engine::Bounds> room = kplRuvoPopUp::planRoom();
+        engine::Transform* map = widget.transform() ? widget.transform()->parent() : nullptr;
+        if (!room || !map) return;
+        const engine::Bounds b = widget.bounds();
+        if (b.min().x >= room->min().x && b.max().x <= room->max().x) return;
+        map->set_position(map->position() + engine::Vector3{room->center().x - b.center().x, 0, 0});
+        this->Frames(1);
     }
     // The server's answer `v` for parameter `id`, dispatched to the plant.
     void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }

@@ -61,7 +61,10 @@ protected:
             if (auto* typed = dynamic_cast<W*>(w)) return *typed;
         throw std::runtime_error("no such widget on the map");
     }
-    static void Tap(kplRuvoWidgetFrame& w) { w.button()->item()->selectionCallbacks()->onClickedCallback()(nullptr); }
+    void Tap(kplRuvoWidgetFrame& w) {
+        PanTo(*w.button()->item());
+        w.button()->item()->selectionCallbacks()->onClickedCallback()(nullptr);
+    }
     void CheckLook(const std::string& look) {
         Frames(8);
         Check("floorplan_sam_" + look + GetParam().suffix + ".png");
@@ -82,16 +85,13 @@ TEST_P(ScreenshotFloorPlanChoicesTest, SwitchOptionBox) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     kplRuvoSwitch& sw = Widget<kplRuvoSwitch>();
     Tap(sw);
-    // the held state's plate stands clear of the title, which upright reaches into the
-    // buttons' band, and inside the box
+    // in the middle of the screen, with the widget's name as its title
     kplRuvoButtonsBox& box = sw.optionBox();
     ASSERT_TRUE(box.isOpen());
-    const kplIGui3dItem* plate = box.markItem();
-    ASSERT_TRUE(plate && plate->isActiveInHierarchy());
-    const engine::Bounds on = plate->bounds(), frame = box.item()->bounds();
-    EXPECT_LT(on.max().y, box.box()->text()->textBounds().min().y);
-    EXPECT_LT(on.max().x, frame.max().x);
-    EXPECT_GT(on.min().y, frame.min().y);
+    EXPECT_EQ(box.box()->text()->text(), sw.sceneObject()->name());
+    const engine::Vector3 middle = (kplGui3dSystem::viewMin() + kplGui3dSystem::viewMax()) * 0.5f;
+    EXPECT_NEAR(box.item()->bounds().center().x, middle.x, 1e-3f);
+    EXPECT_NEAR(box.item()->bounds().center().y, middle.y, 1e-3f);
     CheckLook("switch_box");
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/LogicResponder.h"
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
+#include "toolkit/core/kplIGui3dListController.h"
 
 #include <sstream>
 #include <string>
@@ -93,6 +94,7 @@ TEST_P(ScreenshotFloorPlanPaulTest, Map) {
 TEST_P(ScreenshotFloorPlanPaulTest, PulseBox) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Values();
+    PanTo(Item(kGate));
     Play("1 click " + Px(Item(kGate)) + "\n", 4);
     CheckLook("pulse_box");
 }
@@ -100,6 +102,7 @@ TEST_P(ScreenshotFloorPlanPaulTest, PulseBox) {
 TEST_P(ScreenshotFloorPlanPaulTest, ScenarioBox) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Values();
+    PanTo(Item(kEvening));
     Play("1 click " + Px(Item(kEvening)) + "\n", 4);
     CheckLook("scenario_box");
 }
@@ -107,32 +110,22 @@ TEST_P(ScreenshotFloorPlanPaulTest, ScenarioBox) {
 TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Values();
+    PanTo(Item(kFrontDoor));
     Play("1 click " + Px(Item(kFrontDoor)) + "\n4 text 24\n", 6);
     auto* lock = dynamic_cast<kplRuvoLock*>(creator.widgets[kFrontDoor]);
     ASSERT_TRUE(lock);
     EXPECT_EQ(lock->codeField()->text()->text(), "24");
-    // the field keeps off the screen's edge and leaves every other icon clear: across
-    // on its icon between its neighbours, upright (where the icons stand closer than a
-    // field's width) under its icon, which it leaves in view
+    // the field, a strip of 1 x 0.2 (no wider than the map beside the dock), stands on
+    // its icon, which it hides, and stays on the map and on screen
     const kplIGui3dItem& field = *lock->codeField()->item();
-    EXPECT_LT(field.bounds().max().x, kplGui3dSystem::viewMax().x - 0.01f);
-    EXPECT_EQ(CoveredIcons(field, creator.widgets, lock), std::vector<std::string>{});
-    const bool under = GetParam().width < GetParam().height;
-    EXPECT_EQ(kplRuvoPopUp::Covers(field, Item(kFrontDoor).mesh()->bounds()), !under);
-    EXPECT_EQ(Item(kFrontDoor).mesh()->isTrasparent(), !under);
-    // framed on every side, on screen and clear of the other icons too; a tap on the
-    // frame is one beside the field
-    const kplIGui3dItem* frame = lock->codeFrame();
-    ASSERT_TRUE(frame && frame->isActiveInHierarchy());
-    EXPECT_FALSE(frame->isInteractive());
-    const engine::Bounds framed = frame->bounds(), typed = field.bounds();
-    EXPECT_LT(framed.min().x, typed.min().x);
-    EXPECT_GT(framed.max().x, typed.max().x);
-    EXPECT_LT(framed.min().y, typed.min().y);
-    EXPECT_GT(framed.max().y, typed.max().y);
-    EXPECT_GT(frame->transform()->position().z, field.transform()->position().z) << "behind the field";
-    EXPECT_LE(framed.max().x, kplGui3dSystem::viewMax().x);
-    EXPECT_EQ(CoveredIcons(*frame, creator.widgets, lock), std::vector<std::string>{});
+    const engine::Bounds typed = field.bounds();
+    EXPECT_NEAR(field.size().y, kplRuvoLock::kFieldHeight, 1e-5f);
+    EXPECT_LE(field.size().x, 1.0f + 1e-5f);
+    EXPECT_TRUE(Item(kFrontDoor).mesh()->isTrasparent());
+    EXPECT_GE(typed.min().x, plant->controller().mainDock()->item()->bounds().max().x - 1e-4f);
+    EXPECT_LE(typed.max().x, kplGui3dSystem::viewMax().x + 1e-4f);
+    const engine::Bounds icon = Item(kFrontDoor).bounds();
+    EXPECT_TRUE(typed.min().y <= icon.center().y && icon.center().y <= typed.max().y) << "across its icon";
     CheckLook("lock_code");
     // the caret is a thin line, however the map scales the field
     kplIGui3dItem* caret = kplGui3dSystem::textCursor()->item();
@@ -144,6 +137,7 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
 TEST_P(ScreenshotFloorPlanPaulTest, RecordMode) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Values();
+    PanTo(Item(kParty));
     const std::string at = Px(Item(kParty));
     Play("1 mouse down 0 " + at + "\n7 mouse up 0 " + at + "\n", 9);
     ASSERT_EQ(plant->controller().state(), "record");

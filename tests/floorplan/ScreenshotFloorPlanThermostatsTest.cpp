@@ -79,6 +79,7 @@ protected:
     void Open() {
         W* w = Find<W>();
         ASSERT_NE(w, nullptr);
+        PanTo(*w->button()->item());
         w->button()->item()->selectionCallbacks()->onClickedCallback()(nullptr);
         Frames(40); // faded in
     }
@@ -104,11 +105,12 @@ TEST_P(ScreenshotFloorPlanThermostatsTest, ThermostatTuner) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Values();
     Open<kplRuvoThermostat>();
-    // the tuner stands clear of the other icons, under its own where they stand closer
-    // than its width
+    // the tuner stands on its icon, which it hides
     const auto* thermostat = Find<kplRuvoThermostat>();
-    const kplIGui3dItem& tuner = *thermostat->kplIGui3dTunerController()->item();
-    EXPECT_EQ(CoveredIcons(tuner, creator.widgets, thermostat), std::vector<std::string>{});
+    const engine::Bounds tuner = thermostat->kplIGui3dTunerController()->item()->bounds();
+    const engine::Bounds icon = thermostat->button()->item()->bounds();
+    EXPECT_TRUE(thermostat->button()->item()->mesh()->isTrasparent());
+    EXPECT_TRUE(tuner.min().y <= icon.center().y && icon.center().y <= tuner.max().y) << "across its icon";
     CheckLook("thermostat_tuner");
 }
 

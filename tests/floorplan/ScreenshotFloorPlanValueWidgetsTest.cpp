@@ -67,6 +67,7 @@ protected:
     W* Open(const std::string& name) {
         for (kplRuvoWidgetFrame* w : creator.widgets)
             if (w->button() && w->button()->item()->gameObject()->name() == name) {
+                PanTo(*w->button()->item());
                 const long frame = static_cast<long>(world->time().frameCount) + 1;
                 Script(std::to_string(frame) + " click " + Px(*w->button()->item()) + "\n");
                 Frames(4);
@@ -85,19 +86,9 @@ protected:
         EXPECT_LE(b.max().y, stripBottom + 1e-4f);
         EXPECT_GE(b.min().y, kplGui3dSystem::viewMin().y - 1e-4f);
     }
-    // A strip opened on its icon keeps a margin to the dock and to the screen's edge.
-    void ExpectMargins(const kplIGui3dItem& strip) {
-        const engine::Bounds b = strip.bounds();
-        const float dockRight = plant->controller().mainDock()->item()->bounds().max().x;
-        EXPECT_GT(b.min().x, dockRight + 0.01f);
-        EXPECT_LT(b.max().x, kplGui3dSystem::viewMax().x - 0.01f);
-    }
-    // A strip opened on its icon covers no other icon (the map leaves room for it under
-    // the icons), and leaves its own icon in view where it stands clear of it.
-    void ExpectClearOfOtherIcons(const kplIGui3dItem& strip, const kplRuvoWidgetFrame* own) {
-        EXPECT_EQ(CoveredIcons(strip, creator.widgets, own), std::vector<std::string>{});
-        const kplIGui3dMesh* icon = own->button()->item()->mesh();
-        if (!kplRuvoPopUp::Covers(strip, icon->bounds())) EXPECT_FALSE(icon->isTrasparent());
+    // A strip opened on its icon hides the icon while it is open.
+    static void ExpectIconHidden(const kplRuvoWidgetFrame* own) {
+        EXPECT_TRUE(own->button()->item()->mesh()->isTrasparent());
     }
     void CheckLook(const std::string& look) {
         Frames(12);
@@ -118,28 +109,8 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, SliderOpened) {
     auto* slider = Open<kplRuvoSlider>("Fan speed");
     ASSERT_TRUE(slider);
     ExpectBesideDockAndStrip(*slider->kplIGui3dSliderController()->item());
-    ExpectMargins(*slider->kplIGui3dSliderController()->item());
-    const kplIGui3dItem& item = *slider->kplIGui3dSliderController()->item();
-    ExpectClearOfOtherIcons(item, slider);
+    ExpectIconHidden(slider);
     CheckLook("slider");
-    // where the strip lies over what the map draws beside its icon (upright the date
-    // text under the icons, for which the map leaves no room) it is drawn whole: its
-    // own colour there, as over the bare map, and nothing of what lies under it
-    const engine::Bounds strip = item.bounds();
-    const float px = 1 / PixelsPerUnit(), fillEnd = strip.min().x + 0.45f * strip.size().x;
-    for (const engine::Bounds& under : kplRuvoPopUp::Neighbours(Button("Fan speed"))) {
-        if (!kplRuvoPopUp::Covers(item, under)) continue;
-        const float y = std::clamp(under.center().y, strip.min().y + 4 * px, strip.max().y - 4 * px);
-        // the fill (45 %) from the left edge, the rest of the strip after it; each
-        // compared with its own colour at the strip's edge
-        for (float x : {under.center().x, under.center().x + under.size().x / 3}) {
-            if (x < strip.min().x || x > strip.max().x || std::abs(x - fillEnd) < 6 * px) continue;
-            const float edge = x < fillEnd ? strip.min().x + 4 * px : strip.max().x - 4 * px;
-            const std::array<int, 3> bare = DrawnAt({edge, y, 0});
-            const std::array<int, 3> over = DrawnAt({x, y, 0});
-            for (int c = 0; c < 3; ++c) EXPECT_NEAR(bare[c], over[c], 2) << "channel " << c << " at x " << x;
-        }
-    }
 }
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
@@ -147,8 +118,7 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
     auto* tuner = Open<kplRuvoTuner>("Set point");
     ASSERT_TRUE(tuner);
     ExpectBesideDockAndStrip(*tuner->kplIGui3dTunerController()->item());
-    ExpectMargins(*tuner->kplIGui3dTunerController()->item());
-    ExpectClearOfOtherIcons(*tuner->kplIGui3dTunerController()->item(), tuner);
+    ExpectIconHidden(tuner);
     CheckLook("tuner");
 }
 
@@ -164,25 +134,19 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, ColourPickerOpened) {
     ASSERT_TRUE(colour);
     const kplIGui3dItem& picker = *colour->kplIGui3dColorController()->item();
     ExpectBesideDockAndStrip(picker);
-    ExpectMargins(picker);
-    // opaque in the picker's tint, also after a pick: the map never shows through
-    EXPECT_EQ(picker.mesh()->color().a, 1.0f);
-    EXPECT_EQ(picker.mesh()->textureRender(), nullptr);
     CheckLook("colour");
-    colour->kplIGui3dColorController()->SetColor({0.9f, 0.2f, 0.1f, 1});
-    EXPECT_EQ(picker.mesh()->color().a, 1.0f) << "after a pick";
 }
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, CalendarOpened) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Open("Holiday");
-    // the screen-wide calendar lies wholly under the strip, where it has the room: one
-    // reaching into it would show the tabs' captions cut along its top
+    // the screen-wide calendar stands in the middle of the screen (its position is its
+    // top-left corner)
     const kplIGui3dItem& calendar = *kplGui3dSystem::sharedYearCalendarPro()->item();
-    const float stripBottom = plant->controller().currentTab()->tabsList()->item()->bounds().min().y;
-    ASSERT_LE(calendar.bounds().size().y, stripBottom - kplGui3dSystem::viewMin().y);
-    EXPECT_LE(calendar.bounds().max().y, stripBottom + 1e-4f);
-    EXPECT_GE(calendar.bounds().min().y, kplGui3dSystem::viewMin().y - 1e-4f);
+    const engine::Vector3 middle = (kplGui3dSystem::viewMin() + kplGui3dSystem::viewMax()) * 0.5f;
+    const engine::Vector3 at = calendar.transform()->position(), size = calendar.size();
+    EXPECT_NEAR(at.x + size.x / 2, middle.x, 1e-3f);
+    EXPECT_NEAR(at.y - size.y / 2, middle.y, 1e-3f);
     CheckLook("calendar");
 }
 

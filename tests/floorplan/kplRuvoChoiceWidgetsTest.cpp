@@ -206,7 +206,7 @@ TEST_F(ChoiceWidgets, AnIndexPastTheLastEntryIsKeptAndMarksTheLastButton) {
     EXPECT_EQ(Bytes(), std::vector<int>{2});
 }
 
-TEST_F(ChoiceWidgets, TheChoiceHeldStandsOnAPlateThatFollowsAPick) {
+TEST_F(ChoiceWidgets, TheChoiceHeldIsTheBoxsHighlightAndFollowsAPick) {
     // beside the icon the list has no title; in the middle of the screen the widget's name
     for (ViewMode mode : {ViewMode::Classic, ViewMode::Modal}) {
         SCOPED_TRACE(ToString(mode));
@@ -218,35 +218,12 @@ TEST_F(ChoiceWidgets, TheChoiceHeldStandsOnAPlateThatFollowsAPick) {
         Tap(combo);
         kplRuvoButtonsBox& list = combo.choiceList();
         ASSERT_TRUE(list.isOpen());
-        kplIGui3dItem* plate = list.markItem();
-        ASSERT_NE(plate, nullptr);
-        const engine::Bounds frame = list.item()->bounds();
-        kplIGui3dMeshText* title = Box(list).text();
-        auto expectBehind = [&](int i) {
-            SCOPED_TRACE(i);
-            kplIGui3dItem* button = Box(list).GetButton(i)->item();
-            EXPECT_TRUE(plate->isActive());
-            EXPECT_FALSE(plate->isInteractive()) << "a tap goes to the button on it";
-            EXPECT_GT(plate->transform()->localPosition().z, button->transform()->localPosition().z)
-                << "behind the button";
-            // inside the button on every side, centred under its icon
-            const engine::Bounds on = plate->bounds(), under = button->bounds();
-            EXPECT_NEAR(on.center().x, under.center().x, 1e-4f);
-            EXPECT_NEAR(on.center().y, under.center().y, 1e-4f);
-            EXPECT_LT(on.size().x, under.size().x);
-            EXPECT_GT(on.size().x, under.size().x / 2) << "still a plate, not a dot";
-            EXPECT_FLOAT_EQ(on.size().x, on.size().y);
-            // clear of the box's edges and of its title
-            const float gap = under.size().x * 0.02f;
-            EXPECT_GT(on.min().x, frame.min().x + gap);
-            EXPECT_LT(on.max().x, frame.max().x - gap);
-            EXPECT_GT(on.min().y, frame.min().y + gap);
-            EXPECT_LT(on.max().y, frame.max().y - gap);
-            if (title && !title->text().empty()) EXPECT_LT(on.max().y, title->textBounds().min().y);
-        };
-        expectBehind(1);
+        EXPECT_EQ(Box(list).selectedButton(), 1);
+        // nothing is laid behind the held button: the box's own highlight shows it
+        for (std::size_t i = 0; i < list.item()->transform()->childCount(); ++i)
+            EXPECT_NE(list.item()->transform()->GetChild(i)->sceneObject().name(), "_selectedMark");
         Choose(list, 2);
-        expectBehind(2);
+        EXPECT_EQ(Box(list).selectedButton(), 2);
         TapOutside();
         Destroy(combo);
         Frames(1);
@@ -310,10 +287,8 @@ TEST_F(ChoiceWidgets, TheDescriptionShowsAloneInTextOnlyAndBesideTheIconWithText
     Send(q.uid, std::uint8_t{0});
     EXPECT_EQ(Text(beside).text(), "Comfort");
     EXPECT_EQ(Text(beside).anchor(), engine::TextAnchor::MiddleLeft);
-    // beside the icon, clear of it by a fraction of a line
-    const float gap = Text(beside).offset().x - Item(beside).size().x;
-    EXPECT_GT(gap, 0.1f * Text(beside).fontSize());
-    EXPECT_LT(gap, Text(beside).fontSize());
+    // beside the icon, one host width along
+    EXPECT_FLOAT_EQ(Text(beside).offset().x, Item(beside).size().x);
     EXPECT_FLOAT_EQ(Text(beside).offset().y, 0.0f);
 
     Placement r = q;
@@ -492,9 +467,6 @@ TEST_F(Seeker, ReopeningTheBoxShowsNoHighlight) {
     Tap(s);
     ASSERT_TRUE(s.commandBox().isOpen());
     EXPECT_EQ(Box(s.commandBox()).GetSelectButton(), nullptr);
-    Choose(s.commandBox(), 2);
-    ASSERT_NE(s.commandBox().markItem(), nullptr);
-    EXPECT_FALSE(s.commandBox().markItem()->isActive()) << "a command leaves no choice marked";
 }
 
 } // namespace

@@ -107,9 +107,9 @@ TEST_F(kplRuvoClientTest, EachCallbackShowsItsTextAndColour) {
     }
 }
 
-// Blank, the label is a round light in the state's colour; with a text, a box 0.1 wider
-// than the text. Either stands whole inside the screen's bottom-right corner.
-TEST_F(kplRuvoClientTest, ABlankLabelIsARoundLightAndATextWidensItBothInsideTheScreen) {
+// The label is a box 0.1 wider than its text (a blank one too), its corners round but
+// for the bottom-right one, which lies in the screen's bottom-right corner.
+TEST_F(kplRuvoClientTest, TheLabelIsABoxWiderThanItsTextInTheScreensCorner) {
     auto* camera = kpl::Stage::Gui::System::mainCamera();
     ASSERT_TRUE(camera);
     const engine::Vector3 low = camera->worldViewMin(), high = camera->worldViewMax();
@@ -118,20 +118,13 @@ TEST_F(kplRuvoClientTest, ABlankLabelIsARoundLightAndATextWidensItBothInsideTheS
         c().set_logPrefix(prefix);
         client->print_client("", c().colorOk());
         kplIGui3dItem& item = *c().view()->item();
-        if (prefix.empty()) {
-            EXPECT_EQ(Text(), " ");
-            EXPECT_FLOAT_EQ(item.size().x, item.size().y) << "a disc, not a stretched pill";
-            EXPECT_FLOAT_EQ(item.mesh()->cornerRadius(), item.size().y / 2);
-        } else {
-            EXPECT_EQ(Text(), "Home ");
-            EXPECT_NEAR(item.size().x, c().view()->text()->textBounds().size().x + 0.1f, 1e-5);
-        }
-        EXPECT_EQ(item.mesh()->cornerMask(), 15);
+        EXPECT_EQ(Text(), prefix + " ");
+        EXPECT_NEAR(item.size().x, c().view()->text()->textBounds().size().x + 0.1f, 1e-5);
+        EXPECT_FLOAT_EQ(item.mesh()->cornerRadius(), 0.025f);
+        EXPECT_EQ(item.mesh()->cornerMask(), 11);
         const engine::Bounds b = item.bounds();
-        EXPECT_NEAR(b.max().x, high.x - kplRuvoClientController::kMargin, 1e-4);
-        EXPECT_NEAR(b.min().y, low.y + kplRuvoClientController::kMargin, 1e-4);
-        EXPECT_GT(b.min().x, low.x);
-        EXPECT_LT(b.max().y, high.y);
+        EXPECT_NEAR(b.max().x, high.x, 1e-4);
+        EXPECT_NEAR(b.min().y, low.y, 1e-4);
     }
 }
 

@@ -119,53 +119,21 @@ TEST_F(ColorWidget, ADragWritesAtMostOncePerThrottleAndTheReleaseWritesTheLastCo
     EXPECT_EQ(w.value(), Uints().back());
 }
 
-TEST_F(ColorWidget, TheMarkShowsTheHeldColourWhereTheMapOrAButtonGivesIt) {
+TEST_F(ColorWidget, TheHeldColourShowsOnThePickerAlone) {
     auto& w = Open();
-    kplIGui3dItem* mark = w.colourMark();
-    ASSERT_NE(mark, nullptr);
-    const std::shared_ptr<engine::Texture2D> texture = kplGui3dSystem::colorMapTexture();
-    ASSERT_TRUE(texture);
-    enum class On { Map, White, Black };
-    const struct {
-        std::uint32_t value;
-        On on;
-    } cases[] = {{0xFFB04A9Cu, On::Map},
-                 {0xFF0000FFu, On::Map},
-                 {0xFF203040u, On::Map},
-                 {0xFF40FFFFu, On::Map},
-                 {kplRuvoColor::kWhite, On::White},
-                 {kplRuvoColor::kBlack, On::Black}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        Send(100, kpl::Value(static_cast<std::int32_t>(c.value)));
-        engine::Color held = kplMathUtility::ColorFromUint32(c.value);
+    for (std::uint32_t value : {0xFFB04A9Cu, 0xFF0000FFu, kplRuvoColor::kWhite, kplRuvoColor::kBlack}) {
+        SCOPED_TRACE(value);
+        Send(100, kpl::Value(static_cast<std::int32_t>(value)));
+        engine::Color held = kplMathUtility::ColorFromUint32(value);
         held.a = 1;
-        ASSERT_TRUE(mark->isActiveInHierarchy());
-        EXPECT_FALSE(mark->isInteractive()) << "a tap on the mark picks from the map under it";
-        ExpectColor(mark->mesh()->color(), held);
-        const engine::Vector3 at = mark->bounds().center();
-        const kplIGui3dItem& under = c.on == On::Map     ? Map(w)
-                                     : c.on == On::White ? *Picker(w).white()->item()
-                                                         : *Picker(w).black()->item();
-        const engine::Bounds b = under.bounds();
-        EXPECT_TRUE(at.x > b.min().x && at.x < b.max().x && at.y > b.min().y && at.y < b.max().y);
-        if (c.on != On::Map) continue;
-        // the map shows the held colour there, at full brightness
-        const float top = std::max({held.r, held.g, held.b});
-        const engine::Color there =
-            texture->GetPixelBilinear((at.x - b.min().x) / b.size().x, (at.y - b.min().y) / b.size().y);
-        EXPECT_NEAR(there.r, held.r / top, 0.08f);
-        EXPECT_NEAR(there.g, held.g / top, 0.08f);
-        EXPECT_NEAR(there.b, held.b / top, 0.08f);
+        ExpectColor(Picker(w).GetColor(), held);
     }
-    // a press on the map moves the mark under the pointer
-    Pause();
-    const engine::Bounds map = Map(w).bounds();
-    const engine::Vector3 pressed{map.min().x + 0.3f * map.size().x, map.center().y, map.center().z};
-    Play("1 mouse down 0 " + Px(pressed) + "\n2 mouse up 0 " + Px(pressed) + "\n", 4);
-    const engine::Vector3 at = mark->bounds().center();
-    EXPECT_NEAR(at.x, pressed.x, map.size().x * 0.03f);
-    EXPECT_NEAR(at.y, pressed.y, map.size().y * 0.1f);
+    // nothing of the widget's own is laid over the picker
+    const engine::Transform* panel = Picker(w).item()->transform();
+    for (std::size_t i = 0; i < panel->childCount(); ++i) {
+        const std::string name = panel->GetChild(i)->sceneObject().name();
+        EXPECT_TRUE(name != "_colourMark" && name != "_colourMarkRing") << name;
+    }
 }
 
 TEST_F(ColorWidget, OnlyClassicHiddenAndModalOpenAndHiddenOpensOnTheArea) {

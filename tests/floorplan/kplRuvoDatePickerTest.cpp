@@ -106,28 +106,17 @@ TEST_F(DatePickerWidget, TheFirstPickIsWrittenEvenTodayAndTheStoredDayIsNot) {
     EXPECT_EQ(Texts().size(), 2u);
 }
 
-TEST_F(DatePickerWidget, TheCalendarOpensOnTheServedDatesMonthAndOnTodaysWithoutOne) {
-    auto& unserved = Show<kplRuvoDatePicker>(Placement{});
-    Tap(unserved);
-    ASSERT_TRUE(Opened());
-    EXPECT_EQ(Calendar().currentMonthYear(), Local(2024, 5, 1)) << "today's month while no date came";
-    TapRegion();
-    Frames(12);
+TEST_F(DatePickerWidget, TheCalendarOpensOnTheMonthItShowedLast) {
     Placement p;
     p.uid = 101;
     auto& served = Show<kplRuvoDatePicker>(p);
     Send(p.uid, kpl::Value(std::string("05/03/2024")));
-    for (const char* what : {"first opening", "after the shared calendar showed another month"}) {
-        Tap(served);
-        ASSERT_TRUE(Opened()) << what;
-        EXPECT_EQ(Calendar().currentMonthYear(), Local(2024, 3, 1)) << what;
-        Calendar().SelectMonthYear(Local(2025, 8, 1));
-        TapRegion();
-        Frames(12);
-    }
+    Calendar().SelectMonthYear(Local(2025, 8, 1));
     Tap(served);
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(Calendar().currentMonthYear(), Local(2025, 8, 1)) << "the shown month is not changed";
     TapDay(9);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"09/03/2024"}) << "a day of the month it opened on";
+    EXPECT_EQ(Texts(), std::vector<std::string>{"09/08/2025"}) << "a day of the month shown";
 }
 
 TEST_F(DatePickerWidget, APickerThatGoesWhileItsCalendarIsOpenClosesIt) {

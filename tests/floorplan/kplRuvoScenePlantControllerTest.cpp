@@ -7,6 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
 #include "floorplan/widgets/kplRuvoParameterController.h"
 #include "protocol/ETavCommand.h"
@@ -198,14 +199,15 @@ TEST_F(ScenePlantControllerTest, OnlyTheExactModeNamesChangeTheRecordBadge) {
     EXPECT_TRUE(scene->crossButton()->disable());
     EXPECT_TRUE(loader->item()->isActive());
     EXPECT_EQ(loader->message(), "REC");
-    // a square in the middle of the cross button's cell, clear of its edges (the screen's
-    // corner)
-    const engine::Bounds cell = scene->crossButton()->item()->bounds(), badge = loader->item()->bounds();
-    EXPECT_NEAR(badge.size().x, badge.size().y, 1e-4f);
-    EXPECT_NEAR(badge.center().x, cell.center().x, 1e-4f);
-    EXPECT_NEAR(badge.center().y, cell.center().y, 1e-4f);
-    EXPECT_GT(badge.min().x, cell.min().x);
-    EXPECT_LT(badge.max().y, cell.max().y);
+    // the cross button's size and place, just in front of it
+    kplIGui3dItem* cross = scene->crossButton()->item();
+    const engine::Vector3 size = loader->item()->size(), at = loader->item()->transform()->position();
+    const engine::Vector3 crossAt = cross->transform()->position();
+    EXPECT_NEAR(size.x, cross->size().x, 1e-5f);
+    EXPECT_NEAR(size.y, cross->size().y, 1e-5f);
+    EXPECT_NEAR(at.x, crossAt.x, 1e-5f);
+    EXPECT_NEAR(at.y, crossAt.y, 1e-5f);
+    EXPECT_NEAR(at.z, crossAt.z - 0.05f, 1e-5f);
     scene->SetStateMode("normal");
     EXPECT_FALSE(scene->crossButton()->disable());
     Frames(2);

@@ -67,17 +67,15 @@ TEST_F(ScenePlantViewTest, DockCrossButtonAndTabListInEachLayout) {
         const float W = s.mainDockSize().x, T = s.tabsSize().y, H = 2 - T;
         const float B = c.dockRight ? vmax.x - W : vmin.x;
         const Vector3 dock = Pos(s.mainDock()->item()), cross = Pos(s.crossButton()->item());
-        // every entry stands in the middle of the dock's width
-        for (kplIGui3dBaseController* entry : s.mainDock()->children()) {
-            const engine::Bounds b = entry->item()->bounds();
-            EXPECT_NEAR(b.center().x, dock.x + W / 2, 1e-4f) << entry->item()->name();
-        }
+        // every entry starts at the dock's left edge
+        for (kplIGui3dBaseController* entry : s.mainDock()->children())
+            EXPECT_NEAR(entry->item()->transform()->localPosition().x, 0, 1e-4f) << entry->item()->name();
         const float dockX = c.dockShown ? B : B + (c.dockRight ? W : -W);
         EXPECT_NEAR(dock.x, dockX, 1e-4f);
         EXPECT_NEAR(dock.y, c.stripBottom ? 1 : 1 - T, 1e-4f);
-        // without the dock the corner cell is at least as wide as the strip is high
-        const float crossW = c.dockShown ? W : std::max(W, T);
-        EXPECT_NEAR(cross.x, c.dockRight ? vmax.x - crossW : vmin.x, 1e-4f);
+        // the corner cell is the dock's width, with the dock hidden too
+        const float crossW = W;
+        EXPECT_NEAR(cross.x, B, 1e-4f);
         EXPECT_NEAR(cross.y, c.stripBottom ? 1 - H : 1, 1e-4f);
         EXPECT_TRUE(s.crossButton()->item()->isActive());
         EXPECT_NEAR(s.crossButton()->item()->size().x, crossW, 1e-4f);
@@ -99,13 +97,19 @@ TEST_F(ScenePlantViewTest, DockCrossButtonAndTabListInEachLayout) {
         const float stripLeft = Pos(strip).x, stripRight = stripLeft + strip->size().x;
         EXPECT_TRUE(stripRight <= cross.x + 1e-4f || stripLeft >= cross.x + crossW - 1e-4f)
             << stripLeft << " .. " << stripRight;
-        // the landscape canvas is letter-boxed into the upright free area
+        // the maps show the canvas at the view's full height, less the strip (a free area
+        // relatively wider than the canvas) or the dock (a narrower one), whatever the
+        // screen: what lies outside the view is panned to
         const engine::Vector2 C = s.canvasTabContent(), P = s.canvasPixelSize();
-        const float freeH = c.stripShown ? 2 - T : 2;
-        EXPECT_NEAR(C.x / C.y, P.x / P.y, 1e-4f);
-        EXPECT_LE(C.x, F + 1e-4f);
-        EXPECT_LE(C.y, freeH + 1e-4f);
-        EXPECT_TRUE(std::abs(C.x - F) < 1e-4f || std::abs(C.y - freeH) < 1e-4f);
+        const float aspect = P.x / P.y;
+        const float freeW = 2 * aspect - (c.dockShown ? W : 0), freeH = c.stripShown ? 2 - T : 2;
+        float k = 1;
+        if (freeW / freeH >= aspect && c.stripShown)
+            k = 1 - T / 2;
+        else if (freeW / freeH < aspect && c.dockShown)
+            k = 1 - W / (2 * aspect);
+        EXPECT_NEAR(C.x, 2 * aspect * k, 1e-4f);
+        EXPECT_NEAR(C.y, 2 * k, 1e-4f);
     }
 }
 
@@ -142,15 +146,11 @@ TEST_F(ScenePlantViewTest, EveryTabShowsWholeInItsStripUprightAndAcross) {
             EXPECT_LE(b.max().x, room.max().x + 1e-4f) << tab->item()->name();
             EXPECT_GE(b.min().y, room.min().y - 1e-4f) << tab->item()->name();
             EXPECT_LE(b.max().y, room.max().y + 1e-4f) << tab->item()->name();
-            // neither the face nor its caption meets the strip's edges (the screen's edge
-            // on one side, the map on the other)
+            // the caption under the face stays in the strip too
             auto* button = dynamic_cast<kplIGui3dButtonController*>(tab);
             ASSERT_TRUE(button && button->text());
             const engine::Bounds caption = button->text()->textBounds();
-            const float clear = 0.1f * caption.size().y;
-            EXPECT_GT(room.max().y - b.max().y, clear) << tab->item()->name();
-            EXPECT_GT(caption.min().y - room.min().y, clear) << tab->item()->name();
-            EXPECT_GT(b.min().y, caption.max().y) << "the caption stays under the face";
+            EXPECT_GE(caption.min().y, room.min().y - 1e-3f) << tab->item()->name();
         }
         // drawn smaller only where they need it, and then with nothing left to scroll
         const float k = strip->driver()->transform().localScale().x;
@@ -330,43 +330,34 @@ TEST_F(ScenePlantViewTest, AWidgetAtTheCanvasCentreSitsAtTheMapCentre) {
     EXPECT_EQ(light->item()->transform()->parent(), map->item()->transform());
 }
 
-TEST_F(ScenePlantViewTest, AScreenChangeRefitsEveryMapItsWidgetsAndItsPicture) {
-    BuildSample("anna"); // upright: the landscape canvas is letter-boxed by the width
-    const engine::Vector2 before = scene().canvasTabContent();
-    // letter-boxed, the widgets are drawn smaller as a whole, their texts with them
-    const float upright = before.y / (2 - scene().tabsSize().y);
-    ASSERT_LT(upright, 0.9f);
-    for (kplIGui3dButtonController* b : stub.buttons)
-        EXPECT_NEAR(b->item()->transform()->localScale().x, upright, 1e-4f) << b->item()->name();
+TEST_F(ScenePlantViewTest, AScreenChangeKeepsTheMapsAndPlacesTheShownOneAgain) {
+    BuildSample("anna");
+    kplRuvoScenePlantController& s = scene();
+    ShownMap(s)->item()->animator()->kplIAnimatorPosition()->Stop(); // the build's slide
+    const engine::Vector2 before = s.canvasTabContent(), P = s.canvasPixelSize();
+    std::vector<Vector3> places;
+    for (kplIGui3dButtonController* b : stub.buttons) places.push_back(b->item()->transform()->localPosition());
     engine::Screen::SetSize(1280, 720);
     Frames(2);
-    kplRuvoScenePlantController& s = scene();
-    const engine::Vector2 C = s.canvasTabContent(), P = s.canvasPixelSize();
-    const float F = kplGui3dSystem::viewDelta().x - s.mainDockSize().x, freeH = 2 - s.tabsSize().y;
-    EXPECT_GT(C.x, before.x);
-    EXPECT_NEAR(C.x / C.y, P.x / P.y, 1e-4f);
-    EXPECT_TRUE(C.x <= F + 1e-4f && C.y <= freeH + 1e-4f);
-    EXPECT_TRUE(std::abs(C.x - F) < 1e-4f || std::abs(C.y - freeH) < 1e-4f);
+    // the maps keep their size and their widgets their places
+    const engine::Vector2 C = s.canvasTabContent();
+    EXPECT_NEAR(C.x, before.x, 1e-5f);
+    EXPECT_NEAR(C.y, before.y, 1e-5f);
+    for (std::size_t i = 0; i < stub.buttons.size(); ++i) {
+        kplIGui3dItem* item = stub.buttons[i]->item();
+        const Vector3 p = item->transform()->localPosition();
+        EXPECT_NEAR(p.x, places[i].x, 1e-5f) << item->name();
+        EXPECT_NEAR(p.y, places[i].y, 1e-5f) << item->name();
+        EXPECT_NEAR(item->transform()->localScale().x, 1, 1e-5f) << item->name();
+        if (item->name() == "Ceiling light") EXPECT_NEAR(item->size().x, C.x * 128 / P.x, 1e-4f);
+    }
+    // the shown map is centred again for the new view, beside the dock
     kplIGui3dBaseController* living = ShownMap(s);
     ASSERT_NE(living, nullptr);
     EXPECT_NEAR(living->item()->size().x, C.x, 1e-4f);
-    kplIGui3dItem* picture = s.mapPicture(living->item());
-    ASSERT_NE(picture, nullptr);
-    EXPECT_LE(picture->size().x, C.x + 1e-4f);
-    EXPECT_LE(picture->size().y, C.y + 1e-4f);
-    // widgets of every map keep their place on the canvas: the bedroom's light (not
-    // shown) is still at the canvas centre, the living room's ceiling light at its pixel
-    for (kplIGui3dButtonController* b : stub.buttons) {
-        const Vector3 p = b->item()->transform()->localPosition();
-        if (b->item()->name() == "Bed light") {
-            EXPECT_NEAR(p.x, C.x / 2, 1e-4f);
-            EXPECT_NEAR(p.y, -C.y / 2, 1e-4f);
-        } else if (b->item()->name() == "Ceiling light") {
-            EXPECT_NEAR(p.x, C.x * 500 / P.x, 1e-4f);
-            EXPECT_NEAR(b->item()->size().x, C.x * 128 / P.x, 1e-4f);
-        }
-        EXPECT_NEAR(b->item()->transform()->localScale().x, 1, 1e-4f) << b->item()->name(); // fills the height
-    }
+    const float F = kplGui3dSystem::viewDelta().x - s.mainDockSize().x;
+    const float d = (F - C.x) / 2;
+    EXPECT_NEAR(living->item()->transform()->localPosition().x, d >= 0 ? d : 0, 1e-4f);
 }
 
 TEST_F(ScenePlantViewTest, TheInformationPanelNamesWhatIsKnownAndAClickOutsideClosesIt) {
@@ -386,11 +377,11 @@ TEST_F(ScenePlantViewTest, TheInformationPanelNamesWhatIsKnownAndAClickOutsideCl
     kplIGui3dButtonProController* panel = scene().infoView();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->label(), text);
-    // the text lies over the map area, clear of the dock and of the tab strip
-    const engine::Bounds b = panel->text()->textBounds();
-    const kplIGui3dItem* dock = scene().mainDock()->item();
-    EXPECT_GE(b.min().x, Pos(dock).x + dock->size().x - 1e-4f);
-    EXPECT_LE(b.max().y, 1 - scene().tabsSize().y + 1e-4f);
+    // in the middle of the screen, in front of the dock and the strip (on their layer)
+    const engine::Vector3 middle = (kplGui3dSystem::viewMin() + kplGui3dSystem::viewMax()) * 0.5f;
+    EXPECT_NEAR(panel->item()->bounds().center().x, middle.x, 1e-3f);
+    EXPECT_NEAR(panel->item()->bounds().center().y, middle.y, 1e-3f);
+    EXPECT_EQ(panel->item()->gameObject()->layer(), kplGui3dSystem::layerNoBlurID());
     engine::Handle<engine::SceneObject> object(panel->item()->gameObject());
     int dockClicks = 0;
     auto* first = dynamic_cast<kplIGui3dButtonController*>(scene().mainDock()->children()[0]);

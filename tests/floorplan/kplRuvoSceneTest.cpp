@@ -101,7 +101,7 @@ TEST_F(kplRuvoSceneTest, TwoFavouritesConnectNothing) {
     EXPECT_TRUE(session->starts.empty());
 }
 
-TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndDropOrMoveTheLookupRow) {
+TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndDropTheLookupRow) {
     Store("Home", 0);
     auto& s = Make(false);
     auto* list = s.controller().login();
@@ -148,15 +148,16 @@ TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndDropOrMoveTheLookupRow) {
     list->onChangedCallback()(list, row, before);
     EXPECT_EQ(Setting::LoadLogin("Cabin")->HOST(), "cabin2.lan");
     EXPECT_FALSE(Setting::LoadLoginResolve("Cabin"));
-    // a rename that keeps host and user moves it
+    // so does a rename that keeps host and user
     Setting::SaveLoginResolve(resolve);
     before = *row->properties();
     row->properties()->name = "Hut";
     list->onChangedCallback()(list, row, before);
     EXPECT_FALSE(Setting::LoadLogin("Cabin"));
+    ASSERT_TRUE(Setting::LoadLogin("Hut"));
+    EXPECT_EQ(Setting::LoadLogin("Hut")->HOST(), "cabin2.lan");
     EXPECT_FALSE(Setting::LoadLoginResolve("Cabin"));
-    ASSERT_TRUE(Setting::LoadLoginResolve("Hut"));
-    EXPECT_EQ(Setting::LoadLoginResolve("Hut")->DATA(), resolve.DATA());
+    EXPECT_FALSE(Setting::LoadLoginResolve("Hut"));
     // favourite, then removal
     row->properties()->favorite = true;
     list->onFavoriteCallback()(list, row);
@@ -166,21 +167,22 @@ TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndDropOrMoveTheLookupRow) {
     EXPECT_FALSE(Setting::LoadLoginResolve("Hut"));
 }
 
-TEST_F(kplRuvoSceneTest, AnEditKeepsTheLookupRowOnlyForTheSameHostAndUser) {
+TEST_F(kplRuvoSceneTest, AnyEditDeletesTheLookupRow) {
     const std::string data = R"({"serial":"S1","ip":"10.0.0.5:18000"})";
     const struct {
         const char* what;
         std::function<void(kplLogin2ItemProperties&)> edit;
-        const char* kept; // the name that holds the row afterwards; none: dropped
+        bool hutHasARow; // another connection's lookup row under the name "Hut"
     } cases[] = {
-        {"host", [](auto& p) { p.host = "cabin2.lan"; }, nullptr},
-        {"port written with the host", [](auto& p) { p.host = "cabin.lan:18001"; }, nullptr},
-        {"host in other letters", [](auto& p) { p.host = "Cabin.lan"; }, nullptr},
-        {"user", [](auto& p) { p.user = "carl"; }, nullptr},
-        {"name and host", [](auto& p) { p.name = "Hut", p.host = "hut.lan"; }, nullptr},
-        {"password", [](auto& p) { p.password = "other"; }, "Cabin"},
-        {"name", [](auto& p) { p.name = "Hut"; }, "Hut"},
-        {"favourite and colour", [](auto& p) { p.favorite = true, p.color = engine::Color(0, 1, 0, 1); }, "Cabin"},
+        {"nothing", [](auto&) {}, false},
+        {"host", [](auto& p) { p.host = "cabin2.lan"; }, false},
+        {"host in other letters", [](auto& p) { p.host = "Cabin.lan"; }, false},
+        {"user", [](auto& p) { p.user = "carl"; }, false},
+        {"password", [](auto& p) { p.password = "other"; }, false},
+        {"favourite and colour", [](auto& p) { p.favorite = true, p.color = engine::Color(0, 1, 0, 1); }, false},
+        {"name", [](auto& p) { p.name = "Hut"; }, false},
+        {"name onto a name holding a lookup row", [](auto& p) { p.name = "Hut"; }, true},
+        {"name and host", [](auto& p) { p.name = "Hut", p.host = "hut.lan"; }, false},
     };
     auto& s = Make(false);
     auto* list = s.controller().login();
@@ -200,19 +202,16 @@ TEST_F(kplRuvoSceneTest, AnEditKeepsTheLookupRowOnlyForTheSameHostAndUser) {
         resolve.set_NAME("Cabin");
         resolve.set_DATA(data);
         Setting::SaveLoginResolve(resolve);
+        if (c.hutHasARow) {
+            resolve.set_NAME("Hut");
+            Setting::SaveLoginResolve(resolve);
+        }
 
         const kplLogin2ItemProperties before = *row->properties();
         c.edit(*row->properties());
         list->onChangedCallback()(list, row, before);
-        for (const char* name : {"Cabin", "Hut"}) {
-            const auto stored = Setting::LoadLoginResolve(name);
-            if (c.kept && std::string(c.kept) == name) {
-                ASSERT_TRUE(stored) << name;
-                EXPECT_EQ(stored->DATA(), data);
-            } else {
-                EXPECT_FALSE(stored) << name;
-            }
-        }
+        ASSERT_TRUE(Setting::LoadLogin(row->properties()->name)); // the edit itself is stored
+        for (const char* name : {"Cabin", "Hut"}) EXPECT_FALSE(Setting::LoadLoginResolve(name)) << name;
     }
 }
 

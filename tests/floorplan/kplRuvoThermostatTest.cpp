@@ -169,7 +169,7 @@ TEST_F(Thermostat, TheViewModeSaysWhereTheTunerOpensAndReadOnlyNeverOpensIt) {
         if (c.overHost) {
             EXPECT_NEAR(centre.y, host.y, 1e-3) << what;
             EXPECT_TRUE(Mesh(w).isTrasparent()) << what << ": the tuner stands in for the host";
-            EXPECT_FALSE(CircleShown(w)) << what;
+            EXPECT_EQ(CircleShown(w), c.mode != ViewMode::Hidden) << what << ": the circle is left as it is";
         } else {
             EXPECT_NEAR(centre.x, 0, 1e-3) << what;
             EXPECT_NEAR(centre.y, 0, 1e-3) << what;

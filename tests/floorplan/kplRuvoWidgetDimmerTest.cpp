@@ -65,36 +65,20 @@ TEST_F(DimmerWidget, TheIconShowsTheSwitchsLookOnceNoLinkWaits) {
     EXPECT_TRUE(Sent().empty()) << "received values are written nowhere";
 }
 
-TEST_F(DimmerWidget, TheSwitchHeldStandsOnAPlateThatFollowsTapsAndValues) {
+TEST_F(DimmerWidget, TheSwitchHeldIsMarkedByTheDimmerAloneAndFollowsATap) {
     auto& w = Dimmer();
     Tap(w);
     ASSERT_TRUE(Opened(w));
-    kplIGui3dItem* plate = w.switchPlate();
-    ASSERT_NE(plate, nullptr);
-    EXPECT_FALSE(plate->isActive()) << "no switch held before a value or a tap";
-    auto expectOn = [&](kplIGui3dButtonController* held, const std::string& what) {
-        SCOPED_TRACE(what);
-        ASSERT_TRUE(plate->isActiveInHierarchy());
-        EXPECT_FALSE(plate->isInteractive()) << "a tap goes to the switch on it";
-        EXPECT_GT(plate->transform()->localPosition().z, held->item()->transform()->localPosition().z)
-            << "behind the switch";
-        const engine::Bounds on = plate->bounds(), under = held->item()->bounds();
-        EXPECT_NEAR(on.center().x, under.center().x, 1e-4f);
-        EXPECT_NEAR(on.center().y, under.center().y, 1e-4f);
-        EXPECT_LT(on.size().x, under.size().x);
-        EXPECT_LT(on.size().y, under.size().y);
-        EXPECT_GT(on.size().x, under.size().x / 2);
-    };
     Send(kSwitch, kpl::Value(std::uint8_t{1}));
-    expectOn(Classic(w).switchOn(), "received 1");
-    Send(kSwitch, kpl::Value(std::uint8_t{2}));
-    expectOn(Classic(w).switchOn(), "another value leaves it");
+    EXPECT_TRUE(Marked(Classic(w).switchOn()));
+    EXPECT_FALSE(Marked(Classic(w).switchOff()));
     Click(*Classic(w).switchOff()->item());
-    expectOn(Classic(w).switchOff(), "a tap on off");
-    TapRegion();
-    Send(kSwitch, kpl::Value(std::uint8_t{1}));
-    Tap(w);
-    expectOn(Classic(w).switchOn(), "received while closed, shown on opening");
+    EXPECT_TRUE(Marked(Classic(w).switchOff()));
+    EXPECT_FALSE(Marked(Classic(w).switchOn()));
+    // nothing is laid behind the held switch
+    const engine::Transform* panel = w.kplIGui3dDimmerController()->item()->transform();
+    for (std::size_t i = 0; i < panel->childCount(); ++i)
+        EXPECT_NE(panel->GetChild(i)->sceneObject().name(), "_selectedMark");
 }
 
 TEST_F(DimmerWidget, AnIntensityPastTheEndShowsAHundredPerCentAndWritesNothing) {

@@ -23,12 +23,16 @@ using floorplanrun::kWeekTimer;
 // bottom right corner, or its back arrow) and whether it covers the whole map, so that its
 // picture is stable even where the map moves on its own.
 enum class Close { Beside, Corner, BackArrow };
+// Upright, the map at the view's full height reaches past the screen's right edge: `pan`
+// is how far (pixels) the map stands dragged to the left, from where it opens, when the
+// widget is tapped, so that the widget is in view.
 struct Box {
     const char* widget;
     const char* opened;
     const char* shot;
     Close close = Close::Beside;
     bool coversMap = false;
+    int pan = 0;
 };
 
 struct User {
@@ -54,9 +58,9 @@ const std::vector<User>& Users() {
          "Pl2-tour-Vb63",
          "Bell",
          {"7250=0", "7251=1", "7252=0", "7253=1", "7254=0"},
-         {{"Gate", "kplGui3dButtonsBox", "pulse_box"},
-          {"Evening", "kplGui3dButtonsBox", "scenario_box"},
-          {"Front door", "_textPassword", "lock_code"}},
+         {{"Gate", "kplGui3dButtonsBox", "pulse_box", Close::Beside, false, 404},
+          {"Evening", "kplGui3dButtonsBox", "scenario_box", Close::Beside, false, 858},
+          {"Front door", "_textPassword", "lock_code", Close::Beside, false, 1767}},
          // the remote scenario asks the logic engine for its value as the map comes up
          {"7255 logic remotescenario_value_get"},
          false},
@@ -65,9 +69,9 @@ const std::vector<User>& Users() {
          "Porch light",
          {"7200=1", "7201=2", "7202=3", "7204=0", "7205=0"},
          {{"Porch light", "kplGui3dButtonsBox", "switch_box"},
-          {"Heating mode", "kplGui3dButtonsBox", "choice_list"},
-          {"Terrace blind", "kplGui3dButtonsBox", "shutter_box"},
-          {"Scenes", "kplGui3dButtonsBox", "seeker_box"}},
+          {"Heating mode", "kplGui3dButtonsBox", "choice_list", Close::Beside, false, 661},
+          {"Terrace blind", "kplGui3dButtonsBox", "shutter_box", Close::Beside, false, 1418},
+          {"Scenes", "kplGui3dButtonsBox", "seeker_box", Close::Beside, false, 2024}},
          {}},
         {"sara",
          "Sr4-tour-Hn27",
@@ -75,10 +79,11 @@ const std::vector<User>& Users() {
          {"7301=float:0.45", "7302=float:21.5", "7304=1", "7305=float:0.6", "7306=uint:4289743516",
           "7307=text:24/05/2030"},
          {{"Fan speed", "kplGui3dSlider", "slider"},
-          {"Set point", "kplGui3dTuner", "tuner"},
-          {"Dining light", "kplGui3dDimmer", "dimmer"},
-          {"Mood light", "kplGui3dColor", "colour"},
-          {"Holiday", "_sharedYearCalendarPro", "holiday_calendar", Close::Corner}},
+          {"Set point", "kplGui3dTuner", "tuner", Close::Beside, false, 494},
+          {"Dining light", "kplGui3dDimmer", "dimmer", Close::Beside, false, 1040},
+          // upright the picker spans the map's width, where a tap beside it would pick
+          {"Mood light", "kplGui3dColor", "colour", Close::Corner, false, 1585},
+          {"Holiday", "_sharedYearCalendarPro", "holiday_calendar", Close::Corner, false, 2130}},
          {}},
         {"theo",
          "Th5-tour-Jd90",
@@ -86,8 +91,8 @@ const std::vector<User>& Users() {
          {"7350=float:21.5", "7353=float:21.5",
           R"(7354=text:{"timers":[{"tid":"7360","days":[20301014,20301015]},{"tid":"7361","days":[20301020]}]})"},
          {{"Living room", "kplGui3dTuner", "thermostat_tuner"},
-          {"Heating program", "kplGui3dTunerWeek", "week_program", Close::Beside, true},
-          {"Holidays", "_sharedYearTimerCalendarPro", "year_timer", Close::BackArrow, true}},
+          {"Heating program", "kplGui3dTunerWeek", "week_program", Close::Beside, true, 731},
+          {"Holidays", "_sharedYearTimerCalendarPro", "year_timer", Close::BackArrow, true, 1942}},
          // the year timer gives its days back as it closes, those of its two week timers
          {R"(7354 CharString {"timers":[{"tid":"7360","days":[20301014,20301015]},{"tid":"7361","days":[20301020]}]})"},
          false,
@@ -101,7 +106,8 @@ const std::vector<User>& Users() {
          {"7411=text:65 %",
           R"(7413=text:{"type":"stringlist","data":["11","Front row","12","Back row","13","Balcony"]})",
           R"(7404=text:{"type":"stringlist","data":["1","Eco","2","Comfort","3","Away"]})"},
-         {{"Seat", "11|Front row", "seat_menu"}, {"Mode", "1|Eco", "dynamic_menu"}},
+         {{"Seat", "11|Front row", "seat_menu", Close::Beside, false, 858},
+          {"Mode", "1|Eco", "dynamic_menu", Close::Beside, false, 1312}},
          {},
          false},
         {"wanda",
@@ -190,7 +196,23 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
     // The map slides in as it is chosen: its widget stands still once it has arrived.
     t.Wait(user.firstWidget).Wait(std::string("still ") + user.firstWidget);
     shot("map", user.shots);
+    // Upright, drags the map to the left until it stands `to` pixels from where it opened:
+    // drags of at most 500 pixels from the map's right part, each after a first move
+    // that starts the drag.
+    int panned = 0;
+    auto panTo = [&](int to) {
+        if (height <= width) return;
+        while (panned != to) {
+            const int step = std::clamp(to - panned, -500, 500), x0 = width - 100, y = height / 2;
+            const auto at = [&](int x) { return std::to_string(x) + " " + std::to_string(y); };
+            t.Raw(1, "mouse move " + at(x0)).Raw(1, "mouse down 0 " + at(x0)).Raw(1, "mouse move " + at(x0 - 60));
+            for (int i = 1; i <= 5; ++i) t.Raw(1, "mouse move " + at(x0 - 60 - step * i / 5));
+            t.Raw(2, "mouse up 0 " + at(x0 - 60 - step));
+            panned += step;
+        }
+    };
     for (const Box& box : user.boxes) {
+        panTo(box.pan);
         t.Raw(1, std::string("tap on ") + box.widget).Wait(box.opened);
         if (box.shot) shot(box.shot, user.shots || box.coversMap);
         t.Raw(box.shot ? 1 : 40, box.close == Close::BackArrow ? back
