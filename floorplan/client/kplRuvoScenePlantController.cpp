@@ -952,22 +952,7 @@ void kplRuvoScenePlantController::scene_align_tab_to_screen() {
         }
         si->transform()->set_localPosition({stripX, lp.y, lp.z});
         strip->ForceUpdate();
-        fit_tabs(*strip);
     }
-}
-
-void kplRuvoScenePlantController::fit_tabs(kplIGui3dListController& strip) {
-    engine::SceneObject* driver = strip.driver();
-    if (!driver) return;
-    const float natural = strip.driverSize().x, room = strip.size().x;
-    const float k = natural > room && natural > 0 && room / natural >= kTabsLeast ? room / natural : 1.0f;
-    engine::Transform& t = driver->transform();
-    if (k == 1.0f && t.localScale().x == 1.0f) return; // never fitted: left as the strip lays it
-    t.set_localScale({k, k, 1});
-    // centred in the strip's height, and laid from its start
-    const Vector3 p = t.localPosition();
-    t.set_localPosition({k < 1 ? 0.0f : p.x, -(1 - k) * strip.size().y / 2, p.z});
-    strip.set_scrollHorizontal(k == 1.0f);
 }
 
 void kplRuvoScenePlantController::scene_center_tab_content_onselect(kplIGui3dBaseController* selected) {

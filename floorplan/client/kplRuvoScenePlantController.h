@@ -65,10 +65,6 @@ class kplSelectionCallbacks;
 
 class kplRuvoScenePlantController final : public kplIRuvoScenePlantController {
 public:
-    // The least scale the tabs of a strip are drawn at to fit it (below it their captions
-    // would read badly; the strip scrolls instead).
-    static constexpr float kTabsLeast = 0.6f;
-
     using PtrOnNavigatorChangeCallback = kplRuvoScenePlantNavigatorCallback;
     using PtrOnStartBuildCallback = kplRuvoScenePlantCallback;
     using PtrOnEndBuildCallback = kplRuvoScenePlantCallback;
@@ -271,10 +267,6 @@ private:
     engine::Vector3 view_min() const;
     engine::Vector3 view_max() const;
     engine::Vector3 view_delta() const;
-    // Tabs wider together than their strip are drawn smaller, down to kTabsLeast of their
-    // size, so that the last one shows whole (the strip then has nothing to scroll);
-    // tabs that need more than that keep their size and the strip scrolls.
-    static void fit_tabs(kplIGui3dListController& strip);
 
     PtrOnNavigatorChangeCallback m_onNavigatorChangeCallback;
     PtrOnStartBuildCallback m_onStartBuildCallback;

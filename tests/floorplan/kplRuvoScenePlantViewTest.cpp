@@ -131,7 +131,7 @@ TEST_F(ScenePlantViewTest, AMapWiderThanTheFreeWidthLiesAgainstTheDock) {
     }
 }
 
-TEST_F(ScenePlantViewTest, EveryTabShowsWholeInItsStripUprightAndAcross) {
+TEST_F(ScenePlantViewTest, EveryTabStandsInItsStripsHeightAtItsOwnSizeUprightAndAcross) {
     BuildSample("anna"); // upright: three tabs at their own size are wider than the strip
     for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
         SCOPED_TRACE(width);
@@ -142,8 +142,6 @@ TEST_F(ScenePlantViewTest, EveryTabShowsWholeInItsStripUprightAndAcross) {
         const engine::Bounds room = strip->item()->bounds();
         for (kplIGui3dBaseController* tab : strip->children()) {
             const engine::Bounds b = tab->item()->bounds();
-            EXPECT_GE(b.min().x, room.min().x - 1e-4f) << tab->item()->name();
-            EXPECT_LE(b.max().x, room.max().x + 1e-4f) << tab->item()->name();
             EXPECT_GE(b.min().y, room.min().y - 1e-4f) << tab->item()->name();
             EXPECT_LE(b.max().y, room.max().y + 1e-4f) << tab->item()->name();
             // the caption under the face stays in the strip too
@@ -152,11 +150,52 @@ TEST_F(ScenePlantViewTest, EveryTabShowsWholeInItsStripUprightAndAcross) {
             const engine::Bounds caption = button->text()->textBounds();
             EXPECT_GE(caption.min().y, room.min().y - 1e-3f) << tab->item()->name();
         }
-        // drawn smaller only where they need it, and then with nothing left to scroll
-        const float k = strip->driver()->transform().localScale().x;
-        EXPECT_EQ(width == 1080, k < 1) << k;
-        EXPECT_GE(k, kplRuvoScenePlantController::kTabsLeast);
-        EXPECT_EQ(strip->scrollHorizontal(), k == 1.0f);
+        // never drawn smaller: what the strip cannot hold is scrolled to
+        EXPECT_EQ(strip->driver()->transform().localScale().x, 1.0f);
+        EXPECT_EQ(strip->driver()->transform().localScale().y, 1.0f);
+        EXPECT_TRUE(strip->scrollHorizontal());
+    }
+}
+
+// Upright the last tab reaches past the strip's right edge: a drag of the strip to the
+// left brings it in whole, and a tap on it then shows its map. Across, every tab shows
+// whole as the strip lays them.
+TEST_F(ScenePlantViewTest, ATabPastTheStripsEdgeIsReachedByADragOfTheStrip) {
+    BuildSample("anna");
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        Frames(2);
+        kplIGui3dListController* strip = scene().currentTab()->tabsList();
+        ASSERT_EQ(strip->children().size(), 3u);
+        strip->SelectItemByIndex(0);
+        Frames(12); // the slide ends
+        const engine::Bounds room = strip->item()->bounds();
+        kplIGui3dBaseController* last = strip->children().back();
+        const auto whole = [&] {
+            const engine::Bounds b = last->item()->bounds();
+            return b.min().x >= room.min().x - 1e-3f && b.max().x <= room.max().x + 1e-3f;
+        };
+        ASSERT_EQ(whole(), width != 1080) << last->item()->bounds().max().x << " past " << room.max().x;
+        if (!whole()) {
+            // a press near the strip's right end, moved along it to its left end, released
+            const float y = room.center().y, z = room.center().z;
+            const float from = room.max().x - 0.02f, to = room.min().x + 0.02f;
+            std::string script =
+                "1 mouse move " + Px(Vector3{from, y, z}) + "\n2 mouse down 0 " + Px(Vector3{from, y, z}) + "\n";
+            for (int i = 1; i <= 6; ++i)
+                script += std::to_string(2 + i) + " mouse move " + Px(Vector3{from + (to - from) * i / 6, y, z}) + "\n";
+            script += "10 mouse up 0 " + Px(Vector3{to, y, z}) + "\n";
+            Play(script, 10);
+            EXPECT_EQ(strip->selectedIndex(), 0) << "a drag chooses no tab";
+            for (int i = 0; i < 120 && !whole(); ++i) Frames(1); // the strip comes to rest
+            ASSERT_TRUE(whole()) << last->item()->bounds().max().x << " past " << room.max().x;
+            Frames(30); // and stays there
+            ASSERT_TRUE(whole()) << last->item()->bounds().max().x << " past " << room.max().x;
+        }
+        Click(*last->item());
+        EXPECT_EQ(strip->selectedIndex(), 2);
+        EXPECT_EQ(ShownMap(scene()), scene().currentTab()->Get3dItemTab(last));
     }
 }
 
