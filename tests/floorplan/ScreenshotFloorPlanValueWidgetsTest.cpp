@@ -97,7 +97,9 @@ protected:
     void ExpectClearOfOtherIcons(const kplIGui3dItem& strip, const kplRuvoWidgetFrame* own) {
         EXPECT_EQ(CoveredIcons(strip, creator.widgets, own), std::vector<std::string>{});
         const kplIGui3dMesh* icon = own->button()->item()->mesh();
-        if (!kplRuvoPopUp::Covers(strip, icon->bounds())) EXPECT_FALSE(icon->isTrasparent());
+        if (!kplRuvoPopUp::Covers(strip, icon->bounds())) {
+            EXPECT_FALSE(icon->isTrasparent());
+        }
     }
     void CheckLook(const std::string& look) {
         Frames(12);
@@ -187,6 +189,6 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, CalendarOpened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanValueWidgetsTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+                         [](const auto& p) { return std::string(p.param.suffix + 1); });
 
 } // namespace

@@ -242,7 +242,9 @@ TEST_F(ChoiceWidgets, TheChoiceHeldStandsOnAPlateThatFollowsAPick) {
             EXPECT_LT(on.max().x, frame.max().x - gap);
             EXPECT_GT(on.min().y, frame.min().y + gap);
             EXPECT_LT(on.max().y, frame.max().y - gap);
-            if (title && !title->text().empty()) EXPECT_LT(on.max().y, title->textBounds().min().y);
+            if (title && !title->text().empty()) {
+                EXPECT_LT(on.max().y, title->textBounds().min().y);
+            }
         };
         expectBehind(1);
         Choose(list, 2);

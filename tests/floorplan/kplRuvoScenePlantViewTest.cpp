@@ -391,13 +391,13 @@ TEST_F(ScenePlantViewTest, TheInformationPanelNamesWhatIsKnownAndAClickOutsideCl
     const kplIGui3dItem* dock = scene().mainDock()->item();
     EXPECT_GE(b.min().x, Pos(dock).x + dock->size().x - 1e-4f);
     EXPECT_LE(b.max().y, 1 - scene().tabsSize().y + 1e-4f);
-    engine::Handle<engine::SceneObject> object(panel->item()->gameObject());
+    engine::Handle<engine::SceneObject> panelObject(panel->item()->gameObject());
     int dockClicks = 0;
     auto* first = dynamic_cast<kplIGui3dButtonController*>(scene().mainDock()->children()[0]);
     first->onClickedCallback() += [&](kplIGui3dButtonController*) { ++dockClicks; };
     Click(*first->item()); // lands on the modal region
     Frames(2);
-    EXPECT_FALSE(object);
+    EXPECT_FALSE(panelObject);
     EXPECT_EQ(dockClicks, 0);
     EXPECT_FALSE(kplGui3dSystem::modalRegion()->item()->isActive());
 }

@@ -176,10 +176,11 @@ TEST_F(ScreenshotAppRunTest, TheMediaRowBrowsesTheServerAndPlaysATrackOnTheTicke
     // asked for again and again (the panel asks every two seconds of the clock, so on a busy
     // machine the first asks come before the play) and the default player's reported volume
     // and mute flag passed on to the ticked ones.
-    const std::string server = tavtest::TunnelResponder::MediaServerUdn;
+    const std::string mediaServer = tavtest::TunnelResponder::MediaServerUdn;
     const std::string player = tavtest::TunnelResponder::MediaPlayerUdn;
     const std::string kitchen = tavtest::TunnelResponder::MediaSecondPlayerUdn;
-    const std::vector<std::string> actions = {"browse udn=" + server + " id=0", "browse udn=" + server + " id=1",
+    const std::vector<std::string> actions = {"browse udn=" + mediaServer + " id=0",
+                                              "browse udn=" + mediaServer + " id=1",
                                               "playurl udn=" + player + " url=http://127.0.0.1/media/12.mp3",
                                               "playurl udn=" + kitchen + " url=http://127.0.0.1/media/12.mp3"};
     std::vector<std::string> requests, taken;

@@ -264,7 +264,9 @@ protected:
             }
             toolkit_test::CompareWithReference(dir / file, file);
         }
-        if (webView) EXPECT_FALSE(pages->requests().empty());
+        if (webView) {
+            EXPECT_FALSE(pages->requests().empty());
+        }
 
         EXPECT_EQ(Writes(false), (std::vector<std::string>{std::string("230 CharString ") + R"({"update":true})",
                                                            "251 UChar 1", "251 UChar 0"}));
