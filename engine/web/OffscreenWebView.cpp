@@ -30,6 +30,9 @@ namespace engine {
 namespace {
 
 std::chrono::milliseconds g_loadTimeout{30000};
+// The most of a load's bound one frame uses up: the web engine runs only in the frames,
+// so an app slowed down below ten frames a second waits longer in the clock's time.
+[[maybe_unused]] constexpr std::chrono::milliseconds kLongestCountedFrame{100};
 
 [[maybe_unused]] std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -71,8 +74,9 @@ struct OffscreenWebView::Impl {
     bool loaded = false;
     bool answered = false; // the page's server has answered the load under way
     bool askedAgain = false;
-    bool restarting = false; // what the abandoned request still reports is not this load's
-    std::chrono::steady_clock::time_point loadStart;
+    bool restarting = false;                      // what the abandoned request still reports is not this load's
+    std::chrono::steady_clock::duration waited{}; // of the load's bound (see kLongestCountedFrame)
+    std::chrono::steady_clock::time_point lastUpdate;
     std::string url;
 
     std::shared_ptr<Texture2D> picture;
@@ -576,7 +580,11 @@ void OffscreenWebView::OnDestroy() {
 void OffscreenWebView::OnUpdate() {
     Pump();
     if (!m->view) return;
-    const auto waited = std::chrono::steady_clock::now() - m->loadStart;
+    const auto now = std::chrono::steady_clock::now();
+    if (m->loading)
+        m->waited += std::min<std::chrono::steady_clock::duration>(now - m->lastUpdate, kLongestCountedFrame);
+    m->lastUpdate = now;
+    const auto waited = m->waited;
     if (m->loading && !m->answered && !m->askedAgain && waited > g_loadTimeout / 2 && waited <= g_loadTimeout) {
         // A fresh network process now and then opens its connections and never sends the
         // request on them; asked again, the same server answers at once.
@@ -632,7 +640,8 @@ void OffscreenWebView::Load(const std::string& url) {
     m->answered = false;
     m->askedAgain = false;
     m->restarting = false;
-    m->loadStart = std::chrono::steady_clock::now();
+    m->waited = {};
+    m->lastUpdate = std::chrono::steady_clock::now();
     EngineCall call;
     m->resize();
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m->view), url.c_str());
