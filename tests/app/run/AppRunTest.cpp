@@ -1108,7 +1108,7 @@ TEST_F(ScreenshotAppRunTest, TheHeatingsAndTheTimerEditorsPanelsReachTheEngineOn
                                         "61 quit\n";
         apptest::RunningProgram program;
         StartTavAt("heating-timer-" + size, timerScript, size, program, {"--clock", kClock});
-        ASSERT_TRUE(WaitForShot(shot("waiting")));
+        ASSERT_TRUE(WaitForShot(program, shot("waiting")));
         // Sent whole at once, on the first timer, its two events kept and the new one at "0".
         EXPECT_TRUE(server->WaitFor([&] { return !timerSets(logic).empty(); }));
         EXPECT_EQ(timerSets(logic), std::vector<std::uint32_t>{kHeatingDay});
@@ -1223,16 +1223,16 @@ TEST_F(ScreenshotAppRunTest, TheServerComingBackThreeTimesAndASecondRunDownloadN
     script += "41 quit\n";
     apptest::RunningProgram program;
     StartTav("reconnecting", script, program);
-    ASSERT_TRUE(WaitForShot("page.png"));
+    ASSERT_TRUE(WaitForShot(program, "page.png"));
     EXPECT_EQ(download->requests(), 1u);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         const std::string n = std::to_string(round);
         StopServer();
-        ASSERT_TRUE(WaitForShot("lost-" + n + ".png")); // the app saw the connection go
+        ASSERT_TRUE(WaitForShot(program, "lost-" + n + ".png")); // the app saw the connection go
         // The same project, the lamp switched on the server meanwhile (on, off, on).
         StartServer(round % 2);
-        ASSERT_TRUE(WaitForShot("back-" + n + ".png"));
+        ASSERT_TRUE(WaitForShot(program, "back-" + n + ".png"));
         // Logged in again: the shown rows' values asked for again, nothing downloaded.
         EXPECT_TRUE(server->WaitFor([&] { return ReadEveryRow(); })) << ::testing::PrintToString(Reads());
         EXPECT_EQ(download->requests(), 0u);
@@ -1501,7 +1501,7 @@ TEST_F(AppRunTest, ATermSignalStopsALoggedInAppInOrder) {
         apptest::RunningProgram program;
         const std::string shot = "signal-" + std::to_string(signal) + ".png";
         StartTav("signal-" + std::to_string(signal), ToThePage() + "40 screenshot " + Shot(shot) + "\n", program);
-        ASSERT_TRUE(WaitForShot(shot));
+        ASSERT_TRUE(WaitForShot(program, shot));
         ASSERT_TRUE(program.Signal(signal));
         const apptest::RunResult run = program.Wait(kRunLimit);
         const Ending end = EndOf(run);
@@ -1540,7 +1540,7 @@ TEST_F(ScreenshotAppRunTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheScr
                  "0 wait Ground floor\n"
                  "1 quit\n",
              program);
-    ASSERT_TRUE(WaitForShot("project_failed.png"));
+    ASSERT_TRUE(WaitForShot(program, "project_failed.png"));
     EXPECT_EQ(download->requests(), 1u); // a fresh copy that fails is not downloaded once more
     tavtest::DownloadScript whole;
     whole.data = tavtest::DownloadService::ReadFile(project);
@@ -1637,7 +1637,7 @@ TEST_F(AppRunTest, TheConnectionEditorsServerSearchAsksTheLoopbackTargetOnly) {
              "0 wait ColorText\n",
              program);
     pollfd p{searchListener, POLLIN, 0};
-    ASSERT_EQ(1, ::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kRunLimit).count())))
+    ASSERT_TRUE(program.WaitUntil([&] { return ::poll(&p, 1, 0) == 1; }, kRunLimit))
         << "no question reached " << discoveryTarget;
     char buffer[256];
     sockaddr_in from{};

@@ -30,8 +30,9 @@ constexpr std::uint32_t kAlarmLog = 230;
 constexpr const char* kAlarmEvents =
     R"(230=text:{"icons":[],"rows":[{"timestamp":"03/03/2025 09:12:44","user":"admin","description":"Front door opened","iconID":0},)"
     R"({"timestamp":"03/03/2025 09:30:02","user":"system","description":"Smoke alarm in the kitchen","iconID":0}]})";
-// A tour run's time limit: it visits every room of the demo in one run.
-constexpr std::chrono::seconds kTourLimit{480};
+// How long a tour run (every room of the demo in one run) may go without progress: as
+// long as any run (kRunLimit), however long the tour takes in all.
+constexpr std::chrono::seconds kTourLimit = kRunLimit;
 
 class ScreenshotClassicTourTest : public AppRunTest {
 protected:
