@@ -554,8 +554,12 @@ TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWeb
         tour::Script s;
         s.Wait("Live Demo (Classic)").Click("Live Demo (Classic)").Wait("First floor");
         s.Click("First floor").Wait("Bedroom");
-        s.Drag(screen.width * 6 / 10, screen.height / 5, screen.height * 4 / 5); // the rooms' end
-        s.Wait("Media").Click("Media").Wait("Dashboards").Wait("_webPageCamera");
+        // To the rooms' end by two held drags, which move the list as far as the pointer
+        // whatever the frame rate (the fling of a quick one falls short on a slow machine,
+        // and the tap on "Media" then misses it), then a tap once the list is still.
+        for (int drag = 0; drag < 2; ++drag)
+            s.Drag(screen.width * 6 / 10, screen.height / 5, screen.height * 4 / 5, 20, 20);
+        s.Wait("Media").WaitStill("Media").Click("Media").Wait("Dashboards").Wait("_webPageCamera");
         s.Screenshot(Shot(name)).Quit();
         const fs::path file = dir / ("dashboards-" + screen.name + ".script");
         std::ofstream(file) << s.text();
