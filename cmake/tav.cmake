@@ -4,6 +4,14 @@
 # Aggregates are filled in part on purpose (the members left out have their defaults).
 # A local that shadows another name, and an override not marked `override`, are warnings.
 set(TAV_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wshadow -Wsuggest-override)
+# Every warning of the project's own code is an error, in every preset and with both
+# compilers (g++ 12, clang 14), so that the build stays quiet. The Debian packages'
+# headers are system headers and warn nothing. Off, for a trial with another compiler
+# whose new warnings are not fixed yet: cmake --preset <name> -DTAV_WARNINGS_AS_ERRORS=OFF.
+option(TAV_WARNINGS_AS_ERRORS "Fail the build on a warning in the project's own code" ON)
+if(TAV_WARNINGS_AS_ERRORS)
+  list(APPEND TAV_WARNINGS -Werror)
+endif()
 
 # tav_library(<target> [DEPS <targets>...] [PUBLIC_DEPS ...])
 # A static library of every .cpp under the calling folder (recursively, but

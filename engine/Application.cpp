@@ -1,8 +1,12 @@
 #include "engine/Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -23,6 +27,31 @@ Application::WindowHostFactory& Factory() {
     static Application::WindowHostFactory f;
     return f;
 }
+
+// With TAV_PROGRESS_FILE set (a test run that bounds the program by its progress instead
+// of the wall clock), that file holds the number of frames done so far, rewritten in
+// place after every frame; a count only grows, so the file is never read half-shortened.
+class FrameCountFile {
+public:
+    FrameCountFile() {
+        if (const char* path = std::getenv("TAV_PROGRESS_FILE"); path && *path)
+            m_fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
+    ~FrameCountFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FrameCountFile(const FrameCountFile&) = delete;
+    FrameCountFile& operator=(const FrameCountFile&) = delete;
+    void Write(long long frames) const {
+        if (m_fd < 0) return;
+        char text[24];
+        const auto end = std::to_chars(text, text + sizeof text, frames).ptr;
+        [[maybe_unused]] const ssize_t written = ::pwrite(m_fd, text, static_cast<std::size_t>(end - text), 0);
+    }
+
+private:
+    int m_fd = -1;
+};
 
 bool ParseCount(std::string_view s, long long& out) {
     if (s.empty()) return false;
@@ -161,6 +190,7 @@ int Application::Run() {
         m_headless = true;
     }
     long long done = 0;
+    const FrameCountFile frameCount;
     auto signalled = [this] {
         const int number = g_stopSignal.load();
         if (number == 0) return false;
@@ -180,6 +210,7 @@ int Application::Run() {
         const std::uint64_t drawnBefore = Redraw::framesDrawn();
         m_world.Step();
         ++done;
+        frameCount.Write(done);
         if (m_window) m_window->Present();
         if (m_quit || signalled()) break;
         if (m_options.frames < 0 || done < m_options.frames) pace(Redraw::framesDrawn() != drawnBefore);

@@ -9,6 +9,10 @@
 // At the end of the run every component hears OnQuit, the preferences are saved and
 // the window closes; the world (and every object) goes with the Application.
 //
+// With the environment variable TAV_PROGRESS_FILE set, the loop keeps the number of
+// frames done in that file (a test that runs the program watches it to tell a slow run
+// from one that hangs).
+//
 // process-wide: the window host factory, because the rendering library installs it once for every run.
 #include <chrono>
 #include <functional>

@@ -146,8 +146,8 @@ void TileLook(kplIGui3dButtonProController& button, float d) {
             const kplIGui3dSkinPro* skin = Gui::System::skin();
             kplIGui3dItem* shown = picture ? picture->item() : nullptr;
             kplIGui3dMesh* mesh = shown ? shown->mesh() : nullptr;
-            kplIGui3dMeshText* text = sender ? sender->text() : nullptr;
-            if (!skin || !mesh || !text) return;
+            kplIGui3dMeshText* name = sender ? sender->text() : nullptr;
+            if (!skin || !mesh || !name) return;
             engine::Color look = skin->textColor();
             if (state == E::Selected || state == E::LongDown)
                 look = skin->textSelectedColor();
@@ -157,8 +157,8 @@ void TileLook(kplIGui3dButtonProController& button, float d) {
                 return; // not a look: stored only
             mesh->set_color(look);
             mesh->Update();
-            text->set_color(look);
-            text->Update();
+            name->set_color(look);
+            name->Update();
         };
 
     // the name's widest word sets the size; the lines are measured in a container taller

@@ -34,8 +34,6 @@ using Setting = kpl::Storage::Data::Setting;
 using platform::BoundLogText;
 using platform::EscapeLogText;
 
-constexpr const char* TextNoServerDigest = TavClientController::TextNoServerDigest;
-
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
       m_tav(std::make_unique<kpl::Ruvo::TcpClientTav>(true, true, clock)),

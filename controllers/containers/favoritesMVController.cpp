@@ -25,10 +25,6 @@ using SG = kpl::Ruvo::SceneGraph;
 constexpr vnDisplayMVController::Variant kVariant{vnDisplayMVController::EEditModeVariant::NotFollowed,
                                                   vnDisplayMVController::EOptionsVariant::EditOnly};
 
-void DestroyObject(kplIGui3dBaseController* widget) {
-    if (widget && widget->item() && widget->item()->gameObject()) widget->item()->gameObject()->Destroy();
-}
-
 void AppendEntry(kpl::JsonWriter& writer, const std::string& reference) {
     writer.BeginObject().Member("id", reference).EndObject();
 }

@@ -76,22 +76,22 @@ void ApplyItemValue(SG::Base& copy, const std::string& text) {
     case EType::Seeker: {
         const std::optional<std::uint8_t> b = ReadByte(text);
         if (!b) return;
-        if (auto* n = dynamic_cast<SG::Switch*>(&copy))
-            n->SetValue(*b);
-        else if (auto* n = dynamic_cast<SG::Pulse*>(&copy))
-            n->SetValue(*b);
-        else if (auto* n = dynamic_cast<SG::Lock*>(&copy))
-            n->SetValue(*b);
-        else if (auto* n = dynamic_cast<SG::Shutter*>(&copy))
-            n->SetValue(static_cast<SG::EShutterValue>(*b));
-        else if (auto* n = dynamic_cast<SG::TimedThermostat*>(&copy))
-            n->SetValue(*b);
-        else if (auto* n = dynamic_cast<SG::Combo*>(&copy))
-            n->SetValue(*b);
-        else if (auto* n = dynamic_cast<SG::Scenario*>(&copy))
-            n->SetValue(*b);
-        else if (auto* n = dynamic_cast<SG::Seeker*>(&copy))
-            n->SetValue(static_cast<SG::ESeekerValue>(*b));
+        if (auto* sw = dynamic_cast<SG::Switch*>(&copy))
+            sw->SetValue(*b);
+        else if (auto* pulse = dynamic_cast<SG::Pulse*>(&copy))
+            pulse->SetValue(*b);
+        else if (auto* lock = dynamic_cast<SG::Lock*>(&copy))
+            lock->SetValue(*b);
+        else if (auto* shutter = dynamic_cast<SG::Shutter*>(&copy))
+            shutter->SetValue(static_cast<SG::EShutterValue>(*b));
+        else if (auto* timed = dynamic_cast<SG::TimedThermostat*>(&copy))
+            timed->SetValue(*b);
+        else if (auto* combo = dynamic_cast<SG::Combo*>(&copy))
+            combo->SetValue(*b);
+        else if (auto* scenario = dynamic_cast<SG::Scenario*>(&copy))
+            scenario->SetValue(*b);
+        else if (auto* seeker = dynamic_cast<SG::Seeker*>(&copy))
+            seeker->SetValue(static_cast<SG::ESeekerValue>(*b));
         return;
     }
     case EType::Slider:
@@ -99,14 +99,14 @@ void ApplyItemValue(SG::Base& copy, const std::string& text) {
     case EType::Thermostat: {
         const std::optional<float> f = ReadFloat(text);
         if (!f) return;
-        if (auto* n = dynamic_cast<SG::Slider*>(&copy)) {
+        if (auto* slider = dynamic_cast<SG::Slider*>(&copy)) {
             Log("set value remote scenario slider to " +
                 platform::FormatNumber(*f, "G7", platform::Culture::Invariant()));
-            n->SetValue(*f);
-        } else if (auto* n = dynamic_cast<SG::Tuner*>(&copy)) {
-            n->SetValue(*f);
-        } else if (auto* n = dynamic_cast<SG::Thermostat*>(&copy)) {
-            n->SetValue(*f);
+            slider->SetValue(*f);
+        } else if (auto* tuner = dynamic_cast<SG::Tuner*>(&copy)) {
+            tuner->SetValue(*f);
+        } else if (auto* thermostat = dynamic_cast<SG::Thermostat*>(&copy)) {
+            thermostat->SetValue(*f);
         }
         return;
     }

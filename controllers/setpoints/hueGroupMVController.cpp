@@ -51,7 +51,7 @@ engine::Color ComposedColor(std::uint32_t packed, std::optional<float> brightnes
 
 hueGroupMVController::hueGroupMVController(SG::HUEGroup* hueGroupNode, R::ITavClientController* tav,
                                            kplIGui3dTavRowHUEProController* hueLightGfx,
-                                           const kpl::Stage::ResourcesManager* m_resources,
+                                           const kpl::Stage::ResourcesManager* resources,
                                            std::optional<SG::Icon> iconPopUp, bool isListViewCmp,
                                            vnISceneController* vnSceneController)
     : hueGroupMVController(
@@ -60,7 +60,7 @@ hueGroupMVController::hueGroupMVController(SG::HUEGroup* hueGroupNode, R::ITavCl
               const auto p = PartsOf(hueGroupNode);
               return Parts{p.virtualPower, p.intensity, p.color};
           }(),
-          false, tav, hueLightGfx, m_resources, std::move(iconPopUp), isListViewCmp, vnSceneController) {}
+          false, tav, hueLightGfx, resources, std::move(iconPopUp), isListViewCmp, vnSceneController) {}
 
 hueGroupMVController::hueGroupMVController(SG::Base* node, Parts parts, bool whiteLamp, R::ITavClientController* tav,
                                            kplIGui3dTavRowHUEProController* gfx,
@@ -245,7 +245,7 @@ void hueGroupMVController::set_rowTimerMode(bool on) {
 
 hueLightMVController::hueLightMVController(SG::HUELight* hueLightNode, R::ITavClientController* tav,
                                            kplIGui3dTavRowHUEProController* hueLightGfx,
-                                           const kpl::Stage::ResourcesManager* m_resources,
+                                           const kpl::Stage::ResourcesManager* resources,
                                            std::optional<SG::Icon> iconPopUp, bool isListViewCmp,
                                            vnISceneController* vnSceneController)
     : hueGroupMVController(
@@ -254,7 +254,7 @@ hueLightMVController::hueLightMVController(SG::HUELight* hueLightNode, R::ITavCl
               const auto p = PartsOf(hueLightNode);
               return Parts{p.virtualPower, p.intensity, p.color};
           }(),
-          hueLightNode && hueLightNode->lightType == SG::HUELightType::White, tav, hueLightGfx, m_resources,
+          hueLightNode && hueLightNode->lightType == SG::HUELightType::White, tav, hueLightGfx, resources,
           std::move(iconPopUp), isListViewCmp, vnSceneController) {}
 
 SG::HUELight* hueLightMVController::HUELightNode() const { return dynamic_cast<SG::HUELight*>(nodeBase()); }

@@ -59,10 +59,10 @@ std::vector<engine::Color32> rgbLightMVController::PresetColors(const SG::Base& 
 
 rgbLightMVController::rgbLightMVController(SG::RGBLight* rgbLightNode, R::ITavClientController* tav,
                                            kplIGui3dTavRowRGBProController* rgbLightGfx,
-                                           const kpl::Stage::ResourcesManager* m_resources,
+                                           const kpl::Stage::ResourcesManager* resources,
                                            std::optional<SG::Icon> iconPopUp, bool isListViewCmp,
                                            vnISceneController* vnSceneController)
-    : m_node(rgbLightNode), m_tav(tav), m_gfx(rgbLightGfx), m_resources(m_resources), m_iconPopUp(std::move(iconPopUp)),
+    : m_node(rgbLightNode), m_tav(tav), m_gfx(rgbLightGfx), m_resources(resources), m_iconPopUp(std::move(iconPopUp)),
       m_isListViewCmp(isListViewCmp), m_options(*this, rgbLightNode, tav, vnSceneController), m_popUp(tav, [] {}) {
     construct();
 }

@@ -15,7 +15,7 @@ int& Opens() {
 
 class FakeStream final : public DeviceCameraStream {
 public:
-    FakeStream(int width, int height, int rotation) : m_width(width), m_height(height), m_rotation(rotation) {}
+    FakeStream(int width, int height) : m_width(width), m_height(height) {}
     int width() const override { return m_width; }
     int height() const override { return m_height; }
     int rotation() const override { return FakeDeviceCamera::settings().rotation; }
@@ -56,7 +56,6 @@ private:
 
     int m_width;
     int m_height;
-    int m_rotation;
     int m_index = 0;
     bool m_playing = false;
 };
@@ -118,7 +117,7 @@ std::unique_ptr<DeviceCameraStream> FakeDeviceCamera::Open(const std::string& na
         return nullptr;
     }
     ++Opens();
-    return std::make_unique<FakeStream>(std::max(1, s.width), std::max(1, s.height), s.rotation);
+    return std::make_unique<FakeStream>(std::max(1, s.width), std::max(1, s.height));
 }
 
 } // namespace engine

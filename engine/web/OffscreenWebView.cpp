@@ -35,6 +35,9 @@ namespace engine {
 namespace {
 
 std::chrono::milliseconds g_loadTimeout{30000};
+// The most of a load's bound one frame uses up: the web engine runs only in the frames,
+// so an app slowed down below ten frames a second waits longer in the clock's time.
+[[maybe_unused]] constexpr std::chrono::milliseconds kLongestCountedFrame{100};
 unsigned g_pageMemoryLimit = 1024; // MB
 // How long a page process may leave the view's question unanswered (or be reported by the
 // engine as not responding) before the view ends it, and how often the view asks.
@@ -91,7 +94,8 @@ struct OffscreenWebView::Impl {
     // asks too, with a script of no effect, once a second while it has a page.
     bool pingPending = false;
     std::chrono::steady_clock::time_point pingSent;
-    std::chrono::steady_clock::time_point loadStart;
+    std::chrono::steady_clock::duration waited{}; // of the load's bound (see kLongestCountedFrame)
+    std::chrono::steady_clock::time_point lastUpdate;
     std::string url;
 
     std::shared_ptr<Texture2D> picture;
@@ -923,7 +927,11 @@ void OffscreenWebView::OnDestroy() {
 void OffscreenWebView::OnUpdate() {
     Pump();
     if (!m->view) return;
-    const auto waited = std::chrono::steady_clock::now() - m->loadStart;
+    const auto now = std::chrono::steady_clock::now();
+    if (m->loading)
+        m->waited += std::min<std::chrono::steady_clock::duration>(now - m->lastUpdate, kLongestCountedFrame);
+    m->lastUpdate = now;
+    const auto waited = m->waited;
     if (m->loading && !m->answered && !m->askedAgain && waited > g_loadTimeout / 2 && waited <= g_loadTimeout) {
         // A fresh network process now and then opens its connections and never sends the
         // request on them; asked again, the same server answers at once.
@@ -1007,7 +1015,8 @@ void OffscreenWebView::Load(const std::string& url) {
     m->answered = false;
     m->askedAgain = false;
     m->restarting = false;
-    m->loadStart = std::chrono::steady_clock::now();
+    m->waited = {};
+    m->lastUpdate = std::chrono::steady_clock::now();
     const std::string sandbox = SandboxProblem();
     if (!sandbox.empty()) {
         m->fail(sandbox); // no page without the sandbox

@@ -19,7 +19,10 @@
 // failed ("no answer"), once, and its page process is ended; when its page came, the
 // page stays and what is missing is given up. One whose server has not answered at half
 // that bound is asked for once more (the web engine's network process now and then
-// leaves its first request unsent), within the same bound.
+// leaves its first request unsent), within the same bound. The bound is counted in the
+// frames that run the engine, each for its time but a tenth of a second at most: an app
+// slowed down to a few frames a second (a loaded machine) gives the engine as many
+// chances before it gives up as one at full speed.
 //
 // Navigations to a registered scheme are handed to onMessageReceived (raw text,
 // scheme, path, arguments) and not loaded; so is each text a page's script posts

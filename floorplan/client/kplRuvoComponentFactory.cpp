@@ -738,12 +738,12 @@ void Seat(Build& b) {
     b.View(w);
     for (const JsonValue& e : *List(b.def, "gui/components")) {
         const JsonObject& part = ObjectOf(e, "a seat component");
-        if (const JsonValue* v = part.find("dynamic"))
-            b.Link(*w.ruvoDynamic(), Id(*v, "\"dynamic\""));
-        else if (const JsonValue* v = part.find("uid"))
-            b.Link(*w.ruvoSeatID(), Id(*v, "\"uid\""));
-        else if (const JsonValue* v = part.find("name"))
-            b.Link(*w.ruvoSeatName(), Id(*v, "\"name\""));
+        if (const JsonValue* dynamic = part.find("dynamic"))
+            b.Link(*w.ruvoDynamic(), Id(*dynamic, "\"dynamic\""));
+        else if (const JsonValue* uid = part.find("uid"))
+            b.Link(*w.ruvoSeatID(), Id(*uid, "\"uid\""));
+        else if (const JsonValue* name = part.find("name"))
+            b.Link(*w.ruvoSeatName(), Id(*name, "\"name\""));
     }
     b.IconStates(Icons::MT, &w);
 }

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string_view>
@@ -18,6 +20,11 @@
 extern char** environ;
 
 namespace apptest {
+
+namespace {
+// How often a wait looks at the program's progress.
+constexpr std::chrono::milliseconds kProgressPeriod{250};
+} // namespace
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -58,15 +65,23 @@ bool RunningProgram::Start(const std::vector<std::string>& args, const Environme
     // Nothing else of this process goes along: a test server's listening socket left
     // open in the program would keep its port taken after the server stopped.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    // The frame count of an earlier run under the same name is not this one's.
+    const std::filesystem::path progressFile = logFile.string() + ".frames";
+    std::error_code ec;
+    std::filesystem::remove(progressFile, ec);
+    std::vector<std::string> drop = environment.drop;
+    drop.emplace_back("TAV_PROGRESS_FILE");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string_view entry = *e;
         bool dropped = false;
-        for (const auto& name : environment.drop)
+        for (const auto& name : drop)
             dropped = dropped || (entry.size() > name.size() && entry.rfind(name, 0) == 0 && entry[name.size()] == '=');
         if (!dropped) env.emplace_back(entry);
     }
-    for (const auto& e : environment.add) env.push_back(e);
+    for (const auto& e : environment.add)
+        if (e.rfind("TAV_PROGRESS_FILE=", 0) != 0) env.push_back(e);
+    env.push_back("TAV_PROGRESS_FILE=" + progressFile.string());
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -81,12 +96,58 @@ bool RunningProgram::Start(const std::vector<std::string>& args, const Environme
     }
     m_pid = pid;
     m_logFile = logFile;
+    m_progressFile = progressFile;
     return true;
 }
 
 bool RunningProgram::Signal(int signal) { return m_pid > 0 && kill(m_pid, signal) == 0; }
 
-RunResult RunningProgram::Wait(std::chrono::seconds limit) {
+RunningProgram::Progress RunningProgram::progress() const {
+    Progress p;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(m_logFile, ec);
+    if (!ec) p.logBytes = size;
+    std::string count;
+    if (std::ifstream in(m_progressFile); in >> count) {
+        std::int64_t frames = 0;
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), frames);
+        if (error == std::errc()) p.frames = frames;
+    }
+    return p;
+}
+
+std::string RunningProgram::stalledLine(std::chrono::seconds stall) const {
+    const Progress p = progress();
+    return "\n[test run] killed: no frame done and nothing logged for " + std::to_string(stall.count()) + " s (" +
+           (p.frames < 0 ? std::string("no frame counted") : std::to_string(p.frames) + " frames done") + ")\n";
+}
+
+bool RunningProgram::WaitUntil(const std::function<bool()>& done, std::chrono::seconds stall) {
+    if (m_pid <= 0) return done();
+    Progress last = progress();
+    auto lastMoved = std::chrono::steady_clock::now();
+    auto looked = lastMoved;
+    for (;;) {
+        if (done()) return true;
+        // Ended? Asked without reaping it, so that Wait still reads its status.
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0)
+            return done();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - looked >= kProgressPeriod) {
+            looked = now;
+            if (const Progress p = progress(); p != last) {
+                last = p;
+                lastMoved = now;
+            } else if (now - lastMoved >= stall) {
+                return done();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+RunResult RunningProgram::Wait(std::chrono::seconds stall) {
     RunResult result;
     if (m_pid <= 0) {
         result.log = "not running";
@@ -94,7 +155,8 @@ RunResult RunningProgram::Wait(std::chrono::seconds limit) {
     }
     const pid_t pid = m_pid;
     m_pid = -1;
-    // A waiting thread reports the end; the test waits for that report with a limit.
+    // A waiting thread reports the end; the test waits for that report while the program
+    // makes progress.
     std::mutex m;
     std::condition_variable cv;
     bool ended = false;
@@ -107,22 +169,36 @@ RunResult RunningProgram::Wait(std::chrono::seconds limit) {
         status = st;
         cv.notify_all();
     });
+    bool stalled = false;
     {
+        Progress last = progress();
+        auto lastMoved = std::chrono::steady_clock::now();
         std::unique_lock l(m);
-        result.finished = cv.wait_for(l, limit, [&] { return ended; });
-        if (!result.finished) {
+        while (!cv.wait_for(l, kProgressPeriod, [&] { return ended; })) {
+            const auto now = std::chrono::steady_clock::now();
+            if (const Progress p = progress(); p != last) {
+                last = p;
+                lastMoved = now;
+            } else if (now - lastMoved >= stall) {
+                stalled = true;
+                break;
+            }
+        }
+        if (stalled) {
             kill(pid, SIGKILL);
             cv.wait(l, [&] { return ended; });
         }
+        result.finished = !stalled;
         result.status = status;
     }
     waiter.join();
     result.log = tavtest::ReadText(m_logFile);
+    if (stalled) result.log += stalledLine(stall);
     return result;
 }
 
 RunResult RunProgram(const std::vector<std::string>& args, const Environment& environment,
-                     const std::filesystem::path& logFile, std::chrono::seconds limit) {
+                     const std::filesystem::path& logFile, std::chrono::seconds stall) {
     RunningProgram program;
     std::string error;
     if (!program.Start(args, environment, logFile, &error)) {
@@ -130,7 +206,7 @@ RunResult RunProgram(const std::vector<std::string>& args, const Environment& en
         result.log = error;
         return result;
     }
-    return program.Wait(limit);
+    return program.Wait(stall);
 }
 
 } // namespace apptest

@@ -304,7 +304,9 @@ TEST(kplJson, DocumentReaderReadsAsTheHeapReader) {
         const auto document = kplJson::ParseDocument(text);
         ASSERT_EQ(heap == nullptr, document == nullptr) << text;
         EXPECT_EQ(log.Lines().size(), 2 * heapLines) << text; // the same failure, logged once each
-        if (heap) EXPECT_EQ(Dump(JsonValue(document)), Dump(JsonValue(heap))) << text;
+        if (heap) {
+            EXPECT_EQ(Dump(JsonValue(document)), Dump(JsonValue(heap))) << text;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <random>
@@ -124,6 +125,32 @@ TEST(Application, HeadlessRunsTheAskedFramesThenQuits) {
     EXPECT_TRUE(fs::exists(dir.path() / "preferences.dat")); // saved at quit
     Preferences::Reset();
     platform::SetUserDataDir({});
+}
+
+// A run given a progress file keeps the number of frames done in it: each frame sees the
+// count of the frames before it, and the file holds them all once the run has ended.
+TEST(Application, AProgressFileCountsTheFramesDone) {
+    TempDir dir;
+    const fs::path file = dir.path() / "frames";
+    class Reader : public Component {
+    public:
+        fs::path file;
+        std::vector<std::string> seen;
+
+    protected:
+        void OnUpdate() override { seen.push_back(platform::ReadAllText(file).value_or("none")); }
+    };
+    ASSERT_EQ(::setenv("TAV_PROGRESS_FILE", file.c_str(), 1), 0);
+    platform::FakeClock clock;
+    {
+        Application app(Parse({"--headless", "--frames", "4"}), &clock);
+        Reader* reader = SceneObject::Create("reader")->AddComponent<Reader>();
+        reader->file = file;
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(reader->seen, (std::vector<std::string>{"", "1", "2", "3"}));
+    }
+    ::unsetenv("TAV_PROGRESS_FILE");
+    EXPECT_EQ(platform::ReadAllText(file).value_or("none"), "4");
 }
 
 TEST(Application, TheLoopHonoursTheTargetFrameRate) {

@@ -215,8 +215,8 @@ TEST_P(DebugOverlaysScreenshotTest, TheChartSceneWithItsEmptyCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DebugOverlaysScreenshotTest,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720}), [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 } // namespace

@@ -298,7 +298,7 @@ TEST_F(IpCamerasTest, ASceneWithoutView3PlaysTheOtherThreeAndReloadsOnlyThose) {
 }
 
 TEST_F(IpCamerasTest, TheButtonsShowTheirFacesAndTheControlsSitInTheMiddleOfATallScreen) {
-    for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TearDown();
         SetUp();
@@ -403,8 +403,8 @@ TEST_P(IpCamerasScreenshotTest, FourTilesThreePlayingOneEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IpCamerasScreenshotTest,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720}), [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 } // namespace

@@ -484,8 +484,8 @@ TEST_P(MonitorScreenshotTest, TheLoginScreenWithTheLoadingBarDuringTheErrorFlash
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MonitorScreenshotTest, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 } // namespace

@@ -96,6 +96,8 @@ const Bytes kEscape{0x03, 0x00, 0x09, 0x1B, 0x00};
 Bytes Text(const std::string& s) {
     Bytes b{static_cast<std::uint8_t>((s.size() + 3) & 0xFF), static_cast<std::uint8_t>((s.size() + 3) >> 8), 0x08,
             static_cast<std::uint8_t>(s.size() & 0xFF), static_cast<std::uint8_t>(s.size() >> 8)};
+    // room first: g++ 12 takes the growth from five bytes for a copy past them (a false -Warray-bounds)
+    b.reserve(b.size() + s.size());
     b.insert(b.end(), s.begin(), s.end());
     return b;
 }
@@ -360,7 +362,7 @@ TEST_F(MorlaMainTest, TheOptionsPanelSlidesInAQuarterSecondAndAScreenChangeHides
 }
 
 TEST_F(MorlaMainTest, TheOpenPanelLeavesThePadsCaptionAndTheButtonsStandOnFacesClearOfTheEdges) {
-    for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TearDown();
         SetUp();
@@ -478,8 +480,8 @@ TEST_P(MorlaScreenshotTest, ThePadWithItsOptionsPanelShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MorlaScreenshotTest, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 } // namespace

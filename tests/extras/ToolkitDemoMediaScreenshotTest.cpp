@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "create_myitem", "create_chart", "create_stencil_chart",
                                          "create_camerasnapshot"),
                        ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
-    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + SizeName(std::get<1>(info.param)); });
+    [](const auto& p) { return std::string(std::get<0>(p.param)) + "_" + SizeName(std::get<1>(p.param)); });
 
 class ToolkitDemoSampleRowScreenshotTest : public ToolkitDemoMediaScreenshotTest {};
 
@@ -141,8 +141,8 @@ TEST_P(ToolkitDemoSampleRowScreenshotTest, DropDownOpen) {
 INSTANTIATE_TEST_SUITE_P(MediaPages, ToolkitDemoSampleRowScreenshotTest,
                          ::testing::Combine(::testing::Values("create_myitem"),
                                             ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_open_" + SizeName(std::get<1>(info.param));
+                         [](const auto& p) {
+                             return std::string(std::get<0>(p.param)) + "_open_" + SizeName(std::get<1>(p.param));
                          });
 
 } // namespace

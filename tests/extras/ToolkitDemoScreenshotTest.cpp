@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          "create_event", "create_event_summary", "create_timer",
                                          "create_year_timer_calendar"),
                        ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
-    [](const auto& info) {
-        const ScreenSize s = std::get<1>(info.param);
-        return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height);
+    [](const auto& p) {
+        const ScreenSize s = std::get<1>(p.param);
+        return std::string(std::get<0>(p.param)) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height);
     });
 
 } // namespace

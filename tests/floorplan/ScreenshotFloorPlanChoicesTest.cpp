@@ -128,6 +128,6 @@ TEST_P(ScreenshotFloorPlanChoicesTest, SeekerBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanChoicesTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+                         [](const auto& p) { return std::string(p.param.suffix + 1); });
 
 } // namespace

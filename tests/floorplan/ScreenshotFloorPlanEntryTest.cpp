@@ -64,6 +64,6 @@ TEST_P(ScreenshotFloorPlanEntryTest, ListWhileItsDatabaseDownloads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanEntryTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+                         [](const auto& p) { return std::string(p.param.suffix + 1); });
 
 } // namespace

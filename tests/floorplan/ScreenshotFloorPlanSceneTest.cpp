@@ -121,9 +121,9 @@ TEST_P(ScreenshotFloorPlanSorelTest, ServerMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanSorelTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+                         [](const auto& p) { return std::string(p.param.suffix + 1); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanSceneTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+                         [](const auto& p) { return std::string(p.param.suffix + 1); });
 
 } // namespace

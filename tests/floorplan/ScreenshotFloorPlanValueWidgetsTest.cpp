@@ -151,6 +151,6 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, CalendarOpened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanValueWidgetsTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+                         [](const auto& p) { return std::string(p.param.suffix + 1); });
 
 } // namespace

@@ -117,6 +117,6 @@ TEST_P(ScreenshotFloorPlanWidgetsTest, Disabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanWidgetsTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+                         [](const auto& p) { return std::string(p.param.suffix + 1); });
 
 } // namespace

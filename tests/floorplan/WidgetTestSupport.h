@@ -118,13 +118,13 @@ protected:
     template <class W>
     W& Add(const Placement& p) {
         kplGui3dSystem::Widget made = kplGui3dSystem::Create3dButton();
-        auto* host = dynamic_cast<kplIGui3dButtonController*>(made.controller);
-        EXPECT_NE(host, nullptr);
-        host->item()->set_name("widget");
+        auto* button = dynamic_cast<kplIGui3dButtonController*>(made.controller);
+        EXPECT_NE(button, nullptr);
+        button->item()->set_name("widget");
         const int n = m_placed++; // side by side, so a tap finds the widget it means
-        host->item()->transform()->set_localPosition({-0.5f + 0.35f * (n % 4), 0.8f - 0.35f * (n / 4), 0});
-        host->text()->set_text(p.text);
-        W& w = *host->item()->gameObject()->template AddComponent<W>();
+        button->item()->transform()->set_localPosition({-0.5f + 0.35f * (n % 4), 0.8f - 0.35f * (n / 4), 0});
+        button->text()->set_text(p.text);
+        W& w = *button->item()->gameObject()->template AddComponent<W>();
         kplRuvoConponentGui& look = w.componentGui();
         look.set_viewMode(p.viewMode);
         look.set_readOnly(p.readOnly);
@@ -142,17 +142,17 @@ protected:
         for (std::size_t i = 0; i < p.icons.size(); ++i) {
             const Icon& icon = p.icons[i];
             const engine::Color tint = icon.colored ? icon.color : engine::Color{1, 1, 1, 1};
-            kplIGui3dMesh* mesh = host->item()->mesh();
+            kplIGui3dMesh* mesh = button->item()->mesh();
             mesh->set_color(tint);
             mesh->set_isColored(icon.colored);
-            host->text()->set_color(tint);
+            button->text()->set_color(tint);
             if (p.textLooks) {
-                host->text()->set_text(icon.text);
-                host->text()->SaveCurrentGraphicStateAs(static_cast<int>(i));
+                button->text()->set_text(icon.text);
+                button->text()->SaveCurrentGraphicStateAs(static_cast<int>(i));
             }
             mesh->SaveCurrentGraphicStateAs(static_cast<int>(i));
         }
-        host->item()->set_size({0.3f, 0.3f, 0});
+        button->item()->set_size({0.3f, 0.3f, 0});
         return w;
     }
     // Destroys a widget made by Add, its link taken out of the routing first (the scene

@@ -238,7 +238,7 @@ TEST(kplRuvoClientAddress, OnlyHostNamesAndAddressesAreValid) {
          {"", "evil host", "10.0.0.5\r\nX", "http://x", "a/b", "-a.example", "10.0.0.999", "x..y", "a@b", "[::1]"})
         EXPECT_FALSE(kplRuvoClient::IsValidRemoteAddress(bad)) << bad;
     // a zero byte inside: the address readers would stop there and pass the rest over
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string("10.0.0.5\0evil", 13), std::string("fe80::1\0", 8), std::string("host.example\0x", 14)})
         EXPECT_FALSE(kplRuvoClient::IsValidRemoteAddress(bad));
 }

@@ -168,7 +168,9 @@ TEST_F(DatePickerWidget, TheCalendarOpensInTheMiddleForEveryModeThatOpensIt) {
         p.viewMode = c.mode;
         p.readOnly = c.readOnly;
         auto& w = Picker(p);
-        if (c.mode == ViewMode::Hidden) EXPECT_TRUE(Mesh(w).isTrasparent());
+        if (c.mode == ViewMode::Hidden) {
+            EXPECT_TRUE(Mesh(w).isTrasparent());
+        }
         Tap(w);
         const std::string what = ToString(c.mode) + (c.readOnly ? " read-only" : "");
         EXPECT_EQ(Opened(), c.opens) << what;

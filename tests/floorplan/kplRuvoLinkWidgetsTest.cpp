@@ -18,8 +18,8 @@ class GoToOnTheSample : public ScenePlantSampleTest {
 protected:
     kplRuvoGoTo& GoTo(int tab, int menu, bool readOnly = false) {
         kplGui3dSystem::Widget made = kplGui3dSystem::Create3dButton();
-        auto* host = dynamic_cast<kplIGui3dButtonController*>(made.controller);
-        auto& g = *host->item()->gameObject()->AddComponent<kplRuvoGoTo>();
+        auto* button = dynamic_cast<kplIGui3dButtonController*>(made.controller);
+        auto& g = *button->item()->gameObject()->AddComponent<kplRuvoGoTo>();
         g.componentGui().set_viewMode(ViewMode::Classic);
         g.componentGui().set_readOnly(readOnly);
         kplRuvoGoTo::AddNavigation(g, scene(), tab, menu);

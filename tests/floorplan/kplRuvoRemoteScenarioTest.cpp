@@ -318,7 +318,9 @@ TEST(RemoteScenarioValue, OnlyAWholeNumberFromZeroTo255IsAValue) {
         ASSERT_TRUE(args) << c.args;
         const std::optional<std::uint8_t> v = kplRuvoRemoteScenario::ScenarioValue(*args);
         EXPECT_EQ(v.has_value(), c.value.has_value()) << c.args;
-        if (v && c.value) EXPECT_EQ(*v, *c.value) << c.args;
+        if (v && c.value) {
+            EXPECT_EQ(*v, *c.value) << c.args;
+        }
     }
 }
 

@@ -143,8 +143,9 @@ TEST_F(ScenePlantControllerTest, ALevelMinusThreeMessageStopsTimeUntilItsOnlyBut
     ASSERT_NE(box->GetButton(0), nullptr);
     EXPECT_EQ(box->GetButton(0)->label(), "OK");
     for (int i = 1; i < 4; ++i)
-        if (kplIGui3dButtonProController* other = box->GetButton(i))
+        if (kplIGui3dButtonProController* other = box->GetButton(i)) {
             EXPECT_TRUE(!other->item()->isActive() || other->disable()) << i;
+        }
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     // frames are still routed meanwhile
     auto link = Link(3, "l");
@@ -177,10 +178,11 @@ TEST_F(ScenePlantControllerTest, MalformedMessagesAndRuntimeChangesAreLoggedOnly
         tavtest::LogCapture log;
         scene->DispatchData(*TextFrame(c.id, c.text));
         EXPECT_EQ(scene->messageBox(), nullptr) << c.text;
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(log.Contains(c.logged)) << c.text;
-        else
+        } else {
             EXPECT_TRUE(log.Lines().empty()) << c.text;
+        }
     }
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }

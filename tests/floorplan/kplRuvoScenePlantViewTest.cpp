@@ -427,7 +427,7 @@ TEST_F(ScenePlantViewTest, TheInformationPanelNamesWhatIsKnownAndAClickOutsideCl
     first->onClickedCallback() += [&](kplIGui3dButtonController*) { ++dockClicks; };
     Click(*first->item()); // lands on the modal region
     Frames(2);
-    EXPECT_FALSE(object);
+    EXPECT_FALSE(panelObject);
     EXPECT_EQ(dockClicks, 0);
     EXPECT_FALSE(kplGui3dSystem::modalRegion()->item()->isActive());
 }

@@ -159,7 +159,9 @@ TEST_F(Thermostat, TheViewModeSaysWhereTheTunerOpensAndReadOnlyNeverOpensIt) {
         p.readOnly = c.readOnly;
         auto& w = Put<kplRuvoThermostat>(p);
         const std::string what = ToString(c.mode) + (c.readOnly ? " read-only" : "");
-        if (c.mode == ViewMode::Hidden) EXPECT_TRUE(Mesh(w).isTrasparent()) << what;
+        if (c.mode == ViewMode::Hidden) {
+            EXPECT_TRUE(Mesh(w).isTrasparent()) << what;
+        }
         Tap(w);
         EXPECT_EQ(Open(w), c.opens) << what;
         EXPECT_EQ(RegionShown(), c.opens) << what;

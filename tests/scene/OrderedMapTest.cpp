@@ -110,7 +110,9 @@ TEST(OrderedMap, ManyKeysAgreeWithAPlainMapThroughGrowthAndRemoval) {
             const auto it = plain.find(key);
             const int* found = m.find(key);
             ASSERT_EQ(found != nullptr, it != plain.end()) << key;
-            if (found) EXPECT_EQ(*found, it->second) << key;
+            if (found) {
+                EXPECT_EQ(*found, it->second) << key;
+            }
         }
     }
 

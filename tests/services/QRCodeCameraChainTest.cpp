@@ -55,7 +55,9 @@ TEST_F(QRCodeCameraChainTest, TheReaderDecodesTheCodeTheCameraShows) {
     reader->onQRCodeDecoded() += [&](const std::string& t) { texts.push_back(t); };
     for (int i = 0; i < 200 && texts.empty(); ++i) {
         Frames(1);
-        if (reader->isDecodeRunning()) ASSERT_TRUE(vnThread::WaitForWorkers(10s));
+        if (reader->isDecodeRunning()) {
+            ASSERT_TRUE(vnThread::WaitForWorkers(10s));
+        }
     }
     EXPECT_EQ(texts, std::vector<std::string>{code});
     EXPECT_EQ(320, reader->blockWidth()) << "two thirds of the picture's shorter side";

@@ -10,7 +10,9 @@ namespace ZUrereRodaza::libs::Charts::detail {
 
 platform::Culture WithDotDecimal(const platform::Culture& culture) {
     platform::Culture copy = culture;
-    copy.decimalSeparator = ".";
+    // one character rather than the literal "." copied in, which g++ 12 mistakes for an
+    // overlapping copy (a false -Wrestrict)
+    copy.decimalSeparator.assign(1, '.');
     return copy;
 }
 

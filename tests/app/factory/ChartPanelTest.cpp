@@ -285,7 +285,9 @@ TEST_F(ChartPanelTest, TheLegendStaysInsideThePlotBesideTheLineAndClearOfTheValu
                 EXPECT_TRUE(right) << "on the right of the line";
             else
                 EXPECT_TRUE(left || right) << "beside the line";
-            if (line - L > 1e-3f && c.side == Side::Either) EXPECT_TRUE(left) << "on its left where there is room";
+            if (line - L > 1e-3f && c.side == Side::Either) {
+                EXPECT_TRUE(left) << "on its left where there is room";
+            }
             EXPECT_NEAR(at.y, 0, 1e-4f) << "at the plot's top";
             if (c.height == Height::Full) {
                 if (full == 0) full = H;
@@ -297,7 +299,9 @@ TEST_F(ChartPanelTest, TheLegendStaysInsideThePlotBesideTheLineAndClearOfTheValu
             }
             // as wide as its rows need (a legend shrunk in height keeps the width its texts had
             // before they shrank), a third of the panel at most, and every text whole
-            if (c.height == Height::Full) EXPECT_NEAR(L, box->FittedWidth(), 3 * pixel);
+            if (c.height == Height::Full) {
+                EXPECT_NEAR(L, box->FittedWidth(), 3 * pixel);
+            }
             EXPECT_LE(L, panel.item()->size().x / 3 + 1e-4f) << "a third of the panel at most";
             for (const auto& row : box->items()) {
                 EXPECT_EQ(row->text()->OverflowText(), row->text()->text());

@@ -186,14 +186,14 @@ protected:
         ValueRowsTest::SetUp();
         platform::SetDefaultClock(&clock);
         toolkit_test::SetNow(clock, toolkit_test::Local(2024, 5, 15, 9, 41));
-        vnFactory::InstallCreateRowScheduler([this](const std::string& name) {
+        vnFactory::InstallCreateRowScheduler([](const std::string& name) {
             auto* obj = engine::SceneObject::Create(name);
             obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
             obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
             auto* shell = obj->AddComponent<FakeSchedulerRowPro>();
             return kplControllerRef<kplIGui3dTavRowSchedulerProController>(shell->kplController(), shell);
         });
-        vnFactory::InstallCreateDateTimePicker([this](const std::string& name) {
+        vnFactory::InstallCreateDateTimePicker([](const std::string& name) {
             auto* obj = engine::SceneObject::Create(name);
             obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
             obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});

@@ -413,8 +413,9 @@ TEST_F(ClimatePanelTest, AChoiceOfTextsShowsTheChosenTextWholeInAFieldThatGrowsT
             EXPECT_LE(drawn.max().x, field.max().x) << chosen;
             EXPECT_GE(text->fontSize(), vnUtility::ReadableFontSize() * 0.999f) << chosen;
             // whole: as wide as the text measured
-            if (c.whole || chosen == 0)
+            if (c.whole || chosen == 0) {
                 EXPECT_NEAR(drawn.size().x, text->MeasureText(text->text()).x, 0.1f * drawn.size().x) << chosen;
+            }
         }
         panel.item()->gameObject()->Destroy();
         Frames(1);
@@ -454,10 +455,14 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         EXPECT_LE(value->fontSize(), 0.3f * s + kEps);
         // a value drawn smaller than three tenths is as large as the plate allows: its ink
         // nearly fills the plate across (it was fitted by its advance to three fifths of it)
-        if (value->fontSize() < 0.3f * s - kEps) EXPECT_GT(ink.size().x, 0.84f * plate) << value->text();
+        if (value->fontSize() < 0.3f * s - kEps) {
+            EXPECT_GT(ink.size().x, 0.84f * plate) << value->text();
+        }
         // and, where the plate is wide enough, at about the size of the drop-downs' captions
         // beside it (it was drawn at a third of that on a wide panel)
-        if (c.W >= 1) EXPECT_GE(value->fontSize(), 0.9f * panel.textMode()->text()->fontSize()) << value->text();
+        if (c.W >= 1) {
+            EXPECT_GE(value->fontSize(), 0.9f * panel.textMode()->text()->fontSize()) << value->text();
+        }
         panel.item()->gameObject()->Destroy();
         Frames(1);
     }

@@ -197,7 +197,9 @@ TEST_F(ConnectionEditorTest, TheLookupAnswerStaysOnlyWhenAddressAndUserStay) {
         Back(screen);
         const auto stored = kpl::Storage::Data::Setting::LoadLoginResolve("Home");
         EXPECT_EQ(stored.has_value(), c.kept);
-        if (stored) EXPECT_EQ(stored->DATA(), data);
+        if (stored) {
+            EXPECT_EQ(stored->DATA(), data);
+        }
     }
 }
 

@@ -264,8 +264,9 @@ TEST_F(PowerMeterRowTest, TheGaugeValuesFitTheirBoxesAndReadAtAnyPlanScale) {
             const float width = text.MeasureText(field->textValue()).x; // on the screen
             const float room = field->item()->size().x * c.scale;
             EXPECT_LE(width, room * 1.001f) << c.scale << " " << field->textValue();
-            if (width < 0.9f * room)
+            if (width < 0.9f * room) {
                 EXPECT_GE(text.fontSize() * c.scale, readable * 0.999f) << c.scale << " " << field->textValue();
+            }
         }
     }
 }

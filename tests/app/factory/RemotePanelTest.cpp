@@ -90,9 +90,13 @@ TEST_F(RemotePanelTest, SourceButtonsShareTheRowUpToFive) {
             EXPECT_NEAR(b->item()->size().x, W() / std::min(n, 5), 1e-4f);
             total += b->item()->size().x;
         }
-        if (n > 5) EXPECT_GT(total, W() + 1e-3f); // the row scrolls
+        if (n > 5) {
+            EXPECT_GT(total, W() + 1e-3f); // the row scrolls
+        }
         EXPECT_EQ(sources[0]->item()->mesh()->color(), Skin().tavBackgroundColorA());
-        if (n > 1) EXPECT_EQ(sources[1]->item()->mesh()->color(), Skin().tavBackgroundColorB());
+        if (n > 1) {
+            EXPECT_EQ(sources[1]->item()->mesh()->color(), Skin().tavBackgroundColorB());
+        }
         p.item()->gameObject()->Destroy();
         Frames(1);
     }
@@ -173,7 +177,9 @@ TEST_F(RemotePanelTest, PadButtonsMoveBetweenNavigatorPadsAndList) {
         EXPECT_EQ(Picture(p.keyPadRightButton()), c.right);
         EXPECT_EQ(destroyed - destroyedBefore, c.destroyed);
         EXPECT_EQ(built - builtBefore, c.built);
-        if (c.rebuilt && p.numericPadLeft()) EXPECT_EQ(p.numericPadLeft()->GetButton(0)->ID(), -1);
+        if (c.rebuilt && p.numericPadLeft()) {
+            EXPECT_EQ(p.numericPadLeft()->GetButton(0)->ID(), -1);
+        }
         p.item()->gameObject()->Destroy();
         Frames(1);
     }

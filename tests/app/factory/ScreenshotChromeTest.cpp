@@ -129,7 +129,7 @@ TEST_F(ScreenshotChromeTest, ClassicPopUpList) {
         icon.set_IconTextureSize({cell.x, cell.y, 0});
         icon.set_IconTextureOffset({cell.z, cell.w, 0});
         icon.set_IconTextureColor(engine::Color32(skin->tavDefaultIconColor()));
-        int named = 0;
+        std::size_t named = 0;
         for (kplIGui3dBaseController* row : popUp->list()->children()) {
             auto* pulse = dynamic_cast<kplIGui3dTavRowPulseProController*>(row);
             if (!pulse || named == std::size(kNames)) continue;
@@ -137,7 +137,7 @@ TEST_F(ScreenshotChromeTest, ClassicPopUpList) {
             pulse->SetIcon(icon);
             pulse->Update();
         }
-        EXPECT_EQ(named, 10);
+        EXPECT_EQ(named, 10u);
         popUp->Update();
         Frames(2, 0.05);
         Check(std::string("factory_pop_up_list_classic_") + s.suffix + ".png");

@@ -268,7 +268,6 @@ TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFeatureRowsTest,
-                         ::testing::Values(std::make_pair(1080, 1920), std::make_pair(1280, 720)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         ::testing::Values(std::make_pair(1080, 1920), std::make_pair(1280, 720)), [](const auto& p) {
+                             return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });

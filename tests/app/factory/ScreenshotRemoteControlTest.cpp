@@ -125,6 +125,6 @@ TEST_P(ScreenshotRemoteControlScreens, KnobPushedRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotRemoteControlScreens, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix); });
+                         [](const auto& p) { return std::string(p.param.suffix); });
 
 } // namespace

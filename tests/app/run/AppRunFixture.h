@@ -4,7 +4,8 @@
 // host of the test's own, the edition's demo accounts, a copy of the resources whose demo
 // connections go to that host, a server-search port of the test's own there, and the
 // writes and reads the server received. Each run is bounded: the script ends it, --frames
-// caps it, and a run that has not ended after its time limit is killed and fails.
+// caps it, and a run that has made no progress (no frame, no log line) for kRunLimit is
+// killed and fails (apptest::RunningProgram).
 #include "core/kplJson.h"
 #include "platform/Crypto.h"
 #include "protocol/EProtocolDataFrameScope.h"
@@ -61,6 +62,8 @@ constexpr std::uint32_t kEvening = 210;
 inline const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperature};
 // A fixed screen, so the scripted drag of the dimmer's handle lands on it.
 constexpr const char* kSize = "540x960";
+// How long a run may go without a frame or a log line (a slow machine makes a run slow,
+// a hang makes it fail).
 constexpr std::chrono::seconds kRunLimit{240};
 // The wall clock of the runs whose screens show the date or the time: a Wednesday morning.
 constexpr const char* kClock = "2030-10-02T08:00:00";
@@ -460,8 +463,10 @@ protected:
     void Compare(const std::string& name, const std::string& reference = "") {
         toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
     }
-    // Waits (bounded) until the run has written the screenshot `name` whole.
-    bool WaitForShot(const std::string& name) const { return WaitForPicture(dir / name, kRunLimit); }
+    // Waits while `program` makes progress until it has written the screenshot `name` whole.
+    bool WaitForShot(apptest::RunningProgram& program, const std::string& name) const {
+        return WaitForPicture(program, dir / name, kRunLimit);
+    }
 
     // The demo's logic components: the week timers (the kitchen's, the study heating's two,
     // the lamp's and the scenes') and the recorded scenario.

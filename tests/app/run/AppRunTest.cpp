@@ -176,10 +176,11 @@ TEST_F(ScreenshotAppRunTest, TheMediaRowBrowsesTheServerAndPlaysATrackOnTheTicke
     // asked for again and again (the panel asks every two seconds of the clock, so on a busy
     // machine the first asks come before the play) and the default player's reported volume
     // and mute flag passed on to the ticked ones.
-    const std::string server = tavtest::TunnelResponder::MediaServerUdn;
+    const std::string mediaServer = tavtest::TunnelResponder::MediaServerUdn;
     const std::string player = tavtest::TunnelResponder::MediaPlayerUdn;
     const std::string kitchen = tavtest::TunnelResponder::MediaSecondPlayerUdn;
-    const std::vector<std::string> actions = {"browse udn=" + server + " id=0", "browse udn=" + server + " id=1",
+    const std::vector<std::string> actions = {"browse udn=" + mediaServer + " id=0",
+                                              "browse udn=" + mediaServer + " id=1",
                                               "playurl udn=" + player + " url=http://127.0.0.1/media/12.mp3",
                                               "playurl udn=" + kitchen + " url=http://127.0.0.1/media/12.mp3"};
     std::vector<std::string> requests, taken;
@@ -553,8 +554,12 @@ TEST_F(ScreenshotAppRunTest, TheMediaRoomsDashboardsRowShowsItsPageThroughTheWeb
         tour::Script s;
         s.Wait("Live Demo (Classic)").Click("Live Demo (Classic)").Wait("First floor");
         s.Click("First floor").Wait("Bedroom");
-        s.Drag(screen.width * 6 / 10, screen.height / 5, screen.height * 4 / 5); // the rooms' end
-        s.Wait("Media").Click("Media").Wait("Dashboards").Wait("_webPageCamera");
+        // To the rooms' end by two held drags, which move the list as far as the pointer
+        // whatever the frame rate (the fling of a quick one falls short on a slow machine,
+        // and the tap on "Media" then misses it), then a tap once the list is still.
+        for (int drag = 0; drag < 2; ++drag)
+            s.Drag(screen.width * 6 / 10, screen.height / 5, screen.height * 4 / 5, 20, 20);
+        s.Wait("Media").WaitStill("Media").Click("Media").Wait("Dashboards").Wait("_webPageCamera");
         s.Screenshot(Shot(name)).Quit();
         const fs::path file = dir / ("dashboards-" + screen.name + ".script");
         std::ofstream(file) << s.text();
@@ -1107,7 +1112,7 @@ TEST_F(ScreenshotAppRunTest, TheHeatingsAndTheTimerEditorsPanelsReachTheEngineOn
                                         "61 quit\n";
         apptest::RunningProgram program;
         StartTavAt("heating-timer-" + size, timerScript, size, program, {"--clock", kClock});
-        ASSERT_TRUE(WaitForShot(shot("waiting")));
+        ASSERT_TRUE(WaitForShot(program, shot("waiting")));
         // Sent whole at once, on the first timer, its two events kept and the new one at "0".
         EXPECT_TRUE(server->WaitFor([&] { return !timerSets(logic).empty(); }));
         EXPECT_EQ(timerSets(logic), std::vector<std::uint32_t>{kHeatingDay});
@@ -1222,16 +1227,16 @@ TEST_F(ScreenshotAppRunTest, TheServerComingBackThreeTimesAndASecondRunDownloadN
     script += "41 quit\n";
     apptest::RunningProgram program;
     StartTav("reconnecting", script, program);
-    ASSERT_TRUE(WaitForShot("page.png"));
+    ASSERT_TRUE(WaitForShot(program, "page.png"));
     EXPECT_EQ(download->requests(), 1u);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         const std::string n = std::to_string(round);
         StopServer();
-        ASSERT_TRUE(WaitForShot("lost-" + n + ".png")); // the app saw the connection go
+        ASSERT_TRUE(WaitForShot(program, "lost-" + n + ".png")); // the app saw the connection go
         // The same project, the lamp switched on the server meanwhile (on, off, on).
         StartServer(round % 2);
-        ASSERT_TRUE(WaitForShot("back-" + n + ".png"));
+        ASSERT_TRUE(WaitForShot(program, "back-" + n + ".png"));
         // Logged in again: the shown rows' values asked for again, nothing downloaded.
         EXPECT_TRUE(server->WaitFor([&] { return ReadEveryRow(); })) << ::testing::PrintToString(Reads());
         EXPECT_EQ(download->requests(), 0u);
@@ -1500,7 +1505,7 @@ TEST_F(AppRunTest, ATermSignalStopsALoggedInAppInOrder) {
         apptest::RunningProgram program;
         const std::string shot = "signal-" + std::to_string(signal) + ".png";
         StartTav("signal-" + std::to_string(signal), ToThePage() + "40 screenshot " + Shot(shot) + "\n", program);
-        ASSERT_TRUE(WaitForShot(shot));
+        ASSERT_TRUE(WaitForShot(program, shot));
         ASSERT_TRUE(program.Signal(signal));
         const apptest::RunResult run = program.Wait(kRunLimit);
         const Ending end = EndOf(run);
@@ -1539,7 +1544,7 @@ TEST_F(ScreenshotAppRunTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheScr
                  "0 wait Ground floor\n"
                  "1 quit\n",
              program);
-    ASSERT_TRUE(WaitForShot("project_failed.png"));
+    ASSERT_TRUE(WaitForShot(program, "project_failed.png"));
     EXPECT_EQ(download->requests(), 1u); // a fresh copy that fails is not downloaded once more
     tavtest::DownloadScript whole;
     whole.data = tavtest::DownloadService::ReadFile(project);
@@ -1636,7 +1641,7 @@ TEST_F(AppRunTest, TheConnectionEditorsServerSearchAsksTheLoopbackTargetOnly) {
              "0 wait ColorText\n",
              program);
     pollfd p{searchListener, POLLIN, 0};
-    ASSERT_EQ(1, ::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kRunLimit).count())))
+    ASSERT_TRUE(program.WaitUntil([&] { return ::poll(&p, 1, 0) == 1; }, kRunLimit))
         << "no question reached " << discoveryTarget;
     char buffer[256];
     sockaddr_in from{};

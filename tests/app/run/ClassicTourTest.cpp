@@ -30,8 +30,9 @@ constexpr std::uint32_t kAlarmLog = 230;
 constexpr const char* kAlarmEvents =
     R"(230=text:{"icons":[],"rows":[{"timestamp":"03/03/2025 09:12:44","user":"admin","description":"Front door opened","iconID":0},)"
     R"({"timestamp":"03/03/2025 09:30:02","user":"system","description":"Smoke alarm in the kitchen","iconID":0}]})";
-// A tour run's time limit: it visits every room of the demo in one run.
-constexpr std::chrono::seconds kTourLimit{480};
+// How long a tour run (every room of the demo in one run) may go without progress: as
+// long as any run (kRunLimit), however long the tour takes in all.
+constexpr std::chrono::seconds kTourLimit = kRunLimit;
 
 class ScreenshotClassicTourTest : public AppRunTest {
 protected:
@@ -78,7 +79,7 @@ protected:
         shots.push_back(file);
     }
     // Where the room list of a floor is: at its top, moved up by a third of the screen, or
-    // flung to its end.
+    // at its end.
     enum class Rooms { Top, Third, End };
     // From the home menu's floor `floor` to its room `room`, waiting for the row `row`, with
     // the room list at `place` (it keeps its place from floor to floor).
@@ -88,9 +89,14 @@ protected:
         const int x = screen.width * 6 / 10, low = screen.height / 5, high = screen.height * 4 / 5;
         if (place != rooms && rooms != Rooms::Top) s.Drag(x, high, low); // flung back to the top
         if (place == Rooms::Third && rooms != Rooms::Third) s.Drag(x, low, low + screen.height / 3, 20, 20);
-        if (place == Rooms::End && rooms != Rooms::End) s.Drag(x, low, high);
+        // To the end by two held drags, which move the list as far as the pointer whatever
+        // the frame rate (a quick one's fling falls short on a slow machine, leaving the
+        // last rooms under the screen's end).
+        if (place == Rooms::End && rooms != Rooms::End)
+            for (int drag = 0; drag < 2; ++drag) s.Drag(x, low, high, 20, 20);
         rooms = place;
-        s.Wait(room).Click(room).Wait(row);
+        // tapped once the list is still
+        s.Wait(room).WaitStill(room).Click(room).Wait(row);
     }
     // A quick drag up by 60 % of the screen's height on the page's rows.
     void DragUp(tour::Script& s) const { s.Drag(screen.width * 6 / 10, screen.height / 5, screen.height * 4 / 5); }
@@ -264,7 +270,9 @@ protected:
             }
             toolkit_test::CompareWithReference(dir / file, file);
         }
-        if (webView) EXPECT_FALSE(pages->requests().empty());
+        if (webView) {
+            EXPECT_FALSE(pages->requests().empty());
+        }
 
         EXPECT_EQ(Writes(false), (std::vector<std::string>{std::string("230 CharString ") + R"({"update":true})",
                                                            "251 UChar 1", "251 UChar 0"}));

@@ -237,8 +237,8 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
     EXPECT_EQ(Writes(), user.writes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Users, ScreenshotFloorPlanTourTest, ::testing::ValuesIn(Runs()), [](const auto& info) {
-    return std::string(info.param.user->name) + "_" + (info.param.size[1] == '0' ? "upright" : "landscape");
+INSTANTIATE_TEST_SUITE_P(Users, ScreenshotFloorPlanTourTest, ::testing::ValuesIn(Runs()), [](const auto& p) {
+    return std::string(p.param.user->name) + "_" + (p.param.size[1] == '0' ? "upright" : "landscape");
 });
 
 } // namespace

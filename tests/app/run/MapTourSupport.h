@@ -19,14 +19,15 @@ namespace maptour {
 
 using namespace apprun;
 
-constexpr std::chrono::seconds kTourLimit{300};
+// How long a tour run may go without progress (a frame or a log line), as any run.
+constexpr std::chrono::seconds kTourLimit = kRunLimit;
 
 // The map tour's own values: the weather page's address.
 inline const char* const kMapValues[] = {"141=text:<url>http://127.0.0.1:18002/weather.html</url>"};
 
 // Runs tav with `arguments` and the input script `script` (kept in `dir` as
 // <name>.script, its log as <name>.log); it must end by the script's quit, with status 0,
-// within the limit, having found every object the script waits for. The wall time is
+// without stalling, having found every object the script waits for. The wall time is
 // printed; the log is returned.
 inline std::string RunScripted(const fs::path& dir, const std::string& name, const std::string& script,
                                std::vector<std::string> arguments, const apptest::Environment& environment) {

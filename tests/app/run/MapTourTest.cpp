@@ -149,9 +149,9 @@ protected:
     }
 
     // The tour at `size`; `deviceWrites` are
-    // the device writes the visits must make, `tunnel` the plug-in messages (in any order).
+    // the device writes the visits must make, `plugInWrites` the plug-in messages (in any order).
     void RunAt(const std::string& size, bool upright, const std::vector<std::string>& deviceWrites,
-               std::vector<std::string> tunnel) {
+               std::vector<std::string> plugInWrites) {
         // With an X server of the test's own the web view shows the dashboards' page; without
         // one the tile shows the null view's notice, and the media plan's own screens (the
         // plan, its pickers and after its browser taps, not its pop-ups) are not compared.
@@ -191,8 +191,8 @@ protected:
         }
         EXPECT_EQ(devices, deviceWrites);
         std::sort(plugIns.begin(), plugIns.end());
-        std::sort(tunnel.begin(), tunnel.end());
-        EXPECT_EQ(plugIns, tunnel);
+        std::sort(plugInWrites.begin(), plugInWrites.end());
+        EXPECT_EQ(plugIns, plugInWrites);
         // the media graph at the start and again from the music pop-up, which asked for both
         // players' state too; the default player's reported volume moved the bar's slider,
         // which passed it on to the ticked player, the default one, once

@@ -2,6 +2,7 @@
 // What the runs of tav check on the test server and on the run's screenshots, shared by
 // the app-run fixture and the floor-plan runs.
 #include "protocol/EProtocolDataFrameScope.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/support/TestServer.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
@@ -32,6 +33,13 @@ inline bool WaitForPicture(const std::filesystem::path& file, std::chrono::secon
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+// Waits, while `program` runs and makes progress (bounded by `stall` without any, see
+// apptest::RunningProgram), until it has written the screenshot `file` whole.
+inline bool WaitForPicture(apptest::RunningProgram& program, const std::filesystem::path& file,
+                           std::chrono::seconds stall) {
+    return program.WaitUntil([&] { return std::filesystem::exists(file) && toolkit_test::LoadPng(file); }, stall);
 }
 
 } // namespace apprun

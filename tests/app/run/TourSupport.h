@@ -26,6 +26,8 @@ public:
 
     Script& Wait(const std::string& name) { return Line(0, "wait " + name, true); }
     Script& WaitGone(const std::string& name) { return Line(0, "wait gone " + name, true); }
+    // until the object stands where it stood a frame before (a list that has stopped)
+    Script& WaitStill(const std::string& name) { return Line(0, "wait still " + name, true); }
     // until a shown text reads `text` exactly
     Script& WaitText(const std::string& text) { return Line(0, "wait text " + text, true); }
     Script& Click(const std::string& name, int after = -1) { return Step(after, "click on " + name); }

@@ -235,9 +235,9 @@ TEST_F(EditOptionsTest, CalendarDaysTravelAsDateTextsAndBadRepliesChangeNothing)
     // A date that does not read is skipped; the others fill, and a change is not sent.
     Reply("Timer", "12", {{"days_get", R"(["03/15/2024 00:00:00","31/31/2024 00:00:00","04/01/2024 00:00:00"])"}});
     EXPECT_EQ(panel.calendar, (std::vector<platform::DateTime>{Day(2024, 3, 15), Day(2024, 4, 1)}));
-    const std::size_t sent = written.size();
+    const std::size_t writes = written.size();
     panel.SelectCalendar({Day(2024, 3, 15)});
-    EXPECT_EQ(written.size(), sent);
+    EXPECT_EQ(written.size(), writes);
     panel.calendar = {Day(2024, 3, 15), Day(2024, 4, 1)};
 
     const char* unchanged[] = {R"(["05/01/2024 00:00:00", 7])", R"({"a":1})", "", "[oops"};

@@ -306,7 +306,9 @@ TEST_F(FavoritesControllerTest, AStoredValueThatDoesNotParseLeavesTheListEmptyOr
         tavtest::LogCapture log;
         ServerValue(k.text);
         EXPECT_EQ(k.listed, node.favoriteList.size());
-        if (*k.logged) EXPECT_TRUE(log.Contains(k.logged));
+        if (*k.logged) {
+            EXPECT_TRUE(log.Contains(k.logged));
+        }
         Open();
         EXPECT_EQ(k.listed, c.mvcList().size());
         Back();
@@ -444,9 +446,9 @@ TEST_F(FavoriteEntriesTest, TheBlocksGiveTheRowsTheNodesFirstState) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(EShutterState::center, s->GetValueAsEnum());
     EXPECT_EQ(2, s->GetValue());
-    SG::Shutter& opened = Listed<SG::Shutter>("61", "Awning", 3);
-    opened.SetValue(SG::EShutterValue::Open);
-    s = Entry<kplIGui3dTavRowShutterProController>(opened);
+    SG::Shutter& awning = Listed<SG::Shutter>("61", "Awning", 3);
+    awning.SetValue(SG::EShutterValue::Open);
+    s = Entry<kplIGui3dTavRowShutterProController>(awning);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(EShutterState::right, s->GetValueAsEnum());
     EXPECT_EQ(3, s->GetValue());

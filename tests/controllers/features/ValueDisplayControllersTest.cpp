@@ -58,11 +58,11 @@ public:
     void set_max(float v) override { m_max = v; }
     float value() const override { return m_value; }
     void set_value(float v) override { m_value = v; }
-    void SetMeshBarGraph(EBarGraphVisual look, EBarGraphOrientation orientation, int n, Color32 a, Color32 b, Color32 c,
+    void SetMeshBarGraph(EBarGraphVisual visual, EBarGraphOrientation direction, int n, Color32 a, Color32 b, Color32 c,
                          Color32 d) override {
         ++meshes;
-        this->look = look;
-        this->orientation = orientation;
+        look = visual;
+        orientation = direction;
         bars = n;
         colours = {a, b, c, d};
     }
@@ -353,11 +353,11 @@ TEST_F(ValueDisplayControllersTest, TheDimmerConvertsBetweenTheSliderAndTheNodes
     EXPECT_FLOAT_EQ(55, row->GetSliderValue());
 
     // an empty range sends 0, never a non-number
-    const std::size_t sent = tav.nodeValues.size();
+    const std::size_t values = tav.nodeValues.size();
     row->set_min(100);
     move(100);
     EXPECT_EQ(0.0f, dimmer.GetIntensityValue());
-    ASSERT_EQ(sent + 1, tav.nodeValues.size());
+    ASSERT_EQ(values + 1, tav.nodeValues.size());
     EXPECT_FALSE(std::isnan(widgetDimmerMVController::Intensity(5, 7, 7)));
 
     // switch taps: the row's new state becomes the power; an unchanged power sends nothing

@@ -115,14 +115,14 @@ TEST_F(WebControllersTest, OnTheDesktopOnlyHttpAndHttpsAddressesReachTheSystemBr
         {"//example.org/x", false},
         {"https://ann:s3cret@h/x'\"$(id)", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.url);
         opened.clear();
         log.Clear();
-        WebUrl(c.url);
+        WebUrl(k.url);
         row->onOpenBrowserCallback()(row);
-        if (c.opens) {
-            EXPECT_EQ((std::vector<std::vector<std::string>>{{"xdg-open", c.url}}), opened);
+        if (k.opens) {
+            EXPECT_EQ((std::vector<std::vector<std::string>>{{"xdg-open", k.url}}), opened);
         } else {
             EXPECT_TRUE(opened.empty());
             EXPECT_EQ(1u, log.Count("not opened"));
@@ -203,9 +203,9 @@ TEST_F(WebControllersTest, ARotationWhileAPageIsOpenResizesAndRealignsTheFrame) 
     EXPECT_EQ(engine::Vector3(h, w, 0), frame->item()->size());
     EXPECT_NEAR(-0.001f, frame->item()->transform()->localPosition().z, 1e-6f);
     // the web view's insets follow as well, and the page is loaded again
-    const std::size_t loads = Loads().size();
+    const std::size_t loaded = Loads().size();
     manager->onScreenChange()();
-    EXPECT_EQ(loads + 1, Loads().size());
+    EXPECT_EQ(loaded + 1, Loads().size());
     vnScreen::SetAppWidth(w, false);
     vnScreen::SetAppHeight(h, false);
     engine::Device::set_type(engine::EDeviceType::Desktop);
@@ -407,13 +407,13 @@ TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageInItsPlaceAndNoNotice) 
         SCOPED_TRACE(ToString(style));
         auto* row = MakeRow<kplGui3dTavRowPro>("row", 1.0f, RowH(), style).kplController();
         Frames(1);
-        const std::size_t loads = Loads().size();
+        const std::size_t loaded = Loads().size();
         dynamicWebPageMVController c(&page, &tav, row, &sceneController);
         auto* base = dynamic_cast<kplGui3dTavRowProController*>(row);
         ASSERT_NE(base, nullptr);
         EXPECT_EQ(base->notice(), "");
         EXPECT_EQ(base->noticeItem(), nullptr);
-        ASSERT_EQ(loads + 1, Loads().size());
+        ASSERT_EQ(loaded + 1, Loads().size());
         ASSERT_NE(manager->webPage(), nullptr);
 
         const auto rowOnScreen = [&] {

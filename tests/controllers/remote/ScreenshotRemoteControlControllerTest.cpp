@@ -144,6 +144,6 @@ TEST_P(ScreenshotRemoteControlControllerTest, SwitchKeyOnAfterTheServersAnswer) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotRemoteControlControllerTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.suffix); });
+                         [](const auto& p) { return std::string(p.param.suffix); });
 
 } // namespace

@@ -216,7 +216,9 @@ TEST_F(RecordedItemRowsTest, TwoStepsOfOneDeviceGiveTwoRowsWithItsReferenceAndTh
         EXPECT_EQ(line.find(digest), std::string::npos) << line;
     }
     for (const engine::SceneObject* o : engine::World::current().objects())
-        if (o) EXPECT_EQ(o->name().find(digest), std::string::npos) << o->name();
+        if (o) {
+            EXPECT_EQ(o->name().find(digest), std::string::npos) << o->name();
+        }
 }
 
 // ---- the recorded-item row itself

@@ -68,7 +68,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, ChronothermostatControllerTest, ::testing::Values(EPanels::Fake, EPanels::Real),
-                         [](const auto& info) { return info.param == EPanels::Fake ? "Fake" : "Real"; });
+                         [](const auto& p) { return p.param == EPanels::Fake ? "Fake" : "Real"; });
 
 } // namespace
 

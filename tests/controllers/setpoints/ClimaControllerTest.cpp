@@ -140,7 +140,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, ClimaControllerTest, ::testing::Values(EPanels::Fake, EPanels::Real),
-                         [](const auto& info) { return info.param == EPanels::Fake ? "Fake" : "Real"; });
+                         [](const auto& p) { return p.param == EPanels::Fake ? "Fake" : "Real"; });
 
 } // namespace
 

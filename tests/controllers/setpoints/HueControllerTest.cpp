@@ -172,7 +172,9 @@ TEST_F(HueControllerTest, ThePopUpsBrightnessHandleOnlyInMapStyle) {
         kplGui3dTavRGBProController* picker = Open();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->withBrightness(), map);
-        if (map) EXPECT_NEAR(picker->brightnessHandler()->position(), row->Brightness(), 1e-3);
+        if (map) {
+            EXPECT_NEAR(picker->brightnessHandler()->position(), row->Brightness(), 1e-3);
+        }
         EXPECT_FLOAT_EQ(Depth(*controller->popUp()), -1.f);
         EXPECT_EQ(PresetHandlers(), 12u);
         controller->popUp()->ClosePopUp(true);

@@ -145,9 +145,9 @@ TEST_F(SetPointTimerEditingTest, TheWeekTimerPanelListsTodaysEventsAndSendsEvery
 
     // a value-only change stores the line's value text and keeps time and the whole days byte
     lines = panel->lines();
-    const std::size_t sent = tav.timers.size();
+    const std::size_t timersSent = tav.timers.size();
     panel->onEventEditValueCallback()(panel, lines[0]);
-    EXPECT_EQ(tav.timers.size(), sent + 1);
+    EXPECT_EQ(tav.timers.size(), timersSent + 1);
     const Event valued = Sent(7, 0, 0x85);
     ASSERT_NE(valued, nullptr);
     EXPECT_EQ(valued->value(), lines[0]->GetValue());

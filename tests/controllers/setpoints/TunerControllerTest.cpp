@@ -29,8 +29,8 @@ protected:
         controller.reset();
         SetPointTest::TearDown();
     }
-    tunerMVController& Make(vnISceneController* scene = nullptr) {
-        controller = std::make_unique<tunerMVController>(&tuner, &tav, row, scene);
+    tunerMVController& Make(vnISceneController* sc = nullptr) {
+        controller = std::make_unique<tunerMVController>(&tuner, &tav, row, sc);
         return *controller;
     }
     void Server(float v, Scope scope = Scope::Response) { tuner.SetValue(FloatFrame(31, scope, v)); }

@@ -371,7 +371,9 @@ TEST_F(DrawOnDemandTest, SurfacesWithoutAPictureDrawThePixelsAWhitePictureGives)
         }
         RenderPipeline::RenderFrame();
         EXPECT_EQ(RenderPipeline::lastFrame().untexturedDraws, 0);
-        if (oneByOne) EXPECT_EQ(RenderPipeline::lastFrame().opaqueDraws, opaque);
+        if (oneByOne) {
+            EXPECT_EQ(RenderPipeline::lastFrame().opaqueDraws, opaque);
+        }
         EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, untextured.drawCalls);
         EXPECT_EQ(differing(screen()), 0u) << "a picture without alpha, drawn without blending";
     }

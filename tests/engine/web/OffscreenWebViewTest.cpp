@@ -542,6 +542,33 @@ TEST_F(OffscreenWebViewTest, ALoadWithoutAnswerIsAskedForOnceMoreBeforeItFails) 
     OffscreenWebView::set_loadTimeout(30000ms);
 }
 
+// Frames a fifth of a second apart (an app slowed down by a loaded machine) use up a
+// tenth of a second of the bound each: after eight of them, though longer than the bound
+// on the clock, the load still waits; it fails in the frames after its tenth.
+TEST_F(OffscreenWebViewTest, TheLoadsBoundIsCountedInTheFramesThatRunTheEngine) {
+    OffscreenWebView::set_loadTimeout(1000ms);
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/slow"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    const auto started = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 8; ++frame) {
+        std::this_thread::sleep_for(200ms);
+        world->Step();
+    }
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 1000ms);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    int frames = 8;
+    while (failures.empty() && frames < 40) {
+        std::this_thread::sleep_for(200ms);
+        world->Step();
+        ++frames;
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].rfind("no answer from 127.0.0.1 within 1 s", 0), 0u) << failures[0];
+    EXPECT_GE(frames, 10);
+    OffscreenWebView::set_loadTimeout(30000ms);
+}
+
 // A tap away from the field blurs it, as it would for a finger: text goes to the field
 // once a tap has focused it.
 TEST_F(OffscreenWebViewTest, TapAndTextInsideTheFrameGoToThePageAndOutsideToTheApp) {

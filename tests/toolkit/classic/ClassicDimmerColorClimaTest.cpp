@@ -220,8 +220,8 @@ TEST_F(ClassicColorTest, LaysOutTheMapUnderTheTitleAndTheButtonsUnderTheMap) {
     // its parts were built)
     for (int layer : {30, 17}) {
         c.item()->set_layer(layer);
-        for (kplIGui3dButtonController* b : {c.white(), c.black(), c.colorMap()})
-            EXPECT_EQ(layer, b->text()->gameObject()->layer()) << b->item()->name();
+        for (kplIGui3dButtonController* button : {c.white(), c.black(), c.colorMap()})
+            EXPECT_EQ(layer, button->text()->gameObject()->layer()) << button->item()->name();
         EXPECT_EQ(layer, c.text()->gameObject()->layer());
     }
 }

@@ -364,7 +364,9 @@ TEST_F(ClassicTunerWeekTest, TheValuesFillTheirColumnAfterAnyEarlierLayout) {
         const float column = t.hour(0)->item()->size().y;
         const float drawn = text.MeasureText("40.0").x;
         sizes.push_back(text.fontSize());
-        if (text.fontSize() < 1.5f * fontSize * 0.999f) EXPECT_GT(drawn, 0.75f * column) << layout;
+        if (text.fontSize() < 1.5f * fontSize * 0.999f) {
+            EXPECT_GT(drawn, 0.75f * column) << layout;
+        }
         EXPECT_LE(drawn, 0.82f * column) << layout;
     }
     EXPECT_FLOAT_EQ(sizes[0], sizes[1]);

@@ -59,13 +59,16 @@ TEST(Contrast, TheNearestReadableColour) {
         EXPECT_NEAR(c.expected.r, got.r, 2.0f / 255);
         EXPECT_NEAR(c.expected.g, got.g, 2.0f / 255);
         EXPECT_NEAR(c.expected.b, got.b, 2.0f / 255);
-        if (c.ratio < 21.0f) EXPECT_GE(kplContrast::Ratio(got, c.background), c.ratio);
+        if (c.ratio < 21.0f) {
+            EXPECT_GE(kplContrast::Ratio(got, c.background), c.ratio);
+        }
         // as drawn: in 8-bit channels, however they are rounded
-        if (c.ratio < 21.0f)
+        if (c.ratio < 21.0f) {
             for (float (*round)(float) :
                  {+[](float v) { return std::floor(v); }, +[](float v) { return std::round(v); },
                   +[](float v) { return std::ceil(v); }})
                 EXPECT_GE(kplContrast::Ratio(stored(got, round), c.background), c.ratio);
+        }
     }
     // the step keeps the hue's direction and the alpha
     const Color red = kplContrast::ReadableOn({0.62f, 0.03f, 0.04f, 0.5f}, {0.07f, 0.08f, 0.1f, 1});

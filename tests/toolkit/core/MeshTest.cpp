@@ -152,7 +152,9 @@ TEST_F(MeshTest, MeshesOfOneShapeDrawOneGeometryThatAWriteToOneLeavesAlone) {
             EXPECT_NE(drawn(a), drawn(b)) << c.what;
             EXPECT_EQ(drawn(a)->vertexCount(), c.vertices) << c.what;
         }
-        if (c.vertices == 4) EXPECT_NE(drawn(a)->uv(), uv) << c.what;
+        if (c.vertices == 4) {
+            EXPECT_NE(drawn(a)->uv(), uv) << c.what;
+        }
     }
     // a geometry handed out stays the mesh's own and follows its shape
     kplGui3dMesh own, other;

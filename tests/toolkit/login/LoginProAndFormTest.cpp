@@ -378,7 +378,9 @@ TEST_F(ConnectionFormTest, TitleShrinksWholeIntoTheRoomBetweenPrevAndNext) {
         EXPECT_LT(text.max().x, form.btnNext()->item()->bounds().min().x);
         EXPECT_GT(text.min().x, form.btnPrev()->item()->bounds().max().x);
         EXPECT_LE(title->fontSize(), previous) << "narrower forms, smaller titles";
-        if (width > 1.5f) EXPECT_FLOAT_EQ(full, title->fontSize()) << "three times the classic size where it fits";
+        if (width > 1.5f) {
+            EXPECT_FLOAT_EQ(full, title->fontSize()) << "three times the classic size where it fits";
+        }
         previous = title->fontSize();
     }
     EXPECT_LT(previous, full * 0.6f) << "the narrowest form shrank its title";

@@ -193,7 +193,9 @@ TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderThe
         EXPECT_EQ(c.smaller, text.fontSize() < given * 0.999f) << text.fontSize();
         EXPECT_GE(text.fontSize(), smallest * 0.999f);
         // cut only at the smallest size
-        if (c.cut) EXPECT_FLOAT_EQ(smallest, text.fontSize());
+        if (c.cut) {
+            EXPECT_FLOAT_EQ(smallest, text.fontSize());
+        }
         const std::string shown = text.OverflowText();
         EXPECT_EQ(c.cut, shown != d.GetItem(c.item).name) << shown;
         if (c.cut) {

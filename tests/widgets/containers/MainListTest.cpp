@@ -328,9 +328,10 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
         }
     }
     EXPECT_NE(tiles[0]->text()->OverflowText().find('\n'), std::string::npos) << "two words on two lines";
-    if (!anyShrunk)
+    if (!anyShrunk) {
         EXPECT_GE(tiles[0]->text()->fontSize() * std::fabs(tiles[0]->text()->transform()->lossyScale().y),
                   floor * 0.99f);
+    }
 
     main->Show();
     Run(kSlide);

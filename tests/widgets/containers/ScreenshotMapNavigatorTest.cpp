@@ -258,7 +258,7 @@ TEST_F(ScreenshotMapNavigatorTest, AWidenedTextTileDrawsItsStripOverThePlan) {
         const std::size_t px =
             (static_cast<std::size_t>(h - 1 - static_cast<int>(at.y)) * w + static_cast<std::size_t>(at.x)) * 4;
         const engine::Color32 field(kpl::Stage::Gui::System::skin()->tavDropDownColor());
-        const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+        const auto near = [](int x, int y) { return std::abs(x - y) <= 8; };
         EXPECT_TRUE(near(rgba[px], field.r) && near(rgba[px + 1], field.g) && near(rgba[px + 2], field.b))
             << "the strip draws " << int(rgba[px]) << "," << int(rgba[px + 1]) << "," << int(rgba[px + 2])
             << " where its field's colour belongs";

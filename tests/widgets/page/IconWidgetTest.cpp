@@ -240,7 +240,9 @@ TEST_F(IconWidgetTest, SmallCaptionsRiseToTheReadableSizeAndWrapBetweenWords) {
         float widest = 0;
         for (const char* word : {"Living", "room", "lights"}) widest = std::max(widest, label.MeasureText(word).x);
         EXPECT_LE(widest, W * sx * 0.91f);
-        if (widest < W * sx * 0.8f) EXPECT_NEAR(floor, label.fontSize() * sy, floor * 0.01f);
+        if (widest < W * sx * 0.8f) {
+            EXPECT_NEAR(floor, label.fontSize() * sy, floor * 0.01f);
+        }
         // every line whole words, nothing cut
         std::string joined = label.OverflowText();
         std::replace(joined.begin(), joined.end(), '\n', ' ');

@@ -179,7 +179,9 @@ TEST_F(InputTextRowTest, TheIconOfAFloorPlanTileOpensAWideEditThatComesBackHowev
             EXPECT_EQ(c.commits ? round + 1 : 0, changes);
             EXPECT_EQ(c.commits ? typed : std::string(), row.GetValue());
             // a layout's end shows the committed text again, not what was typed
-            if (!c.commits) EXPECT_EQ("", row.inputText()->textValue());
+            if (!c.commits) {
+                EXPECT_EQ("", row.inputText()->textValue());
+            }
         }
     }
 }

@@ -169,7 +169,9 @@ TYPED_TEST(YearTimerCalendarsTest, TheCurrentProgrammeIsClampedReportedOnceAndRe
         EXPECT_EQ(!k.shown, cell->item()->mesh()->isTrasparent()) << k.day;
         if (k.shown) {
             EXPECT_EQ(k.background, cell->item()->mesh()->color()) << k.day;
-            if (k.day != 15) EXPECT_EQ(skin.textSelectedColor(), cell->text()->color()) << k.day;
+            if (k.day != 15) {
+                EXPECT_EQ(skin.textSelectedColor(), cell->text()->color()) << k.day;
+            }
         } else {
             EXPECT_EQ(skin.textColor(), cell->text()->color()) << k.day;
         }
