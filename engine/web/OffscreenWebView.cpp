@@ -957,7 +957,6 @@ void OffscreenWebView::OnUpdate() {
             m->endPageProcess();
         }
     }
-    const auto now = std::chrono::steady_clock::now();
     if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
     if (!m->pingPending && !m->failed && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
