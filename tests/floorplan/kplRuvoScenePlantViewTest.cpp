@@ -421,7 +421,7 @@ TEST_F(ScenePlantViewTest, TheInformationPanelNamesWhatIsKnownAndAClickOutsideCl
     EXPECT_NEAR(panel->item()->bounds().center().x, middle.x, 1e-3f);
     EXPECT_NEAR(panel->item()->bounds().center().y, middle.y, 1e-3f);
     EXPECT_EQ(panel->item()->gameObject()->layer(), kplGui3dSystem::layerNoBlurID());
-    engine::Handle<engine::SceneObject> object(panel->item()->gameObject());
+    engine::Handle<engine::SceneObject> panelObject(panel->item()->gameObject());
     int dockClicks = 0;
     auto* first = dynamic_cast<kplIGui3dButtonController*>(scene().mainDock()->children()[0]);
     first->onClickedCallback() += [&](kplIGui3dButtonController*) { ++dockClicks; };
