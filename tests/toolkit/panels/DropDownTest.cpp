@@ -167,7 +167,7 @@ TEST_F(DropDownTest, ACentredTextStandsOnTheMiddleOfItsRoom) {
 
 TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderTheArrow) {
     // A narrow field: a short name at the owner's size, a longer one smaller, one too long
-    // even at the app's small size cut at a word; each drawn between the field's start and
+    // even at the app's small size cut letter by letter; each drawn between the field's start and
     // its arrow. The owner's size stays the field's: the list's rows and the measure of
     // the widest name take it, and a short name gets it back.
     auto& d = Make<kplGui3dDropDownPro>("narrow");
@@ -196,13 +196,12 @@ TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderThe
         const std::string shown = text.OverflowText();
         EXPECT_EQ(c.cut, shown != d.GetItem(c.item).name) << shown;
         if (c.cut) {
-            // cut after a whole word: what stays is the name up to a blank
+            // cut letter by letter: what stays is a start of the name, then "..."
             ASSERT_GT(shown.size(), 3u);
             EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
             const std::string& name = d.GetItem(c.item).name;
             const std::string kept = shown.substr(0, shown.size() - 3);
             EXPECT_EQ(0u, name.rfind(kept, 0)) << shown;
-            EXPECT_EQ(' ', name.at(kept.size())) << shown;
         }
         // the drawn box between the text's start and the arrow (within the glyphs' side
         // bearing, a few hundredths of the field's height)
