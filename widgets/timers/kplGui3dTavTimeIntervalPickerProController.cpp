@@ -159,9 +159,6 @@ void kplGui3dTavTimeIntervalPickerProController::onAwake(engine::Component* beha
 
     m_okButton = Button(*obj, "_okButton", vnUtility::Translate("Ok"), false);
     m_cancelButton = Button(*obj, "_cancelButton", vnUtility::Translate("Cancel"), false);
-    // the bottom bar's two buttons, each on a face of its own
-    for (kplIGui3dButtonProController* b : {m_okButton.get(), m_cancelButton.get()})
-        if (b) kplGui3dPanelParts::ShowRaised(*b);
     for (int i = 0; i < kUnits; ++i) {
         const auto u = static_cast<std::size_t>(i);
         m_valueButtons[u] = Button(*obj, kUnitsTable[u].button, "00", true);
@@ -290,8 +287,6 @@ void kplGui3dTavTimeIntervalPickerProController::update_presentation() {
     const Vector3 half{W / 2, R, 0};
     Place(m_okButton.get(), half, 0, -(H - half.y));
     Place(m_cancelButton.get(), half, W - half.x, -(H - half.y));
-    for (kplIGui3dButtonProController* b : {m_okButton.get(), m_cancelButton.get()})
-        if (b) kplGui3dPanelParts::InsetRaised(*b);
     // the reset button's top margin equals the right column's right margin
     Place(m_resetButton.get(), cell, rightX, -(W - rightX - cell.x));
     for (kplIGui3dBaseController* b : {static_cast<kplIGui3dBaseController*>(m_okButton.get()),

@@ -1,8 +1,8 @@
 // The time-interval picker and row made by the widget factory: the six numbers on their
-// buttons, the numeric pad's entries held to each unit's limits, reset, Ok and Cancel and
-// their faces, the value fields' and reset's faces, the reset button's margin, a picker destroyed with its pad open;
-// the row's interval text, its picker on the pop-up layer, timer mode, hidden and disabled rows, and the page's next
-// row still taking taps after the picker closed.
+// buttons, the numeric pad's entries held to each unit's limits, reset, Ok and Cancel, the
+// value fields' and reset's faces, the reset button's margin, a picker destroyed with its
+// pad open; the row's interval text, its picker on the pop-up layer, timer mode, hidden and
+// disabled rows, and the page's next row still taking taps after the picker closed.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/Handle.h"
@@ -219,20 +219,6 @@ TEST_F(TimeIntervalTest, TheResetButtonKeepsTheRightColumnsMarginAtTheTopAlsoOnA
         const float bottom = p.unitLabel(EUnit::Hours)->item()->bounds().min().y;
         EXPECT_NEAR(0.5f * (top + bottom), panel.center().y, 1e-4f);
         EXPECT_NEAR(p.okButton()->item()->bounds().min().y, panel.min().y, 1e-4f);
-    }
-}
-
-TEST_F(TimeIntervalTest, OkAndCancelStandOnFacesOfTheirOwnInTheBottomBar) {
-    Picker& p = NewPicker();
-    // the landscape size runs past this upright screen's edge: the presses come first
-    for (const Vector3 size : {Vector3{vnScreen::AppWidth(), vnScreen::AppHeight(), 0}, Vector3{3.2f, 1.8f, 0}}) {
-        SCOPED_TRACE(size.x);
-        p.item()->set_size(size);
-        p.Update();
-        ExpectTwoFaces(*p.okButton(), *p.cancelButton(), p.item()->mesh()->color());
-        if (size.x > vnScreen::AppWidth()) continue;
-        ExpectPressShows(*p.okButton());
-        ExpectPressShows(*p.cancelButton());
     }
 }
 
