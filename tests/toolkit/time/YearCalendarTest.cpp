@@ -249,15 +249,13 @@ TEST_F(YearCalendarTest, TodayIsBoldInARedThatReadsOnItsFaceOnlyInItsOwnMonth) {
     EXPECT_FALSE(Drawn(Day(c, 14)));
     {
         // a calendar that offers days from tomorrow on: today is disabled with the days
-        // before it and still marked by more than its weight
+        // before it, in their colour, marked by its weight
         SCOPED_TRACE("disabled with the past days");
         c.DisableDays({Local(2024, 5, 14), Local(2024, 5, 15)});
         ASSERT_TRUE(today.disable());
         EXPECT_EQ(engine::FontStyle::Bold, today.text()->fontStyle());
         EXPECT_FALSE(Drawn(today));
-        readableRed(today.text()->color(),
-                    {Skin().backgroundColor(), Skin().tavBackgroundColorB(), Skin().tavBackgroundColorC()});
-        EXPECT_NE(Day(c, 14).text()->color(), today.text()->color());
+        EXPECT_EQ(Day(c, 14).text()->color(), today.text()->color());
         Click(*today.item());
         EXPECT_FALSE(today.selected()) << "still takes no taps";
         c.DisableDays({});
