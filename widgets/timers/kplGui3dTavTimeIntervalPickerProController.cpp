@@ -234,16 +234,15 @@ void kplGui3dTavTimeIntervalPickerProController::show_values() {
 }
 
 void kplGui3dTavTimeIntervalPickerProController::fit_value(kplIGui3dButtonProController* button) {
-    // the large font of the button, smaller where a longer number would come nearer its
-    // edges than the field's inner padding, a sixth of its width on each side (what two
-    // digits leave on an upright screen)
+    // the large font of the button, smaller only where a longer number would not fit its
+    // field whole
     kplIGui3dItem* item = button ? button->item() : nullptr;
     kplIGui3dMeshText* t = button ? button->text() : nullptr;
     if (!item || !t) return;
     const Vector3 size = item->size();
     t->set_fontSize(vnUtility::CalculateFontSize({size.x, size.y}, EFont::large, 3));
     t->Update();
-    const float room = (1 - 2 * kValuePadding) * size.x * std::fabs(t->transform()->lossyScale().x);
+    const float room = size.x * std::fabs(t->transform()->lossyScale().x);
     const float width = t->MeasureText(t->text()).x;
     if (room > 0 && width > room) {
         t->set_fontSize(t->fontSize() * room / width);

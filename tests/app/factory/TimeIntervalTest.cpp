@@ -115,19 +115,20 @@ TEST_F(TimeIntervalTest, ThePickerShowsItsNumbersWithTwoDigitsAndGivesNewModels)
     EXPECT_EQ(raised, 0) << "reset raises nothing";
 }
 
-// A three-digit number keeps the field's inner padding from both of its edges, as the
-// two-digit numbers beside it do at the field's large font.
-TEST_F(TimeIntervalTest, ALongerNumberKeepsTheFieldsPadding) {
+// Numbers take the field's large font (0.9 of its smaller side); a number too wide for its
+// field at that size is drawn smaller, whole inside it.
+TEST_F(TimeIntervalTest, ANumberTakesTheLargeFontAndStaysWholeInItsField) {
     Picker& p = NewPicker();
     p.set_Value(Interval(1, 2, 125, 4, 30, 0));
     for (EUnit unit : {EUnit::Months, EUnit::Days, EUnit::Minutes}) {
         const engine::Bounds field = p.valueButton(unit)->item()->bounds();
         const engine::Bounds ink = p.valueButton(unit)->text()->textBounds();
-        // the glyphs' own side bearings aside
-        const float padding = (Picker::kValuePadding - 0.02f) * field.size().x;
-        EXPECT_GE(ink.min().x - field.min().x, padding) << static_cast<int>(unit);
-        EXPECT_GE(field.max().x - ink.max().x, padding) << static_cast<int>(unit);
+        EXPECT_GE(ink.min().x, field.min().x - 1e-4f) << static_cast<int>(unit);
+        EXPECT_LE(ink.max().x, field.max().x + 1e-4f) << static_cast<int>(unit);
     }
+    const Vector3 size = p.valueButton(EUnit::Months)->item()->size();
+    EXPECT_FLOAT_EQ(vnUtility::CalculateFontSize({size.x, size.y}, vnUtility::EFontSize::large, 3),
+                    p.valueButton(EUnit::Months)->text()->fontSize());
     EXPECT_FLOAT_EQ(p.valueButton(EUnit::Months)->text()->fontSize(),
                     p.valueButton(EUnit::Minutes)->text()->fontSize());
 }
