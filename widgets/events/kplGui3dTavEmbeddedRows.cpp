@@ -296,7 +296,6 @@ kplGui3dTavEmbeddedKind kplGui3dTavEmbeddedRows::Of(kplIGui3dTavRowTunerProContr
     kplGui3dTavEmbeddedKind k = Base("tuner", row);
     k.valueText = [row] { return DoubleText(row->GetValue()); };
     k.live = true;
-    k.textAcross = true;
     k.editEvent = EEmbeddedEditEvent::EveryChange;
     // the value with its unit ("19.5 °C") reads at its own size in two squares
     k.cellWidthInHeights = [] { return 2.0f; };
