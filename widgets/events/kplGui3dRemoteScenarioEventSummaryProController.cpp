@@ -283,8 +283,6 @@ void kplGui3dRemoteScenarioEventSummaryProController::update_presentation() {
         Place(cell->item(), {0.2f * W, H, 0}, 0.4f * W, 0, -0.005f);
         if (kplIGui3dBaseController* row = embedded(); row && row->item()) {
             Place(row->item(), cell->item()->size(), 0, 0, -0.005f);
-            // a value written in the cell reads at the size of the name and the time beside it
-            if (m_embedded->matchFont) m_embedded->matchFont(font);
             row->Update();
             if (m_embedded && !m_embedded->live && m_embedded->disableAllInteraction)
                 m_embedded->disableAllInteraction(true);

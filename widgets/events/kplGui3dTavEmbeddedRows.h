@@ -62,10 +62,6 @@ struct kplGui3dTavEmbeddedKind {
     bool live = false;
     std::function<void(bool off)> disableAllInteraction;
 
-    // Gives the text the row writes in its cell the font size of the line's own texts, for
-    // the next layout (empty for the kinds that show a picture or keep their own size).
-    std::function<void(float size)> matchFont;
-
     // Run once before the value is read (the drop-down shows its icons without names).
     std::function<void()> prepare;
 
