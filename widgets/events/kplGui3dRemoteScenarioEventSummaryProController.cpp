@@ -299,9 +299,7 @@ void kplGui3dRemoteScenarioEventSummaryProController::update_presentation() {
     if (kplIGui3dTavImageProController* arrow = m_optionsArrow.get(); arrow && arrow->item()) {
         const Vector3 box{G, H, 0};
         Place(arrow->item(), box, W - G, 0, -0.001f);
-        // the bin glyph fills little of its texture: at four tenths of the strip it stood
-        // far smaller than the row's other controls
-        const Vector3 scale = vnUtility::CalculateScale(box, 0.7f);
+        const Vector3 scale = vnUtility::CalculateScale(box, 0.4f);
         if (kplIGui3dMesh* mesh = arrow->item()->mesh()) mesh->set_scale(scale);
         arrow->set_imageScale(scale);
         arrow->Update();
