@@ -101,7 +101,7 @@ TEST_F(YearCalendarTest, AMonthFillsTheCellsFromItsFirstWeekDayAndHidesTheRest) 
             EXPECT_EQ(inMonth, c.cell(k)->item()->isActive()) << k;
             if (!inMonth) continue;
             const int day = k - m.start + 1;
-            EXPECT_EQ(std::to_string(day), c.cell(k)->label()) << k << ": no leading zero";
+            EXPECT_EQ((day < 10 ? "0" : "") + std::to_string(day), c.cell(k)->label()) << k;
         }
         EXPECT_EQ(-1, c.todayDayIndex());
     }
