@@ -105,7 +105,8 @@ void kplGui3dColorController::onAwake(engine::Component* behaviour) {
         kplControllerRef<kplIGui3dButtonController>* button;
         const char* name;
         Color color;
-    } buttons[] = {{&m_colorWhite, "_colorWhite", Color(1, 1, 1, 1)}, {&m_colorBlack, "_colorBlack", Color(0, 0, 0, 1)}};
+    } buttons[] = {{&m_colorWhite, "_colorWhite", Color(1, 1, 1, 1)},
+                   {&m_colorBlack, "_colorBlack", Color(0, 0, 0, 1)}};
     for (const auto& b : buttons) {
         *b.button = kplGui3dClassicParts::CreateButton(*obj, b.name, -0.01f, kOwner);
         kplIGui3dButtonController* button = b.button->get();

@@ -139,8 +139,8 @@ void kplGui3dPageCarousel::onAwake(engine::Component* behaviour) {
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::NotSelected:
-                mesh->set_color(MarkOn(Scaled(s->backgroundSelectedColor(), 0.5f),
-                                       m_baseItem ? m_baseItem->mesh() : nullptr));
+                mesh->set_color(
+                    MarkOn(Scaled(s->backgroundSelectedColor(), 0.5f), m_baseItem ? m_baseItem->mesh() : nullptr));
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::LongDown:

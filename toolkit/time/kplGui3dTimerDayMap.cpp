@@ -84,4 +84,3 @@ void kplGui3dTimerDayMap::DayLook(kplIGui3dButtonProController* button, const pl
     mesh->Update();
     label->Update();
 }
-

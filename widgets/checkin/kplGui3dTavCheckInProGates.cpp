@@ -36,9 +36,7 @@ bool Holds(const Gates& gates, const std::string& tav_id) {
 }
 
 // "Name Surname (e-mail)", whatever parts are empty.
-std::string UserLine(const CheckInUser& user) {
-    return user.name() + " " + user.surname() + " (" + user.email() + ")";
-}
+std::string UserLine(const CheckInUser& user) { return user.name() + " " + user.surname() + " (" + user.email() + ")"; }
 
 // The skin's "add" cell, white in both looks.
 std::optional<IconModel> AddIcon() {

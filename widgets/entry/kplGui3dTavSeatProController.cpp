@@ -104,9 +104,7 @@ void kplGui3dTavSeatProController::onAwake(engine::Component* behaviour) {
     m_zHeight = -0.001f;
 }
 
-void kplGui3dTavSeatProController::onDestroy() {
-    m_row.Destroy();
-}
+void kplGui3dTavSeatProController::onDestroy() { m_row.Destroy(); }
 
 void kplGui3dTavSeatProController::Update() { update_presentation(); }
 

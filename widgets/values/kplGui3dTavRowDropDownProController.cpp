@@ -114,9 +114,7 @@ void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) 
     m_zHeight = -0.001f;
 }
 
-void kplGui3dTavRowDropDownProController::onDestroy() {
-    m_row.Destroy();
-}
+void kplGui3dTavRowDropDownProController::onDestroy() { m_row.Destroy(); }
 
 void kplGui3dTavRowDropDownProController::Update() { update_presentation(); }
 

@@ -81,7 +81,7 @@ TEST_F(TimeLineTest, TheTimesAreHoursAndFiftyNinthsOfTheDay) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0:00"},      {720, "12:00"},  {750, "12:29"}, {390, "6:29"},   {59.5, "0:58"},
+        {0, "0:00"},       {720, "12:00"},  {750, "12:29"}, {390, "6:29"},   {59.5, "0:58"},
         {1439.9, "23:58"}, {1440, "24:00"}, {-30, "0:00"},  {2000, "24:00"}, {1110, "18:29"},
     };
     for (const char* locale : {"en-GB", "en-US", "it-IT"}) {

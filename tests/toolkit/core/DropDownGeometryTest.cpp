@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 using engine::Vector3;
 using kpl::Stage::Gui::System;
 
@@ -130,8 +129,7 @@ TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened) {
         {"field of no height", {1, 1, 1}, {0.6f, 0, 0}, {0, 0.5f, 0}, 5, 0.2f, false, false, {}, {}},
     };
     for (const auto& c : cases) {
-        const auto g =
-            System::ComputeDropDownGeometry(c.scale, c.size, c.position, c.count, c.textLength, 0.05f, 2);
+        const auto g = System::ComputeDropDownGeometry(c.scale, c.size, c.position, c.count, c.textLength, 0.05f, 2);
         EXPECT_EQ(g.opens, c.opens) << c.what;
         if (!c.opens) continue;
         EXPECT_EQ(g.upwards, c.upwards) << c.what;
