@@ -131,8 +131,12 @@ TEST_F(AxesTest, OnANarrowPlotTheHourLabelsKeepOneStepAndNeverTouch) {
         for (const auto& [zoomMin, zoomMax] : {std::pair{0.0f, 1.0f}, std::pair{0.3f, 0.8f}}) {
             axes.DrawLines(zoomMin, zoomMax, Date(2024, 5, 6));
             std::vector<const kplGui3dMeshText*> hours;
+            // the hour labels: under the plot and from the y axis on (the value labels stand left
+            // of it, the lowest just under the x axis)
+            const Vector3 size = axes.item()->size();
             for (const auto& label : axes.textsChart())
-                if (label->offset().y < -axes.item()->size().y * 0.9f) hours.push_back(label.get());
+                if (label->offset().y < -size.y * 0.9f && label->offset().x >= size.x * 0.2f - 1e-4f)
+                    hours.push_back(label.get());
             ASSERT_GE(hours.size(), 2u);
             const int step = std::stoi(hours[1]->text()) - std::stoi(hours[0]->text());
             ASSERT_GE(step, 1);
