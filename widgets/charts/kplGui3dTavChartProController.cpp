@@ -435,9 +435,13 @@ kplGui3dTavChartProController::FirstLegendRow(EAxisXType type, float r, const pl
     const int k = static_cast<int>(std::trunc(r));
     switch (type) {
     case EAxisXType::Daily: {
-        // the minutes run over 59 steps: 12.5 gives 12:29
-        const int minutes = static_cast<int>(std::trunc(Lerp(0, 59, r - static_cast<float>(k))));
-        return std::pair{std::string("Time"), std::to_string(k) + ":" + TwoDigits(minutes)};
+        // the minutes run over 59 steps: 12.5 gives 12:29; a hair over r, so that a line
+        // set on the hour, which the drag's arithmetic leaves a rounding short of it, reads
+        // that hour (12:00, not 11:58)
+        const float at = r + 1e-4f;
+        const int hour = static_cast<int>(std::trunc(at));
+        const int minutes = static_cast<int>(std::trunc(Lerp(0, 59, at - static_cast<float>(hour))));
+        return std::pair{std::string("Time"), std::to_string(hour) + ":" + TwoDigits(minutes)};
     }
     case EAxisXType::Weekly:
         // the right end of the plot (r = 7) still reads the seventh day

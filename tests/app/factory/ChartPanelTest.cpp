@@ -152,6 +152,7 @@ TEST_F(ChartPanelTest, TheFirstLegendRowReadsTheViewAtTheLine) {
         {EAxisXType::Daily, 18, jan, Row{{"Time", "18:00"}}},
         {EAxisXType::Daily, 12.5f, jan, Row{{"Time", "12:29"}}}, // the minutes run over 59 steps
         {EAxisXType::Daily, 9.99f, jan, Row{{"Time", "9:58"}}},
+        {EAxisXType::Daily, 11.99999f, jan, Row{{"Time", "12:00"}}}, // a rounding short of the hour
         {EAxisXType::Weekly, 3.5f, jan, Row{{"Date", "Thu"}}},
         {EAxisXType::Weekly, 7, jan, Row{{"Date", "Sun"}}}, // the right end reads the seventh day
         {EAxisXType::Monthly, 30.7f, jan, Row{{"Date", "31"}}},
