@@ -197,9 +197,9 @@ TEST_F(TimeLineTest, TheRangeTextStaysBetweenTheHandles) {
         const float room = line.bar()->item()->size().x - min->item()->size().x;
         return text->MeasureText(text->text()).x <= room + 1e-4f;
     };
-    Drop(line, min, 0.4f * range);
-    Drop(line, max, 0.6f * range);
-    EXPECT_EQ(line.rangeText(), "from: 9:29 to: 14:29");
+    Drop(line, min, 0.3f * range);
+    Drop(line, max, 0.7f * range);
+    EXPECT_EQ(line.rangeText(), "from: 7:00 to: 17:00");
     EXPECT_LT(text->fontSize(), full);
     EXPECT_TRUE(inside()) << text->MeasureText(text->text()).x;
     Drop(line, min, 0);
