@@ -134,10 +134,11 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
     EXPECT_LE(framed.max().x, kplGui3dSystem::viewMax().x);
     EXPECT_EQ(CoveredIcons(*frame, creator.widgets, lock), std::vector<std::string>{});
     CheckLook("lock_code");
-    // the caret is a thin line, however the map scales the field
+    // the caret is a block just after the typed code, no taller than the field
     kplIGui3dItem* caret = kplGui3dSystem::textCursor()->item();
     ASSERT_TRUE(caret->gameObject()->active());
-    EXPECT_LE(caret->bounds().size().x * PixelsPerUnit(), 3.0f);
+    EXPECT_NEAR(lock->codeField()->text()->textBounds().max().x, caret->transform()->position().x, 1e-4f);
+    EXPECT_LE(caret->bounds().size().y, field.bounds().size().y + 1e-4f);
     EXPECT_GT(caret->bounds().size().x, 0.0f);
 }
 
