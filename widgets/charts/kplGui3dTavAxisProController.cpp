@@ -73,6 +73,15 @@ struct XLabel {
     float x, width;
 };
 
+// A label's box: its upper left corner (its offset) and its measured size.
+struct LabelBox {
+    kplGui3dMeshText* text;
+    float x, y, width, height;
+    bool Touches(const LabelBox& o, float gap) const {
+        return x < o.x + o.width + gap && o.x < x + width + gap && y - height < o.y && o.y - o.height < y;
+    }
+};
+
 // The smallest step of places at which the labels kept (those whose place is a multiple of
 // it) leave `gap` between each other; the step of a single label when none does.
 long XLabelStep(const std::vector<XLabel>& labels, float gap) {
@@ -292,6 +301,7 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         // the whole axis leaves out the labels that would touch, so that 24 hour numbers on a
         // narrow plot show every other hour (or every third) instead of running together.
         std::vector<XLabel> xLabels;
+        std::vector<LabelBox> xBoxes, valueBoxes;
         const int places = PlacesOfKind(m_axisType);
         for (std::size_t i = 0; i < property.Texts.size(); ++i) {
             const auto& model_text = property.Texts[i];
@@ -325,13 +335,26 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
                 const double whole = m_zoomMin + position.x * (m_zoomMax - m_zoomMin);
                 xLabels.push_back({label.get(), std::lround(whole * places), x, measured.x});
             }
+            if (isXLabel) xBoxes.push_back({label.get(), x, y, measured.x, measured.y});
+            if (model_text.IsYText) valueBoxes.push_back({label.get(), x, y, measured.x, measured.y});
             m_textsChart.push_back(std::move(label));
         }
-        const long step = XLabelStep(xLabels, fontSize * 0.3f);
-        for (const XLabel& x : xLabels) {
-            if (x.place % step == 0) continue;
+        const float gap = fontSize * 0.3f;
+        const long step = XLabelStep(xLabels, gap);
+        std::vector<const kplGui3dMeshText*> leftOut;
+        for (const XLabel& x : xLabels)
+            if (x.place % step != 0) leftOut.push_back(x.text);
+        // a value label hanging under the x axis that would run into a kept x label ("0.0" and
+        // the hour "0" read "0.00") is left out as well
+        for (const LabelBox& value : valueBoxes)
+            for (const LabelBox& x : xBoxes)
+                if (std::find(leftOut.begin(), leftOut.end(), x.text) == leftOut.end() && value.Touches(x, gap)) {
+                    leftOut.push_back(value.text);
+                    break;
+                }
+        for (const kplGui3dMeshText* text : leftOut) {
             const auto at = std::find_if(m_textsChart.begin(), m_textsChart.end(),
-                                         [&](const auto& label) { return label.get() == x.text; });
+                                         [&](const auto& label) { return label.get() == text; });
             if (at == m_textsChart.end()) continue;
             engine::SceneObject* obj = (*at)->gameObject();
             (*at)->Term();

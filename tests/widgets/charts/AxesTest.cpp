@@ -203,6 +203,44 @@ TEST_F(AxesTest, TheValueLabelsHangUnderTheirLinesLeftOfTheYAxis) {
     }
 }
 
+// A value label that would run into an hour label under the x axis ("0.0" beside the hour "0"
+// reads "0.00") is left out; where they stand apart both are drawn.
+TEST_F(AxesTest, AValueLabelNeverRunsIntoAnHourLabel) {
+    StartPanels();
+    for (const auto& [w, max] : {std::pair{0.3f, 1.2f}, std::pair{0.9f, 1.2f}, std::pair{1.6f, 4.0f}}) {
+        SCOPED_TRACE(w);
+        Axes& axes = NewAxes(w, 1.0f);
+        axes.SetData("kW", std::string("day"), 0, max, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        axes.DrawLines(0, 1, Date(2024, 5, 6));
+        const float a = w * 0.8f;
+        const float axis = w - a;
+        struct Box {
+            std::string text;
+            float x, y, w, h;
+        };
+        std::vector<Box> values, hours;
+        for (const auto& label : axes.textsChart()) {
+            const Vector3 m = label->MeasureText(label->text());
+            const Box box{label->text(), label->offset().x, label->offset().y, m.x, m.y};
+            // the value labels are centred left of the y axis, the hour labels start on or after it
+            (box.x + box.w * 0.5f < axis ? values : hours).push_back(box);
+        }
+        ASSERT_FALSE(hours.empty());
+        bool lowest = false;
+        for (const Box& v : values) {
+            lowest = lowest || v.y < -0.85f;
+            for (const Box& h : hours) {
+                SCOPED_TRACE(v.text + " and " + h.text);
+                const bool apart = v.x + v.w < h.x || h.x + h.w < v.x || v.y - v.h >= h.y || h.y - h.h >= v.y;
+                EXPECT_TRUE(apart);
+            }
+        }
+        if (w == 1.6f) {
+            EXPECT_TRUE(lowest) << "the lowest value label stays where it stands clear";
+        }
+    }
+}
+
 TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {
     StartPanels();
     Axes& axes = NewAxes();
