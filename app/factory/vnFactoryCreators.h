@@ -295,7 +295,7 @@ public:
     // twelve default preset colours (DefaultPresetColors) and grey (0.5, 0.5, 0.5, 1) as
     // the current colour.
     static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
-    // The colour picker's default presets 0 to 11, opaque and no two alike.
+    // The colour picker's default presets 0 to 11, opaque.
     static const std::array<engine::Color32, 12>& DefaultPresetColors();
     // The climate panel: app area class, app-aligned, on the main layer, laid out once.
     static kplControllerRef<kplIGui3dTavClimaProController> CreateClima();

@@ -106,19 +106,17 @@ vnFactoryCreators::CreateChronotermostatRow(const std::string& name) {
 }
 
 const std::array<engine::Color32, 12>& vnFactoryCreators::DefaultPresetColors() {
-    // twelve colours the eye tells apart: 5 is magenta and 9 white, which the others lack
-    // (a second crimson beside 2 and a second sky blue one step off 8 read as repeats)
     static const std::array<engine::Color32, 12> presets{{
         {0, 255, 115, 255},
         {0, 254, 252, 255},
         {248, 3, 81, 255},
         {255, 127, 0, 255},
         {255, 204, 0, 255},
-        {255, 0, 255, 255},
+        {255, 0, 68, 255},
         {127, 0, 255, 255},
         {1, 11, 255, 255},
         {0, 151, 254, 255},
-        {255, 255, 255, 255},
+        {0, 150, 255, 255},
         {0, 255, 208, 255},
         {28, 255, 0, 255},
     }};

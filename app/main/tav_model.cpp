@@ -243,7 +243,7 @@ void tav_model::creation_step() {
     m_appSettings = LoadCustomAppData();
     read_edition();
     m_notificationManager->set_enableNotification(m_useNotification);
-    kpl::Console::WriteLine(std::string("Notifications are ") + (m_useNotification ? "on" : "off"));
+    kpl::Console::WriteLine(std::string("use not ") + (m_useNotification ? "True" : "False"));
     m_sceneController->set_tav_model(
         vnSceneController::MainControllerHooks{[this] { Logout(); }, [this] { ShowLogoutIcon(); },
                                                [this] { HideLogoutIcon(); }, [this] { CreateEditMode(); }});

@@ -194,8 +194,8 @@ bool kplAccounts::ChangeStorage(const kplIAccount& oldAccount, const kplIAccount
             Setting::DeleteLoginResolve(newAccount.name());
             Setting::SaveLogin(MakeLogin(newAccount), false);
             Setting::SaveLoginResources(MakeResources(newAccount));
-            if (resolve &&
-                KeepsLookupAnswer(oldAccount.host(), oldAccount.user(), newAccount.host(), newAccount.user())) {
+            // the answer belongs to the server: it stays while the host does
+            if (resolve && oldAccount.host() == newAccount.host()) {
                 resolve->set_NAME(newAccount.name());
                 Setting::SaveLoginResolve(*resolve);
             }

@@ -32,14 +32,15 @@ public:
     // False when nothing was stored.
     bool AddStorage(const kplIAccount& newAccount);
     // Replaces a stored account by its edited version. Its last cloud lookup answer goes
-    // with it (also to a new name) only when KeepsLookupAnswer holds for the edit;
-    // otherwise the edited account, under its new name too, has none.
+    // with it (also to a new name) when the host stays exactly as it was (any ":port"
+    // written in it included); a changed host drops it, since it belongs to another
+    // server. A lookup row left under the new name by another connection is dropped.
     bool ChangeStorage(const kplIAccount& oldAccount, const kplIAccount& newAccount);
     // A cloud lookup answer (serial, licence identifier, addresses) was saved for one
     // server and one account on it, and a later connection sends that account's
-    // credentials to the addresses it names. It stays with an edited connection only
-    // when the host (as typed, with any ":port" written in it) and the user name are
-    // exactly those it was saved with; a new name, password, colour or picture keeps it.
+    // credentials to the addresses it names. A connection takes it only while the host
+    // (as typed, with any ":port" written in it) and the user name are exactly those
+    // its login was saved with.
     static bool KeepsLookupAnswer(const std::string& oldHost, const std::string& oldUser, const std::string& newHost,
                                   const std::string& newUser);
     // Deletes a loaded account's rows; an unknown name changes nothing.

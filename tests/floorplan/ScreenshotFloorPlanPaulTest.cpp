@@ -127,10 +127,11 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
     const engine::Bounds icon = Item(kFrontDoor).bounds();
     EXPECT_TRUE(typed.min().y <= icon.center().y && icon.center().y <= typed.max().y) << "across its icon";
     CheckLook("lock_code");
-    // the caret is a thin line, however the map scales the field
+    // the caret is a block just after the typed code, no taller than the field
     kplIGui3dItem* caret = kplGui3dSystem::textCursor()->item();
     ASSERT_TRUE(caret->gameObject()->active());
-    EXPECT_LE(caret->bounds().size().x * PixelsPerUnit(), 3.0f);
+    EXPECT_NEAR(lock->codeField()->text()->textBounds().max().x, caret->transform()->position().x, 1e-4f);
+    EXPECT_LE(caret->bounds().size().y, field.bounds().size().y + 1e-4f);
     EXPECT_GT(caret->bounds().size().x, 0.0f);
 }
 

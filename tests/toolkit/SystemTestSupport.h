@@ -214,7 +214,6 @@ public:
     void set_keepIcon(bool) override {}
     bool centreText() const override { return false; }
     void set_centreText(bool) override {}
-    void set_rowCaption(CaptionBounds) override {}
 
     kplIGui3dButtonProController* iconButton = nullptr;
     std::vector<kplGui3dDropDownProControllerItem> entries;

@@ -75,24 +75,8 @@ protected:
     // The app's row height.
     static float RowH() { return vnUtility::CalculateHeightRow(0); }
 
-    // Two command buttons side by side that read as two buttons: at rest each one's face
-    // stands out of `behind` (the colour around it) by a step of tone the eye sees on the
-    // dark screens, its caption reads on it, and the drawn faces keep a gap between them
-    // while each item still covers its whole cell (the taps on the gap reach a button).
+    // A step of tone the eye sees between a face and what is around it on the dark screens.
     static constexpr float kVisibleStep = 1.2f;
-    static void ExpectTwoFaces(const kplIGui3dButtonProController& left, const kplIGui3dButtonProController& right,
-                               const engine::Color& behind) {
-        for (const kplIGui3dButtonProController* b : {&left, &right}) {
-            SCOPED_TRACE(b->label());
-            const engine::Color face = b->item()->mesh()->color();
-            EXPECT_GE(kplContrast::Ratio(face, behind), kVisibleStep) << face.ToString() << " on " << behind.ToString();
-            EXPECT_GE(kplContrast::Ratio(b->text()->color(), face), kplContrast::kText);
-        }
-        const engine::Bounds l = left.item()->mesh()->bounds(), r = right.item()->mesh()->bounds();
-        EXPECT_LT(l.max().x, r.min().x) << "the faces touch";
-        EXPECT_NEAR(left.item()->bounds().max().x, right.item()->bounds().min().x, 1e-4f) << "the cells meet";
-        EXPECT_GT(r.size().x, 0.9f * right.item()->bounds().size().x) << "the gap is no more than a gap";
-    }
     // A press on the button shows on its face, plainly and with its caption readable, and
     // the release gives the resting face back.
     void ExpectPressShows(const kplIGui3dButtonProController& button) {

@@ -1,8 +1,6 @@
 // The chart and bar-graph generators of kpl::Stage::MeshFactory.
 #include "toolkit/core/MeshFactory.h"
 
-#include "engine/render/LineStroke.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -50,31 +48,8 @@ std::vector<Color> PerVertexColors(const std::vector<Color>& colors, std::size_t
     return out;
 }
 
-// A line of `width` (mesh units) as triangles; each vertex takes the colour and depth of the
-// point it stands for.
-void WriteStroke(const MeshFactory::MeshPtr& mesh, const std::vector<Vector3>& vertices,
-                 const std::vector<Color>& colors, float width, bool connected) {
-    std::vector<Vector2> flat(vertices.begin(), vertices.end());
-    engine::LineStroke stroke =
-        connected ? engine::LineStroke::Polyline(flat, width) : engine::LineStroke::Segments(flat, width);
-    const std::vector<Color> pointColors = PerVertexColors(colors, vertices.size());
-    std::vector<Vector3> out;
-    std::vector<Color> outColors;
-    out.reserve(stroke.vertices.size());
-    outColors.reserve(stroke.vertices.size());
-    for (std::size_t i = 0; i < stroke.vertices.size(); ++i) {
-        const auto from = static_cast<std::size_t>(stroke.source[i]);
-        out.push_back({stroke.vertices[i].x, stroke.vertices[i].y, vertices[from].z});
-        outColors.push_back(pointColors[from]);
-    }
-    mesh->set_vertices(std::move(out));
-    mesh->set_colors(std::move(outColors));
-    mesh->set_triangles(std::move(stroke.triangles));
-    mesh->RecalculateBounds();
-}
-
 MeshFactory::MeshPtr ChartLine(const std::vector<Vector3>& points, const std::vector<Color>& colors,
-                               const Vector3& canvasSize, MeshFactory::MeshPtr refMesh, bool connected, float width) {
+                               const Vector3& canvasSize, MeshFactory::MeshPtr refMesh, bool connected) {
     auto mesh = Prepare(std::move(refMesh));
     const std::size_t n = points.size();
     if (n < 2) {
@@ -84,10 +59,6 @@ MeshFactory::MeshPtr ChartLine(const std::vector<Vector3>& points, const std::ve
     std::vector<Vector3> vertices;
     vertices.reserve(n);
     for (const auto& p : points) vertices.push_back(ChartVertex(p, canvasSize));
-    if (width > 0) {
-        WriteStroke(mesh, vertices, colors, width, connected);
-        return mesh;
-    }
     std::vector<int> indices;
     if (connected) {
         indices.reserve(2 * n - 2);
@@ -131,14 +102,14 @@ void WriteColumns(const MeshFactory::MeshPtr& mesh, std::vector<Vector3> vertice
 } // namespace
 
 MeshFactory::MeshPtr MeshFactory::CreateChartLine(const std::vector<Vector3>& points, const std::vector<Color>& colors,
-                                                  const Vector3& canvasSize, MeshPtr refMesh, float width) {
-    return ChartLine(points, colors, canvasSize, std::move(refMesh), true, width);
+                                                  const Vector3& canvasSize, MeshPtr refMesh) {
+    return ChartLine(points, colors, canvasSize, std::move(refMesh), true);
 }
 
 MeshFactory::MeshPtr MeshFactory::CreateChartMixedLine(const std::vector<Vector3>& points,
                                                        const std::vector<Color>& colors, const Vector3& canvasSize,
-                                                       MeshPtr refMesh, float width) {
-    return ChartLine(points, colors, canvasSize, std::move(refMesh), false, width);
+                                                       MeshPtr refMesh) {
+    return ChartLine(points, colors, canvasSize, std::move(refMesh), false);
 }
 
 MeshFactory::MeshPtr MeshFactory::CreateChartAreaLine(const std::vector<Vector3>& points, const Color& color,

@@ -5,9 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "toolkit/classic/kplGui3dSystem.h"
-#include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,21 +23,6 @@ void DestroyObject(engine::SceneObject* obj) {
     if (!obj) return;
     obj->transform().SetParent(nullptr, true);
     obj->Destroy();
-}
-
-// The width of a chart W wide's lines in its own units: a 240th of the width (3 pixels across
-// a plot 720 pixels wide, where one-pixel lines read as hairlines on a wall panel), but never
-// under 1.5 pixels of the main camera, below which a line's triangles would break up.
-float LineWidth(float W, const engine::Transform* parent) {
-    float width = std::fabs(W) / 240;
-    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
-    const float pixel = camera ? camera->pixelSize().y : 0;
-    if (pixel > 0) {
-        const Vector3 scale = parent ? parent->lossyScale() : Vector3{1, 1, 1};
-        const float s = std::min(std::fabs(scale.x), std::fabs(scale.y));
-        if (s > 0) width = std::max(width, 1.5f * pixel / s);
-    }
-    return std::isfinite(width) ? width : 0.0f;
 }
 
 } // namespace
@@ -139,7 +122,6 @@ float kplGui3dChartContent::Layout(const Vector3& size) {
     for (ChartData& c : m_charts) {
         engine::Transform* tr = c.mesh->transform();
         if (!tr) continue;
-        c.mesh->set_lineWidth(LineWidth(W, tr->parent()));
         const float z = tr->localPosition().z;
         const float d = c.max - c.min;
         const float t = d != 0 ? std::fabs(c.min / d) : 0.0f;

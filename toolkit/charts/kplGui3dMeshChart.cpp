@@ -61,10 +61,9 @@ const std::vector<T>& Read(const kplChartArray<T>& a) {
 // chart with the same lines, colours and canvas; longer ones (data) write their own.
 constexpr std::size_t kSharedLinePoints = 8;
 
-std::vector<float> LineKey(bool connected, float width, const std::vector<Vector3>& points,
-                           const std::vector<Color>& colors, const Vector3& canvas) {
+std::vector<float> LineKey(bool connected, const std::vector<Vector3>& points, const std::vector<Color>& colors,
+                           const Vector3& canvas) {
     std::vector<float> key{connected ? 1.0f : 0.0f,
-                           width,
                            static_cast<float>(points.size()),
                            static_cast<float>(colors.size()),
                            canvas.x,
@@ -115,10 +114,6 @@ void kplGui3dMeshChart::set_isEmpty(bool value) {
     if (value == m_isEmpty) return;
     m_isEmpty = value;
     Update();
-}
-
-void kplGui3dMeshChart::set_lineWidth(float width) {
-    m_lineWidth = std::isfinite(width) ? std::max(0.0f, width) : 0.0f;
 }
 
 void kplGui3dMeshChart::SetMixedLine(kplChartArray<Vector3> positions, kplChartArray<Color> colors) {
@@ -264,57 +259,6 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
     }
 }
 
-std::optional<float> kplGui3dMeshChart::HighestValueBetween(float from, float to) const {
-    if (m_isEmpty) return std::nullopt;
-    if (from > to) std::swap(from, to);
-    std::optional<float> high;
-    const auto take = [&high](float y) {
-        if (std::isfinite(y)) high = high ? std::max(*high, y) : y;
-    };
-    switch (m_eType) {
-    case EChartType::Column: {
-        const std::vector<int>& barsSteps = Read(m_barsSteps);
-        const std::vector<float>& spaces = Read(m_barsSpacesBetweenBars);
-        const std::vector<float>& widths = Read(m_barsWidth);
-        const std::vector<float>& heights = Read(m_barsStepsHeight);
-        std::size_t g = 0;
-        for (int k = 0; k < m_barsCount; ++k) {
-            const int steps = k < static_cast<int>(barsSteps.size()) ? barsSteps[k] : 0;
-            const float left = k < static_cast<int>(spaces.size()) ? spaces[k] : 0;
-            const float width = k < static_cast<int>(widths.size()) ? widths[k] : 0;
-            if (left <= to && left + width >= from) {
-                // positive steps stack up from 0, negative ones down from it
-                float top = 0;
-                for (int s = 0; s < steps; ++s)
-                    if (g + s < heights.size()) top += std::max(0.0f, heights[g + s]);
-                take(top);
-            }
-            g += static_cast<std::size_t>(std::max(0, steps));
-        }
-        return high;
-    }
-    case EChartType::Line:
-    case EChartType::AreaLine: {
-        const auto& points = m_eType == EChartType::Line ? Read(m_linePointsPosition) : Read(m_areaLinePosition);
-        if (points.size() == 1 && points[0].x >= from && points[0].x <= to) take(points[0].y);
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const Vector3& a = points[i - 1];
-            const Vector3& b = points[i];
-            const float lo = std::max(from, std::min(a.x, b.x)), hi = std::min(to, std::max(a.x, b.x));
-            if (lo > hi) continue;
-            // the segment's values at the ends of its part inside the range
-            const auto at = [&](float x) {
-                return a.x == b.x ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-            };
-            take(at(lo));
-            take(at(hi));
-        }
-        return high;
-    }
-    default: return std::nullopt;
-    }
-}
-
 void kplGui3dMeshChart::Clear() {
     m_barsCount = 0;
     m_barsStepsCount = 0;
@@ -337,15 +281,13 @@ void kplGui3dMeshChart::Update() {
     const bool lines = m_eType == EChartType::Line || m_eType == EChartType::MixedLine;
     const auto writeLines = [this](const std::shared_ptr<engine::Mesh>& mesh) {
         if (m_eType == EChartType::Line)
-            MeshFactory::CreateChartLine(Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize, mesh,
-                                         m_lineWidth);
+            MeshFactory::CreateChartLine(Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize, mesh);
         else
-            MeshFactory::CreateChartMixedLine(Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize, mesh,
-                                              m_lineWidth);
+            MeshFactory::CreateChartMixedLine(Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize, mesh);
     };
     if (lines && Read(m_linePointsPosition).size() <= kSharedLinePoints) {
-        std::vector<float> key = LineKey(m_eType == EChartType::Line, m_lineWidth, Read(m_linePointsPosition),
-                                         Read(m_lineColors), m_canvasSize);
+        std::vector<float> key =
+            LineKey(m_eType == EChartType::Line, Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize);
         // a value that is not a number orders with nothing: such lines write their own
         const bool finite = std::ranges::all_of(key, [](float v) { return std::isfinite(v); });
         if (finite && m_surface.ShareGeometry(SharedLines().Get(std::move(key), writeLines))) return;

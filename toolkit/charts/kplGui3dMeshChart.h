@@ -52,14 +52,8 @@ public:
     void SetBarProperties(int idBar, float width, float space, int steps) override;
     void SetBarStepProperties(int idBar, int idStep, float height, const engine::Color& color) override;
     std::vector<kplGui3dMeshChartData> GetChartValueAtDelta(float delta) const override;
-    std::optional<float> HighestValueBetween(float from, float to) const override;
     void Clear() override;
     void Update() override;
-
-    // The width of the line kinds in mesh units: 0 (at creation) draws one-pixel lines,
-    // a positive width a band of triangles that wide. Takes effect at the next Update.
-    float lineWidth() const { return m_lineWidth; }
-    void set_lineWidth(float width);
 
     int barsCount() const { return m_barsCount; }
     int barsStepsCount() const { return m_barsStepsCount; }
@@ -74,7 +68,6 @@ private:
     engine::Vector3 m_canvasSize{1, 1, 1};
     bool m_isEmpty = false;
     EChartType m_eType = EChartType::Column;
-    float m_lineWidth = 0;
     kplChartArray<engine::Vector3> m_linePointsPosition;
     kplChartArray<engine::Color> m_lineColors;
     kplChartArray<engine::Vector3> m_areaLinePosition;

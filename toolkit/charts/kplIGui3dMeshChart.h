@@ -5,7 +5,6 @@
 #include "toolkit/core/kplIGui3dSurface.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,10 +58,6 @@ public:
     virtual void SetBarProperties(int idBar, float width, float space, int steps) = 0;
     virtual void SetBarStepProperties(int idBar, int idStep, float height, const engine::Color& color) = 0;
     virtual std::vector<kplGui3dMeshChartData> GetChartValueAtDelta(float delta) const = 0;
-    // The highest value drawn over the category range [from, to]: a line's or an area's
-    // (between its points too), a column's stacked top; none for an empty chart, a mixed
-    // line or a range that meets no data.
-    virtual std::optional<float> HighestValueBetween(float from, float to) const = 0;
     virtual void Clear() = 0;
     virtual void Update() = 0;
 

@@ -104,10 +104,9 @@ void kplGui3dColorController::onAwake(engine::Component* behaviour) {
     const struct {
         kplControllerRef<kplIGui3dButtonController>* button;
         const char* name;
-        const char* caption;
-        Color color, captionColor;
-    } buttons[] = {{&m_colorWhite, "_colorWhite", "White", Color(1, 1, 1, 1), Color(0, 0, 0, 1)},
-                   {&m_colorBlack, "_colorBlack", "Black", Color(0, 0, 0, 1), Color(1, 1, 1, 1)}};
+        Color color;
+    } buttons[] = {{&m_colorWhite, "_colorWhite", Color(1, 1, 1, 1)},
+                   {&m_colorBlack, "_colorBlack", Color(0, 0, 0, 1)}};
     for (const auto& b : buttons) {
         *b.button = kplGui3dClassicParts::CreateButton(*obj, b.name, -0.01f, kOwner);
         kplIGui3dButtonController* button = b.button->get();
@@ -115,11 +114,6 @@ void kplGui3dColorController::onAwake(engine::Component* behaviour) {
         if (kplIGui3dMesh* mesh = button->item()->mesh()) {
             mesh->set_color(b.color);
             mesh->Update();
-        }
-        if (kplIGui3dMeshText* caption = button->text()) {
-            caption->set_color(b.captionColor);
-            caption->set_text(b.caption);
-            caption->Update();
         }
         button->onClickedCallback() += [this, c = b.color](kplIGui3dButtonController*) { set_color(c); };
     }

@@ -176,33 +176,19 @@ void kplGui3dTextController::cursor_placement() {
         while (spaces < text.size() && text[text.size() - 1 - spaces] == ' ') ++spaces;
     const engine::Bounds bounds = m_textItem->textBounds();
     const float space = spaces > 0 ? m_textItem->MeasureSpace() : 0.0f;
-    const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
-    const float pixel = main ? main->pixelSize().x : 0.0f;
     float x, z;
     if (!text.empty()) {
-        // a gap of two pixels keeps the caret clear of the last glyph
-        x = bounds.max().x + kCaretGap * pixel + static_cast<float>(spaces) * space;
+        x = bounds.max().x + static_cast<float>(spaces) * space;
         z = bounds.max().z;
     } else {
         x = textObject->position().x;
         z = textObject->position().z;
     }
-    // a thin line, two pixels of the main GUI camera wide however large the field and its
-    // font are drawn (without that camera, a tenth of the font's size), as high as an "I"
-    // of the field's text and two pixels more and centred on that "I", so that it reads
-    // as a caret on the text's line however tall the field is; no taller than the field,
-    // and the field's height from its top edge while no font draws an "I"
+    // a block as wide as the font size and as tall as the field, from the field's top edge
+    // (the cursor is no child of the field: its size is in world units)
     const Vector3 scale = field->lossyScale();
-    const float width = pixel > 0 ? 2 * pixel : m_textItem->fontSize() * scale.x / 10;
-    const float fieldHeight = m_baseItem->size().y * scale.y;
-    const engine::Bounds letter = m_textItem->MeasureTextBounds("I");
-    float height = fieldHeight, top = field->position().y;
-    if (letter.size().y > 0) {
-        height = std::min(letter.size().y + 2 * pixel, fieldHeight);
-        top = letter.center().y + height / 2;
-    }
-    c->set_size({width, height, 0});
-    c->transform()->set_position({x, top, z});
+    c->set_size({m_textItem->fontSize() * scale.x, m_baseItem->size().y * scale.y, 0});
+    c->transform()->set_position({x, field->position().y, z});
 }
 
 engine::Routine kplGui3dTextController::co_update_cursor(float speed) {

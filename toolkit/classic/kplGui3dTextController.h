@@ -85,8 +85,6 @@ public:
     engine::Routine co_update_cursor(float speed);
     // True while the cursor fades out.
     bool swap() const { return m_bSwap; }
-    // Screen pixels between the end of the text and the cursor.
-    static constexpr float kCaretGap = 2.0f;
 
 private:
     void layout();

@@ -97,18 +97,18 @@ void kplGui3dTunerWeekController::onAwake(engine::Component* behaviour) {
             }
         return b;
     };
-    // the five buttons carry captions of ours
+    // the five buttons have no caption of their own (their owner may give them looks)
     const struct {
         kplControllerRef<kplIGui3dButtonController>* field;
         const char* name;
         const char* caption;
         void (kplGui3dTunerWeekController::*handler)();
     } five[] = {
-        {&m_on, "_on", "On", nullptr},
-        {&m_off, "_off", "Off", nullptr},
-        {&m_paste, "_paste", "Paste", &kplGui3dTunerWeekController::paste_Clicked},
-        {&m_copy, "_copy", "Copy", &kplGui3dTunerWeekController::copy_Clicked},
-        {&m_edit, "_edit", "Edit", nullptr},
+        {&m_on, "_on", "", nullptr},
+        {&m_off, "_off", "", nullptr},
+        {&m_paste, "_paste", "", &kplGui3dTunerWeekController::paste_Clicked},
+        {&m_copy, "_copy", "", &kplGui3dTunerWeekController::copy_Clicked},
+        {&m_edit, "_edit", "", nullptr},
     };
     for (const auto& b : five) {
         *b.field = initButton(b.name, b.caption);
@@ -230,7 +230,8 @@ void kplGui3dTunerWeekController::update_presentation() {
     }
 
     // The five buttons keep their designed size where the widget has room for it and
-    // shrink together where it has not, so that "On" never reaches "Copy".
+    // shrink together where it has not, so that "On" never reaches "Copy" (they would
+    // overlap and take each other's taps).
     const float b = std::max(0.0f, std::min(kButton, (W - 4 * r - 0.035f) / 5));
     const float buttonTop = -T;
     const struct {
@@ -241,18 +242,9 @@ void kplGui3dTunerWeekController::update_presentation() {
                 {m_copy.get(), W - 3 * (r + b + 0.005f)},
                 {m_paste.get(), W - 2 * (r + b + 0.005f)},
                 {m_edit.get(), W - (r + b + 0.005f)}};
-    float captionSize = fontSize;
-    for (const auto& f : five)
-        if (f.button && f.button->text()) {
-            kplIGui3dMeshText* t = f.button->text();
-            t->set_fontSize(fontSize);
-            const float w = t->MeasureText(t->text()).x;
-            if (w > b * 0.9f && w > 0) captionSize = std::min(captionSize, fontSize * b * 0.9f / w);
-        }
     for (const auto& f : five) {
         kplIGui3dItem* item = kplGui3dClassicParts::ItemOf(f.button);
         if (!item) continue;
-        if (kplIGui3dMeshText* t = f.button->text()) t->set_fontSize(captionSize);
         item->set_size({b, b, 0});
         item->transform()->set_localPosition({f.x, buttonTop, -0.01f});
     }
@@ -272,8 +264,9 @@ void kplGui3dTunerWeekController::update_presentation() {
     const float Y = dayY + 0.085f;
     const float L = std::max(0.0f, (buttonTop - b - 0.055f) - Y);
 
-    // Value text: sized so that the longer of the texts of the bounds fits the column
-    // upright; where that would be too small to read, it runs along the column instead.
+    // Value text: 0.75 of the font size, that smaller where the longer of the texts of the
+    // bounds is wider than the column; where that would be too small to read, it runs along
+    // the column instead.
     float valueSize = 0.75f * fontSize;
     bool upright = true;
     if (kplIGui3dSliderController* first = m_hours[0].get(); first && first->onFormatInfoCallback() && first->text()) {
@@ -288,10 +281,9 @@ void kplGui3dTunerWeekController::update_presentation() {
         t->Update();
         const Vector3 measured = t->MeasureText(A);
         if (measured.x > 0) {
-            // four fifths of the column, so that neighbouring values keep apart
-            const float fit = std::min(1.5f * fontSize, fontSize * column * 0.8f / measured.x);
-            if (fit >= 0.6f * fontSize) {
-                valueSize = fit;
+            const float fit = std::min(fontSize, fontSize * column / measured.x);
+            if (0.75f * fit >= 0.6f * fontSize) {
+                valueSize = 0.75f * fit;
             } else {
                 upright = false;
                 valueSize = std::min({1.5f * fontSize, column * 0.85f, fontSize * L * 0.45f / measured.x});
@@ -316,7 +308,8 @@ void kplGui3dTunerWeekController::update_presentation() {
         slider->Update();
     }
 
-    // Hour labels centred under their columns, as large as the column lets "00" be.
+    // Hour labels under their columns, as large as the column lets "00" be (labels wider
+    // than their columns ran together).
     float labelSize = fontSize;
     int stride = 1;
     if (m_textHours[0]) {
@@ -340,8 +333,7 @@ void kplGui3dTunerWeekController::update_presentation() {
         label->set_fontSize(labelSize);
         label->set_containerSize(size);
         label->Update();
-        const float w = std::max(label->textBounds().size().x, label->MeasureText(label->text()).x);
-        label->set_offset({x + (column - w) / 2, Y - 0.015f, 0});
+        label->set_offset({r + x + 0.01f, Y - 0.02f, 0});
         label->set_color(textColor);
         label->Update();
     }

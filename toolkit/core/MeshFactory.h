@@ -64,15 +64,13 @@ public:
     // The area between the line through `points` and the value 0, in one colour.
     static MeshPtr CreateChartAreaLine(const std::vector<engine::Vector3>& points, const engine::Color& color,
                                        const engine::Vector3& canvasSize, MeshPtr refMesh);
-    // A connected line through `points`, one colour per point: with a width of 0 a line
-    // topology (one pixel wide), else triangles `width` mesh units wide (engine::LineStroke).
+    // A connected line through `points` (line topology), one colour per point.
     static MeshPtr CreateChartLine(const std::vector<engine::Vector3>& points, const std::vector<engine::Color>& colors,
-                                   const engine::Vector3& canvasSize, MeshPtr refMesh, float width = 0);
-    // Separate segments: points 0-1, 2-3, ... (a lone last point draws nothing); the width
-    // as for CreateChartLine.
+                                   const engine::Vector3& canvasSize, MeshPtr refMesh);
+    // Separate segments: points 0-1, 2-3, ... (a lone last point draws nothing).
     static MeshPtr CreateChartMixedLine(const std::vector<engine::Vector3>& points,
                                         const std::vector<engine::Color>& colors, const engine::Vector3& canvasSize,
-                                        MeshPtr refMesh, float width = 0);
+                                        MeshPtr refMesh);
     // The older column generator: no canvas multipliers, columns laid out from 0
     // downwards with the space after each column; matchHeight joins each column's
     // last step to the previous quad.

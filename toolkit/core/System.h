@@ -314,11 +314,9 @@ public:
 
     // The shared list of a drop-down field, below the field (or above it near the
     // bottom of the view); a tap on a row selects it, a tap beside the list closes it;
-    // both raise `onCloseDropDownCallBack`. Ignored while a list is open. `caption` is the
-    // drawn box of the field's row caption, which the list keeps clear of where the
-    // screen leaves room (see DropDownText).
-    static void ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack,
-                             std::optional<engine::Bounds> caption = std::nullopt);
+    // both raise `onCloseDropDownCallBack`. Ignored while a list is open. The list is
+    // then moved inside the screen.
+    static void ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack);
     // Closes the list, raises the stored close action once more and forgets it.
     static void HideDropDown();
 
@@ -339,9 +337,10 @@ public:
     // `scale`, size `size` and world position (top-left) `position`, with `countItems`
     // rows, its longest text `maxTextLength` wide and an icon `iconWidth` wide, in a
     // view `viewDeltaY` high: rows as high as the field, the list's top edge on the
-    // field's bottom edge, at most down to the bottom of the view; a list that would
-    // start below y = -0.3 opens upwards instead, its bottom edge on the field's top
-    // edge, at most up to the top of the view. Texts wider than the field widen it.
+    // field's bottom edge and its left edge at the field's, at most down to the bottom
+    // of the view; a list that would start below y = -0.3 opens upwards instead, its
+    // bottom edge on the field's top edge, at most up to the top of the view. Texts wider
+    // than the field widen it (the longest text, the icon and 0.01).
     struct DropDownGeometry {
         bool opens = false; // false: no rows (or rows of no height)
         bool upwards = false;
@@ -355,29 +354,20 @@ public:
     // `lineHeight` high at `wanted` (rows grow to a line and a fifth); names wider than
     // `viewWidth` draw smaller, down to `smallest`, and only then are cut. With no
     // `measured`, `maxTextLength` is in the field's units and the rows keep its font.
-    // A list that would lie over `caption` (the drawn box of the caption of the field's
-    // row) starts a margin right of the caption's end instead, and runs at most to a
-    // margin before `viewMaxX`; where it is too wide for that room its names draw smaller to fit, and
-    // where they would draw below `smallest` the list keeps its place over the caption.
     struct DropDownText {
         float measured = 0;
         float wanted = 0;
         float smallest = 0;
         float lineHeight = 0;
         float viewWidth = std::numeric_limits<float>::infinity();
-        std::optional<engine::Bounds> caption;
     };
-    // A list widened for its texts (the longest text, the icon and a margin of a quarter
-    // of the icon, at least 0.01) that would run past `viewMaxX` ends at its field's right
-    // edge instead, so that it opens under the field rather than against the screen's edge.
+    static DropDownGeometry ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
+                                                    const engine::Vector3& position, int countItems,
+                                                    float maxTextLength, float iconWidth, float viewDeltaY);
     static DropDownGeometry ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
                                                     const engine::Vector3& position, int countItems,
                                                     float maxTextLength, float iconWidth, float viewDeltaY,
-                                                    float viewMaxX = std::numeric_limits<float>::infinity());
-    static DropDownGeometry ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
-                                                    const engine::Vector3& position, int countItems,
-                                                    float maxTextLength, float iconWidth, float viewDeltaY,
-                                                    float viewMaxX, const DropDownText& text);
+                                                    const DropDownText& text);
 };
 
 std::string ToString(System::ELayout layout);

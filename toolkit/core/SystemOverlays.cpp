@@ -9,7 +9,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "platform/Culture.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
@@ -61,58 +60,17 @@ std::array<std::string, 7> System::GetShortDays(std::string_view locale) {
     return days;
 }
 
-namespace {
-
-// A list cut to the room it has shows only the rows that fit whole (at least one), so
-// that it ends with a full row and its own edge on the screen rather than a row cut by
-// the screen's edge.
-float WholeRows(float height, float rowHeight) {
-    const float rows = std::floor(height / rowHeight + 1e-4f);
-    return rows >= 1 ? std::min(height, rows * rowHeight) : height;
-}
-
-// A list that lies over its row's caption moves to start a margin right of the caption's
-// end (never right of its field's left edge), in the room up to a margin before
-// `viewMaxX` (a list on the view's edge looks cut off); where it is
-// too wide for that room, its names (`names` wide at the list's font) draw smaller to fit,
-// but not below `smallest` (negative: the font is the field's and stays). Where neither
-// fits, the list keeps its place.
-void KeepClearOf(System::DropDownGeometry& g, const engine::Bounds& caption, float fieldX, float viewMaxX, float names,
-                 float icon, float margin, float smallest) {
-    const float top = g.position.y, bottom = g.position.y - g.size.y;
-    const bool over = g.position.x < caption.max().x && g.position.x + g.size.x > caption.min().x &&
-                      bottom < caption.max().y && top > caption.min().y;
-    if (!over) return;
-    const float left = std::min(caption.max().x + margin, fieldX);
-    if (left <= g.position.x) return; // the field itself reaches under the caption
-    const float room = viewMaxX - margin - left;
-    if (g.size.x <= room) {
-        g.position.x = left;
-        return;
-    }
-    const float across = room - icon - margin;
-    if (smallest < 0 || !(across > 0) || !(names > 0) || !(g.fontSize > 0)) return;
-    const float smaller = g.fontSize * across / names;
-    if (smaller < smallest) return;
-    g.fontSize = smaller;
-    g.size.x = room;
-    g.position.x = left;
-}
-
-} // namespace
-
 System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
                                                          const engine::Vector3& position, int countItems,
-                                                         float maxTextLength, float iconWidth, float viewDeltaY,
-                                                         float viewMaxX) {
-    return ComputeDropDownGeometry(scale, size, position, countItems, maxTextLength, iconWidth, viewDeltaY, viewMaxX,
+                                                         float maxTextLength, float iconWidth, float viewDeltaY) {
+    return ComputeDropDownGeometry(scale, size, position, countItems, maxTextLength, iconWidth, viewDeltaY,
                                    DropDownText{});
 }
 
 System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
                                                          const engine::Vector3& position, int countItems,
                                                          float maxTextLength, float iconWidth, float viewDeltaY,
-                                                         float viewMaxX, const DropDownText& text) {
+                                                         const DropDownText& text) {
     DropDownGeometry g;
     const float fieldRow = scale.y * size.y;
     const bool measured = text.measured > 0 && fieldRow > 0;
@@ -125,10 +83,9 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     // the list starts under the field, whatever height its rows take
     g.position = {position.x, position.y - fieldRow, fields().m_dropdownDepth};
     g.size = {scale.x * size.x, std::min(H, g.position.y + 1), 0};
-    const float fieldWidth = g.size.x;
     // the rows' icon square grows with the row
     const float icon = scale.x * iconWidth * g.rowHeight / fieldRow;
-    const float margin = std::max(0.01f, 0.25f * icon);
+    constexpr float margin = 0.01f;
     float names = measured ? maxTextLength * g.fontSize / text.measured : scale.x * maxTextLength;
     const float across = text.viewWidth - icon - margin;
     if (measured && names > across && names > 0) {
@@ -138,17 +95,12 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     }
     const float w = std::min(names + icon + margin, text.viewWidth);
     if (w > g.size.x) g.size.x = w;
-    if (g.size.x > fieldWidth && g.position.x + g.size.x > viewMaxX) g.position.x = position.x + fieldWidth - g.size.x;
     if (g.position.y < -0.3f) {
         const float room = 0.5f * viewDeltaY - position.y;
-        g.size.y = WholeRows(std::min(H, room), g.rowHeight);
+        g.size.y = std::min(H, room);
         g.position.y = position.y + g.size.y;
         g.upwards = true;
-    } else {
-        g.size.y = WholeRows(g.size.y, g.rowHeight);
     }
-    if (text.caption && std::isfinite(viewMaxX))
-        KeepClearOf(g, *text.caption, position.x, viewMaxX, names, icon, margin, measured ? text.smallest : -1.0f);
     return g;
 }
 
@@ -263,29 +215,6 @@ void KeyboardClicked() {
 }
 
 // ---- drop-down list
-
-namespace {
-
-// The open list marks the field's current choice: its row on a lighter face than the
-// others (the app's lighter row tone, or on a light list a light grey) and, where the
-// entry has the default text colour, its name in the selection colour made readable on
-// that face. An entry of a colour of its own keeps its colour.
-void MarkChosenRow(kplIGui3dDropDownItemProController& row, const kplGui3dDropDownProControllerItem& entry,
-                   kplGui3dDropDownProControllerEVisualItemsStyle style, const engine::Color& listColor,
-                   const kplIGui3dSkinPro& sk) {
-    using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
-    kplIGui3dItem* rowItem = ItemOf(&row);
-    kplIGui3dMesh* mesh = rowItem ? rowItem->mesh() : nullptr;
-    engine::Color face = sk.tavBackgroundColorA();
-    if (style == EStyle::Auto && listColor.grayscale() >= 0.5f) face = engine::Color(0.8f, 0.8f, 0.8f, 1);
-    if (style == EStyle::TavClassic)
-        face = engine::Color::Lerp(sk.tavBackgroundColorA(), engine::Color::white(), 0.12f);
-    if (mesh) mesh->set_color(face);
-    if (kplIGui3dMeshText* text = row.text(); text && entry.color == sk.textColor())
-        text->set_color(kplContrast::ReadableOn(sk.tavSelectionColor(), face));
-}
-
-} // namespace
 
 void CloseDropDown() {
     System::Fields& f = System::fields();
@@ -444,8 +373,7 @@ void System::ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent 
 
 // ---- drop-down list
 
-void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack,
-                          std::optional<engine::Bounds> caption) {
+void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack) {
     Fields& f = fields();
     kplIGui3dListProController* list = f.m_dropdownList.get();
     kplIGui3dItem* listItem = ItemOf(list);
@@ -468,7 +396,6 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     // The names are measured here, as the field draws them now: the field may have been
     // scaled since it took them.
     DropDownText rowsText;
-    rowsText.caption = caption;
     float names = dropdown->maxTextLength();
     kplIGui3dMeshText* shown = dropdown->text();
     const engine::Transform* shownAt = shown ? shown->transform() : nullptr;
@@ -486,8 +413,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     }
     const DropDownGeometry g =
         ComputeDropDownGeometry(s, field->size(), p, dropdown->countItems(), names, icon ? icon->size().x : 0.0f,
-                                main ? main->worldViewDelta().y : 2.0f,
-                                main ? main->worldViewMax().x : std::numeric_limits<float>::infinity(), rowsText);
+                                main ? main->worldViewDelta().y : 2.0f, rowsText);
     if (!g.opens) return;
 
     const engine::Vector3 r = regionItem->transform()->position();
@@ -575,9 +501,6 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
                 if (mesh && sk) mesh->set_color(i % 2 == 0 ? sk->tavBackgroundColorB() : sk->tavBackgroundColorA());
                 break;
             }
-            if (sk && i == dropdown->selectedItem())
-                MarkChosenRow(*row, entry, style, listItem->mesh() ? listItem->mesh()->color() : engine::Color::black(),
-                              *sk);
             row->Update();
             list->AddItem(row, kpl::Value{}, false);
         }

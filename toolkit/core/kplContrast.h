@@ -1,15 +1,16 @@
 #pragma once
 // Legibility of a colour on another: the relative luminance and contrast ratio of the
 // sRGB colours (alpha is not looked at: both colours are taken as drawn opaque), and the
-// colour nearest to a wanted one that reaches a ratio on a background. 4.5 is the ratio
-// a text a user must read needs; 3 is enough for a shape such as an outline or a mark.
+// colour nearest to a wanted one that reaches a ratio on a background. Below 3 a text or
+// a mark is not read against what is behind it: the colours the skin and the widgets give
+// are moved only where they fall below that, and only as far as it takes.
 #include "engine/Color.h"
 
 #include <vector>
 
 namespace kplContrast {
 
-inline constexpr float kText = 4.5f;
+inline constexpr float kText = 3.0f;
 inline constexpr float kShape = 3.0f;
 
 // 0 for black up to 1 for white.

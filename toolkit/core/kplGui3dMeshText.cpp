@@ -230,6 +230,28 @@ std::string kplGui3dMeshText::cut_at_word(const std::string& t, float W) {
     return ellipsised(CodePoints(t.substr(0, ends.empty() ? t.size() : ends.front())), W);
 }
 
+std::string kplGui3dMeshText::cut_letters(const std::string& t, float W) {
+    const std::vector<std::string> cps = CodePoints(t);
+    // k: the first count of code points at which the text is W wide or wider (the widths
+    // of a text's starts never shrink)
+    std::size_t lo = 0, hi = cps.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        set_shown(Join(cps, mid));
+        if (shown_width() >= W)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    if (lo < 3) return ".";
+    // where "..." is wider than the three letters it stands for, one letter fewer, so the
+    // text never runs past its box (under the arrow beside a drop-down's name)
+    std::size_t keep = lo - 3;
+    set_shown(Join(cps, keep) + "...");
+    while (keep > 0 && shown_width() > W) set_shown(Join(cps, --keep) + "...");
+    return Join(cps, keep) + "...";
+}
+
 std::string kplGui3dMeshText::wrapped(const std::string& t, float W, bool breakWords) {
     // Lines break at spaces and tabs (and stay broken where the text breaks them). A word
     // wider than the whole line is broken before each character that would make a line too
@@ -342,7 +364,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t) {
         return;
     }
     if (m_eOverflow == EOverFlow::Continue) {
-        if (shown_width() > W) set_shown(cut_at_word(t, W));
+        if (shown_width() > W) set_shown(cut_letters(t, W));
         m_overflowText = shownText();
         return;
     }

@@ -135,6 +135,10 @@ private:
     // when it does), then ended with "..."; inside a word only when not even the first
     // word fits. Leaves the mesh holding a measuring text.
     std::string cut_at_word(const std::string& t, float W);
+    // `t` (wider than `W`) cut letter by letter: of the k code points taken while the text
+    // is narrower than `W`, the first k - 3 followed by "..." ("." for k under 3), fewer
+    // where "..." would still run past `W`. Leaves the mesh holding a measuring text.
+    std::string cut_letters(const std::string& t, float W);
     // `t` broken into lines no wider than `W` between words; a word wider than a whole
     // line broken inside it at the characters that overflow (`breakWords`) or else cut
     // with "...". Leaves the mesh holding a measuring text.

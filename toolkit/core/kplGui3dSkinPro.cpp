@@ -260,9 +260,7 @@ kplGui3dSkinPro::kplGui3dSkinPro() {
     m_backgroundDisabledColor = kGrey;
     m_textColor = engine::Color::white();
     m_textSelectedColor = engine::Color::black();
-    // the lightest grey a dimmed text can take and still be read (4.5:1) on the lightest
-    // of the app's three row tones (tavBackgroundColorA)
-    m_textDisabledColor = C(151, 151, 151, 255);
+    m_textDisabledColor = C(100, 100, 100, 255);
     m_itemBackgroundColor = engine::Color(0, 0, 0, 0.8f);
     m_lineColor = C(40, 40, 40, 255);
     m_tavSelectionColor = C(78, 201, 255, 255);

@@ -81,12 +81,6 @@ public:
     // The smallest size the open list's rows draw their names at, in world units (none
     // unless the field says).
     virtual float smallestTextSize() const { return 0; }
-    // Where the row that holds the field draws its caption, asked each time the list
-    // opens: the caption's drawn box in world units, none where the row shows no caption
-    // beside the field. The open list keeps clear of it where the screen leaves room. An
-    // owner that goes before the field sets it back to none.
-    using CaptionBounds = std::function<std::optional<engine::Bounds>()>;
-    virtual void set_rowCaption(CaptionBounds caption) = 0;
 };
 
 // A row of the open list.

@@ -26,12 +26,12 @@ class kplIGui3dMeshText;
 // Raised after a look was saved under the id `state`.
 using kplGui3dMeshTextOnGraphicStateSavedCallback = kpl::Delegate<void(kplIGui3dMeshText* sender, int state)>;
 
-// What a label does with a text wider than its container. A label never breaks or cuts
-// inside a word while a whole word fits: both line-breaking modes break between words,
-// Continue cuts after the last whole word that leaves room for "...", and only a word too
-// wide on its own is itself cut.
+// What a label does with a text wider than its container. Continue cuts it letter by
+// letter: of the characters that fit, the last three give way to "..."; both
+// line-breaking modes break between words, and only a word too wide for a whole line is
+// broken (or cut) inside it.
 enum class kplGui3dMeshTextEOverFlow {
-    Continue = 0,               // cut after a whole word and end it with "..."
+    Continue = 0,               // cut letter by letter and end it with "..."
     AddNewLine = 1,             // break lines between words
     AddNewLineWithoutBreak = 2, // break lines between words
 };

@@ -276,15 +276,12 @@ void kplGui3dDropDownProController::onRelease(bool clickFollows) {
 void kplGui3dDropDownProController::onClicked() {
     if (!SharedListOpen()) {
         std::weak_ptr<kplGui3dDropDownProController*> weak = m_self;
-        System::ShowDropDown(
-            this,
-            [weak] {
-                const std::shared_ptr<kplGui3dDropDownProController*> self = weak.lock();
-                if (!self) return;
-                (*self)->m_listOpen = false;
-                (*self)->light_arrow(false);
-            },
-            m_rowCaption ? m_rowCaption() : std::nullopt);
+        System::ShowDropDown(this, [weak] {
+            const std::shared_ptr<kplGui3dDropDownProController*> self = weak.lock();
+            if (!self) return;
+            (*self)->m_listOpen = false;
+            (*self)->light_arrow(false);
+        });
         m_listOpen = SharedListOpen();
     }
     // no list opened for this field (none to show, or another field's list is open)

@@ -5,8 +5,7 @@
 // ("_icon", shown only for an item with a texture) and a down arrow at the right end
 // ("_arrow"). A tap opens the GUI system's one shared list below the field
 // (kpl::Stage::Gui::System::ShowDropDown); choosing a row there sets selectedItem, runs
-// Update and closes the list. The row that holds the field may tell it where it draws
-// its caption (set_rowCaption); the field hands that to the list, which keeps clear of it.
+// Update and closes the list.
 //
 // The arrow lights up (the skin's selection colour, the selected icon atlas) while the
 // field is pressed and while its list is open; it goes back to the text colour when the
@@ -89,7 +88,6 @@ public:
     void set_centreText(bool centre) override;
     float textSize() const override;
     float smallestTextSize() const override;
-    void set_rowCaption(CaptionBounds caption) override { m_rowCaption = std::move(caption); }
 
     // Whether the arrow shows its lit look.
     bool arrowLit() const { return m_arrowLit; }
@@ -125,7 +123,6 @@ private:
     bool m_keepIcon = true;
     bool m_centreText = false;
     bool m_arrowLit = false;
-    CaptionBounds m_rowCaption;
     // Whether the shared list is open for this field.
     bool m_listOpen = false;
     // The close actions handed to the GUI system hold this weakly; reset when the field

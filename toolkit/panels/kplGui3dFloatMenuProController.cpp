@@ -42,9 +42,6 @@ void kplGui3dFloatMenuProController::onAwake(engine::Component* behaviour) {
                                                if (kplIGui3dButtonMatrixProController* m = m_test.get(); m && m->item())
                                                    m->item()->set_transparency(t);
                                            }});
-    // no caption of its own until the owner gives one: the button's default word would
-    // stand at the left edge, off the disc on a wide item
-    m_base.set_label("");
     if (kplIGui3dMeshText* label = m_base.text()) {
         label->set_anchor(engine::TextAnchor::MiddleLeft);
         label->Update();
@@ -59,20 +56,12 @@ void kplGui3dFloatMenuProController::onAwake(engine::Component* behaviour) {
         padItem->set_layer(item->layer());
         pad->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
         padItem->set_isDraggable(true);
-        pad->set_label(""); // a plain handle
         if (kplSelectionCallbacks* callbacks = padItem->selectionCallbacks())
             m_moveConnection = callbacks->onMoveCallback().Connect([this](const auto&) { onMove(); });
     }
     m_test = kpl::Stage::Gui::System::CreateButtonMatrixRef();
     if (kplIGui3dButtonMatrixProController* matrix = m_test.get(); matrix && matrix->item()) {
         matrix->CreateMatrix(2, 2);
-        // the sectors stand for nothing until their owner names them; their faces are the
-        // menu's to paint (lit white, the others black)
-        for (kplIGui3dButtonProController* button : matrix->buttons()) {
-            if (!button) continue;
-            button->set_label("");
-            button->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-        }
         kplIGui3dItem* matrixItem = matrix->item();
         matrixItem->set_name("_test");
         matrixItem->transform()->SetParent(&obj->transform(), false);
@@ -99,12 +88,6 @@ void kplGui3dFloatMenuProController::update_presentation() {
     // The menu is round: its background and its pad are discs and the four sectors the
     // quarters of a disc around the pad, all drawn by the meshes' corners (the skin's
     // fill is a plain picture).
-    // On an item that is not square the background is the disc of its smaller side,
-    // centred (the mesh builds its corners at the scaled size).
-    if (kplIGui3dMesh* mesh = item->mesh(); mesh && size.x > 0 && size.y > 0) {
-        const float side = std::min(size.x, size.y);
-        mesh->set_scale({side / size.x, side / size.y, 1});
-    }
     Round(item->mesh(), std::min(size.x, size.y) * 0.5f, 15);
     if (kplIGui3dButtonProController* pad = m_pad.get(); pad && pad->item()) {
         pad->item()->set_size({r, r, 0});
@@ -119,7 +102,6 @@ void kplGui3dFloatMenuProController::update_presentation() {
         // the four captions share the size the widest of them fits at
         int i = 0;
         float fit = 1;
-        paint_sectors();
         for (kplIGui3dButtonProController* button : matrix->buttons()) {
             if (button && button->item() && i < 4) {
                 Round(button->item()->mesh(), r, kOuterCorner[i]);
@@ -192,24 +174,19 @@ void kplGui3dFloatMenuProController::onMove() {
 void kplGui3dFloatMenuProController::itemSelected(float angle) {
     kplIGui3dButtonMatrixProController* matrix = m_test.get();
     if (!matrix || !(angle >= 0) || angle > 360 || nOfItems <= 0) return;
-    m_lit = static_cast<int>(angle / 360 * static_cast<float>(nOfItems));
-    paint_sectors();
-    for (kplIGui3dButtonProController* button : matrix->buttons())
-        if (kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr) mesh->Update();
-}
-
-void kplGui3dFloatMenuProController::paint_sectors() {
-    kplIGui3dButtonMatrixProController* matrix = m_test.get();
-    if (!matrix) return;
+    const int index = static_cast<int>(angle / 360 * static_cast<float>(nOfItems));
     int position = 0;
     for (kplIGui3dButtonProController* button : matrix->buttons()) {
-        if (kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr)
-            mesh->set_color(position == m_lit ? engine::Color::white() : engine::Color::black());
+        kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr;
+        if (mesh) {
+            mesh->set_color(position == index ? engine::Color::white() : engine::Color::black());
+            mesh->Update();
+        }
         // the caption of the lit sector in the skin's text colour for light faces, so it
         // stays readable on the white
         if (kplIGui3dMeshText* label = button ? button->text() : nullptr) {
             if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-                label->set_color(position == m_lit ? skin->textSelectedColor() : skin->textColor());
+                label->set_color(position == index ? skin->textSelectedColor() : skin->textColor());
                 label->Update();
             }
         }

@@ -2,9 +2,8 @@
 // kplGui3dFloatMenuProController: a direction selector on a panel button (composed, its
 // look frozen, its label anchored middle-left). In its centre a draggable pad "_bar" one
 // row high lies in front of a 2 x 2 button matrix "_test" two rows high. It is round:
-// the background (the disc of the item's smaller side, centred) and the pad are discs and
-// the matrix's buttons the four quarters of a disc, shaped by their meshes' corners. The
-// menu, the pad and the sectors start without captions, the sectors black.
+// the background and the pad are discs and the matrix's buttons the four quarters of a
+// disc, shaped by their meshes' corners.
 // Each pointer move over the pad takes the direction of the pointer's last movement:
 // its angle in degrees in [0, 360) (0 for no movement) picks one of four sectors of 90
 // degrees, whose matrix button (in the matrix's order) is lit white and the others
@@ -59,9 +58,6 @@ private:
     void onMove();
     // Lights the sector of the angle; an angle outside [0, 360] changes nothing.
     void itemSelected(float angle);
-    // The lit sector white, the others black (all black before the first move), each
-    // caption in the text colour that reads on its face.
-    void paint_sectors();
     // Rounds the `corners` of `mesh` (the mesh's corner mask) with `radius`.
     static void Round(kplIGui3dMesh* mesh, float radius, int corners);
     // Places the caption of the sector `index` (reading order) of side `r` inside it, at
@@ -72,8 +68,6 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_pad;
     kplControllerRef<kplIGui3dButtonMatrixProController> m_test;
     float m_zHeight = 0;
-    // The lit sector (-1: none yet).
-    int m_lit = -1;
     // The font size of each sector's caption before it was fitted (0: not seen yet).
     float m_captionFont[4] = {0, 0, 0, 0};
     kpl::ScopedConnection m_moveConnection;

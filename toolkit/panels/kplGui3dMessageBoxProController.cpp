@@ -100,8 +100,6 @@ void kplGui3dMessageBoxProController::onAwake(engine::Component* behaviour) {
         button->set_label(digit);
         button->item()->set_isActive(false);
         button->onClickedCallback() += [this, i](kplIGui3dButtonProController*) { onButton(i); };
-        // the buttons stand on the box's own face: at rest on a lighter one
-        kplGui3dPanelParts::ShowRaised(*button);
     }
 }
 
@@ -197,13 +195,14 @@ void kplGui3dMessageBoxProController::update_presentation() {
     if (m_bntCount > 0) {
         const float b = size.x / static_cast<float>(m_bntCount);
         const float z = m_textItem->transform()->localPosition().z;
-        // each button's face a gap narrower and lower than its cell
+        // each button 0.02 narrower than its cell and at 90 % of the row's height
+        const Vector3 scale{b > 0 ? 1 - 0.02f / b : 1.0f, 0.9f, 1};
         for (int i = 0; i < m_bntCount; ++i) {
-            kplIGui3dButtonProController* button = m_buttons[static_cast<std::size_t>(i)].get();
-            kplIGui3dItem* item = ItemOf(button);
+            kplIGui3dItem* item = ItemOf(m_buttons[static_cast<std::size_t>(i)].get());
             if (!item) continue;
+            if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale(scale);
             item->set_size({b, kButtonRow, size.z});
-            kplGui3dPanelParts::InsetRaised(*button);
+            if (kplIGui3dMesh* mesh = item->mesh()) mesh->Update();
             item->transform()->set_localPosition({static_cast<float>(i) * b, -(size.y - kButtonRow), z});
         }
     }

@@ -102,8 +102,9 @@ void kplGui3dNotificationItemProController::onAwake(engine::Component* behaviour
     PrepareText(m_bar.get(), *item, "_bar", engine::TextAnchor::MiddleLeft, true);
     m_message = kpl::Stage::Gui::System::CreateTextRef();
     PrepareText(m_message.get(), *item, "_message", engine::TextAnchor::UpperLeft, false);
-    // the message wraps between words over the lines its part of the card has room for, the
-    // last one kept cut at a word
+    // the message wraps between words over the lines its part of the card has room for
+    // (the card is the one place it is shown: on one line a longer message lost its end),
+    // the last one kept cut at a word
     if (auto* t = dynamic_cast<kplGui3dMeshText*>(m_message ? m_message->text() : nullptr)) {
         t->set_overflow(false);
         t->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
@@ -210,9 +211,7 @@ void kplGui3dNotificationItemProController::update_presentation() {
         }
         m_image->Update();
     }
-    // the title and the message end an eighth of a row before the card's right edge, so
-    // that a cut text never runs into the border
-    const float textW = std::max(0.0f, W - a - r / 8);
+    const float textW = W - a;
     float titleHeight = 0;
     if (kplIGui3dItem* bar = m_bar ? m_bar->item() : nullptr) {
         bar->set_size({textW, r / 2, 0});

@@ -11,7 +11,6 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -53,6 +52,7 @@ void kplGui3dNumericPadProController::onAwake(engine::Component* behaviour) {
         item->transform()->set_localPosition({0, 0, -0.001f});
         item->set_layer(obj->layer());
         key->set_label(name);
+        if (kplIGui3dMeshText* label = key->text(); label && d == 0) m_numeralSize = label->fontSize();
         if (kplIGui3dMesh* mesh = item->mesh(); mesh && skin) mesh->set_texture(skin->itemBackgroundTexture());
         m_stateConnections[static_cast<std::size_t>(d)] = key->onGfxStateCallback().Connect(
             [this](kplIGui3dButtonProController* sender, EGfxState state) { on_key_state(sender, state); });
@@ -140,8 +140,8 @@ void kplGui3dNumericPadProController::on_key_state(kplIGui3dButtonProController*
         label->set_color(skin->textSelectedColor());
         break;
     case EGfxState::NotSelected:
-        mesh->set_isTrasparent(false);
-        mesh->set_color(key_face(*skin));
+        mesh->set_isTrasparent(true);
+        mesh->set_color(skin->backgroundColor());
         label->set_color(skin->textColor());
         break;
     case EGfxState::LongDown:
@@ -155,13 +155,6 @@ void kplGui3dNumericPadProController::on_key_state(kplIGui3dButtonProController*
     default: return; // not a look
     }
     label->Update();
-}
-
-engine::Color kplGui3dNumericPadProController::key_face(const kplIGui3dSkinPro& skin) const {
-    // a pad whose own background is not drawn stands on the app's page
-    kplIGui3dMesh* own = m_baseItem ? m_baseItem->mesh() : nullptr;
-    const bool drawn = own && !own->isEmpty() && !own->isTrasparent() && own->color().a > 0.5f;
-    return kplGui3dKeyFace::On(drawn ? own->color() : skin.tavBackgroundColorB(), skin.textColor());
 }
 
 void kplGui3dNumericPadProController::move_to_layer(int layer) {
@@ -182,20 +175,6 @@ void kplGui3dNumericPadProController::set_transparency(float t) {
         if (key && key->item()) key->item()->set_transparency(t);
 }
 
-kplGui3dNumericPadProController::FaceSize kplGui3dNumericPadProController::KeyFace(float cellWidth, float cellHeight) {
-    FaceSize face;
-    if (!(cellWidth > 0) || !(cellHeight > 0)) return face;
-    face.height = std::min(cellWidth, cellHeight) * kKeyShare;
-    // a row much wider than high: the faces widen, keeping the room of one more face and
-    // two gaps between them (square up to cells twice as wide as high)
-    const float gap = cellHeight - face.height;
-    face.width = std::max(face.height, cellWidth - face.height - 2 * gap);
-    // a numeral crowds a square face at more than a quarter of its side; a face twice as
-    // wide as high or wider carries it at half its height
-    face.fontSize = 0.5f * std::min(face.height, 0.5f * face.width);
-    return face;
-}
-
 void kplGui3dNumericPadProController::update_presentation() {
     if (!m_baseItem) return;
     const Vector3 size = m_baseItem->size();
@@ -204,19 +183,17 @@ void kplGui3dNumericPadProController::update_presentation() {
         m_textItem->Update();
     }
     const float a = size.x / 3, b = 0.25f * size.y;
-    const FaceSize face = KeyFace(a, b);
-    // the picture spans the face, its corners rounded: the keys' faces stand apart from
-    // each other
-    Vector3 scale{kKeyShare, kKeyShare, kKeyShare};
-    if (a > 0 && b > 0) scale = Vector3{face.width / a, face.height / b, kKeyShare};
-    const float side = face.height;
-    // a numeral never under a readable em on the screen (small faces of a low pad), as far
-    // as its face holds it
-    float numeral = face.fontSize;
+    // a square picture with the side of the cell's shorter edge (none for a flat cell)
+    Vector3 scale{1, 1, 1};
+    if (a > 0 && b > 0) scale = a >= b ? Vector3{b / a, 1, 1} : Vector3{1, a / b, 1};
+    const float side = std::min(a, b);
+    // a numeral never under a readable em on the screen (the small keys of a low pad), as
+    // far as its key holds it
+    float numeral = m_numeralSize;
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
     const float scaleY = m_baseItem->transform() ? m_baseItem->transform()->lossyScale().y : 1.0f;
-    if (camera && scaleY > 0)
-        numeral = std::max(numeral, std::min(kNumeralPixels * camera->pixelSize().y / scaleY, 0.6f * face.height));
+    if (camera && scaleY > 0 && side > 0)
+        numeral = std::max(numeral, std::min(kNumeralPixels * camera->pixelSize().y / scaleY, 0.6f * side));
     auto place = [&](kplIGui3dButtonProController* key, float x, float y) {
         kplIGui3dItem* item = key ? key->item() : nullptr;
         if (!item) return;
@@ -228,9 +205,6 @@ void kplGui3dNumericPadProController::update_presentation() {
         if (!key || !key->item()) continue;
         if (kplIGui3dMesh* mesh = key->item()->mesh()) {
             mesh->set_scale(scale);
-            mesh->set_cornerMask(15);
-            mesh->set_cornerRadius(side > 0 ? 0.15f * side : 0);
-            mesh->set_cornerResolution(8);
             mesh->Update();
         }
         if (kplIGui3dMeshText* label = key->text()) {

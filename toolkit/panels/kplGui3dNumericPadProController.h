@@ -4,15 +4,13 @@
 // row by row from the top-left, "0" in the middle of the bottom row, the free keys
 // "_optionLeft" and "_optionRight" beside it, and a separator line along the top edge of
 // each row ("_lines", the skin's lineColor). Each key's item fills its cell; its picture
-// (itemBackgroundTexture) is the key's face with rounded corners (KeyFace): a square of
-// kKeyShare of the cell's shorter edge, widened on a wide low pad, its numeral in
-// proportion to it.
+// (itemBackgroundTexture) is a square with the side of the cell's shorter edge. A numeral
+// is drawn at the label's own size, but never under kNumeralPixels on the screen where
+// the key holds it.
 //
-// Digit keys show their digit on a face set apart from the page (kplGui3dKeyFace: the
-// pad's own background, or the app's page, tavBackgroundColorB, where the pad's is not
-// drawn) and a highlighted face while pressed:
+// Digit keys show only their digit at rest and a highlighted picture while pressed:
 //   Selected     backgroundSelectedColor, text textSelectedColor
-//   NotSelected  the key face, text textColor
+//   NotSelected  picture not drawn, text textColor
 //   LongDown     backgroundColor and textColor at half of every channel
 //   Disable      backgroundDisabledColor, textDisabledColor
 // A click of a digit key stores its digit in lastNumber, then raises onNumberCallback;
@@ -69,24 +67,12 @@ public:
     kplGui3dMeshChart* lines() const { return m_lines.get(); }
     const std::array<engine::Vector3, 8>& linesPoints() const { return m_linesPoints; }
 
-    // The share of its cell's shorter edge a key's face spans.
-    static constexpr float kKeyShare = 0.9f;
-
-    // A digit key's face in a cell of the given size and its numeral's font size (the
-    // panels' world units): kKeyShare of the cell's shorter edge high; square, or in a
-    // cell more than twice as wide as high, as wide as leaves the room of one more face
-    // and two gaps between the faces of a row; the numeral sized to the face.
-    // The smallest numeral, an em in screen pixels, where the face holds it.
+    // The smallest numeral, an em in screen pixels, where its key holds it (0.6 of the
+    // key's picture).
     static constexpr float kNumeralPixels = 24;
-    struct FaceSize {
-        float width = 0, height = 0, fontSize = 0;
-    };
-    static FaceSize KeyFace(float cellWidth, float cellHeight);
 
 private:
     void update_presentation();
-    // The digit keys' resting face on the page the pad stands on.
-    engine::Color key_face(const kplIGui3dSkinPro& skin) const;
     void on_key_state(kplIGui3dButtonProController* key, kplGui3dButtonProControllerEGfxState state);
     kplControllerRef<kplIGui3dButtonProController> create_free_key(engine::SceneObject& parent, const char* name);
     void move_to_layer(int layer);
@@ -102,6 +88,7 @@ private:
     std::array<engine::Vector3, 8> m_linesPoints{};
     std::array<engine::Color, 8> m_linesColors{};
     int m_lastNumber = -1;
+    float m_numeralSize = 0; // the digit labels' own font size
     kplGui3dNumericPadProNumberEvent m_onNumberCallback;
     std::array<kpl::ScopedConnection, 10> m_stateConnections;
     std::array<kpl::ScopedConnection, 10> m_clickConnections;

@@ -10,12 +10,10 @@
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplHIDManager.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
-#include "toolkit/panels/kplGui3dDisc.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -41,26 +39,19 @@ Quaternion EdgeYaw(float l) {
     return Yaw(std::asin(std::clamp(-l, -1.0f, 1.0f)) * 57.29578f + 90);
 }
 
-// The smallest page mark and arrow glyph, in screen pixels: on a low screen the strip's
-// height (0.025) would draw marks of 9 pixels and glyphs of 6 x 10.
-constexpr float kMarkPixels = 12;
-constexpr float kGlyphPixels = 28;
-
-// World units per screen pixel of the main camera, 0 without one.
-float UnitsPerPixel() {
-    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
-    return camera ? camera->pixelSize().y : 0;
-}
-
 engine::Color Scaled(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
-engine::Color HalfBright(engine::Color c) { return {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a}; }
 
-// An arrow at rest: the selected colour at half brightness, moved as little as it takes to
-// read on the face the carousel is drawn on (where the selected colour itself reads there).
-engine::Color RestingArrow(const kplIGui3dSkinPro& s, const kplIGui3dMesh* face) {
-    const engine::Color half = HalfBright(s.backgroundSelectedColor());
-    if (!face || kplContrast::Ratio(s.backgroundSelectedColor(), face->color()) < kplContrast::kText) return half;
-    return kplContrast::ReadableOn(half, face->color());
+// A mark (an arrow at rest, another page's mark) in `wanted`, drawn with its alpha on the
+// carousel's face: kept where it shows there (kplContrast::kShape); else the colour it
+// draws, made opaque and moved by the least step that shows (a see-through half-white
+// arrow or grey mark on the dark face is barely there).
+engine::Color MarkOn(const engine::Color& wanted, const kplIGui3dMesh* face) {
+    if (!face) return wanted;
+    const engine::Color page = face->color();
+    const engine::Color drawn{page.r + (wanted.r - page.r) * wanted.a, page.g + (wanted.g - page.g) * wanted.a,
+                              page.b + (wanted.b - page.b) * wanted.a, 1};
+    if (kplContrast::Ratio(drawn, page) >= kplContrast::kShape) return wanted;
+    return kplContrast::ReadableOn(drawn, page, kplContrast::kShape);
 }
 
 } // namespace
@@ -148,9 +139,8 @@ void kplGui3dPageCarousel::onAwake(engine::Component* behaviour) {
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::NotSelected:
-                // half as bright but opaque (a see-through half would sink into the face),
-                // and still readable on the carousel's face
-                mesh->set_color(RestingArrow(*s, m_baseItem ? m_baseItem->mesh() : nullptr));
+                mesh->set_color(
+                    MarkOn(Scaled(s->backgroundSelectedColor(), 0.5f), m_baseItem ? m_baseItem->mesh() : nullptr));
                 if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::LongDown:
@@ -224,15 +214,14 @@ kplIGui3dButtonProController* kplGui3dPageCarousel::AddTab(const std::string& na
     t->set_localPosition(m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition() : Vector3{});
     item->set_layer(m_baseItem->layer());
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    // a page mark is a round dot: the layout scales its mesh to a square of the strip's
-    // height, which the skin's plain item fill would show as a square block
-    if (kplIGui3dMesh* mesh = item->mesh(); mesh && skin) kplGui3dDisc::ShowFilled(*mesh, *skin);
+    if (kplIGui3dMesh* mesh = item->mesh(); mesh && skin) mesh->set_texture(skin->itemBackgroundTexture());
     tab->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
-    tab->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState) {
+    tab->onGfxStateCallback() += [this](kplIGui3dButtonProController* sender, EGfxState) {
         kplIGui3dItem* i = ItemOf(sender);
-        // the other pages' marks in an opaque grey that stands out from the dark face
         if (kplIGui3dMesh* mesh = i ? i->mesh() : nullptr)
-            mesh->set_color(sender->selected() ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1));
+            mesh->set_color(sender->selected() ? engine::Color(1, 1, 1, 1)
+                                               : MarkOn(engine::Color(0.5f, 0.5f, 0.5f, 0.3f),
+                                                        m_baseItem ? m_baseItem->mesh() : nullptr));
     };
     tab->set_toggle(true);
     tab->set_label("");
@@ -278,26 +267,19 @@ void kplGui3dPageCarousel::update_presentation() {
         m_textItem->set_containerSize(size);
         m_textItem->Update();
     }
-    const float px = UnitsPerPixel();
     const int n = tabsCount();
     if (n > 0) {
-        // marks of the strip's height, at least kMarkPixels across, centred in the band the
-        // pages leave free below them (three strips high), or in the carousel if it is lower
-        const float d = std::max(h, kMarkPixels * px);
-        const float below = std::max((std::min(3 * h, H) - d) / 2, 0.0f);
-        // the marks stand together in the middle, three marks' sizes apart at most, rather
-        // than each in the middle of its own share of the width: two or three marks spread
-        // over a wide carousel do not read as one row of page marks
-        const float w = std::min(W / static_cast<float>(n), 3 * d);
-        const float start = (W - w * static_cast<float>(n)) / 2;
-        const float f = d > 0 ? w / d : 1;
+        // a share of the width each, one strip height above the lower edge; each mark a
+        // square of the strip's height in the middle of its share
+        const float w = W / static_cast<float>(n);
+        const float f = h > 0 ? w / h : 1;
         const float z = m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition().z : 0;
         for (int i = 0; i < n; ++i) {
             kplIGui3dItem* item = ItemOf(m_tabs[static_cast<std::size_t>(i)].get());
             if (!item) continue;
             if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale(f >= 1 ? Vector3{1 / f, 1, 1} : Vector3{1, f, 1});
-            item->set_size({w, d, D});
-            item->transform()->set_localPosition({start + w * static_cast<float>(i), -(H - below - d), z});
+            item->set_size({w, h, D});
+            item->transform()->set_localPosition({w * static_cast<float>(i), -(H - 2 * h), z});
         }
     }
     kplIGui3dItem* prev = ItemOf(m_prevButton.get());
@@ -305,17 +287,19 @@ void kplGui3dPageCarousel::update_presentation() {
     const float z = prev ? prev->transform()->localPosition().z : -0.001f;
     for (kplIGui3dItem* arrow : {prev, next}) {
         if (!arrow) continue;
-        // the glyph 0.3 of the carousel's height, but at least kGlyphPixels; the arrow's
-        // square of that height is its tap target
-        const float glyph = H > 0 ? std::min(std::max(0.3f, kGlyphPixels * px / H), 1.0f) : 0.3f;
-        if (kplIGui3dMesh* mesh = arrow->mesh()) mesh->set_scale({glyph, glyph, 0});
+        // the glyph 0.3 of the carousel's height; the arrow's square of that height is its
+        // tap target
+        if (kplIGui3dMesh* mesh = arrow->mesh()) mesh->set_scale({0.3f, 0.3f, 0});
         arrow->set_size({H, H, D});
     }
     if (prev) prev->transform()->set_localPosition({0, 0, z});
     if (next) next->transform()->set_localPosition({W - H, 0, z});
-    // a holder may have given the carousel another face since the arrows were drawn
+    // a holder may have given the carousel another face since the arrows and marks were
+    // drawn
     for (kplIGui3dButtonProController* arrow : {m_prevButton.get(), m_nextButton.get()})
         if (arrow) arrow->Draw();
+    for (const auto& t : m_tabs)
+        if (kplIGui3dButtonProController* mark = t.get()) mark->Draw();
     // the marks stay on the widget's own layer, whatever layer they were made on
     for (const auto& t : m_tabs)
         if (kplIGui3dItem* i = ItemOf(t.get())) i->set_layer(m_baseItem->layer());

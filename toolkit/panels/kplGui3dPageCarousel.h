@@ -4,9 +4,10 @@
 // share, one implementation for both. It builds the widget's item (collider, drags,
 // swipes, children's pointer events), a centred text and two arrows ("_prevButton",
 // "_nextButton") on the owner's object, keeps the ordered list of page buttons and the
-// current page, lays the strip of round page marks (at least 12 pixels across, with half
-// a strip height again and at least a mark of room below them), and
-// fills the two-slot record (the page each slot shows, how far it is out, the world x
+// current page, lays the strip of page marks (each a square of the strip's height in its
+// share of the width, one strip height above the lower edge; the current one white, the
+// others a see-through grey, made to show on the carousel's face where that grey would
+// not), and fills the two-slot record (the page each slot shows, how far it is out, the world x
 // and the rotation of its page) at the start, every step and the end of an
 // interaction. The owner raises its own events from the record through the hooks.
 //

@@ -254,23 +254,6 @@ void kplGui3dPanelParts::RaisedLook(kplIGui3dButtonProController* button, kplGui
     }
 }
 
-void kplGui3dPanelParts::ShowRaised(kplIGui3dButtonProController& button) {
-    button.onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
-    button.onGfxStateCallback() += &RaisedLook;
-    button.Draw();
-}
-
-void kplGui3dPanelParts::InsetRaised(kplIGui3dButtonProController& button) {
-    kplIGui3dItem* item = button.item();
-    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
-    if (!mesh) return;
-    const engine::Vector3 size = item->size();
-    // an item no larger than the gap keeps its whole face
-    auto part = [](float side) { return side > kRaisedGap ? 1 - kRaisedGap / side : 1.0f; };
-    mesh->set_scale({part(size.x), part(size.y), 1});
-    mesh->Update();
-}
-
 void kplGui3dPanelParts::StackedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state) {
     using EGfxState = kplGui3dButtonProControllerEGfxState;
     const kplIGui3dSkinPro* s = skin();
@@ -288,18 +271,6 @@ void kplGui3dPanelParts::StackedLook(kplIGui3dButtonProController* button, kplGu
         label->set_color(state == EGfxState::LongDown ? HeldTextColor(*s) : s->textColor());
         label->Update();
     }
-}
-
-bool kplGui3dPanelParts::RaisePlainButton(kplIGui3dBaseController* part) {
-    auto* button = dynamic_cast<kplIGui3dButtonProController*>(part);
-    kplIGui3dItem* item = button ? button->item() : nullptr;
-    if (!item || !button->onGfxStateCallback().Empty()) return false;
-    button->onGfxStateCallback() += &StackedLook;
-    button->Draw();
-    InsetRaised(*button);
-    item->onSizeChangedCallback() +=
-        [button](kplIGui3dItem*, engine::Vector3, engine::Vector3) { InsetRaised(*button); };
-    return true;
 }
 
 float kplGui3dPanelParts::RowHeight() {

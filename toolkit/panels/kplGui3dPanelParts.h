@@ -135,26 +135,9 @@ public:
     static void ShowPageMessage(kplIGui3dMeshText& text, const std::string& message);
 
     // The looks of a button that stands on a face in the skin's backgroundColor, where a
-    // resting face of that same colour would leave a bare caption (a message box's
-    // buttons, a window's children, a list's action button): the button's own looks, but
-    // at rest (and held, at half) on the lightest row tone, tavBackgroundColorA, so that
-    // its face shows. ShowRaised installs it as the button's graphic-state handler and
-    // draws the button's current look.
+    // resting face of that same colour would leave a bare caption: the button's own looks,
+    // but at rest (and held, at half) on the lightest row tone, tavBackgroundColorA.
     static void RaisedLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state);
-    static void ShowRaised(kplIGui3dButtonProController& button);
-    // The room between the faces of raised buttons side by side, so that two of them read
-    // as two: each face is drawn kRaisedGap narrower and lower than its item, centred on
-    // it (half of the gap on every side); the item keeps its size and takes the taps on
-    // the gap too. InsetRaised draws the button's face so, after a change of its size.
-    static constexpr float kRaisedGap = 0.02f;
-    static void InsetRaised(kplIGui3dButtonProController& button);
-    // A plain button (a panel button with the default looks, no graphic-state handler of
-    // its own) that a container stacks among others (a window's children, a pop-up's
-    // rows) rests on the container's own dark tone and touches its neighbours, so that the
-    // stack reads as one slab of bare captions: it takes StackedLook, inset by the gap
-    // (InsetRaised, again after each change of its size). Anything else is left alone.
-    // Answers whether the part was raised now.
-    static bool RaisePlainButton(kplIGui3dBaseController* part);
     // The raised looks, but at rest on the key face of the app's page (kplGui3dKeyFace),
     // which shows on the control face (backgroundColor) and on the app's page alike, and
     // held at half of it.

@@ -429,8 +429,6 @@ void kplGui3dPopUpProController::update_presentation() {
                 engine::Transform* t = c->transform();
                 t->set_localPosition({0, 0, t->localPosition().z});
             } else {
-                // stacked plain buttons would touch and read as one slab of captions
-                kplGui3dPanelParts::RaisePlainButton(child);
                 c->set_size({w, c->size().y, 0});
             }
             child->Update();

@@ -1,11 +1,10 @@
 #pragma once
 // kplGui3dTabProController: the tab carousel, the header of a paged view. It keeps an
-// ordered list of named tabs, shows them as a strip of round page marks (one per tab,
-// the current one white, at least 12 pixels across) off its lower edge with a previous
+// ordered list of named tabs, shows them as a strip of thin selection marks (one per tab,
+// the current one white) one mark height above its lower edge with a previous
 // ("_prevButton") and a next arrow ("_nextButton") at its two ends, and changes the
 // current tab by a horizontal drag across it (or across a tab or an arrow), by a quick
-// swipe or by the arrows. It draws no
-// page: it hands its owner a record of two page slots (the current page R and its
+// swipe or by the arrows. It draws no page: it hands its owner a record of two page slots (the current page R and its
 // neighbour S: the tab each shows, how far it is out, the world x and the rotation of
 // its page) at the start, every step and the end of an interaction. Pages slide side by
 // side (Translate) or turn about a vertical axis (Rotate). The record's arrays are made

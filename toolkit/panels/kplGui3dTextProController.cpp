@@ -74,9 +74,8 @@ void kplGui3dTextProController::onAwake(engine::Component* behaviour) {
     m_textItem->set_editable(false);
     if (skin) {
         m_textItem->set_color(skin->textColor());
-        // The placeholder is the text colour, dimmed only through its alpha: halving every
-        // channel, alpha included, dims it twice and leaves about 2:1 against a dark field.
-        // At 60 % it keeps more than 4.5:1 on the dark and the light fields.
+        // The placeholder is the text colour at half its alpha: halving every channel, alpha
+        // included, dims it twice and leaves about 2:1 against a dark field.
         engine::Color placeholder = skin->textColor();
         placeholder.a *= kPlaceholderAlpha;
         m_textItem->set_colorPlaceholder(placeholder);

@@ -44,7 +44,7 @@ class kplGui3dMeshText;
 class kplGui3dTextProController final : public kplIGui3dTextProController {
 public:
     // The alpha of the placeholder against the text colour's.
-    static constexpr float kPlaceholderAlpha = 0.6f;
+    static constexpr float kPlaceholderAlpha = 0.5f;
     // How far, in pixels, the caret's centre stands after the text's last ink: the caret
     // is two pixels wide, so one pixel stays free between them.
     static constexpr float kCaretGap = 2.0f;

@@ -102,8 +102,6 @@ void kplGui3dWindowProController::AddChild(kplIGui3dItem* child) {
     child->set_transparency(m_baseItem->transparency());
     m_children.push_back(child);
     m_childObjects.emplace_back(child->gameObject());
-    // a plain button would rest on the window's own colour, a bare caption
-    kplGui3dPanelParts::RaisePlainButton(child->controller());
 }
 
 void kplGui3dWindowProController::RemoveChild(kplIGui3dItem* child) {

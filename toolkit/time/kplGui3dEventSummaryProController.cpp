@@ -122,8 +122,9 @@ void kplGui3dEventSummaryProController::onAwake(engine::Component* behaviour) {
     if (kplIGui3dButtonProController* toggle = m_itemDisable.get()) {
         m_connections.push_back(toggle->onSelectCallback().Connect(
             [this](kplIGui3dButtonProController* button) { set_disable(!button->selected()); }));
-        // the mark's colour is the line's (update_gfx_state), not the button's state look,
-        // which would tint the unticked mark with the line's own background
+        // the toggle's colour is the line's (update_gfx_state), not the button's state look,
+        // which paints an unticked toggle in the line's own background (unseen, so the user
+        // could not find it to enable the event again)
         m_connections.push_back(toggle->onGfxStateCallback().Connect(&kplGui3dPanelParts::IgnoreGfxState));
     }
 
@@ -209,12 +210,10 @@ void kplGui3dEventSummaryProController::update_gfx_state() {
     // a change of the toggle comes back through its select callback with no further effect
     if (kplIGui3dButtonProController* toggle = m_itemDisable.get()) {
         toggle->set_selected(!m_disable);
-        // the toggle shows the skin's check mark of its state; a skin without them keeps the fill
-        std::shared_ptr<engine::Texture2D> mark =
-            skin ? (m_disable ? skin->tavCheckmarkOffTexture() : skin->tavCheckmarkOnTexture()) : nullptr;
-        if (kplIGui3dMesh* mesh = toggle->item() ? toggle->item()->mesh() : nullptr; mesh && mark) {
-            mesh->set_texture(mark);
+        // the plain fill: in the text colour when on, dimmed when off
+        if (kplIGui3dMesh* mesh = toggle->item() ? toggle->item()->mesh() : nullptr; mesh && skin) {
             mesh->set_color(m_disable ? skin->textDisabledColor() : skin->textColor());
+            mesh->Update();
         }
     }
 }
@@ -240,9 +239,7 @@ void kplGui3dEventSummaryProController::update_presentation() {
         m_textDays->set_offset({0.525f * w, 0, 0});
         m_textDays->Update();
     }
-    // the enable mark at half the button's smaller side: a fifth of it was a speck on a
-    // landscape line
-    PlaceSquareFace(m_itemDisable.get(), w - bw, bw, h, d, 0.5f);
+    PlaceSquareFace(m_itemDisable.get(), w - bw, bw, h, d, 0.2f);
 }
 
 void kplGui3dEventSummaryProController::move_to_layer(int layer) {

@@ -105,10 +105,7 @@ void kplGui3dTimeShell::DayLook(kplIGui3dButtonProController* button, EGfxState 
         break;
     case EGfxState::Disable:
         mesh->set_color(skin->backgroundDisabledColor());
-        // today stays marked where it cannot be chosen (before the earliest day offered):
-        // in the disabled grey only its weight told it from the days around it
-        label->set_color(today ? kplGui3dPanelParts::TodayTextColor(*skin, mesh)
-                               : kplGui3dPanelParts::DisabledTextColor(*skin, mesh));
+        label->set_color(kplGui3dPanelParts::DisabledTextColor(*skin, mesh));
         break;
     default: return; // not a look
     }

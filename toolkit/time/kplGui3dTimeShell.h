@@ -55,8 +55,9 @@ public:
     static engine::Vector3 CellScale(float w, float h);
     // A day button's look in `state`: selected (skin background and text selected
     // colours), not selected (transparent, background and text colours), long down (both
-    // at half), disabled; `today` gives the label the alert colour when selected, not
-    // selected or disabled, `style` its font style. Other states change nothing.
+    // at half), disabled; `today` gives the label the alert colour (made to read on the
+    // face where it does not) when selected or not selected, `style` its font style.
+    // Other states change nothing.
     static void DayLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state,
                         bool today = false, std::optional<engine::FontStyle> style = std::nullopt);
 

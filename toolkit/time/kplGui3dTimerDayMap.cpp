@@ -73,73 +73,14 @@ void kplGui3dTimerDayMap::DayLook(kplIGui3dButtonProController* button, const pl
         mesh->set_isTrasparent(true);
         label->set_color(skin->textColor());
     }
-    // Today is ringed in the alert colour the page's time fields use for it. On a free
-    // day its number is in that colour too; on a programme's face, where no red that still
-    // looks red reads, the number keeps the face's text colour and the ring, which borders
-    // the page, says "today".
-    today_ring(*button, isToday);
+    // Today is bold in the alert colour; where that red does not read on the face under it
+    // (another programme's mid-grey: 1:1) the red nearest to it that does
     if (isToday) {
         label->set_fontStyle(engine::FontStyle::Bold);
-        if (!programme) label->set_color(kplGui3dPanelParts::AlertTextColor(*skin));
+        label->set_color(kplGui3dPanelParts::TodayTextColor(*skin, mesh));
     } else {
         label->set_fontStyle(engine::FontStyle::Normal);
     }
     mesh->Update();
     label->Update();
-}
-
-kplIGui3dItem* kplGui3dTimerDayMap::todayRing(int side) const {
-    if (side < 0 || side >= static_cast<int>(m_todayRing.size())) return nullptr;
-    kplIGui3dItem* bar = m_todayRing[side] ? m_todayRing[side]->item() : nullptr;
-    return bar && bar->isActive() ? bar : nullptr;
-}
-
-void kplGui3dTimerDayMap::today_ring(kplIGui3dButtonProController& button, bool on) const {
-    kplIGui3dItem* cell = button.item();
-    engine::SceneObject* obj = cell ? cell->gameObject() : nullptr;
-    if (!obj) return;
-    const auto bar = [this](int k) { return m_todayRing[k] ? m_todayRing[k]->item() : nullptr; };
-    const bool here = bar(0) && bar(0)->transform() && bar(0)->transform()->parent() == &obj->transform();
-    if (!on) {
-        if (here)
-            for (int k = 0; k < 4; ++k)
-                if (kplIGui3dItem* b = bar(k)) b->set_isActive(false);
-        return;
-    }
-    if (!here) {
-        // today moved to another cell (a new month, a new grid): the ring goes with it
-        static const char* const names[4] = {"_todayRingTop", "_todayRingBottom", "_todayRingLeft", "_todayRingRight"};
-        for (int k = 0; k < 4; ++k) {
-            if (kplIGui3dItem* b = bar(k); b && b->gameObject()) b->gameObject()->Destroy();
-            // between the cell's face and its number
-            m_todayRing[k] = kplGui3dPanelParts::CreatePicture(*obj, names[k], -0.0003f);
-            if (!bar(k)) return;
-        }
-    }
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    // the cell's face is its mesh scaled down about the cell's centre: the ring runs along
-    // the inside of that square's edge
-    const engine::Vector3 size = cell->size();
-    const engine::Vector3 s = cell->mesh() ? cell->mesh()->scale() : engine::Vector3{1, 1, 1};
-    const float fw = size.x * s.x, fh = size.y * s.y;
-    const float left = (size.x - fw) / 2, top = (size.y - fh) / 2;
-    const float t = kTodayRingShare * std::min(fw, fh);
-    const engine::Vector3 sizes[4] = {{fw, t, 0}, {fw, t, 0}, {t, fh - 2 * t, 0}, {t, fh - 2 * t, 0}};
-    const engine::Vector2 places[4] = {
-        {left, -top}, {left, -(top + fh - t)}, {left, -(top + t)}, {left + fw - t, -(top + t)}};
-    for (int k = 0; k < 4; ++k) {
-        kplIGui3dItem* b = bar(k);
-        b->set_isActive(true);
-        // the calendar may have gone to another layer (a pop-up's) since the ring was made
-        b->set_layer(cell->layer());
-        b->set_size(sizes[k]);
-        if (engine::Transform* tr = b->transform())
-            tr->set_localPosition({places[k].x, places[k].y, tr->localPosition().z});
-        if (kplIGui3dMesh* mesh = b->mesh(); mesh && skin) {
-            // a plain bar: the skin's background picture fades out toward its edges
-            mesh->set_texture(nullptr);
-            mesh->set_color(kplGui3dPanelParts::AlertTextColor(*skin));
-        }
-        m_todayRing[k]->Update();
-    }
 }

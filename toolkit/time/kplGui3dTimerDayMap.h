@@ -36,24 +36,10 @@ public:
 
     // A day cell's look: a day with a programme on backgroundSelectedColor (the current
     // programme) or backgroundDisabledColor (another) with textSelectedColor, a free day
-    // without background in textColor. Today is bold and ringed in the alert colour the
-    // page's time fields use (kplGui3dPanelParts::AlertTextColor): four bars
-    // "_todayRingTop", "_todayRingBottom", "_todayRingLeft" and "_todayRingRight" along the
-    // inside of the face's edge, bordering the page; a free today's number is in that
-    // colour too, a programme's today keeps the face's text colour, which reads on it.
+    // without background in textColor. Today is bold in the alert colour, on a face where
+    // that red does not read in the nearest red that does (kplGui3dPanelParts::TodayTextColor).
     void DayLook(kplIGui3dButtonProController* button, const platform::DateTime& date, bool isToday, int current) const;
 
-    // Today's ring bar `side` (0 top, 1 bottom, 2 left, 3 right), while a cell shows it
-    // (for tests).
-    kplIGui3dItem* todayRing(int side) const;
-
-    // The ring's width as a share of the face's side.
-    static constexpr float kTodayRingShare = 0.07f;
-
 private:
-    // Shows or hides the ring in `button`'s cell (a ring in another cell stays).
-    void today_ring(kplIGui3dButtonProController& button, bool on) const;
-
     std::map<std::string, int> m_days;
-    mutable std::array<kplControllerRef<kplIGui3dButtonProController>, 4> m_todayRing;
 };

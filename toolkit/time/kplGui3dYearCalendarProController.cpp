@@ -14,7 +14,6 @@
 #include "toolkit/time/kplGui3dTimeShell.h"
 
 #include <exception>
-#include <string>
 
 using engine::Vector3;
 using platform::DateTime;
@@ -25,6 +24,11 @@ namespace {
 // The first day of the month of `date`, 00:00.
 DateTime MonthStart(const DateTime& date) {
     return DateTime::FromParts(date.Year(), date.Month(), 1, 0, 0, 0, 0, date.kind()).value_or(date.Date());
+}
+
+// A day number with two digits ("01" to "31").
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
 } // namespace
@@ -169,7 +173,7 @@ void kplGui3dYearCalendarProController::update_daysPerMonth() {
         if (kplIGui3dItem* item = c->item()) item->set_isActive(true);
         c->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
         c->onGfxStateCallback() += [this](kplIGui3dButtonProController* b, EGfxState s) { onGfxDay(b, s); };
-        c->set_label(std::to_string(d)); // "1" to "31", as calendars write them
+        c->set_label(TwoDigits(d));
         const std::string key = Key(m_dateTime.AddDays(d - 1));
         c->set_selected(m_dates.contains(key));
         c->set_disable(m_disabled_dates.contains(key));

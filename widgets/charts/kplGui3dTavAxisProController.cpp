@@ -73,6 +73,15 @@ struct XLabel {
     float x, width;
 };
 
+// A label's box: its upper left corner (its offset) and its measured size.
+struct LabelBox {
+    kplGui3dMeshText* text;
+    float x, y, width, height;
+    bool Touches(const LabelBox& o, float gap) const {
+        return x < o.x + o.width + gap && o.x < x + width + gap && y - height < o.y && o.y - o.height < y;
+    }
+};
+
 // The smallest step of places at which the labels kept (those whose place is a multiple of
 // it) leave `gap` between each other; the step of a single label when none does.
 long XLabelStep(const std::vector<XLabel>& labels, float gap) {
@@ -199,19 +208,13 @@ void kplGui3dTavAxisProController::SetData(const std::string& name, const std::o
 float kplGui3dTavAxisProController::fontSizeText() const {
     kplIGui3dItem* body = m_baseItem->item();
     const float w = body ? body->size().x : 0.0f;
-    // The panel's axes: a day, a week and a year share the size of the 24 hour labels, so that
-    // they read as one family on one screen; a month keeps the size at which its 31 days fit
-    // side by side. The map's small charts keep a size by their count of labels, under the cap
-    // that follows.
-    int n = m_axisType == EAxisXType::Unknown ? 1 : m_axisType == EAxisXType::Monthly ? 31 : 24;
-    if (m_isMapStyle) {
-        switch (m_axisType) {
-        case EAxisXType::Weekly: n = 7; break;
-        case EAxisXType::Monthly: n = 31; break;
-        case EAxisXType::Annual: n = 12; break;
-        case EAxisXType::Daily:
-        case EAxisXType::Unknown: break;
-        }
+    int n = 1;
+    switch (m_axisType) {
+    case EAxisXType::Daily: n = 24; break;
+    case EAxisXType::Weekly: n = m_isMapStyle ? 7 : 21; break;
+    case EAxisXType::Monthly: n = 31; break;
+    case EAxisXType::Annual: n = m_isMapStyle ? 12 : 36; break;
+    case EAxisXType::Unknown: n = 1; break;
     }
     const float size = w / static_cast<float>(n) * 0.5f;
     if (!m_isMapStyle) {
@@ -279,16 +282,8 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         for (const bool axis : {false, true}) {
             auto& points = axis ? *m_linesPointsAxis : *m_linesPointsGrid;
             auto& colors = axis ? *m_linesColorsAxis : *m_linesColorsGrid;
-            for (std::size_t i = 0; i < property.Lines.size(); ++i) {
-                const auto& line = property.Lines[i];
+            for (const auto& line : property.Lines) {
                 if (line.IsAxis != axis) continue;
-                // a grid line laid twice on the same place would show twice as bright
-                const auto same = [&](const auto& other) {
-                    return other.IsAxis == line.IsAxis && other.Start.x == line.Start.x &&
-                           other.Start.y == line.Start.y && other.End.x == line.End.x && other.End.y == line.End.y;
-                };
-                if (std::any_of(property.Lines.begin(), property.Lines.begin() + static_cast<std::ptrdiff_t>(i), same))
-                    continue;
                 points.push_back({a * line.Start.x, b * line.Start.y, 0});
                 points.push_back({a * line.End.x, b * line.End.y, 0});
                 colors.push_back(line.ColorStart);
@@ -306,24 +301,10 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         // the whole axis leaves out the labels that would touch, so that 24 hour numbers on a
         // narrow plot show every other hour (or every third) instead of running together.
         std::vector<XLabel> xLabels;
+        std::vector<LabelBox> xBoxes, valueBoxes;
         const int places = PlacesOfKind(m_axisType);
-        std::optional<Vector3> titleEnd; // the title's right end on its line, its offset's y
-        const float worldScaleX = body->transform() && body->transform()->lossyScale().x != 0
-                                      ? std::fabs(body->transform()->lossyScale().x)
-                                      : 1.0f;
-        const Color keyColour = labelColors.empty() ? Color::white() : labelColors.back();
         for (std::size_t i = 0; i < property.Texts.size(); ++i) {
             const auto& model_text = property.Texts[i];
-            // The value 0 comes once from each pass of the value labels when the range crosses
-            // it: the same text in the same place is drawn once, not twice over itself.
-            const auto same = [&](const auto& other) {
-                return other.TextValue == model_text.TextValue && other.IsYText == model_text.IsYText &&
-                       other.IsGTitle == model_text.IsGTitle &&
-                       other.Transform.Position().x == model_text.Transform.Position().x &&
-                       other.Transform.Position().y == model_text.Transform.Position().y;
-            };
-            if (std::any_of(property.Texts.begin(), property.Texts.begin() + static_cast<std::ptrdiff_t>(i), same))
-                continue;
             const bool isXLabel = !model_text.IsYText && !model_text.IsGTitle;
             auto label = std::make_unique<kplGui3dMeshText>(0);
             label->Init();
@@ -344,114 +325,45 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             const auto position = model_text.Transform.Position();
             float x = size.x - a + a * static_cast<float>(position.x);
             const Vector3 measured = label->MeasureText(model_text.TextValue);
+            if (model_text.IsYText) x -= measured.x * 0.5f;
             float y = -b + b * static_cast<float>(position.y) - 4 * pixel;
-            // a value label stands centred on its grid line, left of the y axis, so that the
-            // lowest one stays clear of the x labels under the x axis
-            if (model_text.IsYText) {
-                x -= measured.x * 0.5f;
-                y = -b + b * static_cast<float>(position.y) + measured.y * 0.5f;
-            }
             // the title stands clear of the plot's top edge
             if (model_text.IsGTitle) y = std::max(y, measured.y + 4 * pixel);
-            // a day of the week or of the month and a month name a span: each stands centred on
-            // its own (names of different widths set at the spans' left ends crowd unevenly);
-            // an hour stays at its line
-            if (isXLabel && m_axisType != EAxisXType::Daily && places > 0 && m_zoomMax > m_zoomMin) {
-                const float span = a / (static_cast<float>(places) * (m_zoomMax - m_zoomMin));
-                x += std::max(0.0f, (span - measured.x / worldScaleX) * 0.5f);
-            }
             label->set_offset({x, y, 0});
             label->Update();
-            // the drawn glyphs of the title (the unit) stand clear of the plot's top edge, its top
-            // grid line: the box measured above leaves out where the font puts them in the line
-            if (model_text.IsGTitle && body->transform()) {
-                const engine::Transform& t = *body->transform();
-                const float top = t.TransformPoint({0, 0, 0}).y, unit = t.TransformPoint({0, 1, 0}).y - top;
-                const float below = unit != 0 ? (top - label->textBounds().min().y) / unit + 4 * pixel : 0;
-                if (below > 0) {
-                    label->set_offset({x, y + below, 0});
-                    label->Update();
-                }
-            }
-            // (the measure is the drawn one, in world units: the offsets are the widget's own)
-            if (model_text.IsGTitle) titleEnd = Vector3{x + measured.x / worldScaleX, label->offset().y, 0};
             if (isXLabel) {
                 const double whole = m_zoomMin + position.x * (m_zoomMax - m_zoomMin);
                 xLabels.push_back({label.get(), std::lround(whole * places), x, measured.x});
             }
+            if (isXLabel) xBoxes.push_back({label.get(), x, y, measured.x, measured.y});
+            if (model_text.IsYText) valueBoxes.push_back({label.get(), x, y, measured.x, measured.y});
             m_textsChart.push_back(std::move(label));
         }
-        const long step = XLabelStep(xLabels, fontSize * 0.3f);
-        for (const XLabel& x : xLabels) {
-            if (x.place % step == 0) continue;
+        const float gap = fontSize * 0.3f;
+        const long step = XLabelStep(xLabels, gap);
+        std::vector<const kplGui3dMeshText*> leftOut;
+        for (const XLabel& x : xLabels)
+            if (x.place % step != 0) leftOut.push_back(x.text);
+        // a value label hanging under the x axis that would run into a kept x label ("0.0" and
+        // the hour "0" read "0.00") is left out as well
+        for (const LabelBox& value : valueBoxes)
+            for (const LabelBox& x : xBoxes)
+                if (std::find(leftOut.begin(), leftOut.end(), x.text) == leftOut.end() && value.Touches(x, gap)) {
+                    leftOut.push_back(value.text);
+                    break;
+                }
+        for (const kplGui3dMeshText* text : leftOut) {
             const auto at = std::find_if(m_textsChart.begin(), m_textsChart.end(),
-                                         [&](const auto& label) { return label.get() == x.text; });
+                                         [&](const auto& label) { return label.get() == text; });
             if (at == m_textsChart.end()) continue;
             engine::SceneObject* obj = (*at)->gameObject();
             (*at)->Term();
             DestroyObject(obj);
             m_textsChart.erase(at);
         }
-        // how far the x labels kept reach under the plot's bottom edge (y = -b), in own units
-        m_xLabelsDepth = 0;
-        if (const engine::Transform* t = body->transform()) {
-            const float origin = t->TransformPoint({0, 0, 0}).y, unit = t->TransformPoint({0, 1, 0}).y - origin;
-            for (const XLabel& x : xLabels)
-                if (x.place % step == 0 && unit != 0)
-                    m_xLabelsDepth = std::max(m_xLabelsDepth, -b - (x.text->textBounds().min().y - origin) / unit);
-        }
-        draw_key(titleEnd, fontSize, keyColour);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("Chart axes not redrawn: ") + e.what());
     }
-}
-
-// The series' captions after the title on its line, a space of one font size before each, in
-// their colours (opaque: a key must read however faint its series is drawn); only when every
-// one fits before the plot's right edge, so that the key never runs into what stands beside it.
-void kplGui3dTavAxisProController::draw_key(const std::optional<Vector3>& titleEnd, float fontSize,
-                                            const Color& fallback) {
-    kplIGui3dItem* body = m_baseItem->item();
-    if (!body || !titleEnd || m_seriesKey.size() < 2) return;
-    const Vector3 size = body->size();
-    // the measures are drawn ones, in world units; the offsets are the widget's own
-    const engine::Transform* t = body->transform();
-    const float worldScaleX = t && t->lossyScale().x != 0 ? std::fabs(t->lossyScale().x) : 1.0f;
-    std::vector<std::unique_ptr<kplGui3dMeshText>> key;
-    float x = titleEnd->x;
-    for (const auto& [caption, colour] : m_seriesKey) {
-        if (caption.empty()) continue;
-        auto label = std::make_unique<kplGui3dMeshText>(0);
-        label->Init();
-        if (engine::SceneObject* obj = label->gameObject()) {
-            obj->set_name("_textMesh_key_" + caption);
-            if (body->transform()) obj->transform().SetParent(body->transform(), false);
-            obj->transform().set_localPosition({0, 0, m_zHeightAxis - 0.002f});
-            obj->set_layer(body->layer());
-        }
-        label->set_text(caption);
-        label->set_containerSize(size);
-        label->set_anchor(engine::TextAnchor::UpperLeft);
-        label->set_fontSize(fontSize);
-        label->set_overflow(true);
-        label->set_transparency(body->transparency());
-        label->set_color(colour.a > 0 ? Color(colour.r, colour.g, colour.b, 1) : fallback);
-        label->Update();
-        x += fontSize;
-        label->set_offset({x, titleEnd->y, 0});
-        label->Update();
-        x += label->MeasureText(caption).x / worldScaleX;
-        key.push_back(std::move(label));
-    }
-    if (x > size.x || key.size() < 2) {
-        for (auto& label : key) {
-            engine::SceneObject* obj = label->gameObject();
-            label->Term();
-            DestroyObject(obj);
-        }
-        return;
-    }
-    for (auto& label : key) m_textsChart.push_back(std::move(label));
 }
 
 void kplGui3dTavAxisProController::destroy_labels() {

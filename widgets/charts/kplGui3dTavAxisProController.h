@@ -45,14 +45,9 @@ public:
     void SetMinMax(double min, double max) override;
     void DrawLines(float zoomMin, float zoomMax, const platform::DateTime& date) override;
     engine::Vector2 scaleAxis() const override { return {m_scaleX, m_scaleY}; }
-    float xLabelsDepth() const override { return m_xLabelsDepth; }
     void SetData(const std::string& name, const std::optional<std::string>& charttype, double min, double max,
                  const std::string& text_rgba, const std::string& grid_rgba, const std::string& axis_rgba,
                  float zHeightAxis) override;
-    void set_seriesKey(std::vector<std::pair<std::string, engine::Color>> key) override {
-        m_seriesKey = std::move(key);
-    }
-    const std::vector<std::pair<std::string, engine::Color>>& seriesKey() const { return m_seriesKey; }
     float Min() const override { return static_cast<float>(m_min); }
     float Max() const override { return static_cast<float>(m_max); }
     bool IsMapStyle() const override { return m_isMapStyle; }
@@ -89,7 +84,6 @@ private:
     void on_layer_changed(int layer);
     void on_transparency_changed(float t);
     void destroy_labels();
-    void draw_key(const std::optional<engine::Vector3>& titleEnd, float fontSize, const engine::Color& fallback);
     std::unique_ptr<kplGui3dMeshChart> make_mesh(const char* name);
 
     std::unique_ptr<kplGui3dButtonProController> m_baseItem;
@@ -101,7 +95,6 @@ private:
     std::shared_ptr<std::vector<engine::Color>> m_linesColorsAxis = std::make_shared<std::vector<engine::Color>>();
     std::vector<std::unique_ptr<kplGui3dMeshText>> m_textsChart;
     std::string m_name;
-    std::vector<std::pair<std::string, engine::Color>> m_seriesKey;
     double m_min = 0;
     double m_max = 0;
     std::string m_text_rgba = "FFFFFFFF";
@@ -116,5 +109,4 @@ private:
     float m_zHeightAxis = -0.001f;
     bool m_isMapStyle = false;
     float m_zHeight = 0;
-    float m_xLabelsDepth = 0;
 };

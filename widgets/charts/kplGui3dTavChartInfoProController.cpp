@@ -157,32 +157,13 @@ void kplGui3dTavChartInfoProController::RemoveAllRow() {
     m_items = {};
 }
 
-float kplGui3dTavChartInfoProController::FittedWidth() {
-    kplIGui3dItem* body = m_base->item();
-    if (!body) return 0;
-    // the texts measure on the screen, the box in its own units
-    const engine::Transform* t = body->transform();
-    const float sx = t ? std::fabs(t->lossyScale().x) : 1.0f;
-    float widest = 0;
-    for (const auto& ref : m_items) {
-        Row* row = ref.get();
-        kplIGui3dMeshText* name = row ? row->text() : nullptr;
-        kplIGui3dTextProController* value = row ? row->infoText() : nullptr;
-        if (!name || !value || !value->text()) continue;
-        widest = std::max(widest, name->MeasureText(name->text()).x + value->text()->MeasureText(value->textValue()).x);
-    }
-    // with the row's margins (see Margins), which take a hair of the width itself
-    return widest > 0 && sx > 0 ? (widest / sx + Margins(0)) / (1 - kHair) : 0;
-}
-
 void kplGui3dTavChartInfoProController::update_presentation() {
     kplIGui3dItem* body = m_base->item();
     if (!body) return;
     const Vector3 size = body->size();
     const std::size_t n = m_items.size();
     const float h = n > 0 ? size.y / static_cast<float>(n) : size.y;
-    float widest = 0;  // the width the texts need at the readable floor, when the box is narrower
-    float shared = -1; // the one font size of every row: the smallest any row can take
+    float widest = 0; // the width the texts need at the readable floor, when the box is narrower
     for (std::size_t a = 0; a < n; ++a) {
         Row* row = m_items[a].get();
         if (!row || !row->item()) continue;
@@ -213,16 +194,10 @@ void kplGui3dTavChartInfoProController::update_presentation() {
             if (needed > 0 && fontSize <= floor * 1.001f)
                 widest = std::max(widest, (needed * fontSize / nameText->fontSize() + Margins(0)) / (1 - kHair));
         }
-        shared = shared < 0 ? fontSize : std::min(shared, fontSize);
-    }
-    // every row at the one size, so that a long name shrinks its neighbours' texts alike
-    for (const auto& ref : m_items) {
-        Row* row = ref.get();
-        if (!row || !row->item()) continue;
         // the value keeps the size the layout gives it, the same as the name's
-        if (kplIGui3dTextProController* value = row->infoText()) row->SetText(value->textValue(), shared);
+        if (kplIGui3dTextProController* value = row->infoText()) row->SetText(value->textValue(), fontSize);
         if (kplIGui3dMeshText* name = row->text()) {
-            name->set_fontSize(shared);
+            name->set_fontSize(fontSize);
             name->Update();
         }
         row->Update();

@@ -41,7 +41,6 @@ public:
     void addRow(const std::string& chartName, const engine::Color& chartColor, const std::string& chartValue,
                 const engine::Color& chartValueColor) override;
     void RemoveAllRow() override;
-    float FittedWidth() override;
 
     // The base button's text (empty after creation).
     std::string label() const;

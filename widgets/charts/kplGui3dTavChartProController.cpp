@@ -43,38 +43,6 @@ using EGfxState = kplGui3dButtonProControllerEGfxState;
 
 namespace {
 
-// The key of a document's series: each one's caption (its name after the last "|") in the
-// colour it is drawn in, a line's own colour or a column's first step's, opaque; a series
-// without a caption or a colour that reads is left out.
-std::vector<std::pair<std::string, engine::Color>> SeriesKey(const kpl::JsonArray& series) {
-    std::vector<std::pair<std::string, engine::Color>> key;
-    for (const kpl::JsonValue& entry : series) {
-        const kpl::JsonObjectPtr s = entry.asObject();
-        if (!s) continue;
-        const kpl::JsonValue* name = s->find("name");
-        const std::optional<std::string> text = name ? name->TextForm() : std::nullopt;
-        if (!text) continue;
-        const std::size_t bar = text->rfind('|');
-        const std::string caption = bar == std::string::npos ? *text : text->substr(bar + 1);
-        std::optional<std::string> rgba;
-        if (const kpl::JsonValue* own = s->find("rgba")) rgba = own->TextForm();
-        if (!rgba)
-            if (const kpl::JsonValue* bars = s->find("bars"))
-                if (const kpl::JsonArrayPtr list = bars->asArray(); list && !list->empty())
-                    if (const kpl::JsonObjectPtr first = (*list)[0].asObject())
-                        if (const kpl::JsonValue* steps = first->find("rgba"))
-                            if (const kpl::JsonArrayPtr colours = steps->asArray(); colours && !colours->empty())
-                                rgba = (*colours)[0].TextForm();
-        if (caption.empty() || !rgba || rgba->size() < 6) continue;
-        try {
-            key.emplace_back(caption, kplMathUtility::ColorFromHex(rgba->substr(0, 6) + "ff"));
-        } catch (const std::exception&) {
-            // a colour that does not read: no key entry
-        }
-    }
-    return key;
-}
-
 constexpr engine::Color kClear{0, 0, 0, 0};
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* w) { return w ? w->item() : nullptr; }
@@ -318,7 +286,6 @@ void kplGui3dTavChartProController::set_axis(const std::string& jsonData) {
                 mesh->Update();
             }
         const float z = m_chart ? m_chart->zHeight() - 0.001f : -0.001f;
-        axis->set_seriesKey(SeriesKey(*series));
         axis->SetData(*name, charttype, *min, *max, *textRgba, *gridRgba, *axisRgba, z);
     } catch (const std::exception&) {
         // what was not done yet stays as it was
@@ -468,11 +435,13 @@ kplGui3dTavChartProController::FirstLegendRow(EAxisXType type, float r, const pl
     const int k = static_cast<int>(std::trunc(r));
     switch (type) {
     case EAxisXType::Daily: {
-        // whole minutes: 12.5 h is 12:30, and the hour's last minute is :59; a thousandth of a
-        // minute absorbs the float noise of a line set at a whole hour
-        const long total = static_cast<long>(std::trunc(60.0 * static_cast<double>(r) + 1e-3));
-        const long hours = std::max(0L, total) / 60, minutes = std::max(0L, total) % 60;
-        return std::pair{std::string("Time"), std::to_string(hours) + ":" + TwoDigits(static_cast<int>(minutes))};
+        // the minutes run over 59 steps: 12.5 gives 12:29; a hair over r, so that a line
+        // set on the hour, which the drag's arithmetic leaves a rounding short of it, reads
+        // that hour (12:00, not 11:58)
+        const float at = r + 1e-4f;
+        const int hour = static_cast<int>(std::trunc(at));
+        const int minutes = static_cast<int>(std::trunc(Lerp(0, 59, at - static_cast<float>(hour))));
+        return std::pair{std::string("Time"), std::to_string(hour) + ":" + TwoDigits(minutes)};
     }
     case EAxisXType::Weekly:
         // the right end of the plot (r = 7) still reads the seventh day
@@ -519,13 +488,10 @@ void kplGui3dTavChartProController::updateChartInfo() {
         kplGui3dPanelParts::MoveToLayer(infoItem, body->layer());
         infoItem->set_transparency(body->transparency());
         const Vector3 scale = body->transform()->lossyScale();
-        float w = body->size().x / 3, hh = legend_height();
+        float w = body->size().x / 3, hh = legend_height(0.8f);
         if (scale.x < 1) w *= scale.x;
         if (scale.y < 1) hh *= scale.y;
         infoItem->set_size({w, hh, 0});
-        m_legendMaxWidth = w;
-        m_legendWidth = 0;
-        m_legendHeight = hh;
         info->Update();
         if (noRange) infoItem->set_isActive(false);
         if (kplIGui3dItem* line = ItemOf(m_timeLine.get())) {
@@ -537,7 +503,6 @@ void kplGui3dTavChartProController::updateChartInfo() {
     kplIGui3dItem* infoItem = ItemOf(info);
     if (!infoItem) return;
     info->RemoveAllRow();
-    m_legendRows = 0;
     const auto [a, b] = Span(axis->AxisType());
     const float f = lineFraction();
     const float d = Lerp(chart->minZoom(), chart->maxZoom(), f);
@@ -547,99 +512,41 @@ void kplGui3dTavChartProController::updateChartInfo() {
     if (auto first = FirstLegendRow(axis->AxisType(), r, m_currentDate, m_weekNames,
                                     m_culture ? *m_culture : platform::Culture::GetOr("en-US"))) {
         info->addRow(first->first, textColor, first->second, textColor);
-        ++m_legendRows;
     }
     const int count = chart->chartsCount();
     if (count <= 0) return;
+    // each series' mark: the highest of its values under the line, in the axes' range
+    float marks = 0;
     for (int i = 0; i < count; ++i) {
         chart->SetCurrentChart(i);
         const std::vector<kplGui3dMeshChartData> values = chart->GetChartValueAtDelta(d);
         infoItem->set_isActive(!values.empty() && !noRange);
+        float mark = 0;
+        bool first = true;
         for (const kplGui3dMeshChartData& v : values) {
             try {
                 const std::size_t bar = v.name.rfind('|');
                 const std::string name = bar == std::string::npos ? v.name : v.name.substr(bar + 1);
                 info->addRow(name, v.color, ValueText(v.y), textColor);
-                ++m_legendRows;
             } catch (const std::exception& e) {
                 kpl::Console::WriteLine(e.what());
             }
+            const float y = kplMathUtility::NormalizedValueInRange(v.y, axis->Min(), axis->Max());
+            mark = first ? y : std::max(mark, y);
+            first = false;
         }
+        marks += mark;
     }
-    // As wide as its rows need (a third of the panel at most), and never narrower during one
-    // drag, so that its edge away from the line does not twitch with the values' widths.
-    const float fitted = info->FittedWidth();
-    if (fitted > 0) {
-        m_legendWidth = std::max(m_legendWidth, std::min(fitted, m_legendMaxWidth));
-        const Vector3 size = infoItem->size();
-        if (std::fabs(size.x - m_legendWidth) > 1e-6f) infoItem->set_size({m_legendWidth, size.y, 0});
-    }
-    if (!noRange) place_legend();
-}
-
-void kplGui3dTavChartProController::place_legend() {
-    kplIGui3dItem* infoItem = ItemOf(m_charInfo.get());
-    kplIGui3dChartProController* chart = m_chart.get();
-    const kplIGui3dTavAxisProController* axis = m_axis.get();
-    kplIGui3dItem* plot = ItemOf(chart);
-    if (!infoItem || !plot || !axis || chart->chartsCount() <= 0) return;
-    const float pW = plot->size().x, pH = plot->size().y;
-    const Vector3 scale = infoItem->transform()->localScale();
-    const float sy = scale.y != 0 ? scale.y : 1;
-    const float L = infoItem->size().x * scale.x, full = m_legendHeight * sy;
-    kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
-    const float pixel = camera ? camera->pixelSize().y : 0;
-    // The room above the values of every series under the span [x, x + L], less a gap: the
-    // highest value drawn there, narrow peaks between the line's points included.
-    const auto room = [&](float x) {
-        float high = 0;
-        const float from = Lerp(chart->minZoom(), chart->maxZoom(), pW > 0 ? x / pW : 0);
-        const float to = Lerp(chart->minZoom(), chart->maxZoom(), pW > 0 ? (x + L) / pW : 0);
-        for (int i = 0; i < chart->chartsCount(); ++i) {
-            chart->SetCurrentChart(i);
-            const kplIGui3dMeshChart* mesh = chart->meshChart();
-            if (const std::optional<float> y = mesh ? mesh->HighestValueBetween(from, to) : std::nullopt)
-                high = std::max(high, kplMathUtility::NormalizedValueInRange(*y, axis->Min(), axis->Max()));
-        }
-        return (1 - std::clamp(high, 0.0f, 1.0f)) * pH - 8 * pixel;
-    };
-    // Beside the line, on its left or right where the plot has room for it: the first side that
-    // leaves it clear of the values under it at its full height, else the side with the most room
-    // above them. Where neither side has room inside the plot (a narrow, upright plot) it stays
-    // beside the line on the roomier side, reaching past the plot's edge into the panel's margin,
-    // and is held inside the panel only when the margin is too narrow as well (it then covers the
-    // line, which is drawn in front of it).
-    const float plotX = LocalPosition(plot).x;
-    const float line = linePosition() - plotX;
-    const float left = line - L, right = line;
-    float x = 0, above = 0;
-    bool placed = false;
-    // (the knob holds the line within a line's width of either end)
-    const float slack = 2 * pixel + 1e-4f, last = std::max(0.0f, pW - L);
-    for (const float side : {left, right}) {
-        if (side < -slack || side + L > pW + slack) continue;
-        const float r = room(std::clamp(side, 0.0f, last));
-        if (!placed || (above < full && r > above)) {
-            x = std::clamp(side, 0.0f, last);
-            above = r;
-            placed = true;
-        }
-    }
-    if (!placed) {
-        const kplIGui3dItem* body = m_baseItem->item();
-        const float W = body ? body->size().x : pW;
-        const float lowest = -plotX, highest = std::max(lowest, W - plotX - L);
-        x = std::clamp(line >= pW - line ? left : right, lowest, highest);
-        above = room(std::clamp(x, 0.0f, last));
-    }
-    // At the plot's top; lower values leave it its full height, higher ones shrink it to the room
-    // above them, never under rows of 44 pixels (it then covers the highest values).
-    const std::size_t rows = std::max<std::size_t>(1, m_legendRows);
-    const float least = std::min(full, 44 * pixel * static_cast<float>(rows));
-    const float height = std::clamp(above, least, full);
-    const Vector3 size = infoItem->size();
-    if (std::fabs(size.y * sy - height) > 1e-6f) infoItem->set_size({size.x, height / sy, 0});
-    SetLocalPosition(infoItem, {x, 0, chart->zHeight() - 0.02f});
+    if (noRange) return;
+    // The legend's top at the mean height of the series' marks, lifted so as not to pass the
+    // plot's bottom.
+    const float pH = plot->size().y;
+    float w = (1 - marks / static_cast<float>(count)) * pH;
+    const float height = infoItem->size().y;
+    const float sy = infoItem->transform()->lossyScale().y;
+    if (height > pH - w) w = pH - (sy != 0 ? height / sy : height);
+    const Vector3 at = LocalPosition(infoItem);
+    SetLocalPosition(infoItem, {at.x, -w, chart->zHeight() - 0.02f});
 }
 
 void kplGui3dTavChartProController::onTimeLineDrag() {
@@ -651,15 +558,21 @@ void kplGui3dTavChartProController::onTimeLineDrag() {
     const float lineW = line->size().x, knobW = knob->size().x;
     const float P = linePosition();
     const float knobX = LocalPosition(knob).x;
-    if (P < plotX || knobX + knobW / 2 + lineW >= plotX + pW) {
-        // the knob is brought back, so that the line stays on the plot
-        const Vector3 k = LocalPosition(knob);
-        if (plotX > knobX - (knobW - lineW) / 2)
-            SetLocalPosition(knob, {plotX - (knobW - lineW) / 2, k.y, k.z});
-        else if (knobX + knobW > plotX + pW)
-            SetLocalPosition(knob, {plotX + pW - (knobW - lineW) / 2, k.y, k.z});
-    }
-    place_legend();
+    kplIGui3dItem* info = ItemOf(m_charInfo.get());
+    const float L = info ? info->size().x * info->transform()->localScale().x : 0;
+    const float depth = m_chart->zHeight() - 0.02f;
+    // the legend beside the line: hanging to its left where the plot leaves it room there,
+    // else to its right
+    if (info) SetLocalPosition(info, {plotX < P - L ? P - plotX - L : P - plotX, LocalPosition(info).y, depth});
+    if (P >= plotX && knobX + knobW / 2 + lineW < plotX + pW) return;
+    // the knob is brought back, so that the line stays on the plot
+    const Vector3 k = LocalPosition(knob);
+    if (plotX > knobX - (knobW - lineW) / 2)
+        SetLocalPosition(knob, {plotX - (knobW - lineW) / 2, k.y, k.z});
+    else if (knobX + knobW > plotX + pW)
+        SetLocalPosition(knob, {plotX + pW - (knobW - lineW) / 2, k.y, k.z});
+    // and the legend at the plot's left edge or flush with its right edge
+    if (info) SetLocalPosition(info, {plotX >= P - L ? 0 : pW - L, LocalPosition(info).y, depth});
 }
 
 // ---- arrows and calendar
@@ -799,7 +712,7 @@ void kplGui3dTavChartProController::update_presentation() {
     if (!m_isOnDrag) {
         if (kplIGui3dItem* info = ItemOf(m_charInfo.get())) {
             const Vector3 scale = body->transform()->lossyScale();
-            const Vector3 size{W / 3 * scale.x, legend_height() * scale.y, 0};
+            const Vector3 size{W / 3 * scale.x, legend_height(1) * scale.y, 0};
             info->set_size(size);
             SetLocalPosition(info, {(W - size.x) / 2, -(H - size.y) / 2, axis ? axis->zHeight() - 0.005f : -0.005f});
         }
@@ -807,30 +720,13 @@ void kplGui3dTavChartProController::update_presentation() {
         if (knob && line && plot) {
             kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
             const float lineW = 2 * (camera ? camera->pixelSize().x : 0.001f);
-            // as tall as the plot: the line never crosses the date label above it
-            line->set_size({lineW, pH, 0});
-            // The knob fills the band under the plot, its handle centred in the square at its
-            // bottom. Where the handle would reach the x labels (a plan's small chart, whose
-            // labels keep the readable size), the knob starts under them at the handle's size.
-            float knobH = H - pH + axisAt.y, below = 0;
-            kplIGui3dImageProController* k = m_timeLineButton.get();
-            constexpr float kHandle = 0.15f;
-            const auto fit = [&](float height, float scale) {
-                k->set_imageScale({scale, scale, 0});
-                knob->set_size({h, height, 0});
-                m_timeLineButton->Update();
-                return k->imageLetterBoxSize().y;
-            };
-            const float box = fit(knobH, kHandle);
-            const float labels = axis ? axis->xLabelsDepth() + 2 * lineW : 0;
-            if (axis && axis->xLabelsDepth() > 0 && knobH - box * (1 + kHandle) / 2 < labels && knobH > labels) {
-                below = labels;
-                knobH -= labels;
-                const float small = fit(knobH, kHandle);
-                if (small > 0) fit(knobH, std::min(1.0f, kHandle * box / small));
-            }
+            // as tall as the axes box, standing on the knob's top
+            line->set_size({lineW, aH, 0});
+            // the knob fills the margin under the plot
+            const float knobH = H - pH + axisAt.y;
+            knob->set_size({h, knobH, 0});
             SetLocalPosition(knob, {LocalPosition(plot).x - (h - lineW) / 2, knobH - H, -0.04f});
-            SetLocalPosition(line, {(h - lineW) / 2, pH + below, m_chart->zHeight() - 0.004f});
+            SetLocalPosition(line, {(h - lineW) / 2, aH, m_chart->zHeight() - 0.004f});
             m_timeLineButton->Update();
             m_timeLine->Draw();
         }
@@ -857,13 +753,13 @@ void kplGui3dTavChartProController::update_presentation() {
     }
 }
 
-// Four fifths of a row for each series, shared by the rows the legend shows (the time and one per
+// `share` of a row for each series, shared by the rows the legend shows (the time and one per
 // series), but never rows under 44 pixels, whose texts would be too small to read on a short screen.
-float kplGui3dTavChartProController::legend_height() const {
+float kplGui3dTavChartProController::legend_height(float share) const {
     const int series = m_chart ? std::max(1, m_chart->chartsCount()) : 1;
     kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
     const float pixel = camera ? camera->pixelSize().y : 0;
-    return std::max(vnUtility::CalculateHeightRow(0) * 0.8f * static_cast<float>(series),
+    return std::max(vnUtility::CalculateHeightRow(0) * share * static_cast<float>(series),
                     44 * pixel * static_cast<float>(series + 1));
 }
 

@@ -119,11 +119,8 @@ private:
     void create_time_line();
     void step(int direction);
     void close_calendar();
-    void follow_legend();
-    // The legend beside the line and inside the plot, at the plot's top above the values under it
-    // where they leave room (shrunk to the room there, down to readable rows, where they do not).
-    void place_legend();
-    float legend_height() const;
+    // The legend's height for `share` of a row per series (at least readable rows).
+    float legend_height(float share) const;
     void on_layer_changed(int layer);
     void on_transparency_changed(float t);
     std::vector<kplIGui3dBaseController*> parts() const;
@@ -145,11 +142,6 @@ private:
     std::array<std::string, 7> m_weekNames;
     kplIGui3dTavChartCalendarProEvent m_onDateChange;
     platform::DateTime m_currentDate;
-    // the legend's size: its height and greatest width as made, its width in this drag, its rows
-    float m_legendHeight = 0;
-    float m_legendMaxWidth = 0;
-    float m_legendWidth = 0;
-    std::size_t m_legendRows = 0;
     bool m_isOnDrag = false;
     bool m_isMapStyle = false;
     EvnChartViewType m_defaultView = EvnChartViewType::Unknown;

@@ -21,19 +21,12 @@ public:
     virtual void DrawLines(float zoomMin, float zoomMax, const platform::DateTime& date) = 0;
     // (0.8, 0.9): the plot area's share of the widget's width and height.
     virtual engine::Vector2 scaleAxis() const = 0;
-    // How far the drawn x labels reach under the plot's bottom edge, in the widget's own units
-    // (0 without labels), as the last drawing left them.
-    virtual float xLabelsDepth() const = 0;
     // Title, range, colours (RRGGBBAA), depth of lines and labels and x-axis kind ("day", "week",
     // "month", "year", "" Unknown; another text or none keeps the kind), then a layout. A colour that
     // does not parse is logged and keeps every previous setting.
     virtual void SetData(const std::string& name, const std::optional<std::string>& charttype, double min, double max,
                          const std::string& text_rgba, const std::string& grid_rgba, const std::string& axis_rgba,
                          float zHeightAxis) = 0;
-    // The key of the plot's series: each one's caption in its colour, drawn on the title's line after
-    // it when there are two or more (one series is named by the title alone); kept for the next
-    // drawing.
-    virtual void set_seriesKey(std::vector<std::pair<std::string, engine::Color>> key) = 0;
     virtual float Min() const = 0;
     virtual float Max() const = 0;
     virtual bool IsMapStyle() const = 0;

@@ -14,7 +14,4 @@ public:
                         const engine::Color& chartValueColor) = 0;
     // Removes every row; the next row takes background A again.
     virtual void RemoveAllRow() = 0;
-    // The width the rows need side by side at their present size, with the box's margins (0 with
-    // no rows): the box may be narrowed to it without shrinking any text.
-    virtual float FittedWidth() = 0;
 };

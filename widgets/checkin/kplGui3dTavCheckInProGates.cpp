@@ -35,13 +35,8 @@ bool Holds(const Gates& gates, const std::string& tav_id) {
     return std::any_of(gates.begin(), gates.end(), [&](const CheckInGate& g) { return g.tav_id() == tav_id; });
 }
 
-// "Name Surname (e-mail)"; without an e-mail no brackets, without a surname no trailing blank.
-std::string UserLine(const CheckInUser& user) {
-    std::string line = user.name();
-    if (!user.surname().empty()) line += (line.empty() ? "" : " ") + user.surname();
-    if (!user.email().empty()) line += (line.empty() ? "(" : " (") + user.email() + ")";
-    return line;
-}
+// "Name Surname (e-mail)", whatever parts are empty.
+std::string UserLine(const CheckInUser& user) { return user.name() + " " + user.surname() + " (" + user.email() + ")"; }
 
 // The skin's "add" cell, white in both looks.
 std::optional<IconModel> AddIcon() {

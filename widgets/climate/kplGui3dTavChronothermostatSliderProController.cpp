@@ -21,7 +21,6 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -200,27 +199,23 @@ void kplGui3dTavChronothermostatSliderProController::update_presentation() {
     const float r = vnUtility::CalculateHeightRow(0);
     kplIGui3dMeshText* label = m_base.text();
     const float m = label ? label->MeasureText("000").x : 0;
-    // the hour and the value stand the row's margin in from the edges, as every row's
-    // label does (a quarter of "000" put them a few pixels off a landscape screen's
-    // edges); the slider keeps its distance from them
-    const float margin = 0.4f * r;
 
     if (m_textValue) {
         m_textValue->set_containerSize({W, H, D});
         m_textValue->set_anchor(engine::TextAnchor::MiddleRight);
         m_textValue->set_fontSize(0.3f * r);
-        m_textValue->set_offset({-margin, 0, 0});
+        m_textValue->set_offset({-0.25f * m, 0, 0});
         m_textValue->Update();
     }
     if (label) {
         label->set_anchor(engine::TextAnchor::MiddleLeft);
         label->set_fontSize(0.3f * r);
-        label->set_offset({margin, 0, 0});
+        label->set_offset({0.25f * m, 0, 0});
         label->Update();
     }
     if (kplIGui3dSliderProController* slider = m_slider.get(); slider && slider->item()) {
         kplIGui3dItem* item = slider->item();
-        item->set_size({std::max(0.0f, W - 2 * (margin + 2 * m)), H, D});
+        item->set_size({W - 4 * m, H, D});
         const Vector3 s = item->size();
         item->transform()->set_localPosition({(W - s.x) / 2, -(H - s.y), -0.001f});
         if (kplIGui3dMesh* mesh = item->mesh()) {

@@ -2,9 +2,8 @@
 // kplGui3dTavChronothermostatSliderProController: the chronothermostat hour slider (see
 // kplIGui3dTavChronothermostatSliderProController). A composed panel button is the row's
 // item (tavBackgroundColorB, no texture, takes no taps) and its label the hour, at the
-// left; the value text ("_textValue", tavSelectionColor) at the right, both the row's
-// margin (0.4 of a row height) in from the edges; the slider stands in the middle with
-// twice the width of "000" free beyond the margin on each side; a one-pixel line
+// left; the slider stands in the middle with twice the width of "000" free on each side;
+// the value text ("_textValue", tavSelectionColor) at the right; a one-pixel line
 // ("_lines") along the row's top edge.
 //
 // The value text follows every change of the slider's value: the value in the general

@@ -110,8 +110,7 @@ kplGui3dTavMonitorProController::create_button(const char* name, const char* lab
     P::Adopt(*button->item(), *body, name, {0, 0, -0.1f});
     if (kplIGui3dMesh* mesh = button->item()->mesh()) {
         mesh->set_texture(nullptr);
-        // at rest on the lightest row tone: a face that shows on the dark header
-        mesh->set_color(SkinColor(&kplIGui3dSkinPro::tavBackgroundColorA));
+        mesh->set_color(SkinColor(&kplIGui3dSkinPro::tavBackgroundColorC));
         mesh->Update();
     }
     button->set_label(vnUtility::Translate(label));
@@ -121,7 +120,7 @@ kplGui3dTavMonitorProController::create_button(const char* name, const char* lab
         kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
         if (!mesh) return;
         mesh->set_color(SkinColor(state == EGfxState::Selected ? &kplIGui3dSkinPro::tavSelectionColor
-                                                               : &kplIGui3dSkinPro::tavBackgroundColorA));
+                                                               : &kplIGui3dSkinPro::tavBackgroundColorC));
         mesh->Update();
     };
     return ref;
@@ -207,8 +206,6 @@ void kplGui3dTavMonitorProController::update_presentation() {
         if (!button || !button->item()) continue;
         button->item()->set_size({w / 3, r, 0});
         button->item()->transform()->set_localPosition({static_cast<float>(i) * w / 3, 0, -0.1f});
-        // three faces side by side, a gap apart, so that they read as three buttons
-        kplGui3dPanelParts::InsetRaised(*button);
         button->Update();
     }
     kplIGui3dListProController* list = m_list.get();

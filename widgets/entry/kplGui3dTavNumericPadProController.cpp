@@ -23,7 +23,6 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
@@ -70,31 +69,6 @@ void TiledLook(kplIGui3dMesh* mesh, const engine::Color& color, float height) {
     mesh->set_color(color);
     mesh->set_textureSize({1, height / vnUtility::CalculateHeightRow(0)});
     mesh->Update();
-}
-
-// The plain look of the slab the keys stand on: one colour, no bands of the tiled
-// background running across the key rows.
-void PlainLook(kplIGui3dMesh* mesh, const engine::Color& color) {
-    if (!mesh) return;
-    mesh->set_texture(nullptr);
-    mesh->set_color(color);
-    mesh->Update();
-}
-
-// A key's face: a rounded square of the mesh's scale (the matrix draws each key's picture
-// as a square of most of its cell), corners of a sixth of its side.
-void RoundCorners(kplIGui3dMesh* mesh, const Vector3& cell) {
-    if (!mesh) return;
-    const Vector3 s = mesh->scale();
-    const float side = std::min(cell.x * s.x, cell.y * s.y);
-    mesh->set_cornerMask(15);
-    mesh->set_cornerResolution(8);
-    mesh->set_cornerRadius(side > 0 ? side / 6 : 0);
-    mesh->Update();
-}
-
-engine::Color KeyFace(const kplIGui3dSkinPro& skin) {
-    return kplGui3dKeyFace::On(skin.tavBackgroundColorA(), skin.textColor());
 }
 
 const platform::Culture& PadCulture() {
@@ -147,7 +121,7 @@ void kplGui3dTavNumericPadProController::onAwake(engine::Component* behaviour) {
     if (kplIGui3dTavButtonMatrixProController* matrix = m_numPad.get()) {
         Adopt(matrix, *body, "_numPad");
         matrix->CreateMatrix(3, 4);
-        if (skin) PlainLook(matrix->item()->mesh(), skin->tavBackgroundColorA());
+        if (skin) TiledLook(matrix->item()->mesh(), skin->tavBackgroundColorA(), 2);
         static const char* const kKeys[12] = {"7", "8", "9", "4", "5", "6", "1", "2", "3", nullptr, "0", "C"};
         const std::vector<kplIGui3dTavButtonPresetProController*> keys = matrix->buttons();
         for (std::size_t i = 0; i < keys.size() && i < 12; ++i) {
@@ -156,10 +130,9 @@ void kplGui3dTavNumericPadProController::onAwake(engine::Component* behaviour) {
             const std::string id = kKeys[i] ? kKeys[i] : m_cultureInfo->decimalSeparator;
             key->onGfxStateCallback().Set(
                 [this](kplIGui3dTavButtonPresetProController* k, KeyState s) { on_key_look(k, s); });
-            // each key on a face of its own, a step apart from the slab
             if (kplIGui3dMesh* mesh = ItemOf(key)->mesh()) {
                 mesh->set_texture(nullptr);
-                mesh->set_color(skin ? KeyFace(*skin) : engine::Color{0, 0, 0, 0});
+                mesh->set_color({0, 0, 0, 0});
                 mesh->Update();
             }
             if (kplGui3dMesh* shade = key->secondImage()) {
@@ -230,16 +203,7 @@ void kplGui3dTavNumericPadProController::onAwake(engine::Component* behaviour) {
             t->Update();
         }
         minus->onClickedCallback() += [this](kplIGui3dButtonProController*) { onMinus(); };
-        // the minus button is the slab's last cell, its face a key's like the matrix's
-        if (skin) PlainLook(minus->item()->mesh(), skin->tavBackgroundColorA());
-        if (engine::SceneObject* o = minus->item()->gameObject()) {
-            m_minusFace = kplGui3dPanelParts::CreatePicture(*o, "_minusFace", -0.0005f);
-            if (kplIGui3dMesh* mesh = ItemOf(m_minusFace.get()) ? ItemOf(m_minusFace.get())->mesh() : nullptr) {
-                mesh->set_texture(nullptr);
-                if (skin) mesh->set_color(KeyFace(*skin));
-                mesh->Update();
-            }
-        }
+        if (skin) TiledLook(minus->item()->mesh(), skin->tavBackgroundColorA(), 2);
     }
 
     // the border around the block
@@ -321,26 +285,9 @@ void kplGui3dTavNumericPadProController::update_presentation() {
     if (kplIGui3dTavButtonMatrixProController* m = m_numPad.get()) {
         m->Update();
         const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-        if (skin) PlainLook(matrix->mesh(), skin->tavBackgroundColorA());
-        for (kplIGui3dTavButtonPresetProController* key : m->buttons()) {
-            if (!ItemOf(key)) continue;
-            RoundCorners(ItemOf(key)->mesh(), ItemOf(key)->size());
-            if (kplGui3dMesh* shade = key->secondImage()) RoundCorners(shade, ItemOf(key)->size());
-        }
+        if (skin) TiledLook(matrix->mesh(), skin->tavBackgroundColorA(), matrixSize.y);
     }
     if (kplIGui3dButtonProController* b = m_minusButton.get()) b->Update();
-    if (kplIGui3dItem* face = ItemOf(m_minusFace.get())) {
-        // the same face as a key of the matrix above, centred in the cell
-        face->set_size(minusSize);
-        face->transform()->set_localPosition({0, 0, -0.0005f});
-        if (kplIGui3dMesh* mesh = face->mesh()) {
-            const float share = kKeyShare;
-            const float side = std::min(minusSize.x, minusSize.y);
-            if (minusSize.x > 0 && minusSize.y > 0)
-                mesh->set_scale({share * side / minusSize.x, share * side / minusSize.y, 1});
-            RoundCorners(mesh, minusSize);
-        }
-    }
     if (kplIGui3dButtonProController* b = m_saveButton.get()) b->Update();
     if (m_border) {
         m_border->set_size({textSize.x, textSize.y + matrixSize.y + saveSize.y, 0});
@@ -356,14 +303,14 @@ void kplGui3dTavNumericPadProController::update_presentation() {
 
 void kplGui3dTavNumericPadProController::move_to_layer(int layer) {
     for (kplIGui3dBaseController* part : std::initializer_list<kplIGui3dBaseController*>{
-             m_numPad.get(), m_saveButton.get(), m_minusButton.get(), m_minusFace.get(), m_textValue.get()})
+             m_numPad.get(), m_saveButton.get(), m_minusButton.get(), m_textValue.get()})
         kplGui3dPanelParts::MoveToLayer(ItemOf(part), layer);
     if (m_border) kplGui3dPanelParts::MoveToLayer(m_border->gameObject(), layer);
 }
 
 void kplGui3dTavNumericPadProController::set_transparency(float t) {
     for (kplIGui3dBaseController* part : std::initializer_list<kplIGui3dBaseController*>{
-             m_numPad.get(), m_saveButton.get(), m_minusButton.get(), m_minusFace.get(), m_textValue.get()})
+             m_numPad.get(), m_saveButton.get(), m_minusButton.get(), m_textValue.get()})
         if (kplIGui3dItem* item = ItemOf(part)) item->set_transparency(t);
     if (m_border) m_border->set_transparency(t);
 }

@@ -5,9 +5,7 @@
 // width free on the sides: the text field (two ninths of the height, one ninth below
 // the top), the key matrix (four ninths: "7 8 9 / 4 5 6 / 1 2 3 / S 0 C", S the culture's
 // decimal separator), and a bottom row of the minus button (a third) and the save key
-// (the rest); a one-pixel border frames the block. The matrix and the minus button are one
-// plain slab (tavBackgroundColorA) on which every key, minus too, stands on a rounded face
-// of its own a step apart from it (kplGui3dKeyFace).
+// (the rest); a one-pixel border frames the block.
 //
 // Typing: the first key press after creation or SetText clears the text. A digit or S
 // is taken only when the text then still reads as a decimal of the number style
@@ -74,10 +72,6 @@ public:
     kplIGui3dTextProController* textField() const { return m_textValue.get(); }
     kplIGui3dButtonProController* saveButton() const { return m_saveButton.get(); }
     kplIGui3dButtonProController* minusButton() const { return m_minusButton.get(); }
-    // The minus button's face (a picture over its cell), none without a button creator.
-    kplIGui3dButtonProController* minusFace() const { return m_minusFace.get(); }
-    // The share of its cell's shorter side a key's face spans (the key matrix's picture).
-    static constexpr float kKeyShare = 0.9f;
     kplGui3dMeshBorder* border() const { return m_border.get(); }
     // A key of the matrix pressed or the minus button tapped (the handlers of their
     // clicks).
@@ -97,7 +91,6 @@ private:
     kplControllerRef<kplIGui3dTextProController> m_textValue;
     kplControllerRef<kplIGui3dButtonProController> m_saveButton;
     kplControllerRef<kplIGui3dButtonProController> m_minusButton;
-    kplControllerRef<kplIGui3dButtonProController> m_minusFace;
     std::unique_ptr<kplGui3dMeshBorder> m_border;
     const platform::Culture* m_cultureInfo = nullptr;
     bool firstClick = true;

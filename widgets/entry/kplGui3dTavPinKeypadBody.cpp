@@ -15,7 +15,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dDisc.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
@@ -33,12 +32,9 @@ const char* const kKeyIDs[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "d
 
 bool IsDigit(const std::string& id) { return id.size() == 1 && id[0] >= '0' && id[0] <= '9'; }
 
-// The keys that stand on a round face of their own with their icon at half the key: every
-// key of the app keypad; on the scene pad the digits and delete (its bare trash glyph read
-// as a picture, not a key), while save's confirm icon is a filled disc and its own face.
-bool Faced(const std::string& id, kplGui3dTavPinKeypadBody::Style style) {
-    return style == kplGui3dTavPinKeypadBody::Style::App || id != "save";
-}
+// The app keypad draws its delete and save icons at half the key; the scene pad's fill
+// their key's square.
+bool HalfIcon(kplGui3dTavPinKeypadBody::Style style) { return style == kplGui3dTavPinKeypadBody::Style::App; }
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -151,30 +147,24 @@ void kplGui3dTavPinKeypadBody::onAwake(engine::Component* behaviour, Reports rep
                 } else {
                     shade->set_texture(id == "save" ? skin->tavConfirmTexture() : skin->trashTexture());
                     if (id == "save") shade->set_color(skin->tavDefaultIconColor());
-                    if (Faced(id, m_style)) shade->set_scale(vnUtility::CalculateScale(key->item()->size(), 0.5f));
+                    if (HalfIcon(m_style)) shade->set_scale(vnUtility::CalculateScale(key->item()->size(), 0.5f));
                 }
                 shade->Update();
             }
             key->onGfxStateCallback().Set(
                 [this](kplIGui3dTavButtonPresetProController* k, KeyState s) { on_key_look(k, s); });
-            // Each key stands on a round face of its own, a step lighter than the page (bare
-            // digits on the page read as captions, not keys); the scene pad's save icon fills
-            // its key and is its own face.
+            // only the key's picture and caption show
             if (kplIGui3dMesh* mesh = key->item()->mesh()) {
-                if (skin && Faced(id, m_style)) {
-                    kplGui3dKeyFace::ShowRound(*mesh, *skin, kplGui3dKeyFace::OnAppPage(*skin));
-                } else {
-                    mesh->set_texture(nullptr);
-                    mesh->set_color({0, 0, 0, 0});
-                }
+                mesh->set_texture(nullptr);
+                mesh->set_color({0, 0, 0, 0});
                 mesh->Update();
             }
             key->onClickedCallback() += [this](kplIGui3dTavButtonPresetProController* k) {
                 if (k) Press(k->ID());
             };
             // A key lays itself out again on its own size and screen changes, giving its
-            // icon the key's square; the half-size icons on faces follow right after.
-            if (!digit && Faced(id, m_style)) {
+            // icon the key's square; the half-size icons follow right after.
+            if (!digit && HalfIcon(m_style)) {
                 kplIGui3dItem* item = key->item();
                 item->onScreenChangedCallback() += [this](float, float) { rescale_icons(); };
                 item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { rescale_icons(); };
@@ -207,19 +197,11 @@ void kplGui3dTavPinKeypadBody::Layout() {
     const float H = size.y;
     const float R = vnUtility::CalculateHeightRow(0);
 
-    kplIGui3dItem* matrix = ItemOf(m_numPad.get());
-    // Three columns, four rows under the band. Where the width allows, the cells are
-    // square and the faces kEvenShare of them, so the keys stand as far apart across as
-    // down, and the last row keeps that gap from the bottom edge too; the pad is centred.
-    // A narrower screen gives the matrix its whole width (less a row) and height.
-    const float room = H - 2 * R;
-    const float pitch = room / (4 + (1 - kEvenShare) * 0.5f);
-    const bool even = 3 * pitch <= W - R;
-    Vector3 matrixSize = even ? Vector3{3 * pitch, 4 * pitch, 0} : Vector3{W - R, room, 0};
-    if (matrix) {
-        m_numPad->set_pictureShare(even ? kEvenShare : kFullShare);
+    // three columns, four rows under a band of two rows, half a row free at each side
+    if (kplIGui3dItem* matrix = ItemOf(m_numPad.get())) {
+        const Vector3 matrixSize{W - R, H - 2 * R, 0};
         matrix->set_size(matrixSize);
-        matrix->transform()->set_localPosition({(W - matrixSize.x) * 0.5f, -2 * R, kChildDepth});
+        matrix->transform()->set_localPosition({R * 0.5f, -(H - matrixSize.y), kChildDepth});
         m_numPad->Update();
     }
 
@@ -260,11 +242,11 @@ void kplGui3dTavPinKeypadBody::Layout() {
     engine::Redraw::MarkSceneChanged();
 }
 
-// The matrix's layout gives each key's icon the key's own square; a faced key draws its
-// icon at half the key.
+// The matrix's layout gives each key's icon the key's own square; the app keypad draws
+// its delete and save icons at half the key.
 void kplGui3dTavPinKeypadBody::rescale_icons() {
+    if (!HalfIcon(m_style)) return;
     for (const char* id : {"delete", "save"}) {
-        if (!Faced(id, m_style)) continue;
         kplIGui3dTavButtonPresetProController* key = Key(id);
         kplGui3dMesh* shade = key ? key->secondImage() : nullptr;
         if (!shade) continue;
@@ -325,18 +307,15 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
     const std::string id = key->ID();
     const bool digit = IsDigit(id);
     const engine::Color text = skin->textColor();
-    kplIGui3dMesh* face = key->item() ? key->item()->mesh() : nullptr;
     if (state == KeyState::NotSelected) {
         if (digit) {
             if (shade) {
-                if (m_style == Style::App)
+                if (m_style == Style::App) {
                     kplGui3dDisc::ShowRing(*shade, *skin);
-                else
+                } else {
                     shade->set_texture(nullptr);
-            }
-            if (face && m_style == Style::Scene) {
-                face->set_color(kplGui3dKeyFace::OnAppPage(*skin));
-                face->Update();
+                    shade->set_color({0, 0, 0, 0});
+                }
             }
             if (label) {
                 label->set_color(text);
@@ -349,12 +328,10 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
         if (digit) {
             if (m_count >= m_digits) return;
             if (shade) kplGui3dDisc::ShowFilled(*shade, *skin);
-            // the scene pad's held digit: its face takes the caption's colour, so that the
-            // inverted caption reads on it
-            if (face && m_style == Style::Scene) {
-                face->set_color(text);
-                face->Update();
-            }
+            // The scene pad's held digit: its inverted caption would be dark on the dark
+            // page, so the disc behind it takes the caption's own colour (the app keypad's
+            // disc is in tavDefaultIconColor already).
+            if (shade && m_style == Style::Scene) shade->set_color(text);
             if (label) {
                 label->set_color({1 - text.r, 1 - text.g, 1 - text.b, skin->tavSelectionColor().a});
                 label->Update();

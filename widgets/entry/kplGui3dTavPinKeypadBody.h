@@ -39,20 +39,14 @@ class kplIGui3dTavButtonPresetProController;
 class kplGui3dTavPinKeypadBody {
 public:
     static constexpr int kMaxIndicators = 6;
-    // The share of its cell a key's face spans: on square cells where the screen is wide
-    // enough for them, else on cells as wide as the screen gives.
-    static constexpr float kEvenShare = 0.8f;
-    static constexpr float kFullShare = 0.9f;
 
     enum class Style {
         // Four indicators R x R in the middle of the band; each digit in a ring that
-        // fills while held; delete and save icons at half the key. Every key stands on a
-        // round face (kplGui3dKeyFace) a step apart from the page.
+        // fills while held; delete and save icons at half the key.
         App,
-        // Up to six indicators sharing the middle half of the band; digits and delete on
-        // round faces (kplGui3dKeyFace), a digit's face taking the caption's colour and the
-        // label inverting while held, delete's icon at half the key; save's confirm disc
-        // fills its key and is its face.
+        // Up to six indicators sharing the middle half of the band; plain digits whose
+        // label inverts on a disc in the caption's colour while held; the delete and save
+        // icons fill their keys.
         Scene,
     };
     struct Reports {

@@ -11,7 +11,6 @@
 #include "toolkit/charts/kplGui3dMeshChart.h"
 #include "toolkit/core/HSBColor.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshColorCircle.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -45,13 +44,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kRingSteps = 512;
-constexpr float kRingThickness = 0.5f;
-// the sun before the brightness slider: this share of the slider's height, about the
-// slider knob's size
-constexpr float kBrightnessIconShare = 0.55f;
-// the current swatch's frame as a share of the swatch's face, and its dark gap's colour
-// (the handle's gap takes it too)
-constexpr float kMarkShare = 0.07f;
+constexpr float kRingThickness = 0.2f;
+// the edge round a swatch close to the page, as a share of the swatch's face
+constexpr float kEdgeShare = 0.035f;
+// the handle's dark gap inside its white outline
 const Color kGapColor(0.08f, 0.08f, 0.08f, 1);
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -208,21 +204,7 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         }
     }
 
-    // the current swatch's mark behind the swatches: a white frame, a dark gap inside it
-    const char* markNames[] = {"_currentMark", "_currentMarkGap"};
-    const float markDepths[] = {-0.0026f, -0.0028f};
-    const Color markColors[] = {Color::white(), kGapColor};
-    for (std::size_t i = 0; i < m_currentMark.size(); ++i) {
-        m_currentMark[i] = kplGui3dPanelParts::CreatePicture(*obj, markNames[i], markDepths[i]);
-        kplIGui3dItem* item = m_currentMark[i] ? m_currentMark[i]->item() : nullptr;
-        if (!item) continue;
-        if (kplIGui3dMesh* mesh = item->mesh()) {
-            if (skin) mesh->set_texture(skin->tavPresetTexture());
-            mesh->set_color(markColors[i]);
-        }
-        item->set_isActive(false);
-    }
-    // the edges of swatches close to the page, in front of the mark, behind the swatches
+    // the edges of swatches close to the page, behind the swatches
     for (int id = 0; id < kPresets; ++id) {
         auto& edge = m_presetEdges[static_cast<std::size_t>(id)];
         edge = kplGui3dPanelParts::CreatePicture(*obj, "_presetEdge" + std::to_string(id), -0.0029f);
@@ -265,22 +247,6 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
             m_connections.push_back(
                 handle->onUpCallback().Connect([this](kplIGui3dButtonProController*) { onBrightnessMouseUp(); }));
     }
-    // a sun before the slider, so that it reads as the brightness
-    m_brightnessIcon = kplGui3dPanelParts::CreatePicture(*obj, "_brightnessIcon", -0.003f);
-    if (kplIGui3dItem* icon = brightnessIcon()) {
-        if (kplIGui3dMesh* mesh = icon->mesh()) {
-            if (skin && skin->icons()) {
-                const engine::Vector4 cell = skin->icons()->Get("sunrise");
-                mesh->set_texture(skin->icons()->texture());
-                mesh->set_textureSize({cell.x, cell.y});
-                mesh->set_textureOffset({cell.z, cell.w});
-            }
-            mesh->set_color(skin ? skin->textColor() : Color::white());
-            mesh->set_scale({kBrightnessIconShare, kBrightnessIconShare, 0});
-            mesh->Update();
-        }
-        icon->set_isActive(false);
-    }
     m_zHeight = -0.003f;
 }
 
@@ -298,14 +264,6 @@ kplIGui3dMeshText* kplGui3dTavRGBProController::text() const { return m_textItem
 kplIGui3dItem* kplGui3dTavRGBProController::handle_item() const {
     kplIGui3dButtonProController* handle = m_colorHandler.get();
     return handle ? handle->item() : nullptr;
-}
-
-kplIGui3dItem* kplGui3dTavRGBProController::brightnessIcon() const {
-    return m_brightnessIcon ? m_brightnessIcon->item() : nullptr;
-}
-
-kplIGui3dItem* kplGui3dTavRGBProController::currentMark() const {
-    return m_currentMark[0] ? m_currentMark[0]->item() : nullptr;
 }
 
 kplIGui3dItem* kplGui3dTavRGBProController::presetEdge(int id) const {
@@ -361,11 +319,9 @@ void kplGui3dTavRGBProController::move_parts_to_layer(int layer) {
     for (int id = 0; id < kPresets; ++id) kplGui3dPanelParts::MoveToLayer(presetEdge(id), layer);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get())
         kplGui3dPanelParts::MoveToLayer(slider->item(), layer);
-    kplGui3dPanelParts::MoveToLayer(brightnessIcon(), layer);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get())
         kplGui3dPanelParts::MoveToLayer(grid->item(), layer);
     if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
-    for (const auto& mark : m_currentMark) kplGui3dPanelParts::MoveToLayer(mark ? mark->item() : nullptr, layer);
 }
 
 void kplGui3dTavRGBProController::set_parts_transparency(float t) {
@@ -377,12 +333,9 @@ void kplGui3dTavRGBProController::set_parts_transparency(float t) {
         if (kplIGui3dItem* edge = presetEdge(id)) edge->set_transparency(t);
     if (kplIGui3dSliderProController* slider = m_brightnessHandler.get(); slider && slider->item())
         slider->item()->set_transparency(t);
-    if (kplIGui3dItem* icon = brightnessIcon()) icon->set_transparency(t);
     if (kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get(); grid && grid->item())
         grid->item()->set_transparency(t);
     if (m_lines) m_lines->set_transparency(t);
-    for (const auto& mark : m_currentMark)
-        if (kplIGui3dItem* item = mark ? mark->item() : nullptr) item->set_transparency(t);
 }
 
 // ---- layout
@@ -421,35 +374,19 @@ void kplGui3dTavRGBProController::place_slider(float W, float y, float h) {
     kplIGui3dSliderProController* slider = m_brightnessHandler.get();
     kplIGui3dItem* sliderItem = slider ? slider->item() : nullptr;
     if (!sliderItem) return;
-    // the sun in a square of the band's height at its left end; the slider's track (which
-    // starts half a band's height into the slider) begins where that square ends
-    kplIGui3dItem* icon = brightnessIcon();
-    const bool shown = sliderItem->isActive();
-    if (icon) {
-        icon->set_isActive(shown);
-        icon->set_size({h, h, 0});
-        SetLocalXY(*icon, 0, y);
-        m_brightnessIcon->Update();
-    }
-    const float x = icon ? h / 2 : 0;
-    sliderItem->set_size({std::max(W - x, 0.0f), h, 0});
-    SetLocalXY(*sliderItem, x, y);
+    sliderItem->set_size({W, h, 0});
+    SetLocalXY(*sliderItem, 0, y);
     slider->Update();
 }
 
 void kplGui3dTavRGBProController::place_presets(float W, float y, float height) {
     kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
     if (grid && grid->item()) {
-        // the swatches keep a margin from the picker's sides, from the separator and from
-        // the picker's bottom (on a narrow or a low screen they would otherwise run to its
-        // edges, and the current swatch's frame past them)
-        const float margin = 0.025f * std::min(W, std::fabs(m_baseItem->size().y));
         kplIGui3dItem* item = grid->item();
-        item->set_size({std::max(W - 2 * margin, 0.0f), std::max(height - 2 * margin, 0.0f), 0});
-        SetLocalXY(*item, (W - item->size().x) / 2, y - margin);
+        item->set_size({W, std::max(height, 0.0f), 0});
+        SetLocalXY(*item, (W - item->size().x) / 2, y);
         grid->Update();
     }
-    mark_current_preset();
     edge_presets();
     if (m_lines) {
         m_linesPoints[0] = {0, y, 0};
@@ -512,7 +449,6 @@ void kplGui3dTavRGBProController::update_handlers() {
     handle->transform()->set_localPosition({p.x, p.y, m_colorHandlerZPosition});
     if (kplIGui3dMesh* mesh = handle->mesh())
         mesh->set_color(m_useHsl ? HslColor(*m_hslColor) : WithBrightness(m_color, 1));
-    mark_current_preset();
     engine::Redraw::MarkSceneChanged();
 }
 
@@ -546,7 +482,6 @@ void kplGui3dTavRGBProController::onHandlerColorDrag() {
         m_color = HSBColor(m_hue, m_saturation, m_brightness, 1).ToColor();
         if (mesh) mesh->set_color(HSBColor(m_hue, m_saturation, 1, 1).ToColor());
     }
-    mark_current_preset();
     engine::Redraw::MarkSceneChanged();
     if (!Equal(before, m_color)) m_onColorChangeCallback(this, m_color);
 }
@@ -650,38 +585,7 @@ void kplGui3dTavRGBProController::paint_preset(int id, const Color& color) {
     kplIGui3dTavButtonPresetProController* button = GetPresetButton(id);
     kplIGui3dItem* item = button ? button->item() : nullptr;
     if (kplIGui3dMesh* mesh = item ? item->mesh() : nullptr) mesh->set_color(color);
-    mark_current_preset();
     edge_presets();
-}
-
-void kplGui3dTavRGBProController::mark_current_preset() {
-    const Color32 current =
-        m_useHsl ? (m_hslColor ? HSLColor::HSLToColor32(*m_hslColor) : Color32{}) : Color32(m_color);
-    auto same = [&current](const Color32& c) { return c.r == current.r && c.g == current.g && c.b == current.b; };
-    m_currentPreset = -1;
-    for (int id = 0; id < kPresets && m_currentPreset < 0; ++id) {
-        const auto i = static_cast<std::size_t>(id);
-        const Color32 preset =
-            m_useHsl ? (m_presetsHsl[i] ? HSLColor::HSLToColor32(*m_presetsHsl[i]) : Color32{}) : m_presets[i];
-        if (same(preset)) m_currentPreset = id;
-    }
-    Vector3 at{}, face{};
-    const bool shown = swatch_place(m_currentPreset, at, face);
-    if (!shown) m_currentPreset = -1;
-    const float b = shown ? frame_width(m_currentPreset, face) : 0;
-    // its outer half white, its inner half the gap
-    for (std::size_t i = 0; i < m_currentMark.size(); ++i) {
-        kplIGui3dItem* mark = m_currentMark[i] ? m_currentMark[i]->item() : nullptr;
-        if (!mark) continue;
-        mark->set_isActive(shown);
-        if (!shown) continue;
-        const float grow = i == 0 ? b : b / 2;
-        const Vector3 size{face.x + 2 * grow, face.y + 2 * grow, 0};
-        mark->set_size(size);
-        SetLocalXY(*mark, at.x - size.x / 2, at.y + size.y / 2);
-        m_currentMark[i]->Update();
-    }
-    engine::Redraw::MarkSceneChanged();
 }
 
 bool kplGui3dTavRGBProController::swatch_place(int id, Vector3& centre, Vector3& face) const {
@@ -699,13 +603,13 @@ bool kplGui3dTavRGBProController::swatch_place(int id, Vector3& centre, Vector3&
     return true;
 }
 
-float kplGui3dTavRGBProController::frame_width(int id, const Vector3& face) const {
-    // 0.07 of the face, but no wider than the room the face leaves in its cell, so that it
-    // stays off the neighbouring swatches and inside the grid
+float kplGui3dTavRGBProController::edge_width(int id, const Vector3& face) const {
+    // 0.035 of the face, but no wider than half the room the face leaves in its cell, so
+    // that it stays off the neighbouring swatches and inside the grid
     kplIGui3dTavButtonPresetProController* button = GetPresetButton(id);
     kplIGui3dItem* cell = button ? button->item() : nullptr;
-    const float b = kMarkShare * std::min(face.x, face.y);
-    return cell ? std::min(b, std::min(cell->size().x - face.x, cell->size().y - face.y) / 2) : b;
+    const float b = kEdgeShare * std::min(face.x, face.y);
+    return cell ? std::min(b, std::min(cell->size().x - face.x, cell->size().y - face.y) / 4) : b;
 }
 
 void kplGui3dTavRGBProController::edge_presets() {
@@ -721,8 +625,7 @@ void kplGui3dTavRGBProController::edge_presets() {
             colour = kplGui3dKeyFace::EdgeOf(swatch->color(), skin->tavBackgroundColorB(), skin->textColor());
         edge->set_isActive(colour.has_value());
         if (!colour) continue;
-        // as wide as the current swatch's gap, so the mark's frame still runs round it
-        const float grow = frame_width(id, face) / 2;
+        const float grow = edge_width(id, face);
         const Vector3 size{face.x + 2 * grow, face.y + 2 * grow, 0};
         edge->set_size(size);
         SetLocalXY(*edge, at.x - size.x / 2, at.y + size.y / 2);

@@ -1,10 +1,10 @@
 #pragma once
 // kplGui3dTavRGBProController: the colour picker panel (see kplIGui3dTavRGBProController)
 // on its item: the hue ring "_colorMesh" (the toolkit's 512-step colour circle, built once
-// at unit size, hue 1 - i / steps at step i anticlockwise from the right, its track half
-// the radius wide), its handle "_colorHandler" (a quarter of the ring, painted in the
-// chosen hue and saturation at full brightness, outlined in white by "_colorHandlerRing";
-// at full saturation it covers the track's width), the brightness slider "_brightnessHandler" (0..1), the 6 x 2 preset
+// at unit size, hue 1 - i / steps at step i anticlockwise from the right, its track a
+// fifth of the radius wide), its handle "_colorHandler" (a quarter of the ring, painted in
+// the chosen hue and saturation at full brightness, outlined in white by
+// "_colorHandlerRing"), the brightness slider "_brightnessHandler" (0..1), the 6 x 2 preset
 // buttons "_presetsHandler" (vnFactory::CreateButtonMatrix; ids 0..5 the top row, each
 // button named by its id, "_preset0" .. "_preset11") under the separator line "_lines",
 // and a text mesh "_textItem" it writes nothing into.
@@ -22,12 +22,9 @@
 // 0 to the right, 0.25 below, 0.5 to the left. Dragged beyond r it stays on that circle
 // (in HSL mode always on it). The presets keep 8-bit colours in HSB mode and shared
 // HSLColor records in HSL mode, and show their colour at rest and the skin's
-// selectionColor while pressed; a long press stores the current opaque colour. The first
-// swatch whose 8-bit colour is the current colour's (in HSL mode the current record's) is
-// marked as the current one: "_currentMark", a white frame around it with a dark gap,
-// behind the swatches; no swatch holds it while none matches. A swatch close to the page
-// (kplGui3dKeyFace::EdgeOf, on the app page tavBackgroundColorB) shows an edge
-// "_presetEdge<id>" behind it, as wide as the mark's gap.
+// selectionColor while pressed; a long press stores the current opaque colour. A swatch
+// close to the page (kplGui3dKeyFace::EdgeOf, on the app page tavBackgroundColorB) shows
+// an edge "_presetEdge<id>" behind it, so that it is seen.
 //
 // The handle reads as a knob whatever its colour: its face, a dark gap
 // "_colorHandlerGap" and the white outline (a white handle at the centre included).
@@ -106,8 +103,6 @@ public:
     kplGui3dMeshColorCircle* colorMesh() const { return m_colorMesh.get(); }
     kplIGui3dButtonProController* colorHandler() const { return m_colorHandler.get(); }
     kplIGui3dSliderProController* brightnessHandler() const { return m_brightnessHandler.get(); }
-    // The sun before the brightness slider, shown with it.
-    kplIGui3dItem* brightnessIcon() const;
     kplIGui3dTavButtonMatrixProController* presetsHandler() const { return m_presetsHandler.get(); }
     kplGui3dMeshChart* lines() const { return m_lines.get(); }
     // The separator's end points.
@@ -118,9 +113,6 @@ public:
     float handleRadius() const;
     engine::Color32 preset(int id) const;
     std::shared_ptr<HSLColor> presetHsl(int id) const;
-    // The swatch marked as the current colour's, -1 for none, and the mark's outer frame.
-    int currentPreset() const { return m_currentPreset; }
-    kplIGui3dItem* currentMark() const;
     // The edge behind swatch `id` (active only while the swatch needs one), and the handle's
     // dark gap inside its outline.
     kplIGui3dItem* presetEdge(int id) const;
@@ -147,10 +139,9 @@ private:
     // Lays out the ring and the handle (steps shared by the row and the icon style); gives
     // the ring's side and the top margin.
     void layout_ring(float W, float H, float& S, float& m);
-    // The brightness slider in the band of height `h` at y, its sun at the band's left end.
+    // The brightness slider W wide in the band of height `h` at y.
     void place_slider(float W, float y, float h);
-    // The preset grid in the band W wide and `height` high at y, kept a margin off the
-    // band's edges, the separator along the band's top edge.
+    // The preset grid W wide and `height` high at y, the separator along its top edge.
     void place_presets(float W, float y, float height);
     void set_use_shade();
     bool slider_shown() const;
@@ -159,14 +150,12 @@ private:
     float slider_value() const;
     int preset_id(const kplIGui3dTavButtonPresetProController* button) const;
     void paint_preset(int id, const engine::Color& color);
-    // Finds the swatch of the current colour and puts the mark around it (or hides it).
-    void mark_current_preset();
     // Shows an edge behind each swatch that is close to the page, hides the others.
     void edge_presets();
     // Cell `id`'s centre in the picker and its face's size; false when it is not shown.
     bool swatch_place(int id, engine::Vector3& centre, engine::Vector3& face) const;
-    // The current swatch's frame width around a face of `face` in cell `id`.
-    float frame_width(int id, const engine::Vector3& face) const;
+    // The width of the edge around a face of `face` in cell `id`.
+    float edge_width(int id, const engine::Vector3& face) const;
     void move_parts_to_layer(int layer);
     void set_parts_transparency(float t);
     kplIGui3dItem* handle_item() const;
@@ -176,7 +165,6 @@ private:
     std::unique_ptr<kplGui3dMeshText> m_textItem;
     std::unique_ptr<kplGui3dMeshColorCircle> m_colorMesh;
     kplControllerRef<kplIGui3dSliderProController> m_brightnessHandler;
-    kplControllerRef<kplIGui3dButtonProController> m_brightnessIcon;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandler;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandlerRing;
     kplControllerRef<kplIGui3dButtonProController> m_colorHandlerGap;
@@ -185,9 +173,7 @@ private:
     kplControllerRef<kplIGui3dTavButtonMatrixProController> m_presetsHandler;
     std::array<engine::Color32, kPresets> m_presets{};
     std::array<std::shared_ptr<HSLColor>, kPresets> m_presetsHsl{};
-    // the current swatch's frame: the white outer piece and the dark gap inside it
-    std::array<kplControllerRef<kplIGui3dButtonProController>, 2> m_currentMark;
-    int m_currentPreset = -1;
+    // the edges behind the swatches close to the page
     std::array<kplControllerRef<kplIGui3dButtonProController>, kPresets> m_presetEdges;
     engine::Color m_color{0, 0, 0, 1};
     std::shared_ptr<HSLColor> m_hslColor = std::make_shared<HSLColor>(1, 1, 1);

@@ -283,8 +283,6 @@ void kplGui3dRemoteScenarioEventSummaryProController::update_presentation() {
         Place(cell->item(), {0.2f * W, H, 0}, 0.4f * W, 0, -0.005f);
         if (kplIGui3dBaseController* embeddedRow = embedded(); embeddedRow && embeddedRow->item()) {
             Place(embeddedRow->item(), cell->item()->size(), 0, 0, -0.005f);
-            // a value written in the cell reads at the size of the name and the time beside it
-            if (m_embedded->matchFont) m_embedded->matchFont(font);
             embeddedRow->Update();
             if (m_embedded && !m_embedded->live && m_embedded->disableAllInteraction)
                 m_embedded->disableAllInteraction(true);
@@ -301,9 +299,7 @@ void kplGui3dRemoteScenarioEventSummaryProController::update_presentation() {
     if (kplIGui3dTavImageProController* arrow = m_optionsArrow.get(); arrow && arrow->item()) {
         const Vector3 box{G, H, 0};
         Place(arrow->item(), box, W - G, 0, -0.001f);
-        // the bin glyph fills little of its texture: at four tenths of the strip it stood
-        // far smaller than the row's other controls
-        const Vector3 scale = vnUtility::CalculateScale(box, 0.7f);
+        const Vector3 scale = vnUtility::CalculateScale(box, 0.4f);
         if (kplIGui3dMesh* mesh = arrow->item()->mesh()) mesh->set_scale(scale);
         arrow->set_imageScale(scale);
         arrow->Update();

@@ -187,14 +187,8 @@ void kplGui3dRowEventListProController::set_icon_color(const engine::Color& colo
 void kplGui3dRowEventListProController::show_picture(std::shared_ptr<engine::Texture2D> texture) {
     kplIGui3dTavImageProController* icon = m_icon.get();
     if (!icon) return;
-    // the blank icon draws nothing: the label may take its place
-    const bool pictured = texture && texture != BlankIcon();
     icon->set_image(std::move(texture));
     set_icon_color(engine::Color::white());
-    if (pictured != m_pictured) {
-        m_pictured = pictured;
-        m_layoutDue = true;
-    }
 }
 
 std::shared_ptr<engine::Texture2D> kplGui3dRowEventListProController::ReadIcon(std::string_view text,
@@ -302,7 +296,7 @@ void kplGui3dRowEventListProController::update_presentation() {
     float iconWidth = 0;
     if (kplIGui3dItem* icon = ItemOf(m_icon.get())) {
         Place(icon, {R, R, 0}, W - R - 0.4f * R, -(H - R) * 0.5f);
-        if (m_pictured) iconWidth = R;
+        iconWidth = R;
         m_icon->Update();
     }
 

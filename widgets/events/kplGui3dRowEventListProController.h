@@ -9,8 +9,7 @@
 // Layout (W x H the row, R the row height): the icon R x R, vertically centred, 0.4 R
 // from the right edge; the time-stamp box as wide as its text and half a row high at the
 // top left; the user box as wide as the time-stamp box, right after it, so that a long
-// user name runs on to the left; the label kept clear of the icon where it shows a
-// picture, and over the icon's place where it shows the blank one or none.
+// user name runs on to the left; the label kept clear of the icon.
 //
 // The layout is lazy, like the engine's text layout: the texts, an icon that starts or
 // stops showing a picture, a size or screen change and Update mark it due, and it runs
@@ -130,8 +129,6 @@ private:
     kplControllerRef<kplIGui3dTextProController> m_userText;
     engine::Handle<engine::Component> m_behaviour;
     bool m_blink = false;
-    // whether the icon shows a picture of its own (not the blank one)
-    bool m_pictured = false;
     std::string m_description;
     std::optional<std::string> m_dateTimeLog;
     std::optional<std::string> m_user;

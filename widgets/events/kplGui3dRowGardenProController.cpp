@@ -223,11 +223,9 @@ void kplGui3dRowGardenProController::onAwake(engine::Component* behaviour) {
         enable->Draw();
     }
 
-    // the skin's hand icon (by hand), rather than a bare tinted square
-    m_manualEnable = NewButton(*row, "_manualEnable", true, nullptr);
+    m_manualEnable = NewButton(*row, "_manualEnable", true, skin ? skin->itemBackgroundTexture() : nullptr);
     if (kplIGui3dButtonProController* manual = m_manualEnable.get()) {
         manual->set_selected(false);
-        AtlasIcon(manual, "hand", engine::Color::white(), true);
         manual->onGfxStateCallback() += [](kplIGui3dButtonProController* b, EGfxState state) {
             Tint(b, state == EGfxState::Selected ? SelectionColor() : engine::Color::white());
         };
@@ -426,28 +424,23 @@ void kplGui3dRowGardenProController::update_presentation() {
     kplIGui3dItem* remove = ItemOf(m_removeButton.get());
     kplIGui3dItem* enable = ItemOf(m_itemDisable.get());
     kplIGui3dItem* manual = ItemOf(m_manualEnable.get());
-    // `glyph` is the side of the square the picture is drawn in, at most the cell's
-    auto button = [&](kplIGui3dButtonProController* b, const Vector3& s, float x, float glyph) {
+    auto button = [&](kplIGui3dButtonProController* b, const Vector3& s, float x, float scale) {
         kplIGui3dItem* it = ItemOf(b);
         if (!it) return;
         Place(it, s, x, -(H - s.y) * 0.5f, -0.001f);
         if (kplIGui3dMesh* mesh = it->mesh()) {
-            const float side = std::min(s.x, s.y);
-            mesh->set_scale(vnUtility::CalculateScale(s, side > 0 ? std::min(glyph, side) / side : 0));
+            mesh->set_scale(vnUtility::CalculateScale(s, scale));
             mesh->Update();
         }
         b->Draw();
     };
     const float removeWidth = remove ? R : 0;
-    // The delete button is a row height wide, more than a share where rows are tall (an
-    // upright screen): the manual button and the switch then split what it leaves, so the
-    // manual button stays right of the letters, with their pictures as large as in a share.
-    const float cell = std::min(S, std::max(0.0f, (W - lettersRight - removeWidth) / 2));
-    // flush right in a row of any height (its height is its width only in a standard row)
-    button(m_removeButton.get(), {R, H, 0}, W - R, 0.45f * std::min(R, H));
-    button(m_itemDisable.get(), {cell, H, 0}, W - cell - removeWidth, 0.5f * std::min(S, H));
-    const float enableWidth = enable ? cell : 0;
-    button(m_manualEnable.get(), {cell, H, 0}, W - cell - removeWidth - enableWidth, 0.5f * std::min(S, H));
+    // flush right by its own width in a row of any height (placed by its height, on a tall
+    // row it lay over the switch and took its taps)
+    button(m_removeButton.get(), {R, H, 0}, W - R, 0.45f);
+    button(m_itemDisable.get(), {S, H, 0}, W - S - removeWidth, 0.5f);
+    const float enableWidth = enable ? S : 0;
+    button(m_manualEnable.get(), {S, H, 0}, W - S - removeWidth - enableWidth, 0.3f);
 
     // a hidden row's parts take no taps
     const bool taps = !m_baseItem.IsHide();

@@ -26,6 +26,7 @@
 using engine::Vector3;
 using platform::DateTime;
 using platform::TimeSpan;
+using EGfxState = kplGui3dButtonProControllerEGfxState;
 
 namespace {
 
@@ -132,10 +133,13 @@ void kplGui3dTavDateTimePickerProController::build() {
         if (!b || !b->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "the GUI system made no button");
         Adopt(b->item(), *body, name);
         if (skin) Paint(b->item(), nullptr, skin->tavBackgroundColorC());
+        b->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState state) {
+            if (const kplIGui3dSkinPro* s = kplGui3dPanelParts::skin())
+                Paint(sender->item(), nullptr,
+                      state == EGfxState::Selected ? s->tavBackgroundColorA() : s->tavBackgroundColorC());
+        };
         b->set_label(vnUtility::Translate(caption));
         if (kplIGui3dMeshText* text = b->text()) text->Update();
-        // the bar's two buttons, each on a face of its own
-        kplGui3dPanelParts::ShowRaised(*b);
         b->onClickedCallback() += [this, &event](kplIGui3dButtonProController*) {
             if (event) event(this);
         };
@@ -225,12 +229,10 @@ void kplGui3dTavDateTimePickerProController::update_presentation() {
     if (ok) {
         Place(ok, w * 0.5f, r, 0, -(h - r), -0.005f);
         okH = ok->size().y;
-        kplGui3dPanelParts::InsetRaised(*m_okButton.get());
         m_okButton->Update();
     }
     if (kplIGui3dItem* cancel = ItemOf(m_cancelButton.get())) {
         Place(cancel, w * 0.5f, r, w - w * 0.5f, -(h - r), -0.005f);
-        kplGui3dPanelParts::InsetRaised(*m_cancelButton.get());
         m_cancelButton->Update();
     }
     if (kplIGui3dYearCalendarProController* calendar = m_calendar.get()) {

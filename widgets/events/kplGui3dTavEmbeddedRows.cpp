@@ -11,7 +11,6 @@
 #include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
-#include "widgets/values/kplGui3dTavRowSliderProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowRGBProController.h"
@@ -266,9 +265,6 @@ kplGui3dTavEmbeddedKind kplGui3dTavEmbeddedRows::Of(kplIGui3dTavRowShutterProCon
 kplGui3dTavEmbeddedKind kplGui3dTavEmbeddedRows::Of(kplIGui3dTavRowSliderProController* row) {
     kplGui3dTavEmbeddedKind k = Base("slider", row);
     k.valueText = [row] { return FloatText(row->value()); };
-    k.matchFont = [row](float size) {
-        if (auto* slider = dynamic_cast<kplGui3dTavRowSliderProController*>(row)) slider->set_valueFontSize(size);
-    };
     k.editEvent = EEmbeddedEditEvent::EditorClosed;
     k.makeEditor = [row](const std::string& name, int layer,
                          std::function<void()> changed) -> kplIGui3dBaseController* {
@@ -296,7 +292,6 @@ kplGui3dTavEmbeddedKind kplGui3dTavEmbeddedRows::Of(kplIGui3dTavRowTunerProContr
     kplGui3dTavEmbeddedKind k = Base("tuner", row);
     k.valueText = [row] { return DoubleText(row->GetValue()); };
     k.live = true;
-    k.textAcross = true;
     k.editEvent = EEmbeddedEditEvent::EveryChange;
     // the value with its unit ("19.5 °C") reads at its own size in two squares
     k.cellWidthInHeights = [] { return 2.0f; };

@@ -61,13 +61,6 @@ struct kplGui3dTavEmbeddedKind {
     // it takes no taps.
     bool live = false;
     std::function<void(bool off)> disableAllInteraction;
-    // The row draws its value as a text across its cell (the tuner's "19.5 °C"): the cell
-    // keeps a margin on its right, so that the text does not run to the screen's edge.
-    bool textAcross = false;
-
-    // Gives the text the row writes in its cell the font size of the line's own texts, for
-    // the next layout (empty for the kinds that show a picture or keep their own size).
-    std::function<void(float size)> matchFont;
 
     // Run once before the value is read (the drop-down shows its icons without names).
     std::function<void()> prepare;

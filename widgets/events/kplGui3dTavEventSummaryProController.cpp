@@ -374,9 +374,10 @@ void kplGui3dTavEventSummaryProController::update_presentation() {
     if (kplIGui3dDropDownProController* modes = m_modeSelector.get(); modes && modes->item()) {
         kplIGui3dItem* m = modes->item();
         if (m_isModeEnable) {
-            // a 0.075 W square; on a wide screen that is more than the line is high, so
-            // it is held inside the line
-            const float side = std::min(0.075f * W, 0.8f * H);
+            // a 0.075 W square; on a wide screen that is more than the line is high, and the
+            // squares of lines one under the other would overlap and take each other's
+            // taps: it is held to the line's height
+            const float side = std::min(0.075f * W, H);
             m->set_size({side, side, 0});
             SetLocal(m, {W - side - switchW, -(H - side) / 2, kPartDepth});
             m->set_isActive(true);

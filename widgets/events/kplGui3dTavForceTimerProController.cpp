@@ -35,13 +35,11 @@ void SetLocal(kplIGui3dItem* item, const Vector3& p) {
 }
 
 // The title at `fontSize`, smaller where the whole label does not fit between the bar's
-// buttons (a long device name on an upright screen), never cut; in the normal style, as
-// the device's week-timer panel, opened from the same row, draws its title.
+// buttons (a long device name on an upright screen), never cut.
 void FitTitle(kplIGui3dTitleBarProController& bar, float fontSize) {
     kplIGui3dMeshText* t = bar.text();
     if (!t) return;
     t->set_fontSize(fontSize);
-    t->set_fontStyle(engine::FontStyle::Normal);
     bar.Update(); // lays out the room between the buttons
     const float room = (t->containerSize().x - t->offset().x) * 0.95f;
     t->set_overflow(true);

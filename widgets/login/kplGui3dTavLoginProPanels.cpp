@@ -1245,11 +1245,11 @@ void kplGui3dTavLoginProPanels::CreateDebugWindow() {
             text->set_fontSize(font);
             text->set_overflow(false);
         }
-        // a light field over the dark panel (at half clear it was a mid grey on which the thin
-        // italic hint read at about 4:1), with black text and a hint just lighter than it
-        f->set_backgroundColor(engine::Color(1, 1, 1, 0.7f));
+        // a half-clear white field over the dark panel, black text, and a hint a little darker
+        // than half clear black (at half it read about 2.6:1 on the field)
+        f->set_backgroundColor(engine::Color(1, 1, 1, 127.0f / 255));
         f->set_textColor(engine::Color::black());
-        f->set_placeholderColor(engine::Color(0, 0, 0, 0.8f));
+        f->set_placeholderColor(engine::Color(0, 0, 0, 0.6f));
         fi->transform()->set_localPosition({0, 0, -0.002f});
         return made;
     };

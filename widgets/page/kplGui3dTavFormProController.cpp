@@ -19,12 +19,21 @@
 
 using engine::Vector3;
 using P = kplGui3dTavContainerParts;
+using EGfxState = kplGui3dButtonProControllerEGfxState;
 
 namespace {
 
 engine::Color SkinColor(engine::Color (kplIGui3dSkinPro::*color)() const) {
     kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
     return skin ? (skin->*color)() : engine::Color::white();
+}
+
+void Paint(kplIGui3dBaseController* widget, engine::Color (kplIGui3dSkinPro::*color)() const) {
+    kplIGui3dItem* item = P::ItemOf(widget);
+    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
+    if (!mesh) return;
+    mesh->set_color(SkinColor(color));
+    mesh->Update();
 }
 
 // The rows that show their controls under their label.
@@ -95,10 +104,13 @@ void kplGui3dTavFormProController::onAwake(engine::Component* behaviour) {
         kplIGui3dButtonProController* button = m_buttons[i].get();
         if (!button || !button->item()) continue;
         P::Adopt(*button->item(), *body, "_button" + std::to_string(i + 1), {0, 0, -0.01f});
+        button->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState state) {
+            Paint(sender, state == EGfxState::Selected ? &kplIGui3dSkinPro::tavBackgroundColorA
+                                                       : &kplIGui3dSkinPro::tavBackgroundColorC);
+        };
         button->onClickedCallback() += [this, i](kplIGui3dButtonProController*) { m_onClicked[i](this); };
         if (kplIGui3dMesh* mesh = button->item()->mesh()) mesh->set_texture(nullptr);
-        // the buttons side by side under the list, each on a face of its own
-        kplGui3dPanelParts::ShowRaised(*button);
+        Paint(button, &kplIGui3dSkinPro::tavBackgroundColorC);
     }
     m_zHeight = m_base->zHeight() - 0.001f;
 }
@@ -170,7 +182,6 @@ void kplGui3dTavFormProController::update_presentation() {
             const int at = IsShown(button) ? place++ : shown - 1;
             // a local position is the top-left corner's, y upwards from the panel's top edge
             item->transform()->set_localPosition({width * static_cast<float>(at), -(H - R), -0.01f});
-            kplGui3dPanelParts::InsetRaised(*button);
             if (kplIGui3dMeshText* text = button->text()) {
                 text->set_fontSize(vnUtility::CalculateFontSize({width, R}, vnUtility::EFontSize::medium, 1.0f));
                 text->Update();

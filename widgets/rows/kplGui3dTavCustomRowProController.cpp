@@ -159,13 +159,17 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
         fieldItem->selectionCallbacks()->onClickedCallback() += [this](const SD&) { onTextClicked(); };
     }
 
+    // the drop-down is there, hidden, from the start: owners fill and subscribe it
+    // before they show it
+    build_drop_down();
+
     m_zHeight = 0;
 }
 
-// The flag and the drop-down are built when the row first shows them: most rows show
-// neither, and a list of rows would otherwise build (and tear down) both for every row.
-// A part built late is given what the row gave its parts so far (layer, transparency,
-// the swipe options' hold on taps), so it is as it would have been from the start.
+// The flag is built when the row first shows it: most rows show none, and a list of rows
+// would otherwise build (and tear down) one for every row. A part built after the row is
+// given what the row gave its parts so far (layer, transparency, the swipe options' hold
+// on taps), so it is as it would have been from the start.
 void kplGui3dTavCustomRowProController::adopt_part(kplIGui3dItem& part) {
     kplIGui3dItem* row = m_baseItem.item();
     if (!row) return;

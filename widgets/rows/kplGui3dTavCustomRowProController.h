@@ -41,8 +41,8 @@ public:
 
     // The base row, for owners that set its plain fields.
     kplGui3dTavRowProController* baseItemRow() { return &m_baseItem; }
-    // The inner controls (none before onAwake or once gone; the flag and the drop-down none
-    // until first shown).
+    // The inner controls (none before onAwake or once gone; the flag none until first
+    // shown).
     kplIGui3dButtonProController* component() const { return m_icon.get(); }
     kplIGui3dButtonProController* iconRow() const { return m_iconRow.get(); }
     kplIGui3dButtonProController* flagButton() const { return m_flag.get(); }

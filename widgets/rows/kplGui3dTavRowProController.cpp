@@ -219,16 +219,6 @@ void kplGui3dTavRowProController::set_label(const std::string& text) {
     if (m_textItem) m_textItem->set_text(text);
 }
 
-std::optional<engine::Bounds> kplGui3dTavRowProController::captionBounds() const {
-    const kplIGui3dItem* row = item();
-    const engine::SceneObject* label = m_textItem ? m_textItem->gameObject() : nullptr;
-    if (!row || !label || !label->activeInHierarchy() || row->eVisualStyle() != kplGui3dItemEVisualStyle::RowStyle)
-        return std::nullopt;
-    const engine::Bounds drawn = m_textItem->textBounds();
-    if (!(drawn.size().x > 0) || !(drawn.size().y > 0)) return std::nullopt;
-    return drawn;
-}
-
 std::vector<kplIGui3dTavImageProController*> kplGui3dTavRowProController::options() const {
     std::vector<kplIGui3dTavImageProController*> out;
     for (const auto& o : m_options)

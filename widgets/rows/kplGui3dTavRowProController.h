@@ -83,9 +83,6 @@ public:
     // layout).
     std::string label() const;
     void set_label(const std::string& text);
-    // The label's drawn box in world units while the row shows it as a caption beside its
-    // parts (row style, a label shown with some text); none otherwise.
-    std::optional<engine::Bounds> captionBounds() const;
 
     // The component that owns the row (none before onAwake).
     engine::Component* behaviour() const { return m_behaviour; }

@@ -5,8 +5,6 @@
 #include "engine/Transform.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplContrast.h"
-#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -25,8 +23,6 @@ namespace {
 
 constexpr TimeSpan kSecond{TimeSpan::TicksPerSecond};
 constexpr float kChildZ = -0.001f;
-// what each field counts, captioned under its digits
-constexpr const char* kUnits[3] = {"hours", "minutes", "seconds"};
 
 std::string TwoDigits(int value) {
     char buf[16];
@@ -93,14 +89,6 @@ void kplGui3dTavCountdownProController::onAwake(engine::Component* behaviour) {
         start->onClickedCallback() += [this](kplIGui3dButtonProController*) { Start(); };
     }
     m_zHeight = depth - 0.001f;
-
-    kplIGui3dButtonProController* fields[] = {m_hh.get(), m_mm.get(), m_ss.get()};
-    for (int i = 0; i < 3; ++i)
-        if (engine::SceneObject* obj = fields[i] && fields[i]->item() ? fields[i]->item()->gameObject() : nullptr)
-            m_units[i] = kplGui3dPanelParts::CreateLabel(*obj, vnUtility::Translate(kUnits[i]), kChildZ);
-    if (engine::SceneObject* obj = body->gameObject())
-        for (auto& separator : m_separators) separator = kplGui3dPanelParts::CreateLabel(*obj, ":", kChildZ);
-    show_running();
 }
 
 kplControllerRef<kplIGui3dButtonProController> kplGui3dTavCountdownProController::make_child(const std::string& name,
@@ -139,35 +127,11 @@ void kplGui3dTavCountdownProController::command_look(kplIGui3dButtonProControlle
         Paint(button->item(), skin->tavBackgroundTexture(), skin->tavBackgroundColorA());
 }
 
-void kplGui3dTavCountdownProController::show_running() {
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (!skin) return;
-    const engine::Color live = skin->textColor();
-    const engine::Color dimmed = kplContrast::ReadableOn(skin->textDisabledColor(), skin->tavBackgroundColorA());
-    auto caption = [](kplIGui3dButtonProController* button, const engine::Color& color) {
-        if (kplIGui3dMeshText* text = button ? button->text() : nullptr) {
-            text->set_color(color);
-            text->Update();
-        }
-    };
-    caption(m_startButton.get(), m_isStarted ? dimmed : live);
-    caption(m_stopButton.get(), m_isStarted ? live : dimmed);
-}
-
-kplIGui3dMeshText* kplGui3dTavCountdownProController::unit(int field) const {
-    return field >= 0 && field < 3 ? m_units[field].get() : nullptr;
-}
-
-kplIGui3dMeshText* kplGui3dTavCountdownProController::separator(int index) const {
-    return index >= 0 && index < 2 ? m_separators[index].get() : nullptr;
-}
-
 void kplGui3dTavCountdownProController::onDestroy() {
     if (!m_behaviour) return;
     m_behaviour->StopRoutine(kTick);
     m_behaviour = nullptr;
     m_isStarted = false;
-    for_each_label([](kplGui3dMeshText& label) { label.Term(); });
     m_base->onDestroy();
 }
 
@@ -200,7 +164,6 @@ void kplGui3dTavCountdownProController::setTime(TimeSpan time, bool start) {
     } else if (time <= TimeSpan{}) {
         m_isStarted = false;
     }
-    show_running();
 }
 
 engine::Routine kplGui3dTavCountdownProController::co_Tick(TimeSpan time) {
@@ -244,7 +207,6 @@ void kplGui3dTavCountdownProController::Stop() {
     m_isStarted = false;
     if (m_behaviour) m_behaviour->StopRoutine(kTick);
     setTime(TimeSpan{}, false);
-    show_running();
 }
 
 void kplGui3dTavCountdownProController::update_presentation() {
@@ -278,53 +240,16 @@ void kplGui3dTavCountdownProController::update_presentation() {
         b->Update();
         return x + width;
     };
-    // the unit in the lower part of the field's face, under the digits (a label sits at
-    // its container's anchor moved by its offset)
-    auto unit = [&](int i, float width) {
-        kplGui3dMeshText* label = m_units[i].get();
-        if (!label) return;
-        const float face = std::min(width, h / 2) * 0.75f;
-        label->set_containerSize({width, h / 2, 0});
-        label->set_offset({0, -face * 0.26f, 0});
-        label->set_fontSize(vnUtility::CalculateFontSize({width, h / 2}, vnUtility::EFontSize::small, 0.6f));
-        label->Update();
-    };
-    // a ":" on the border between two fields (none: hidden), level with the digits: its
-    // container's middle on the border
-    auto separator = [&](int i, float x) {
-        kplGui3dMeshText* label = m_separators[i].get();
-        engine::SceneObject* obj = label ? label->gameObject() : nullptr;
-        if (!obj) return;
-        obj->set_active(x > 0);
-        if (x <= 0) return;
-        label->set_containerSize({2 * x, h / 2, 0});
-        label->set_fontSize(vnUtility::CalculateFontSize({w / 3, h / 2}, vnUtility::EFontSize::medium, 1));
-        label->Update();
-    };
-    float borders[2] = {0, 0};
     switch (m_viewMode) {
     case ECountdownType::hh_mm_ss: {
-        borders[0] = field(m_hh, w / 3, 0);
-        borders[1] = field(m_mm, w / 3, borders[0]);
-        field(m_ss, w / 3, borders[1]);
-        for (int i = 0; i < 3; ++i) unit(i, w / 3);
+        const float x = field(m_hh, w / 3, 0);
+        field(m_ss, w / 3, field(m_mm, w / 3, x));
         break;
     }
-    case ECountdownType::mm_ss:
-        borders[0] = field(m_mm, w / 2, 0);
-        field(m_ss, w / 2, borders[0]);
-        unit(1, w / 2);
-        unit(2, w / 2);
-        break;
-    case ECountdownType::ss:
-        field(m_ss, w, 0);
-        unit(2, w);
-        break;
+    case ECountdownType::mm_ss: field(m_ss, w / 2, field(m_mm, w / 2, 0)); break;
+    case ECountdownType::ss: field(m_ss, w, 0); break;
     default: break;
     }
-    if (m_viewMode == ECountdownType::hh_mm_ss || m_viewMode == ECountdownType::mm_ss ||
-        m_viewMode == ECountdownType::ss)
-        for (int i = 0; i < 2; ++i) separator(i, borders[i]);
 
     // Start in the left half, Stop in the right half, a button height under the middle
     const float bw = w / 2.3f, bh = h * 0.125f;
@@ -349,11 +274,9 @@ void kplGui3dTavCountdownProController::update_presentation() {
 void kplGui3dTavCountdownProController::apply_layer(int layer) {
     for (auto* ref : {&m_stopButton, &m_startButton, &m_ss, &m_mm, &m_hh})
         kplGui3dPanelParts::MoveToLayer(ItemOf(*ref), layer);
-    for_each_label([layer](kplGui3dMeshText& label) { kplGui3dPanelParts::MoveToLayer(label.gameObject(), layer); });
 }
 
 void kplGui3dTavCountdownProController::apply_transparency(float t) {
     for (auto* ref : {&m_stopButton, &m_startButton, &m_ss, &m_mm, &m_hh})
         if (kplIGui3dItem* item = ItemOf(*ref)) item->set_transparency(t);
-    for_each_label([t](kplGui3dMeshText& label) { label.set_transparency(t); });
 }

@@ -15,14 +15,9 @@
 // show zero. Stop (only while running) ends the count, shows "00" and raises nothing.
 // setTime with start stops a running count first, so only one count ever runs.
 //
-// Each shown field is captioned under its digits with its unit ("hours", "minutes",
-// "seconds") and the shown fields are parted by ":", so that the panel reads as a time.
-//
 // The body and the fields keep their look when touched; Start and Stop show a press
-// (tavSelectionColor, no texture) only while they can act, and the one that cannot act
-// now (Stop while idle, Start while running) shows its caption dimmed, so the panel
-// tells whether a count runs. Layer and transparency changes of the body reach the
-// five children and the captions.
+// (tavSelectionColor, no texture) only while they can act. Layer and transparency
+// changes of the body reach the five children.
 //
 // Built by onAwake (from its shell, kplGui3dTavCountdownPro); laid out on Update, on
 // size and screen changes; main thread only.
@@ -38,7 +33,6 @@ class Component;
 }
 
 class kplGui3dButtonProController;
-class kplGui3dMeshText;
 class kplIGui3dButtonProController;
 
 class kplGui3dTavCountdownProController final : public kplIGui3dTavCountdownProController {
@@ -77,25 +71,12 @@ public:
     kplIGui3dButtonProController* ss() const { return m_ss.get(); }
     kplIGui3dButtonProController* startButton() const { return m_startButton.get(); }
     kplIGui3dButtonProController* stopButton() const { return m_stopButton.get(); }
-    // The unit under the hours, minutes or seconds field (0-2), and the ":" after the
-    // hours and after the minutes (0-1); none before onAwake.
-    kplIGui3dMeshText* unit(int field) const;
-    kplIGui3dMeshText* separator(int index) const;
 
 private:
     engine::Routine co_Tick(platform::TimeSpan time);
     void update_presentation();
     kplControllerRef<kplIGui3dButtonProController> make_child(const std::string& name, const std::string& label);
     void command_look(kplIGui3dButtonProController* button, int state, bool active);
-    // Dims the caption of the command that cannot act now.
-    void show_running();
-    template <class F>
-    void for_each_label(F f) {
-        for (auto& label : m_units)
-            if (label) f(*label);
-        for (auto& label : m_separators)
-            if (label) f(*label);
-    }
     void apply_layer(int layer);
     void apply_transparency(float t);
 
@@ -107,8 +88,6 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_ss;
     kplControllerRef<kplIGui3dButtonProController> m_stopButton;
     kplControllerRef<kplIGui3dButtonProController> m_startButton;
-    std::unique_ptr<kplGui3dMeshText> m_units[3];
-    std::unique_ptr<kplGui3dMeshText> m_separators[2];
     float m_zHeight = 0;
     ECountdownType m_viewMode = ECountdownType::hh_mm_ss;
     kplGui3dTavRowCountdownProEvent m_onEndTime;

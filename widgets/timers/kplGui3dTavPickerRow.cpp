@@ -140,13 +140,10 @@ void kplGui3dTavPickerRow::Layout() {
     const EStyle style = row->eVisualStyle();
     Vector3 size{W, H, 0};
     float x = 0;
-    kplIGui3dMeshText* label = m_baseItem.text();
-    const float labelOffset = label ? label->offset().x : 0;
     if (style == EStyle::RowStyle) {
-        // as far in from the right edge as the label is from the left one
-        const float margin = std::max(4 * p, labelOffset);
-        size = {std::max(0.0f, W * 0.5f - margin), H * 0.5f, 0};
-        x = W - size.x - margin;
+        // the right half less four pixels, four pixels from the right edge
+        size = {std::max(0.0f, W * 0.5f - 4 * p), H * 0.5f, 0};
+        x = W - size.x - 4 * p;
     } else if (style == EStyle::SummaryStyle) {
         const engine::Vector2 component = vnUtility::CalculateComponentSize(W, 1);
         size = {component.x, component.y, 0};
@@ -156,9 +153,9 @@ void kplGui3dTavPickerRow::Layout() {
     }
     item->set_size(size);
     item->transform()->set_localPosition({x, (size.y - H) * 0.5f, kPartDepth});
-    // clear of the field's edges on both sides (the fit below keeps the right one)
-    if (kplIGui3dMeshText* t = button->text())
-        t->set_offset({std::min(vnUtility::FieldTextInset(), size.x * 0.25f), 0, 0});
+    // the value a little in from the field's left edge (the fit below keeps as much
+    // room on the right)
+    if (kplIGui3dMeshText* t = button->text()) t->set_offset({0.04f * vnUtility::CalculateHeightRow(0), 0, 0});
     button->Update();
     fit_value_text();
     if (style == EStyle::RowStyle) {

@@ -8,9 +8,8 @@
 // (kplGui3dTavValueRow).
 //
 // Layout of the value button (W x H the row item, h the row height, p one screen pixel):
-// an icon tile is covered by it; a row has it on the right half less its margin, half
-// the row high, as far in from the right edge as the label is from the left one (at
-// least 4 pixels); a summary tile has it flush right, at most a
+// an icon tile is covered by it; a row has it on the right half less 4 pixels, half the
+// row high, 4 pixels from the right edge; a summary tile has it flush right, at most a
 // sixth of the width and one row height. Its text, anchored middle-left 0.04 h in, takes
 // the font 0.51 x the button's smaller side and is drawn whole, smaller where the button
 // is too narrow for it: a value is never cut. A ceiling, given by the floor plan the tile

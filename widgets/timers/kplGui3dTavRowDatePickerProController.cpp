@@ -1,8 +1,8 @@
 #include "widgets/timers/kplGui3dTavRowDatePickerProController.h"
 
 #include "core/Console.h"
+#include "platform/Culture.h"
 #include "services/vnFactory.h"
-#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -16,11 +16,9 @@ kplGui3dTavRowDatePickerProController::kplGui3dTavRowDatePickerProController() =
 kplGui3dTavRowDatePickerProController::~kplGui3dTavRowDatePickerProController() = default;
 
 std::string kplGui3dTavRowDatePickerProController::ValueText(const DateTime& value, bool dateOnly) {
-    // the short date (and short time) of the text locale's culture, as the other screens write dates
-    // the first instant of year 1 is the value of a date never set: an empty field
-    if (value == DateTime()) return {};
-    using EFormat = vnUtility::EDateTimeCultureType;
-    return vnUtility::ToStringWithCulture(value, kplGui3dMeshText::locale(), dateOnly ? EFormat::d : EFormat::g);
+    // reading the text locale makes its culture (with "." as decimal point) the current one
+    kplGui3dMeshText::locale();
+    return value.ToString(dateOnly ? "dd/MM/yyyy" : "dd/MM/yyyy HH:mm", platform::Culture::Current());
 }
 
 void kplGui3dTavRowDatePickerProController::onAwake(engine::Component* behaviour) {

@@ -58,9 +58,8 @@ public:
     platform::DateTime Value() const override { return m_value; }
     void set_Value(const platform::DateTime& value) override;
 
-    // The value text: the short date of the text locale's culture ("3/5/2024" in en-US,
-    // "05.03.2024" in de-DE), followed by its short time when `dateOnly` is false; empty
-    // for the unset value (midnight of 1 January of year 1).
+    // The value text: "dd/MM/yyyy", or "dd/MM/yyyy HH:mm" when `dateOnly` is false, in
+    // the text locale's culture (its own date separator).
     static std::string ValueText(const platform::DateTime& value, bool dateOnly);
 
     // The parts, for the library's own code and tests.

@@ -38,8 +38,6 @@ constexpr float kRowDepth = 0.001f;
 // A row at least this many heights wide gives an embedded row that asks for a wider cell
 // up to this share of its width.
 constexpr float kWideRow = 6;
-// the gap on each side of a picture drawn at six tenths of its square, in squares
-constexpr float kPictureInset = 0.2f;
 constexpr float kWideCellShare = 1.0f / 6;
 
 void Log(const std::string& line) { kpl::Console::WriteLine(line); }
@@ -163,18 +161,8 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
     Parts::PlaceSquare(m_parts.deleteButton(), s, {W - s, -(H - s), kPartDepth});
     if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item())
         if (kplIGui3dBaseController* row = embedded(); row && row->item()) {
-            // a value drawn as a text across the row gives up the delete button's margin
-            // (the picture is six tenths of its square, centred), so that it does not run
-            // to the screen's edge: a wide cell ends where the picture ends; a square cell,
-            // right above the bin, shares the margin between its sides, so that the value
-            // stands centred over the bin's column (cut on the right only, it stood left of
-            // the bin and past its right edge)
-            const Vector3 room = cell->item()->size();
-            const bool across = m_embedded && m_embedded->textAcross;
-            const float inset = across ? kPictureInset * s : 0.0f;
-            const float left = across && cellW <= s * 1.001f ? 0.5f * inset : 0.0f;
-            row->item()->set_size({std::max(0.0f, room.x - inset), room.y, room.z});
-            SetLocal(row->item(), {left, 0, kRowDepth});
+            row->item()->set_size(cell->item()->size());
+            SetLocal(row->item(), {0, 0, kRowDepth});
             row->Update();
             // a layout of the row may give its controls the taps back
             if (!m_embedded->live) m_embedded->disableAllInteraction(true);

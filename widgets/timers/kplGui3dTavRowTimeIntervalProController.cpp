@@ -6,9 +6,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/timers/kplGui3dTavTimeIntervalPickerProController.h"
 
-#include <cstdint>
 #include <exception>
-#include <string>
 
 using Picker = kplGui3dTavTimeIntervalPickerProController;
 
@@ -16,23 +14,8 @@ kplGui3dTavRowTimeIntervalProController::kplGui3dTavRowTimeIntervalProController
 kplGui3dTavRowTimeIntervalProController::~kplGui3dTavRowTimeIntervalProController() = default;
 
 std::string kplGui3dTavRowTimeIntervalProController::IntervalText(const TimeIntervalModel& v) {
-    // A length of time, not a date: the calendar units only when they are not zero, then
-    // the clock part, seconds only when there are some.
-    std::string text;
-    const auto unit = [&text](std::int32_t n, const char* one, const char* many) {
-        if (n == 0) return;
-        if (!text.empty()) text += ' ';
-        text += std::to_string(n) + ' ' + (n == 1 || n == -1 ? one : many);
-    };
-    unit(v.Years(), "year", "years");
-    unit(v.Months(), "month", "months");
-    unit(v.Days(), "day", "days");
-    const bool clock = v.Hours() != 0 || v.Minutes() != 0 || v.Seconds() != 0;
-    if (!clock && !text.empty()) return text;
-    if (!text.empty()) text += ' ';
-    text += Picker::Digits(v.Hours()) + ":" + Picker::Digits(v.Minutes());
-    if (v.Seconds() != 0) text += ":" + Picker::Digits(v.Seconds());
-    return text;
+    return Picker::Digits(v.Years()) + "/" + Picker::Digits(v.Months()) + "/" + Picker::Digits(v.Days()) + " " +
+           Picker::Digits(v.Hours()) + ":" + Picker::Digits(v.Minutes()) + ":" + Picker::Digits(v.Seconds());
 }
 
 void kplGui3dTavRowTimeIntervalProController::onAwake(engine::Component* behaviour) {

@@ -58,8 +58,7 @@ public:
     std::shared_ptr<TimeIntervalModel> Value() const override { return m_value; }
     void set_Value(std::shared_ptr<TimeIntervalModel> value) override;
 
-    // The interval as a duration: "00:15", "02:30:10", "1 day 02:30", "2 years 3 days";
-    // hours, minutes and seconds with at least two digits.
+    // "YY/MM/DD hh:mm:ss", each number with at least two digits.
     static std::string IntervalText(const TimeIntervalModel& value);
 
     // The parts, for the library's own code and tests.

@@ -159,9 +159,6 @@ void kplGui3dTavTimeIntervalPickerProController::onAwake(engine::Component* beha
 
     m_okButton = Button(*obj, "_okButton", vnUtility::Translate("Ok"), false);
     m_cancelButton = Button(*obj, "_cancelButton", vnUtility::Translate("Cancel"), false);
-    // the bottom bar's two buttons, each on a face of its own
-    for (kplIGui3dButtonProController* b : {m_okButton.get(), m_cancelButton.get()})
-        if (b) kplGui3dPanelParts::ShowRaised(*b);
     for (int i = 0; i < kUnits; ++i) {
         const auto u = static_cast<std::size_t>(i);
         m_valueButtons[u] = Button(*obj, kUnitsTable[u].button, "00", true);
@@ -237,16 +234,15 @@ void kplGui3dTavTimeIntervalPickerProController::show_values() {
 }
 
 void kplGui3dTavTimeIntervalPickerProController::fit_value(kplIGui3dButtonProController* button) {
-    // the large font of the button, smaller where a longer number would come nearer its
-    // edges than the field's inner padding, a sixth of its width on each side (what two
-    // digits leave on an upright screen)
+    // the large font of the button, smaller only where a longer number would not fit its
+    // field whole
     kplIGui3dItem* item = button ? button->item() : nullptr;
     kplIGui3dMeshText* t = button ? button->text() : nullptr;
     if (!item || !t) return;
     const Vector3 size = item->size();
     t->set_fontSize(vnUtility::CalculateFontSize({size.x, size.y}, EFont::large, 3));
     t->Update();
-    const float room = (1 - 2 * kValuePadding) * size.x * std::fabs(t->transform()->lossyScale().x);
+    const float room = size.x * std::fabs(t->transform()->lossyScale().x);
     const float width = t->MeasureText(t->text()).x;
     if (room > 0 && width > room) {
         t->set_fontSize(t->fontSize() * room / width);
@@ -290,8 +286,6 @@ void kplGui3dTavTimeIntervalPickerProController::update_presentation() {
     const Vector3 half{W / 2, R, 0};
     Place(m_okButton.get(), half, 0, -(H - half.y));
     Place(m_cancelButton.get(), half, W - half.x, -(H - half.y));
-    for (kplIGui3dButtonProController* b : {m_okButton.get(), m_cancelButton.get()})
-        if (b) kplGui3dPanelParts::InsetRaised(*b);
     // the reset button's top margin equals the right column's right margin
     Place(m_resetButton.get(), cell, rightX, -(W - rightX - cell.x));
     for (kplIGui3dBaseController* b : {static_cast<kplIGui3dBaseController*>(m_okButton.get()),

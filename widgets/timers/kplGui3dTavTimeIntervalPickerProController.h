@@ -40,8 +40,6 @@ public:
     // The units in the order of the model.
     enum class EUnit { Years, Months, Days, Hours, Minutes, Seconds };
     static constexpr int kUnits = 6;
-    // The room a value's number keeps from each side of its field, a share of its width.
-    static constexpr float kValuePadding = 1.0f / 6;
 
     kplGui3dTavTimeIntervalPickerProController();
     ~kplGui3dTavTimeIntervalPickerProController() override;

@@ -4,13 +4,10 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "platform/Culture.h"
-#include "platform/DateTime.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -74,19 +71,12 @@ kplGui3dTavTimeLineProController::kplGui3dTavTimeLineProController() = default;
 kplGui3dTavTimeLineProController::~kplGui3dTavTimeLineProController() = default;
 
 std::string kplGui3dTavTimeLineProController::TimeText(double fraction) {
-    // whole minutes of the day; the tolerance keeps a snapped 12:30 from reading 12:29
-    const double minutes = 1440 * std::clamp(fraction, 0.0, 1.0);
-    const int total = std::min(1440, static_cast<int>(std::floor(minutes + 1e-4)));
-    const int h = total / 60;
-    const int m = total % 60;
-    // a culture whose clock runs in two halves ("h:mm tt") writes these times as its dates and
-    // the period rows do, 24:00 (the end of the day) as its midnight; a 24-hour one as "h:mm"
-    const platform::Culture& culture = platform::Culture::GetOr(kplGui3dMeshText::localeName());
-    const std::string& pattern = culture.shortTimePattern;
-    if (pattern.find('h') != std::string::npos && pattern.find('H') == std::string::npos)
-        if (const auto time =
-                platform::DateTime::FromParts(2000, 1, 1, h % 24, m, 0, 0, platform::DateTime::Kind::Local))
-            return time->ToString(pattern, culture);
+    // the hours of the day cut toward zero, the minutes 59 times the rest of the hour cut
+    // toward zero (so half past reads :29); a hair added keeps a whole hour, as the float
+    // arithmetic gives it, from reading as the minute before
+    const double f = 24 * std::clamp(fraction, 0.0, 1.0) + 1e-4;
+    const int h = std::min(24, static_cast<int>(f));
+    const int m = h == 24 ? 0 : static_cast<int>(59 * (f - h));
     return std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
 }
 
@@ -100,7 +90,7 @@ void kplGui3dTavTimeLineProController::onAwake(engine::Component* behaviour) {
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = strip->mesh(); mesh && skin) {
         mesh->set_texture(skin->tavBackgroundTexture());
-        mesh->set_color(skin->tavBackgroundColorC());
+        mesh->set_color(skin->tavBackgroundColorB());
         mesh->Update();
     }
     kplGui3dPanelParts::Follow(*strip, {.layout = [this] { update_presentation(); },

@@ -54,9 +54,9 @@ public:
     float step() const override { return m_step; }
     void set_step(float step) override { m_step = step; }
 
-    // The time of a position: `fraction` (held to 0 .. 1) of 24 hours as "h:mm", the
-    // minutes whole (never 60); in a text locale with a 12-hour clock, its short time
-    // ("6:30 PM"), the end of the day as its midnight.
+    // The time of a position: `fraction` (held to 0 .. 1) of 24 hours as "h:mm", the hours
+    // cut toward zero and the minutes 59 times the rest of the hour, cut toward zero (half
+    // past twelve reads 12:29).
     static std::string TimeText(double fraction);
     // The value of the handle snapped last.
     float value() const { return m_value; }

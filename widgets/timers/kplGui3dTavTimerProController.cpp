@@ -67,6 +67,15 @@ void DestroyObject(kplIGui3dBaseController* widget) {
     if (obj && !obj->isDestroyRequested()) obj->Destroy();
 }
 
+// A pressed button shows colour A, any other state colour C.
+void PressLook(kplIGui3dButtonProController* button, EGfxState state) {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr;
+    if (!mesh || !skin) return;
+    mesh->set_color(state == EGfxState::Selected ? skin->tavBackgroundColorA() : skin->tavBackgroundColorC());
+    mesh->Update();
+}
+
 void ShadowLook(kplIGui3dButtonProController* button, EGfxState) {
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr;
@@ -649,13 +658,13 @@ void kplGui3dTavTimerProController::OpenYearCalendar() {
         kplGui3dTimeParts::Adopt(*b->item(), *obj, name, -0.05f);
         b->item()->set_transparency(t);
         b->item()->set_layer(cal->item()->layer());
+        b->onGfxStateCallback() += &PressLook;
         if (kplIGui3dMesh* mesh = b->item()->mesh()) {
             mesh->set_texture(nullptr);
+            if (skin) mesh->set_color(skin->tavBackgroundColorC());
             mesh->Update();
         }
         b->set_label(vnUtility::Translate(text));
-        // the calendar's two buttons, each on a face of its own
-        kplGui3dPanelParts::ShowRaised(*b);
         return ref;
     };
     m_calendarConfirmButton = button("_calendarConfirmButton", "Ok");
@@ -706,13 +715,11 @@ void kplGui3dTavTimerProController::place_calendar() {
     if (kplIGui3dButtonProController* ok = m_calendarConfirmButton.get(); ok && ok->item()) {
         ok->item()->set_size({cs.x * 0.5f, h, 0});
         SetLocal(ok->item(), {cs.x * 0.5f - ok->item()->size().x, cp.y - cs.y, cp.z});
-        kplGui3dPanelParts::InsetRaised(*ok);
         ok->Update();
     }
     if (kplIGui3dButtonProController* cancel = m_calendarCancelButton.get(); cancel && cancel->item()) {
         cancel->item()->set_size({cs.x * 0.5f, h, 0});
         SetLocal(cancel->item(), {cs.x * 0.5f, cp.y - cs.y, cp.z});
-        kplGui3dPanelParts::InsetRaised(*cancel);
         cancel->Update();
     }
 }

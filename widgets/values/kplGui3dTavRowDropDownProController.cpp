@@ -70,8 +70,6 @@ void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) 
         m_dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
         m_dropDown->onSelectionChangedCallback() +=
             [this](kplIGui3dDropDownProController*) { m_onSelectionChangedCallback(this); };
-        // the open list keeps clear of the row's caption
-        m_dropDown->set_rowCaption([this] { return m_baseItem.captionBounds(); });
         if (kplIGui3dMesh* mesh = field->mesh()) {
             mesh->set_texture(nullptr);
             mesh->set_cornerMask(15);
@@ -116,10 +114,7 @@ void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) 
     m_zHeight = -0.001f;
 }
 
-void kplGui3dTavRowDropDownProController::onDestroy() {
-    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->set_rowCaption({});
-    m_row.Destroy();
-}
+void kplGui3dTavRowDropDownProController::onDestroy() { m_row.Destroy(); }
 
 void kplGui3dTavRowDropDownProController::Update() { update_presentation(); }
 

@@ -259,8 +259,7 @@ void kplGui3dTavRowSliderProController::layout_icon(float W, float H) {
     if (text) {
         text->set_size({W, H, 0});
         text->transform()->set_localPosition({(W - W) / 2, (H - H) * -0.5f, -0.001f});
-        const float font = m_valueFontSize > 0 ? m_valueFontSize : 0.3f * std::min(W, vnUtility::CalculateHeightRow(0));
-        if (kplIGui3dMeshText* t = field->text()) t->set_fontSize(font);
+        if (kplIGui3dMeshText* t = field->text()) t->set_fontSize(0.3f * std::min(W, vnUtility::CalculateHeightRow(0)));
         field->Update();
         if (kplIGui3dMeshText* t = field->text()) t->Update();
     }

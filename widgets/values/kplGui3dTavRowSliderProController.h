@@ -82,11 +82,6 @@ public:
     kplIGui3dTextProController* sliderValue() const { return m_sliderValue.get(); }
     kplIGui3dTavNumericPadProController* numericPad() const { return m_row.numericPad(); }
     bool editMode() const { return m_row.sliderStripOpen(); }
-    // The value text's font size in icon style; 0 (the default): 0.3 of the smaller of the
-    // row's width and a list row's height. A line that shows the row in a cell beside texts
-    // of its own gives it their size. Taken at the next layout.
-    float valueFontSize() const { return m_valueFontSize; }
-    void set_valueFontSize(float size) { m_valueFontSize = size; }
     // The value text of the icon style: the value rounded to `digits` (half to even) and
     // the suffix.
     std::string value_text() const;
@@ -113,7 +108,6 @@ private:
     float m_zHeigthNumericPad = -0.2f;
     std::string m_suffix;
     int m_digits = 0;
-    float m_valueFontSize = 0;
     float m_zHeight = 0;
     kplGui3dTavRowSliderProEvent m_onValueChangeCallback;
     kplGui3dTavRowSliderProEvent m_onSliderUpCallback;

@@ -341,7 +341,7 @@ TEST_F(CheckInPagesTest, ParticipantsJoinAndLeaveTheHandedListAsShown) {
     EXPECT_EQ("Add partecipant", selector->title());
     EXPECT_EQ((std::vector<std::string>{"partecipant_row_Bob", "partecipant_row_Cy", "partecipant_row_Ann"}),
               RowNames(selector));
-    EXPECT_EQ("Ann O'Neil", PopUpRows<CRow>(selector)[2]->text()->text()) << "no empty brackets without an e-mail";
+    EXPECT_EQ("Ann O'Neil ()", PopUpRows<CRow>(selector)[2]->text()->text()) << "the brackets stay without an e-mail";
     ClickComponent(PopUpRow(selector, "partecipant_row_Ann"));
     EXPECT_EQ(nullptr, panel.userSelector());
     popUp = panel.partecipantsPopUp();

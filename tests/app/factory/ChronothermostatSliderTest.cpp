@@ -51,31 +51,6 @@ TEST_F(ChronothermostatTest, ANewSliderShowsItsMiddleWithoutUnitUntilTheValueMov
               Shown(row));
 }
 
-// The hour and the value stand the row's margin in from its edges, as every row's label
-// does; the slider runs between them, clear of both at either end of its range.
-TEST_F(ChronothermostatTest, TheHourAndTheValueKeepTheRowsMarginAndTheSliderRunsBetweenThem) {
-    auto& row = NewProgrammeSlider();
-    kplIGui3dSliderProController& slider = *row.Slider();
-    row.set_label("23");
-    slider.SetValue(22.5f);
-    row.Update();
-    const float margin = 0.4f * RowH();
-    EXPECT_NEAR(margin, row.text()->offset().x, 1e-5f);
-    EXPECT_NEAR(-margin, row.textValue()->offset().x, 1e-5f);
-
-    const engine::Bounds body = row.item()->bounds();
-    const engine::Bounds hour = row.text()->textBounds();
-    const engine::Bounds value = row.textValue()->textBounds();
-    const engine::Bounds track = row.Slider()->item()->bounds();
-    ASSERT_GT(hour.size().x, 0);
-    ASSERT_GT(value.size().x, 0);
-    EXPECT_GE(hour.min().x, body.min().x + 0.9f * margin);
-    EXPECT_LE(value.max().x, body.max().x - 0.9f * margin);
-    // the handle's square reaches the slider's ends at either end of its travel
-    EXPECT_GT(track.min().x, hour.max().x);
-    EXPECT_LT(track.max().x, value.min().x);
-}
-
 TEST_F(ChronothermostatTest, ThePadOfALongPressSetsTheClampedSnappedEntryAndRaisesOneUpEachTime) {
     auto& row = NewProgrammeSlider();
     kplIGui3dSliderProController& slider = *row.Slider();

@@ -172,7 +172,7 @@ TEST_F(ConnectionEditorTest, AnExistingConnectionStoresWhatItsFieldsHoldAndDelet
     EXPECT_EQ(1u, screen.rows().size());
 }
 
-TEST_F(ConnectionEditorTest, TheLookupAnswerStaysOnlyWhenAddressAndUserStay) {
+TEST_F(ConnectionEditorTest, TheLookupAnswerStaysOnlyWhenTheAddressStays) {
     const std::string data = R"({"serial":"SN1","license":"L1","localip":"10.0.0.2","remoteip":"1.2.3.4"})";
     const struct {
         const char* row;
@@ -180,7 +180,7 @@ TEST_F(ConnectionEditorTest, TheLookupAnswerStaysOnlyWhenAddressAndUserStay) {
         bool kept;
     } cases[] = {
         // the last one types the stored address again
-        {"IpAddress", "10.9.9.9", false},  {"IpAddress", "Home.example:18001", false}, {"Username", "guest", false},
+        {"IpAddress", "10.9.9.9", false},  {"IpAddress", "Home.example:18001", false}, {"Username", "guest", true},
         {"Password", "typed-again", true}, {"IpAddress", "Home.example", true},
     };
     auto& screen = NewScreen();

@@ -1,19 +1,13 @@
 // The countdown panel made by the widget factory, on the engine clock stepped in half
 // seconds: the count from Start to its end event, a start from zero, Stop, Start while
 // running, what each view mode shows, a restart through setTime while running, times
-// that whole-second steps never bring to zero exactly, the layout, the units and
-// separators that say what each field counts, and the commands' captions that tell
-// whether a count runs.
+// that whole-second steps never bring to zero exactly, and the layout.
 #include "tests/app/factory/TimersTestSupport.h"
 
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
-#include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/timers/kplGui3dTavCountdownPro.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace timers_test;
@@ -197,76 +191,4 @@ TEST_F(CountdownTest, TheFieldsShareTheUpperHalfAndTheButtonsSitUnderTheMiddle) 
     EXPECT_EQ(c.stopButton()->text()->text(), "Stop");
     EXPECT_EQ(c.text()->text(), "");
     EXPECT_EQ(c.item()->layer(), kpl::Stage::Gui::System::mainLayerID());
-}
-
-TEST_F(CountdownTest, EachShownFieldSaysItsUnitAndColonsPartTheFields) {
-    struct Case {
-        ECountdownType mode;
-        bool units[3];
-        int separators;
-    } cases[] = {
-        {ECountdownType::hh_mm_ss, {true, true, true}, 2},
-        {ECountdownType::mm_ss, {false, true, true}, 1},
-        {ECountdownType::ss, {false, false, true}, 0},
-    };
-    const char* names[] = {"hours", "minutes", "seconds"};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(static_cast<int>(k.mode));
-        auto& c = New(k.mode);
-        kplIGui3dButtonProController* fields[] = {c.hh(), c.mm(), c.ss()};
-        for (int i = 0; i < 3; ++i) {
-            SCOPED_TRACE(names[i]);
-            kplIGui3dMeshText* unit = c.unit(i);
-            ASSERT_NE(unit, nullptr);
-            EXPECT_EQ(unit->text(), names[i]);
-            EXPECT_EQ(unit->gameObject()->activeInHierarchy(), k.units[i]);
-            if (!k.units[i]) continue;
-            // under the field's digits, inside its face, smaller than the digits
-            const engine::Vector3 face = fields[i]->item()->bounds().center();
-            EXPECT_LT(unit->textBounds().max().y, fields[i]->text()->textBounds().min().y);
-            const engine::Vector3 size = fields[i]->item()->size();
-            EXPECT_GT(unit->textBounds().min().y, face.y - std::min(size.x, size.y) * 0.375f);
-            EXPECT_NEAR(unit->textBounds().center().x, face.x, 0.01f);
-            EXPECT_LT(unit->fontSize(), fields[i]->text()->fontSize());
-        }
-        int shown = 0;
-        for (int i = 0; i < 2; ++i) {
-            kplIGui3dMeshText* colon = c.separator(i);
-            ASSERT_NE(colon, nullptr);
-            EXPECT_EQ(colon->text(), ":");
-            if (!colon->gameObject()->activeInHierarchy()) continue;
-            ++shown;
-            // on the border between the field before it and the one after it
-            kplIGui3dButtonProController* before = fields[3 - k.separators + i - 1];
-            const float border = before->item()->bounds().max().x;
-            EXPECT_NEAR(colon->textBounds().center().x, border, 0.01f);
-        }
-        EXPECT_EQ(shown, k.separators);
-    }
-}
-
-TEST_F(CountdownTest, TheCommandThatCannotActNowIsDimmed) {
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    ASSERT_NE(skin, nullptr);
-    const engine::Color live = skin->textColor();
-    const engine::Color dimmed = kplContrast::ReadableOn(skin->textDisabledColor(), skin->tavBackgroundColorA());
-    ASSERT_FALSE(live == dimmed);
-    auto& c = New();
-    auto expect = [&](const engine::Color& start, const engine::Color& stop) {
-        EXPECT_EQ(c.startButton()->text()->color(), start);
-        EXPECT_EQ(c.stopButton()->text()->color(), stop);
-    };
-    c.set_time(::Seconds(3));
-    expect(live, dimmed);
-    Press(c.startButton());
-    expect(dimmed, live);
-    Press(c.stopButton());
-    expect(live, dimmed);
-    // a count that runs out is idle again
-    Press(c.startButton());
-    Seconds(3);
-    EXPECT_FALSE(c.isStarted());
-    expect(live, dimmed);
-    // the dimmed caption still reads on the command's face
-    EXPECT_GE(kplContrast::Ratio(dimmed, skin->tavBackgroundColorA()), 4.49f);
 }

@@ -125,7 +125,7 @@ TEST_F(DashboardEditorTest, SavingStoresAddressResolutionOnAndANewConnectionWith
     EXPECT_EQ((Strings{"edit mode Home", "save", "edit mode New account", "save"}), events);
 }
 
-TEST_F(DashboardEditorTest, ANewUserOrAddressDropsTheLookupAnswerAndANewTitleKeepsIt) {
+TEST_F(DashboardEditorTest, ANewAddressDropsTheLookupAnswerAndANewTitleOrUserKeepsIt) {
     using Setting = kpl::Storage::Data::Setting;
     const std::string data = R"({"serial":"SN1","license":"L1","localip":"10.0.0.2","remoteip":"1.2.3.4"})";
     ASSERT_TRUE(SavedConnections::Save(SavedConnections::Account("Home")));
@@ -144,13 +144,13 @@ TEST_F(DashboardEditorTest, ANewUserOrAddressDropsTheLookupAnswerAndANewTitleKee
     Back(column);
     ASSERT_TRUE(Setting::LoadLoginResolve("Home"));
 
-    for (const char* row : {"Username", "IpAddress"}) {
+    for (const auto& [row, kept] : {std::pair{"Username", true}, std::pair{"IpAddress", false}}) {
         SCOPED_TRACE(row);
         ASSERT_TRUE(Setting::SaveLoginResolve(resolve));
         EditStored(column, "Home");
         Commit(RowOf(column, row), "other");
         Back(column);
-        EXPECT_FALSE(Setting::LoadLoginResolve("Home"));
+        EXPECT_EQ(kept, Setting::LoadLoginResolve("Home").has_value());
     }
     EXPECT_EQ("other", SavedConnections::Stored("Home")->host());
     EXPECT_EQ("other", SavedConnections::Stored("Home")->user());

@@ -1,8 +1,8 @@
 // The date-time picker made by the widget factory, with the stand-in image widget for its
 // tabs and "now" on the fake clock: the tabs and their colours, the single selected day,
 // a value with its minimum, durations, the result in the date-only mode, the days mask,
-// the layout of each mode, Ok and Cancel and their faces, and the factory's refusal
-// without an image widget.
+// the layout of each mode, Ok and Cancel, and the factory's refusal without an image
+// widget.
 #include "tests/app/factory/TimersTestSupport.h"
 
 #include "core/kplException.h"
@@ -202,17 +202,6 @@ TEST_F(DateTimePickerTest, OkAndCancelOnlyRaiseTheirEvents) {
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(cancel, 1);
     EXPECT_TRUE(p.item()->gameObject()->activeInHierarchy()) << "the owner closes the picker";
-}
-
-TEST_F(DateTimePickerTest, OkAndCancelStandOnFacesOfTheirOwnInTheBottomBar) {
-    auto& p = New();
-    for (Mode mode : {Mode::Time, Mode::Date, Mode::OnlyDate}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        p.SetMode(mode);
-        ExpectTwoFaces(*p.okButton(), *p.cancelButton(), p.item()->mesh()->color());
-    }
-    ExpectPressShows(*p.okButton());
-    ExpectPressShows(*p.cancelButton());
 }
 
 TEST_F(DateTimePickerTest, WithoutAnImageWidgetTheFactoryThrowsAndLeavesNoPicker) {

@@ -253,37 +253,6 @@ TEST_F(EventLogRowTest, AFilledRowIsLaidOutOnceAndAsIfAfterEveryProperty) {
     }
 }
 
-// The label keeps clear of an icon that draws a picture; the blank icon (the list's "no
-// icon", or a bad one) draws nothing, and the label takes its place: a description that
-// fits the row less its margins stays on one line there.
-TEST_F(EventLogRowTest, TheDescriptionTakesTheIconsPlaceWhenTheIconShowsNoPicture) {
-    Row& row = NewRow();
-    const std::string text = "Smoke alarm in the kitchen";
-    row.set_Description(text);
-    kplIGui3dMeshText& label = *row.baseItemRow()->text();
-    const float L = label.MeasureText(text).x;
-    const float W = L + 1.3f * R(); // wider than the line and its margins, narrower with the icon too
-    Put(row, EStyle::RowStyle, W, 1.5f * R());
-    struct Case {
-        const char* what;
-        std::string icon;
-        float kept; // what the label keeps clear at the row's right, in row heights
-        bool oneLine;
-    };
-    const std::vector<Case> cases{
-        {"a picture", Png(4, 4), 1.8f, false},
-        {"the blank icon", kplIGui3dRowEventListProController::kBlankIcon, 0.8f, true},
-        {"a picture again", Png(2, 2), 1.8f, false},
-        {"a bad icon", "%%%", 0.8f, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        row.SetIcon(c.icon);
-        EXPECT_NEAR(row.baseItemRow()->overflowScale().x, 1 - c.kept * R() / W, 1e-4f);
-        EXPECT_EQ(label.OverflowText().find('\n') == std::string::npos, c.oneLine) << label.OverflowText();
-    }
-}
-
 TEST_F(EventLogRowTest, BadIconsShowTheBlankIconWithOneLogLineAndAListStillFills) {
     Row& row = NewRow();
     ASSERT_EQ(row.Icon()->image()->width(), 4);

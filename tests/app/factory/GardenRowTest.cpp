@@ -198,9 +198,10 @@ TEST_F(GardenRowTest, WritingTheManualStateRaisesNothingAndAClickRaisesOnce) {
     EXPECT_EQ(row.picker(), nullptr);
 }
 
-TEST_F(GardenRowTest, TheButtonsStandRightOfTheDayLettersInTheirOrder) {
-    // the delete button is a row height wide: where that is more than a third of the room
-    // right of the letters (a row tall for its width), the other two make room for it
+TEST_F(GardenRowTest, TheButtonsStandInTheirOrderAtTheRightEnd) {
+    // manual, switch and delete side by side, the delete button a row height wide and
+    // flush right at any row height; manual and switch each a third of the room right of
+    // the day letters
     const float R = vnUtility::CalculateHeightRow(0);
     struct Case {
         float widthRows, heightRows;
@@ -211,16 +212,14 @@ TEST_F(GardenRowTest, TheButtonsStandRightOfTheDayLettersInTheirOrder) {
         SCOPED_TRACE(std::to_string(c.widthRows) + " x " + std::to_string(c.heightRows));
         row.item()->set_size({c.widthRows * R, c.heightRows * R, 0});
         row.Update();
-        const engine::Bounds letters = row.daysText()->text()->textBounds();
         const engine::Bounds manual = row.manualButton()->item()->bounds();
         const engine::Bounds enable = row.enableSwitch()->item()->bounds();
         const engine::Bounds remove = row.removeButton()->item()->bounds();
         constexpr float eps = 1e-4f;
-        EXPECT_GE(manual.min().x, letters.max().x);
-        EXPECT_GE(manual.min().x, row.daysText()->item()->bounds().max().x - eps);
-        EXPECT_LE(manual.max().x, enable.min().x + eps);
-        EXPECT_LE(enable.max().x, remove.min().x + eps);
-        EXPECT_LE(remove.max().x, row.item()->bounds().max().x + eps);
-        EXPECT_GT(manual.size().x, 0.3f * R) << "still a button to tap";
+        EXPECT_NEAR(manual.max().x, enable.min().x, eps);
+        EXPECT_NEAR(manual.size().x, enable.size().x, eps);
+        EXPECT_NEAR(enable.max().x, remove.min().x, eps);
+        EXPECT_NEAR(R, remove.size().x, eps);
+        EXPECT_NEAR(remove.max().x, row.item()->bounds().max().x, eps);
     }
 }

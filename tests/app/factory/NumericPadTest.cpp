@@ -1,17 +1,13 @@
 // The app's numeric pad made by the widget factory: the typing rules on an en-US pad and
 // in a comma culture, reading and writing values (no exponent form), which taps close it,
-// the keys' faces on their slab, and its two backgrounds.
+// and its two backgrounds.
 #include "tests/app/factory/ValueRowsTestSupport.h"
 
 #include "engine/render/RenderTexture.h"
 #include "services/vnFactory.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
-#include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
-#include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 
 #include <string>
 #include <vector>
@@ -147,47 +143,6 @@ TEST_F(NumericPadTest, OnlyATapOnTheDimmedAreaClosesAndTheSaveKeySaves) {
     TapAt({top.x + pad.item()->size().x / 2, top.y - 0.01f, top.z});
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(saves, 1);
-}
-
-// Twelve keys on one slab read as one slab: each key, minus too, stands on a rounded face
-// of its own that shows on the slab and carries its caption; the slab and the minus cell
-// are one plain colour (a tiled background's bands crossed the key rows and striped minus).
-TEST_F(NumericPadTest, EveryKeyStandsOnARoundedFaceOfItsOwnOnOnePlainSlab) {
-    auto& pad = NewPad();
-    const kplIGui3dMesh& slab = *pad.numPad()->item()->mesh();
-    EXPECT_EQ(nullptr, slab.texture()) << "no bands across the key rows";
-    EXPECT_EQ(nullptr, pad.minusButton()->item()->mesh()->texture()) << "no stripes on minus";
-    EXPECT_EQ(slab.color(), pad.minusButton()->item()->mesh()->color());
-    struct Key {
-        std::string caption;
-        const kplIGui3dMesh* face;
-        const kplIGui3dMeshText* label;
-        engine::Bounds cell;
-    };
-    std::vector<Key> keys;
-    for (kplIGui3dTavButtonPresetProController* k : pad.numPad()->buttons())
-        keys.push_back({k->label(), k->item()->mesh(), k->text(), k->item()->bounds()});
-    ASSERT_NE(nullptr, pad.minusFace());
-    keys.push_back(
-        {"-", pad.minusFace()->item()->mesh(), pad.minusButton()->text(), pad.minusButton()->item()->bounds()});
-    for (const Key& k : keys) {
-        SCOPED_TRACE(k.caption);
-        EXPECT_GE(kplContrast::Ratio(k.face->color(), slab.color()), kplGui3dKeyFace::kFace);
-        EXPECT_GE(kplContrast::Ratio(k.label->color(), k.face->color()), kplContrast::kText);
-        EXPECT_GT(k.face->cornerRadius(), 0);
-        // inside its cell with slab showing around it: neighbours' faces never touch
-        const engine::Bounds face = k.face->bounds();
-        EXPECT_LT(face.size().y, k.cell.size().y);
-        EXPECT_LT(face.size().x, k.cell.size().x);
-        EXPECT_NEAR(face.center().x, k.cell.center().x, 1e-4f);
-        EXPECT_NEAR(face.center().y, k.cell.center().y, 1e-4f);
-    }
-    EXPECT_NEAR(keys[0].face->bounds().size().x, keys.back().face->bounds().size().x, 1e-4f)
-        << "minus has a key's face";
-    // the minus face is a picture: a tap on it is still minus's
-    pad.SetText(21.5);
-    Tap(*pad.minusButton()->item());
-    EXPECT_EQ(pad.textValue(), "-21.5");
 }
 
 TEST_F(NumericPadTest, WithoutEffectsTheBackgroundIsBlackAtEightTenths) {

@@ -14,12 +14,12 @@
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "widgets/entry/kplGui3dTavPinButtonMatrixProController.h"
 #include "widgets/entry/kplGui3dTavPinPadProController.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -209,26 +209,16 @@ TEST_F(PinKeypadTest, TheBandTheIndicatorsAndTheMatrixAndTheSaveKeysConfirmPictu
     EXPECT_NEAR(R / 2, at.x, 1e-5);
     EXPECT_NEAR(-2 * R, at.y, 1e-5);
     {
-        // on a wide low screen the keys stand as far apart across as down, the pad
-        // centred, and the last row keeps that gap from the bottom edge too
+        // a wide low screen gives the matrix the same share of the keypad
         const Vector3 wide{size.y * 16 / 9, size.y * 9 / 16, 0};
         keypad.item()->set_size(wide);
         keypad.body().Layout();
-        const float share = kplGui3dTavPinKeypadBody::kEvenShare;
-        const Vector3 cell = keypad.body().Key("5")->item()->size();
-        EXPECT_NEAR(cell.x, cell.y, 1e-5) << "square cells";
-        const float face = share * cell.y, gap = cell.y - face;
-        EXPECT_NEAR(share, keypad.body().Key("5")->item()->mesh()->scale().x, 1e-5);
-        const engine::Bounds zero = keypad.body().Key("0")->item()->bounds();
-        const float bottom = keypad.item()->bounds().min().y;
-        EXPECT_NEAR(gap, zero.center().y - face / 2 - bottom, 1e-4) << "the last face a gap above the edge";
+        EXPECT_NEAR(wide.x - R, matrix->size().x, 1e-5);
+        EXPECT_NEAR(wide.y - 2 * R, matrix->size().y, 1e-5);
+        EXPECT_NEAR(R / 2, matrix->transform()->localPosition().x, 1e-5);
         EXPECT_NEAR(-2 * R, matrix->transform()->localPosition().y, 1e-5);
-        EXPECT_NEAR((wide.x - matrix->size().x) / 2, matrix->transform()->localPosition().x, 1e-4);
         keypad.item()->set_size(size);
         keypad.body().Layout();
-        EXPECT_NEAR(kplGui3dTavPinKeypadBody::kFullShare * keypad.body().Key("5")->item()->size().x,
-                    keypad.body().Key("5")->item()->mesh()->scale().x * keypad.body().Key("5")->item()->size().x, 1e-5)
-            << "upright: the faces span the cells' width";
     }
     for (int i = 0; i < 4; ++i) {
         kplGui3dMesh* mark = keypad.body().indicator(i);
@@ -276,11 +266,11 @@ TEST_F(PinKeypadTest, HeldKeysShowTheirLookOnlyWhereTheKeyWouldAct) {
     EXPECT_EQ((engine::Color{1 - text.r, 1 - text.g, 1 - text.b, Skin().tavSelectionColor().a}), five->text()->color());
 }
 
-// Bare digits and a bare trash glyph on the page read as captions and pictures, not keys:
-// every key of both pads but the scene pad's save (whose confirm disc fills the key) stands
-// on a round face set apart from the keypad's page, its caption readable on it, held or not,
-// and a faced key's icon takes half the key.
-TEST_F(PinKeypadTest, EveryKeyStandsOnARoundFaceThatShowsOnThePageAndCarriesItsCaption) {
+// Only a key's picture and caption show: the keys' own meshes are clear. The app keypad
+// draws its delete and save icons at half the key, the scene pad's fill the key. Held, the
+// scene pad's inverted caption (dark on the dark page) stands on a disc in the caption's
+// colour, and the disc goes again when the key is let go.
+TEST_F(PinKeypadTest, KeysShowOnlyTheirPicturesAndCaptionsAndAHeldDigitReads) {
     auto& keypad = NewKeypad();
     auto& pad = NewPad();
     const engine::Color page = keypad.item()->mesh()->color();
@@ -288,38 +278,30 @@ TEST_F(PinKeypadTest, EveryKeyStandsOnARoundFaceThatShowsOnThePageAndCarriesItsC
     struct Case {
         kplGui3dTavPinKeypadBody& body;
         const char* name;
-        bool iconKeysFaced;
+        bool halfIcons;
     };
     for (const Case& c : {Case{keypad.body(), "app keypad", true}, Case{pad.body(), "scene pad", false}}) {
         for (kplIGui3dTavButtonPresetProController* key : c.body.numPad()->buttons()) {
             const std::string id = key->ID();
-            const bool digit = id.size() == 1;
-            const kplGui3dMesh* face = dynamic_cast<const kplGui3dMesh*>(key->item()->mesh());
-            ASSERT_NE(nullptr, face);
-            if (id == "save" && !c.iconKeysFaced) {
-                EXPECT_EQ(0, face->color().a) << c.name << " " << id;
-                continue;
-            }
-            EXPECT_TRUE(IsDisc(*face)) << c.name << " " << id << ": a round face";
-            EXPECT_EQ(1, face->color().a) << c.name << " " << id;
-            EXPECT_GE(kplContrast::Ratio(face->color(), page), kplGui3dKeyFace::kFace) << c.name << " " << id;
-            if (digit) {
-                EXPECT_GE(kplContrast::Ratio(key->text()->color(), face->color()), kplContrast::kText)
-                    << c.name << " " << id;
-            } else {
-                const Vector3 half = vnUtility::CalculateScale(key->item()->size(), 0.5f);
-                EXPECT_NEAR(half.x, key->secondImage()->scale().x, 1e-5) << c.name << " " << id;
-                EXPECT_NEAR(half.y, key->secondImage()->scale().y, 1e-5) << c.name << " " << id;
-            }
+            const kplIGui3dMesh* mesh = key->item()->mesh();
+            ASSERT_NE(nullptr, mesh);
+            EXPECT_EQ(nullptr, mesh->texture()) << c.name << " " << id;
+            EXPECT_EQ(0, mesh->color().a) << c.name << " " << id;
+            if (id.size() == 1) continue;
+            const Vector3 half = vnUtility::CalculateScale(key->item()->size(), 0.5f);
+            EXPECT_EQ(c.halfIcons, std::fabs(half.x - key->secondImage()->scale().x) < 1e-5f) << c.name << " " << id;
         }
-        // held, the scene pad's inverted caption still reads: on the face, or on the
-        // app keypad's filled disc over it
         kplIGui3dTavButtonPresetProController* five = c.body.Key("5");
         five->onGfxStateCallback()(five, KeyState::Selected);
-        const engine::Color under = c.iconKeysFaced ? five->secondImage()->color() : five->item()->mesh()->color();
-        EXPECT_GE(kplContrast::Ratio(five->text()->color(), under), kplContrast::kText) << c.name;
+        EXPECT_TRUE(IsDisc(*five->secondImage())) << c.name;
+        EXPECT_GE(kplContrast::Ratio(five->text()->color(), five->secondImage()->color()), kplContrast::kText)
+            << c.name;
         five->onGfxStateCallback()(five, KeyState::NotSelected);
-        EXPECT_GE(kplContrast::Ratio(five->item()->mesh()->color(), page), kplGui3dKeyFace::kFace) << c.name;
+        EXPECT_EQ(Skin().textColor(), five->text()->color()) << c.name;
+        if (!c.halfIcons) {
+            EXPECT_EQ(nullptr, five->secondImage()->texture()) << c.name << ": a plain digit again";
+            EXPECT_EQ(0, five->secondImage()->color().a) << c.name;
+        }
     }
 }
 

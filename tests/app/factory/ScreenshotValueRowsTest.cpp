@@ -185,16 +185,14 @@ protected:
         item->set_size({W, H - R, 0});
         item->transform()->set_position({-W / 2, H / 2 - R, 0});
         if (hsl) {
-            // an HSL owner fills the presets with records (here those of the default
-            // colours); the current colour is one of them, its swatch framed
+            // an HSL owner fills the presets with records (here those of the default colours)
             const auto& presets = vnFactoryCreators::DefaultPresetColors();
             for (int id = 0; id < 12; ++id)
                 picker->SetPresetColor(
                     id, std::make_shared<HSLColor>(HSLColor::RGBToHSL(presets[static_cast<std::size_t>(id)])));
-            picker->SetColor(std::make_shared<HSLColor>(HSLColor::RGBToHSL(presets[8])));
+            picker->SetColor(std::make_shared<HSLColor>(0.6, 1, 0.45));
         } else {
-            // the orange preset, its swatch framed
-            picker->SetColor(engine::Color(vnFactoryCreators::DefaultPresetColors()[3]));
+            picker->SetColor(engine::Color(1, 0.55f, 0.1f, 1));
         }
         picker->SetBrightness(80);
         picker->Update();

@@ -153,34 +153,32 @@ TEST_F(SeatRowTest, APickRaisesTheEventAndTimerModeTakesTheTapInstead) {
     CloseList();
 }
 
-// A row near the screen's right edge whose caption wraps below the field, and names wider
-// than the field: the open list starts after the caption's end rather than over it, its
-// names drawn smaller (but not below the field's smallest size) to end on the screen.
-TEST_F(SeatRowTest, AListWiderThanItsFieldKeepsClearOfTheRowsCaption) {
+// A row near the screen's right edge with names wider than its field: the open list
+// starts at the field's left edge, widened for its names at the field's size, and is then
+// moved inside the screen.
+TEST_F(SeatRowTest, AListWiderThanItsFieldIsMovedInsideTheScreenAtTheFieldsSize) {
     Seat& seat = NewSeat(EStyle::RowStyle, vnScreen::AppWidth(), R());
     seat.baseItemRow()->set_label("Greeting presets of the hall");
     seat.AddItem("Welcome home, dear guests");
     seat.Update();
     Frames(1);
-    const std::optional<engine::Bounds> caption = seat.baseItemRow()->captionBounds();
-    ASSERT_TRUE(caption.has_value());
     const engine::Bounds field = Field(seat).bounds();
-    ASSERT_LT(caption->min().y, field.min().y) << "the caption wraps below the field";
 
     Tap(Field(seat));
     ASSERT_TRUE(ListOpen());
     kplIGui3dListProController& list = *F().m_dropdownList.get();
     const engine::Bounds open = list.item()->bounds();
     EXPECT_GT(open.size().x, field.size().x) << "widened for its names";
-    EXPECT_GE(open.min().x, caption->max().x) << "clear of the caption";
+    ASSERT_GT(field.min().x + open.size().x, vnScreen::AppWidth() / 2) << "at the field's x it would pass the edge";
+    EXPECT_LT(open.min().x, field.min().x) << "moved in";
     EXPECT_LE(open.max().x, vnScreen::AppWidth() / 2 + 1e-4f) << "on the screen";
     const auto rows = list.children();
     ASSERT_EQ(rows.size(), 4u);
     const kplIGui3dMeshText& name = *rows[3]->text();
     const float drawn = name.fontSize() * std::fabs(name.transform()->lossyScale().y);
-    EXPECT_LT(drawn, seat.dropDown()->textSize() * std::fabs(seat.dropDown()->text()->transform()->lossyScale().y))
-        << "drawn smaller to fit";
-    EXPECT_GE(drawn, seat.dropDown()->smallestTextSize() - 1e-5f) << "but still readable";
+    const float fieldSize =
+        seat.dropDown()->textSize() * std::fabs(seat.dropDown()->text()->transform()->lossyScale().y);
+    EXPECT_NEAR(std::max(fieldSize, seat.dropDown()->smallestTextSize()), drawn, 1e-5f) << "the field's size";
     CloseList();
 }
 

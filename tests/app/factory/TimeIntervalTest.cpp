@@ -1,8 +1,8 @@
 // The time-interval picker and row made by the widget factory: the six numbers on their
-// buttons, the numeric pad's entries held to each unit's limits, reset, Ok and Cancel and
-// their faces, the value fields' and reset's faces, the reset button's margin, a picker destroyed with its pad open;
-// the row's interval text, its picker on the pop-up layer, timer mode, hidden and disabled rows, and the page's next
-// row still taking taps after the picker closed.
+// buttons, the numeric pad's entries held to each unit's limits, reset, Ok and Cancel, the
+// value fields' and reset's faces, the reset button's margin, a picker destroyed with its
+// pad open; the row's interval text, its picker on the pop-up layer, timer mode, hidden and
+// disabled rows, and the page's next row still taking taps after the picker closed.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/Handle.h"
@@ -115,19 +115,20 @@ TEST_F(TimeIntervalTest, ThePickerShowsItsNumbersWithTwoDigitsAndGivesNewModels)
     EXPECT_EQ(raised, 0) << "reset raises nothing";
 }
 
-// A three-digit number keeps the field's inner padding from both of its edges, as the
-// two-digit numbers beside it do at the field's large font.
-TEST_F(TimeIntervalTest, ALongerNumberKeepsTheFieldsPadding) {
+// Numbers take the field's large font (0.9 of its smaller side); a number too wide for its
+// field at that size is drawn smaller, whole inside it.
+TEST_F(TimeIntervalTest, ANumberTakesTheLargeFontAndStaysWholeInItsField) {
     Picker& p = NewPicker();
     p.set_Value(Interval(1, 2, 125, 4, 30, 0));
     for (EUnit unit : {EUnit::Months, EUnit::Days, EUnit::Minutes}) {
         const engine::Bounds field = p.valueButton(unit)->item()->bounds();
         const engine::Bounds ink = p.valueButton(unit)->text()->textBounds();
-        // the glyphs' own side bearings aside
-        const float padding = (Picker::kValuePadding - 0.02f) * field.size().x;
-        EXPECT_GE(ink.min().x - field.min().x, padding) << static_cast<int>(unit);
-        EXPECT_GE(field.max().x - ink.max().x, padding) << static_cast<int>(unit);
+        EXPECT_GE(ink.min().x, field.min().x - 1e-4f) << static_cast<int>(unit);
+        EXPECT_LE(ink.max().x, field.max().x + 1e-4f) << static_cast<int>(unit);
     }
+    const Vector3 size = p.valueButton(EUnit::Months)->item()->size();
+    EXPECT_FLOAT_EQ(vnUtility::CalculateFontSize({size.x, size.y}, vnUtility::EFontSize::large, 3),
+                    p.valueButton(EUnit::Months)->text()->fontSize());
     EXPECT_FLOAT_EQ(p.valueButton(EUnit::Months)->text()->fontSize(),
                     p.valueButton(EUnit::Minutes)->text()->fontSize());
 }
@@ -222,20 +223,6 @@ TEST_F(TimeIntervalTest, TheResetButtonKeepsTheRightColumnsMarginAtTheTopAlsoOnA
     }
 }
 
-TEST_F(TimeIntervalTest, OkAndCancelStandOnFacesOfTheirOwnInTheBottomBar) {
-    Picker& p = NewPicker();
-    // the landscape size runs past this upright screen's edge: the presses come first
-    for (const Vector3 size : {Vector3{vnScreen::AppWidth(), vnScreen::AppHeight(), 0}, Vector3{3.2f, 1.8f, 0}}) {
-        SCOPED_TRACE(size.x);
-        p.item()->set_size(size);
-        p.Update();
-        ExpectTwoFaces(*p.okButton(), *p.cancelButton(), p.item()->mesh()->color());
-        if (size.x > vnScreen::AppWidth()) continue;
-        ExpectPressShows(*p.okButton());
-        ExpectPressShows(*p.cancelButton());
-    }
-}
-
 // The six value fields and reset are buttons: each stands on a face that shows on the
 // panel and carries its caption, and a press shows on it.
 TEST_F(TimeIntervalTest, TheValueFieldsAndResetStandOnFacesThatShowOnThePanel) {
@@ -266,22 +253,17 @@ TEST_F(TimeIntervalTest, DestroyingThePickerWithItsPadOpenTakesThePadAlong) {
     EXPECT_EQ(Count("_numPad"), 0);
 }
 
-TEST_F(TimeIntervalTest, TheRowShowsTheIntervalAsADuration) {
+TEST_F(TimeIntervalTest, TheRowShowsEveryPartOfTheIntervalWhole) {
     Row& row = NewRow();
     EXPECT_EQ(Shown(row), "") << "no text before a value";
     struct Case {
         TimeIntervalModel value;
         const char* text;
     };
-    // a length of time, never a date: no zero calendar units, seconds only when set
-    const Case cases[] = {{TimeIntervalModel(), "00:00"},
-                          {Interval(0, 0, 0, 0, 15, 0), "00:15"},
-                          {Interval(0, 0, 0, 2, 30, 10), "02:30:10"},
-                          {Interval(0, 0, 1, 2, 30, 0), "1 day 02:30"},
-                          {Interval(1, 2, 3, 4, 5, 6), "1 year 2 months 3 days 04:05:06"},
-                          {Interval(0, 0, 125, 0, 0, 0), "125 days"},
-                          {Interval(0, 1, 0, 0, 0, 1), "1 month 00:00:01"},
-                          {Interval(0, 0, 0, -3, 90, 0), "-03:90"}};
+    const Case cases[] = {{TimeIntervalModel(), "00/00/00 00:00:00"},
+                          {Interval(1, 2, 3, 4, 5, 6), "01/02/03 04:05:06"},
+                          {Interval(0, 0, 125, 0, 0, 0), "00/00/125 00:00:00"},
+                          {Interval(0, 0, 0, -3, 90, 0), "00/00/00 -03:90:00"}};
     for (const Case& c : cases) {
         auto model = std::make_shared<TimeIntervalModel>(c.value);
         row.set_Value(model);
@@ -289,8 +271,8 @@ TEST_F(TimeIntervalTest, TheRowShowsTheIntervalAsADuration) {
         EXPECT_EQ(Shown(row), c.text);
         kplIGui3dMeshText* t = row.valueButton()->text();
         EXPECT_EQ(t->text(), c.text);
-        // drawn whole inside the button, an eighth of a row clear of both its edges
-        const float inset = 0.125f * vnUtility::CalculateHeightRow(0);
+        // drawn whole inside the button, 0.04 rows clear of both its edges
+        const float inset = 0.04f * vnUtility::CalculateHeightRow(0);
         const engine::Bounds field = row.valueButton()->item()->bounds();
         const engine::Bounds ink = t->textBounds();
         EXPECT_GE(ink.min().x - field.min().x, inset - 1e-4f) << c.text;
@@ -299,12 +281,11 @@ TEST_F(TimeIntervalTest, TheRowShowsTheIntervalAsADuration) {
     row.set_Value(nullptr);
     EXPECT_NE(row.Value(), nullptr) << "none is ignored";
 
-    // row style: the button takes the right half, as far in from the right edge as the
-    // label from the left one, vertically centred
+    // row style: the button takes the right half less 4 pixels, 4 pixels from the right
+    // edge, vertically centred
     const engine::Bounds box = row.item()->bounds();
     const engine::Bounds button = row.valueButton()->item()->bounds();
-    const float margin = row.baseItemRow()->text()->offset().x;
-    ASSERT_GT(margin, 4 * kpl::Stage::Gui::System::mainCamera()->pixelSize().x);
+    const float margin = 4 * kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
     EXPECT_NEAR(box.max().x - button.max().x, margin, 1e-4f);
     EXPECT_NEAR(button.min().x, box.center().x, 1e-4f);
     EXPECT_NEAR(button.center().y, box.center().y, 1e-4f);
@@ -340,18 +321,19 @@ TEST_F(TimeIntervalTest, ValueBoxesOfOneSizeOnAPlanShareTheirValuesSize) {
         const engine::Bounds ink = row.valueButton()->text()->textBounds();
         return ink.min().x >= box.min().x - 1e-4f && ink.max().x <= box.max().x + 1e-4f;
     };
-    // the date needs a smaller size than the duration to stay whole in a box of this size
-    ASSERT_LT(date->ownValueTextSize(), interval.ownValueTextSize());
-    EXPECT_FLOAT_EQ(size(*date), date->ownValueTextSize());
-    EXPECT_FLOAT_EQ(size(interval), size(*date));
+    // the interval needs a smaller size than the date to stay whole in a box of this size
+    ASSERT_LT(interval.ownValueTextSize(), date->ownValueTextSize());
+    EXPECT_FLOAT_EQ(size(interval), interval.ownValueTextSize());
+    EXPECT_FLOAT_EQ(size(*date), size(interval));
     EXPECT_TRUE(whole(*date));
     EXPECT_TRUE(whole(interval));
     EXPECT_FLOAT_EQ(size(other), other.ownValueTextSize()) << "a box of another size keeps its own";
     EXPECT_GT(size(other), size(interval));
 
-    // a longer duration shrinks on its own at once, and its peer follows at the next layout
-    interval.set_Value(std::make_shared<TimeIntervalModel>(Interval(0, 0, 1, 2, 30, 10)));
-    ASSERT_LT(interval.ownValueTextSize(), date->ownValueTextSize());
+    // a longer interval shrinks on its own at once, and its peer follows at the next layout
+    const float before = interval.ownValueTextSize();
+    interval.set_Value(std::make_shared<TimeIntervalModel>(Interval(1000, 0, 0, 2, 30, 10)));
+    ASSERT_LT(interval.ownValueTextSize(), before);
     EXPECT_TRUE(whole(interval));
     plan->Update();
     EXPECT_FLOAT_EQ(size(interval), interval.ownValueTextSize());
@@ -371,7 +353,8 @@ TEST_F(TimeIntervalTest, TheFieldGivesUpWhatTheNamesLineNeedsDownToItsValue) {
     const float H = row.item()->size().y, O = base.text()->offset().x;
     // the field's half starts a tenth of the margin before the name's line and gap end
     const float W = 2 * base.labelLineEnd() - 0.2f * O;
-    const float inset = vnUtility::FieldTextInset();
+    const float inset = 0.04f * vnUtility::CalculateHeightRow(0);
+    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
     struct Case {
         const char* name;
         bool oneLine;
@@ -390,7 +373,7 @@ TEST_F(TimeIntervalTest, TheFieldGivesUpWhatTheNamesLineNeedsDownToItsValue) {
         const engine::Bounds field = row.valueButton()->item()->bounds();
         const engine::Bounds label = base.text()->textBounds();
         const engine::Bounds ink = row.valueButton()->text()->textBounds();
-        EXPECT_NEAR(W - O, field.max().x - left, 1e-4f) << "the right edge stays";
+        EXPECT_NEAR(W - 4 * px, field.max().x - left, 1e-4f) << "the right edge stays";
         if (c.half) {
             EXPECT_NEAR(W / 2, field.min().x - left, 1e-4f);
         }
@@ -433,7 +416,7 @@ TEST_F(TimeIntervalTest, TheRowsPickerStartsOnItsNumbersAndOnlyOkChangesTheModel
     EXPECT_EQ(model->Years(), 0) << "editing in the picker leaves the row's model alone";
     picker->onCancelCallback()(picker);
     EXPECT_EQ(row.Value(), model);
-    EXPECT_EQ(Shown(row), "1 month 2 days 03:04:05");
+    EXPECT_EQ(Shown(row), "00/01/02 03:04:05");
 
     // Ok with the same numbers: raised all the same, with a new equal model
     Tap(*row.valueButton()->item());

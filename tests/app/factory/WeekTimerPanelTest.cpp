@@ -1,7 +1,6 @@
 // The week-timer panel made by the widget factory, with an owner that records its
 // callbacks: days and tabs, the lines' colours, AddEvent, the event editor for a tapped
-// line and for a new event, RemoveAllEvents, the layout, and the date calendar and its
-// buttons' faces.
+// line and for a new event, RemoveAllEvents, the layout, and the date calendar.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/Handle.h"
@@ -333,15 +332,6 @@ TEST_F(WeekTimerPanelTest, TheCalendarOpensOnceAndCancelChangesNothing) {
     EXPECT_EQ(p.calendar(), nullptr);
     EXPECT_EQ(p.selectedDateInCalendar(), kept);
     EXPECT_EQ(owner.Log(), "");
-}
-
-TEST_F(WeekTimerPanelTest, TheCalendarsOkAndCancelStandOnFacesOfTheirOwn) {
-    Owner owner;
-    Panel& p = OpenPanel(owner);
-    p.OpenYearCalendar();
-    Frames(2);
-    ASSERT_NE(p.calendarConfirmButton(), nullptr);
-    ExpectTwoFaces(*p.calendarConfirmButton(), *p.calendarCancelButton(), p.item()->mesh()->color());
 }
 
 TEST_F(WeekTimerPanelTest, OkGivesTheDaysOnceInOrderKeepingTheTimesOfPreselectedDays) {

@@ -536,7 +536,7 @@ TEST_F(PickerControllersTest, TheDateRowShowsTheServersDateAndSendsTheUsersPickO
         datePickerMVController c(&date, &tav, fresh, &sceneController);
         EXPECT_EQ(fresh->Value(), Day(2024, 12, 31));
         EXPECT_EQ(fresh->dateOnly(), k.dateOnly);
-        EXPECT_EQ(fresh->valueButton()->label(), k.dateOnly ? "12/31/2024" : "12/31/2024 12:00 AM");
+        EXPECT_EQ(fresh->valueButton()->label(), k.dateOnly ? "31/12/2024" : "31/12/2024 00:00");
         EXPECT_FALSE(fresh->IsDisable());
 
         PickDate(k.pick);
@@ -558,7 +558,7 @@ TEST_F(PickerControllersTest, AServerTextInAnotherFormLeavesTheDateAndTheInterva
     timeIntervalMVController intervals(&interval, &tav, intervalRow, &sceneController);
     ASSERT_TRUE(intervalRow->Value());
     EXPECT_EQ(*intervalRow->Value(), Interval(1, 2, 30));
-    EXPECT_EQ(intervalRow->valueButton()->label(), "1 day 02:30");
+    EXPECT_EQ(intervalRow->valueButton()->label(), "00/00/01 02:30:00");
 
     for (const char* text : {"2024-12-31", "", "31/12/2024", "32/12/2024 00:00:00"}) {
         SCOPED_TRACE(text);

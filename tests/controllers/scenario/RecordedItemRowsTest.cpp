@@ -1,7 +1,6 @@
 // The recorded-item rows of recorded steps (remoteScenarioMVController::
 // CreateGfxComponent) on the factory's own rows: the device row of each kind set to the
-// recorded value, a slider's value at the size of the step's texts, the kinds without one,
-// a failing build, and two steps of one device.
+// recorded value, the kinds without one, a failing build, and two steps of one device.
 #include "tests/controllers/setpoints/SetPointTestSupport.h"
 
 #include "controllers/scenario/remoteScenarioMVController.h"
@@ -18,7 +17,6 @@
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
-#include "widgets/values/kplGui3dTavRowSliderProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowRGBProController.h"
@@ -27,8 +25,6 @@
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 using namespace controllers_test;
 using Item = kplGui3dRemoteScenarioEventSummaryProController;
@@ -147,31 +143,6 @@ TEST_F(RecordedItemRowsTest, ValueKindsShowTheRecordedValueInTheirOwnUnits) {
     ASSERT_EQ(d->countItems(), 3);
     EXPECT_EQ(d->selectedItem(), 2);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d->GetItem(i)->name, "") << "map style: icons only";
-}
-
-// A slider step writes its value at the size of the step's name and delay beside it (by
-// its own rule, 0.3 of the cell's shorter side, it stood a third taller than they).
-TEST_F(RecordedItemRowsTest, ASliderStepWritesItsValueAtTheSizeOfTheNameAndTheDelay) {
-    auto& slider = Node<SG::Slider>("Terrace");
-    slider.max = 100;
-    slider.step = 10;
-    slider.suffix = " %";
-    slider.SetValue(0.5f);
-    Item* item = Build(slider);
-    auto* row = Embedded<kplGui3dTavRowSliderProController>(item);
-    ASSERT_NE(row, nullptr);
-    // a row whose cell, a fifth of its width, is wider than a list row is high
-    const float R = vnUtility::CalculateHeightRow(0);
-    item->item()->set_size({10 * R, R, 0});
-    item->Update();
-    const float delay = item->timeText()->text()->fontSize();
-    ASSERT_GT(std::fabs(0.3f * R - delay), 0.01f * R) << "the slider's own size would differ";
-    EXPECT_EQ(row->sliderValue()->textValue(), "50 %");
-    EXPECT_FLOAT_EQ(row->sliderValue()->text()->fontSize(), delay);
-    EXPECT_FLOAT_EQ(item->nameText()->text()->fontSize(), delay);
-    // and keeps it through the row's own layouts
-    row->Update();
-    EXPECT_FLOAT_EQ(row->sliderValue()->text()->fontSize(), delay);
 }
 
 TEST_F(RecordedItemRowsTest, KindsWithoutARowAndFailedBuildsLeaveNothingBehind) {

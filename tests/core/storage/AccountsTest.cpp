@@ -138,7 +138,7 @@ TEST_F(Accounts, RenameKeepsTheLookupAnswerAndANewHostDropsIt) {
     EXPECT_FALSE(Setting::LoadLoginResolve("House"));
 }
 
-TEST_F(Accounts, AnEditKeepsTheLookupAnswerOnlyForTheSameHostAndUser) {
+TEST_F(Accounts, AnEditKeepsTheLookupAnswerOnlyForTheSameHost) {
     const std::string data = R"({"serial":"SN1","license":"L1","localip":"10.0.0.2","remoteip":"1.2.3.4"})";
     const struct {
         const char* what;
@@ -147,8 +147,9 @@ TEST_F(Accounts, AnEditKeepsTheLookupAnswerOnlyForTheSameHostAndUser) {
     } cases[] = {
         {"host", [](kplAccount& a) { a.set_host("h2"); }, nullptr},
         {"port written with the host", [](kplAccount& a) { a.set_host("h1:18001"); }, nullptr},
-        {"user", [](kplAccount& a) { a.set_user("guest"); }, nullptr},
-        {"name and user", [](kplAccount& a) { a.set_name("House"), a.set_user("guest"); }, nullptr},
+        {"name and host", [](kplAccount& a) { a.set_name("House"), a.set_host("h2"); }, nullptr},
+        {"user", [](kplAccount& a) { a.set_user("guest"); }, "Home"},
+        {"name and user", [](kplAccount& a) { a.set_name("House"), a.set_user("guest"); }, "House"},
         {"password", [](kplAccount& a) { a.set_password("other"); }, "Home"},
         {"name", [](kplAccount& a) { a.set_name("House"); }, "House"},
         {"favourite, colour and picture",

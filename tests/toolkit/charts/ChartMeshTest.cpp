@@ -193,42 +193,6 @@ TEST_F(ChartMeshTest, OlderColumnLayoutAndMatchHeight) {
     EXPECT_FLOAT_EQ(negative->vertices()[3].x, 0);
 }
 
-TEST_F(ChartMeshTest, WideLinesAreBandsOfTrianglesInThePointsColours) {
-    // (0, 1) and (1, 1) on a canvas of (1, 2) lie at (1, 0) and (1, -2): a band 0.1 wide
-    // around x = 1, each vertex in its point's colour, at its point's depth
-    const std::vector<Vector3> pts{{0, 1, 0.5f}, {1, 1, 0.5f}};
-    auto line = MeshFactory::CreateChartLine(pts, {Color::red(), Color::blue()}, {1, 2, 1}, nullptr, 0.1f);
-    EXPECT_TRUE(line->GetIndices(MeshTopology::Lines).empty());
-    EXPECT_EQ(line->triangles().size(), 6u);
-    ASSERT_EQ(line->vertexCount(), 4);
-    for (int i = 0; i < 4; ++i) {
-        const Vector3& v = line->vertices()[i];
-        EXPECT_NEAR(std::fabs(v.x - 1), 0.05f, 1e-6f) << i;
-        EXPECT_FLOAT_EQ(v.z, 0.5f);
-        EXPECT_EQ(line->colors()[i], v.y > -1 ? Color::red() : Color::blue()) << i;
-    }
-    EXPECT_NEAR(line->bounds().size().x, 0.1f, 1e-6f);
-
-    // the mesh chart draws its line kinds that wide once given a width; a shared few-point
-    // geometry of one width is not handed to a chart of another
-    kplGui3dMeshChart hair, wide;
-    for (kplGui3dMeshChart* c : {&hair, &wide}) {
-        c->Init();
-        c->SetMixedLine(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}, std::vector<Color>(2, Color::white()));
-        c->set_eType(EChartType::MixedLine);
-    }
-    wide.set_lineWidth(0.2f);
-    hair.Update();
-    wide.Update();
-    EXPECT_EQ(hair.mesh()->GetIndices(MeshTopology::Lines).size(), 2u);
-    EXPECT_EQ(wide.mesh()->triangles().size(), 6u);
-    EXPECT_NEAR(wide.size().x, 0.2f, 1e-6f);
-    wide.set_lineWidth(-1); // nothing negative: back to one-pixel lines
-    EXPECT_EQ(wide.lineWidth(), 0);
-    hair.Term();
-    wide.Term();
-}
-
 TEST_F(ChartMeshTest, MeshDrawsByTypeAndKeepsCallerArrays) {
     kplGui3dMeshChart chart;
     chart.Init();
@@ -463,41 +427,4 @@ TEST_F(ChartMeshTest, ValueAtDelta) {
     chart.set_eType(EChartType::Line);
     chart.set_isEmpty(true);
     EXPECT_TRUE(chart.GetChartValueAtDelta(0.5f).empty());
-}
-
-TEST_F(ChartMeshTest, HighestValueOverARangeFindsPeaksBetweenSamples) {
-    kplGui3dMeshChart chart;
-    chart.Init();
-    // a narrow spike at 0.51 that a readout sampled every 0.05 would step over
-    chart.SetLine({{0, 1, 0}, {0.5f, 1, 0}, {0.51f, 9, 0}, {0.52f, 1, 0}, {1, 3, 0}}, {});
-    chart.set_eType(EChartType::Line);
-    struct Case {
-        float from, to;
-        std::optional<float> high;
-    } line[] = {
-        {0, 0.4f, 1},      // flat part
-        {0.3f, 0.7f, 9},   // the spike inside
-        {0.7f, 0.3f, 9},   // the ends either way round
-        {0.505f, 0.5f, 5}, // between two points: the line's value at the range's end
-        {0.76f, 1, 3},     // the last point
-        {1.5f, 2, {}},     // past the data
-    };
-    for (const Case& c : line) EXPECT_EQ(chart.HighestValueBetween(c.from, c.to), c.high) << c.from << ".." << c.to;
-
-    // columns: the stacked top of each column the range meets, negative steps not counted
-    chart.SetColumn(2, std::make_shared<std::vector<int>>(std::vector<int>{1, 3}),
-                    std::make_shared<std::vector<float>>(std::vector<float>{0, 0.5f}),
-                    std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 0.1f}),
-                    std::make_shared<std::vector<float>>(std::vector<float>{2, 3, -4, 4}), {});
-    chart.set_eType(EChartType::Column);
-    EXPECT_EQ(chart.HighestValueBetween(0, 0.2f), 2);
-    EXPECT_EQ(chart.HighestValueBetween(0.05f, 0.55f), 7);
-    EXPECT_EQ(chart.HighestValueBetween(0.2f, 0.4f), std::nullopt);
-
-    chart.set_eType(EChartType::MixedLine);
-    EXPECT_EQ(chart.HighestValueBetween(0, 1), std::nullopt);
-    chart.set_eType(EChartType::Line);
-    chart.set_isEmpty(true);
-    EXPECT_EQ(chart.HighestValueBetween(0, 1), std::nullopt);
-    chart.Term();
 }

@@ -189,10 +189,10 @@ TEST_F(ClassicColorTest, LaysOutTheMapUnderTheTitleAndTheButtonsUnderTheMap) {
     EXPECT_EQ("_colorMap", c.colorMap()->item()->name());
     EXPECT_EQ(kplGui3dSystem::colorMapTexture(), c.colorMap()->item()->mesh()->texture());
     EXPECT_EQ("_colorWhite", c.white()->item()->name());
-    EXPECT_EQ("White", c.white()->text()->text());
+    EXPECT_EQ("", c.white()->text()->text()) << "bare";
     EXPECT_EQ(Color(1, 1, 1, 1), c.white()->item()->mesh()->color());
     EXPECT_EQ("_colorBlack", c.black()->item()->name());
-    EXPECT_EQ("Black", c.black()->text()->text());
+    EXPECT_EQ("", c.black()->text()->text());
     EXPECT_EQ(Color(0, 0, 0, 1), c.black()->item()->mesh()->color());
     // the map takes presses through its mesh collider only
     engine::SceneObject* map = c.colorMap()->item()->gameObject();

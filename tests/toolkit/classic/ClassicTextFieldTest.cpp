@@ -51,12 +51,6 @@ protected:
         f.Update();
         return f;
     }
-    // The cursor's distance from the end of a text: two screen pixels.
-    static float Gap() {
-        const float pixel = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
-        EXPECT_GT(pixel, 0.0f);
-        return 2 * pixel;
-    }
     static void Record(kplIGui3dTextController& f, Strings& log) {
         auto add = [&log](const char* what) {
             return [&log, what](kplIGui3dTextController* t) {
@@ -112,25 +106,19 @@ TEST_F(ClassicTextFieldTest, TypingOnTheKeyboardThenDone) {
     EXPECT_EQ(&f, kplGui3dTextController::currentCursorTextObject());
     EXPECT_TRUE(CursorShown());
     EXPECT_EQ((Strings{"begin "}), log);
-    // an empty text: the cursor at the text mesh's own place, a thin line two screen
-    // pixels wide on the text's line: as high as an "I" and two pixels more, centred on
-    // it (its origin is its top edge), well inside the field's height
+    // an empty text: the cursor at the text mesh's own place, a block as wide as the font
+    // size and as tall as the field, from the field's top edge
     EXPECT_NEAR(f.text()->transform()->position().x, Cursor().transform()->position().x, 1e-5f);
-    const float pixel = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
-    ASSERT_GT(pixel, 0.0f);
-    const engine::Bounds letter = f.text()->MeasureTextBounds("I");
-    ASSERT_GT(letter.size().y, 0.0f);
-    EXPECT_NEAR(2 * pixel, Cursor().size().x, 1e-6f);
-    EXPECT_NEAR(letter.size().y + 2 * pixel, Cursor().size().y, 1e-5f);
-    EXPECT_LT(Cursor().size().y, 0.5f * 0.15f);
-    EXPECT_NEAR(letter.center().y, Cursor().transform()->position().y - Cursor().size().y / 2, 1e-5f);
+    EXPECT_NEAR(f.text()->fontSize(), Cursor().size().x, 1e-6f);
+    EXPECT_NEAR(0.15f, Cursor().size().y, 1e-6f);
+    EXPECT_NEAR(f.item()->transform()->position().y, Cursor().transform()->position().y, 1e-6f);
 
     k->Type("ab ");
     Frames(1);
     EXPECT_EQ((Strings{"begin ", "change ab "}), log);
     EXPECT_EQ("ab ", f.text()->text());
-    // a small gap and one space width past the text's right edge
-    EXPECT_NEAR(f.text()->textBounds().max().x + Gap() + Space(f), Cursor().transform()->position().x, 1e-5f);
+    // one space width past the text's right edge
+    EXPECT_NEAR(f.text()->textBounds().max().x + Space(f), Cursor().transform()->position().x, 1e-5f);
     EXPECT_GT(Space(f), 0);
     k->PressDone();
     Frames(1);
@@ -183,12 +171,11 @@ TEST_F(ClassicTextFieldTest, TheSharedCursorFollowsTheUpdatedFieldInTheEditedFie
     EXPECT_EQ(30, Cursor().layer());
     EXPECT_EQ(Color(0.1f, 0.2f, 0.8f, 1),
               Color(Cursor().mesh()->color().r, Cursor().mesh()->color().g, Cursor().mesh()->color().b, 1));
-    EXPECT_NEAR(a.text()->textBounds().max().x + Gap(), Cursor().transform()->position().x, 1e-5f);
+    EXPECT_NEAR(a.text()->textBounds().max().x, Cursor().transform()->position().x, 1e-5f);
     b.Update();
-    EXPECT_NEAR(b.text()->textBounds().max().x + Gap(), Cursor().transform()->position().x, 1e-5f);
-    // on b's text line
-    EXPECT_NEAR(b.text()->MeasureTextBounds("I").center().y, Cursor().transform()->position().y - Cursor().size().y / 2,
-                1e-5f);
+    EXPECT_NEAR(b.text()->textBounds().max().x, Cursor().transform()->position().x, 1e-5f);
+    // from b's top edge
+    EXPECT_NEAR(b.item()->transform()->position().y, Cursor().transform()->position().y, 1e-6f);
     EXPECT_EQ(30, Cursor().layer()); // a's, not b's 22
     EXPECT_EQ(0.8f, Cursor().mesh()->color().b);
     b.item()->set_layer(30);
@@ -230,7 +217,7 @@ TEST_F(ClassicTextFieldTest, SecureEntryAndThePasswordLookAreOneFlag) {
     Click(*f.item());
     ASSERT_TRUE(keyboards->last());
     EXPECT_TRUE(keyboards->last()->options().secure);
-    EXPECT_NEAR(f.text()->textBounds().max().x + Gap(), Cursor().transform()->position().x, 1e-5f);
+    EXPECT_NEAR(f.text()->textBounds().max().x, Cursor().transform()->position().x, 1e-5f);
 }
 
 TEST_F(ClassicTextFieldTest, TheBlinkRisesForAHalfClearTextAndFallsForAnOpaqueOne) {

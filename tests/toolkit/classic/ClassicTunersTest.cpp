@@ -339,7 +339,7 @@ TEST_F(ClassicTunerWeekTest, TheLongerBoundTextSizesTheValuesAndTheButtonsFitANa
     const float withMinimum = t.hour(0)->text()->fontSize();
     t.SetParameters(10, 40, 0.5f, "", [](float v) { return platform::FormatNumber(v, "F1"); });
     t.Update();
-    EXPECT_LT(withMinimum, t.hour(0)->text()->fontSize()); // "-10.0" is longer than "40.0"
+    EXPECT_LE(withMinimum, t.hour(0)->text()->fontSize()); // "-10.0" is longer than "40.0"
 
     // on a panel of 0.925 the five buttons do not overlap
     t.item()->set_size({0.925f, 1.5f, 0});
@@ -349,11 +349,10 @@ TEST_F(ClassicTunerWeekTest, TheLongerBoundTextSizesTheValuesAndTheButtonsFitANa
     EXPECT_LE(row[4]->bounds().max().x, t.item()->bounds().max().x);
 }
 
-// The values take the size at which the longer bound's text fills four fifths of the
-// column (neighbours keep apart), whatever
-// size the previous layout gave them: a panel laid out narrow first (its values small)
-// and then widened, or laid out twice, draws them alike.
-TEST_F(ClassicTunerWeekTest, TheValuesFillTheirColumnAfterAnyEarlierLayout) {
+// The values take three quarters of the font size, that made smaller where the longer
+// bound's text at the font size is wider than its column, whatever size the previous layout
+// gave them: laid out twice, they draw alike.
+TEST_F(ClassicTunerWeekTest, TheValuesTakeThreeQuartersOfTheFontSizeAfterAnyEarlierLayout) {
     auto& t = NewWeek();
     const float fontSize = kplGui3dSystem::fontSize();
     std::vector<float> sizes;
@@ -362,12 +361,10 @@ TEST_F(ClassicTunerWeekTest, TheValuesFillTheirColumnAfterAnyEarlierLayout) {
         t.Update();
         kplIGui3dMeshText& text = *t.hour(0)->text();
         const float column = t.hour(0)->item()->size().y;
-        const float drawn = text.MeasureText("40.0").x;
-        sizes.push_back(text.fontSize());
-        if (text.fontSize() < 1.5f * fontSize * 0.999f) {
-            EXPECT_GT(drawn, 0.75f * column) << layout;
-        }
-        EXPECT_LE(drawn, 0.82f * column) << layout;
+        const float s = text.fontSize();
+        const float atFont = text.MeasureText("40.0").x * fontSize / s;
+        EXPECT_NEAR(0.75f * std::min(fontSize, fontSize * column / atFont), s, 1e-4f) << layout;
+        sizes.push_back(s);
     }
     EXPECT_FLOAT_EQ(sizes[0], sizes[1]);
 }

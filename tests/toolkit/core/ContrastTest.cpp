@@ -74,5 +74,5 @@ TEST(Contrast, TheNearestReadableColour) {
     const Color red = kplContrast::ReadableOn({0.62f, 0.03f, 0.04f, 0.5f}, {0.07f, 0.08f, 0.1f, 1});
     EXPECT_FLOAT_EQ(0.5f, red.a);
     EXPECT_GT(red.r, red.g);
-    EXPECT_GE(kplContrast::Ratio(red, {0.07f, 0.08f, 0.1f, 1}), 4.5f);
+    EXPECT_GE(kplContrast::Ratio(red, {0.07f, 0.08f, 0.1f, 1}), kplContrast::kText);
 }

@@ -202,11 +202,11 @@ TEST_F(OverlaysTest, DropDownGeometryAndLooks) {
     {
         SCOPED_TRACE("near the bottom: upwards, cut to the room above the field, content at its end");
         FakeDropDown& field = Field(-0.2f, -0.5f, 30);
-        field.textLength = 0.6f; // wider than the field: 0.6 + icon 0.05 + a quarter of the icon
+        field.textLength = 0.6f; // wider than the field: 0.6 + icon 0.05 + 0.01
         System::ShowDropDown(&field, {});
         FakeList& list = List();
         EXPECT_NEAR(1.5f, list.item()->size().y, 1e-4); // from y = -0.5 to the top at 1
-        EXPECT_NEAR(0.6625f, list.item()->size().x, 1e-4);
+        EXPECT_NEAR(0.66f, list.item()->size().x, 1e-4);
         EXPECT_TRUE(list.alignedBottom);
         EXPECT_EQ(30u, list.rows.size());
         System::HideDropDown();

@@ -1,6 +1,6 @@
 // The text label: font size against the screen height, the cut at 2000 characters,
-// placeholder, password mask, the three overflow modes (with a fixed-advance font; no
-// mode breaks or cuts inside a word while a whole word fits),
+// placeholder, password mask, the three overflow modes (with a fixed-advance font; the
+// line-breaking modes never break inside a word while a whole word fits),
 // anchoring, Arabic shaping, saved looks and the locale.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
@@ -147,16 +147,14 @@ TEST_F(TextMeshTest, OverflowModes) {
     const Case cases[] = {
         // fits: unchanged
         {EOverFlow::Continue, Repeat(B, 3), 4, Repeat(B, 3)},
-        // too wide: cut after the last whole word that leaves room for "..."
-        {EOverFlow::Continue, B + B + " " + B + " " + Repeat(B, 4), 8, B + B + " " + B + "..."},
-        {EOverFlow::Continue, B + " " + Repeat(B, 8), 6, B + "..."},
-        // the blanks before the cut go with it, a line break as well; the widest line counts
-        {EOverFlow::Continue, B + B + "  \t" + Repeat(B, 4), 6, B + B + "..."},
-        {EOverFlow::Continue, B + " " + B + "\n" + Repeat(B, 8), 6, B + " " + B + "..."},
-        {EOverFlow::Continue, B + "\n" + Repeat(B, 3) + " " + Repeat(B, 4), 6, B + "\n" + Repeat(B, 3) + "..."},
-        // inside a word only when the first word does not fit: the longest start with "..."
+        // too wide: cut letter by letter; of the characters taken while the text is
+        // narrower than the container the last three give way to "..." (a blank among
+        // them too); the widest line counts
+        {EOverFlow::Continue, B + B + " " + B + " " + Repeat(B, 4), 8, B + B + " " + B + " ..."},
+        {EOverFlow::Continue, B + " " + Repeat(B, 8), 6, B + " " + B + "..."},
         {EOverFlow::Continue, Repeat(B, 10), 6, Repeat(B, 3) + "..."},
         {EOverFlow::Continue, Repeat(B, 5) + " " + B, 6, Repeat(B, 3) + "..."},
+        // fewer than three characters taken: a dot
         {EOverFlow::Continue, Repeat(B, 10), 2, "."},
         // both line-breaking modes break between words, never inside one that fits a line
         {EOverFlow::AddNewLine, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},

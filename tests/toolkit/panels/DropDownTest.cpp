@@ -7,7 +7,6 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -168,7 +167,7 @@ TEST_F(DropDownTest, ACentredTextStandsOnTheMiddleOfItsRoom) {
 
 TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderTheArrow) {
     // A narrow field: a short name at the owner's size, a longer one smaller, one too long
-    // even at the app's small size cut at a word; each drawn between the field's start and
+    // even at the app's small size cut letter by letter; each drawn between the field's start and
     // its arrow. The owner's size stays the field's: the list's rows and the measure of
     // the widest name take it, and a short name gets it back.
     auto& d = Make<kplGui3dDropDownPro>("narrow");
@@ -199,13 +198,12 @@ TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderThe
         const std::string shown = text.OverflowText();
         EXPECT_EQ(c.cut, shown != d.GetItem(c.item).name) << shown;
         if (c.cut) {
-            // cut after a whole word: what stays is the name up to a blank
+            // cut letter by letter: what stays is a start of the name, then "..."
             ASSERT_GT(shown.size(), 3u);
             EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
             const std::string& name = d.GetItem(c.item).name;
             const std::string kept = shown.substr(0, shown.size() - 3);
             EXPECT_EQ(0u, name.rfind(kept, 0)) << shown;
-            EXPECT_EQ(' ', name.at(kept.size())) << shown;
         }
         // the drawn box between the text's start and the arrow (within the glyphs' side
         // bearing, a few hundredths of the field's height)
@@ -394,9 +392,10 @@ TEST_F(DropDownTest, LayerAndTransparencyReachTheParts) {
     EXPECT_FLOAT_EQ(0.4f, d.Arrow()->item()->transparency());
 }
 
-// The open list marks the current choice in every look of its rows: the chosen row on a
-// face of its own, its name readable on it, the other rows as they were.
-TEST_F(DropDownTest, TheOpenListMarksTheCurrentChoiceReadably) {
+// The open list draws every row in its style's look, the current choice too: names in
+// their entry's colour, and in the TavClassic look faces alternating from
+// tavBackgroundColorB.
+TEST_F(DropDownTest, TheOpenListDrawsTheCurrentChoiceAsItsOtherRows) {
     using Style = kplGui3dDropDownProControllerEVisualItemsStyle;
     for (const Style style : {Style::Normal, Style::TavClassic, Style::Auto}) {
         SCOPED_TRACE(static_cast<int>(style));
@@ -410,17 +409,14 @@ TEST_F(DropDownTest, TheOpenListMarksTheCurrentChoiceReadably) {
         const auto rows = SharedList().children();
         ASSERT_EQ(3u, rows.size());
         auto face = [](kplIGui3dBaseController* r) { return r->item()->mesh()->color(); };
-        auto ink = [](kplIGui3dBaseController* r) { return r->text()->color(); };
-        const engine::Color list = SharedList().item()->mesh()->color();
-        // a row's face as drawn: over the list where it lets the list show through
-        auto drawn = [&](const engine::Color& c) { return engine::Color::Lerp(list, c, c.a); };
-        EXPECT_EQ(Skin().textColor(), ink(rows[0]));
-        EXPECT_EQ(Skin().textColor(), ink(rows[2]));
-        EXPECT_NE(ink(rows[0]), ink(rows[1])) << "the chosen name stands out";
-        EXPECT_GE(kplContrast::Ratio(drawn(face(rows[1])), drawn(face(rows[0]))), 1.25f)
-            << "the chosen face stands out";
-        EXPECT_GE(kplContrast::Ratio(drawn(face(rows[1])), drawn(face(rows[2]))), 1.25f);
-        EXPECT_GE(kplContrast::Ratio(ink(rows[1]), drawn(face(rows[1]))), kplContrast::kText);
+        for (kplIGui3dBaseController* row : rows) EXPECT_EQ(Skin().textColor(), row->text()->color());
+        if (style == Style::TavClassic) {
+            EXPECT_EQ(Skin().tavBackgroundColorB(), face(rows[0]));
+            EXPECT_EQ(Skin().tavBackgroundColorA(), face(rows[1]));
+            EXPECT_EQ(Skin().tavBackgroundColorB(), face(rows[2]));
+        } else {
+            EXPECT_EQ(face(rows[0]), face(rows[1]));
+        }
         System::HideDropDown();
         Frames(2);
         d.item()->gameObject()->set_active(false);

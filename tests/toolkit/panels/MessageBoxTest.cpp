@@ -5,7 +5,6 @@
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/Transform.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplGui3dMessageBoxPro.h"
 
@@ -91,14 +90,6 @@ TEST_F(MessageBoxTest, SetButtonsFillsTheSlotsInOrderAndATapReportsTheSlot) {
     Frames(6);
     EXPECT_EQ((std::vector<int>{1, 0}), reports);
     EXPECT_EQ(0, box.lastButtonID());
-    // after the taps the buttons rest on a face that is not the box's own, their captions
-    // readable on it
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        const engine::Color face = box.GetButton(i)->item()->mesh()->color();
-        EXPECT_NE(box.item()->mesh()->color(), face);
-        EXPECT_GE(kplContrast::Ratio(box.GetButton(i)->text()->color(), face), kplContrast::kText);
-    }
 
     // fewer captions hide the slots no longer used
     box.SetButtons(true, "Close", false, "", false, "", false, "");

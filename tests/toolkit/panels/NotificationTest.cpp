@@ -174,9 +174,9 @@ TEST_F(NotificationTest, AnIconTakesTheLeftFifthAndStays) {
     EXPECT_EQ("_bar", bar->name());
     EXPECT_FALSE(card.image()->item()->isActive());
     EXPECT_EQ(Vector3(0, 0, -0.05f), bar->transform()->localPosition());
-    EXPECT_NEAR(1 - r / 8, bar->size().x, 1e-6) << "the texts end an eighth of a row before the right edge";
+    EXPECT_NEAR(1, bar->size().x, 1e-6) << "the texts run to the right edge";
     EXPECT_NEAR(r / 2, bar->size().y, 1e-6);
-    EXPECT_NEAR(1 - r / 8, message->size().x, 1e-6);
+    EXPECT_NEAR(1, message->size().x, 1e-6);
     EXPECT_EQ(Vector3(0, -r / 2, -0.05f), message->transform()->localPosition());
     EXPECT_EQ("Title", card.title());
     EXPECT_EQ("The message", card.message());
@@ -186,8 +186,8 @@ TEST_F(NotificationTest, AnIconTakesTheLeftFifthAndStays) {
     card.setIcon(&icon);
     EXPECT_TRUE(card.image()->item()->isActive());
     EXPECT_EQ(Vector3(0.2f, 0, -0.05f), bar->transform()->localPosition());
-    EXPECT_NEAR(0.8f - r / 8, bar->size().x, 1e-6);
-    EXPECT_NEAR(0.8f - r / 8, message->size().x, 1e-6);
+    EXPECT_NEAR(0.8f, bar->size().x, 1e-6);
+    EXPECT_NEAR(0.8f, message->size().x, 1e-6);
     EXPECT_EQ(Vector3(0.2f, -r / 2, -0.05f), message->transform()->localPosition());
     EXPECT_EQ(icon.Icon(), card.image()->item()->mesh()->texture());
     card.setIcon(nullptr);
@@ -195,13 +195,13 @@ TEST_F(NotificationTest, AnIconTakesTheLeftFifthAndStays) {
     EXPECT_EQ(icon.Icon(), card.image()->item()->mesh()->texture());
     EXPECT_EQ(Vector3(0.2f, 0, -0.05f), bar->transform()->localPosition());
 
-    // a message too long for the card is cut clear of its border
+    // a message too long for the card stays inside it
     card.set_message("The lights were switched on at seven o'clock this evening by the schedule");
     card.Update();
     const kplIGui3dItem* whole = card.item();
     const float right = whole->bounds().max().x;
-    EXPECT_LE(card.messageField()->text()->textBounds().max().x, right - r / 8 + 1e-5f);
-    EXPECT_GT(card.messageField()->text()->textBounds().max().x, right - r) << "and still uses the card's width";
+    EXPECT_LE(card.messageField()->text()->textBounds().max().x, right + 1e-5f);
+    EXPECT_GT(card.messageField()->text()->textBounds().max().x, right - r) << "and uses the card's width";
     // it wraps between words over the lines the card has room for below the title, the last
     // one cut at a word where more would not fit
     const kplIGui3dMeshText& body = *card.messageField()->text();

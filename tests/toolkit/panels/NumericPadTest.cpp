@@ -1,5 +1,5 @@
 // The numeric pad on a started GUI system with the real skin: keys and separators laid
-// out in telephone order, square key faces that show on the pad's page, scripted clicks
+// out in telephone order, bare digits at rest on square pictures, scripted clicks
 // reporting their digit each time, the free keys doing nothing and the digit keys' looks
 // while pressed.
 #include "tests/toolkit/PanelsTestSupport.h"
@@ -8,7 +8,6 @@
 #include "toolkit/charts/kplGui3dMeshChart.h"
 #include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dSurface.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dNumericPadPro.h"
 #include "toolkit/panels/kplGui3dNumericPadProController.h"
 
@@ -44,20 +43,10 @@ TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
     for (int d = 0; d < 10; ++d) {
         EXPECT_EQ(std::to_string(d), keys[static_cast<std::size_t>(d)]->item()->name());
         EXPECT_EQ(std::to_string(d), keys[static_cast<std::size_t>(d)]->label());
-        // at rest each digit stands on a face of its own that shows on the pad's page
+        // at rest only the digit shows
         const kplIGui3dButtonProController* key = keys[static_cast<std::size_t>(d)];
-        EXPECT_TRUE(Drawn(key)) << d;
-        const engine::Color face = key->item()->mesh()->color();
-        EXPECT_GE(kplContrast::Ratio(face, pad.item()->mesh()->color()), kplGui3dKeyFace::kFace) << d;
-        EXPECT_GE(kplContrast::Ratio(key->text()->color(), face), kplContrast::kText) << d;
-    }
-    {
-        // a pad whose own background is not drawn: its keys show on the app's page
-        pad.item()->mesh()->set_color(engine::Color::clear());
-        keys[5]->Update();
-        EXPECT_GE(kplContrast::Ratio(keys[5]->item()->mesh()->color(), Skin().tavBackgroundColorB()),
-                  kplGui3dKeyFace::kFace);
-        pad.item()->mesh()->set_color(Skin().backgroundColor());
+        EXPECT_FALSE(Drawn(key)) << d;
+        EXPECT_EQ(Skin().textColor(), key->text()->color()) << d;
     }
     EXPECT_EQ("_optionLeft", pad.optionLeft()->item()->name());
     EXPECT_EQ("", pad.optionRight()->label());
@@ -70,11 +59,9 @@ TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
     EXPECT_EQ(Vector3(1, -3, -0.001f), At(keys[0]));
     EXPECT_EQ(Vector3(0, -3, -0.001f), At(pad.optionLeft()));
     EXPECT_EQ(Vector3(2, -3, -0.001f), At(pad.optionRight()));
-    constexpr float share = kplGui3dNumericPadProController::kKeyShare;
     for (kplIGui3dButtonProController* k : keys) {
         EXPECT_EQ(Vector3(1, 1, 0), k->item()->size());
-        EXPECT_EQ(Vector3(1, 1, 1) * share, k->item()->mesh()->scale()) << "faces apart from each other";
-        EXPECT_GT(k->item()->mesh()->cornerRadius(), 0) << "a rounded face";
+        EXPECT_EQ(Vector3(1, 1, 1), k->item()->mesh()->scale());
     }
     EXPECT_EQ(Vector3(1, 1, 0), pad.optionLeft()->item()->size());
 
@@ -92,57 +79,54 @@ TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
     }
     EXPECT_EQ(Skin().lineColor(), pad.lines()->color());
 
-    // 3 x 2: cells of 1 x 0.5, the face half as wide
+    // 3 x 2: cells of 1 x 0.5, the picture a square of the shorter edge
     pad.item()->set_size({3, 2, 0});
     EXPECT_EQ(Vector3(1, 0.5f, 0), keys[4]->item()->size());
-    EXPECT_EQ(Vector3(0.5f, 1, 1) * share, keys[4]->item()->mesh()->scale());
+    EXPECT_EQ(Vector3(0.5f, 1, 1), keys[4]->item()->mesh()->scale());
     EXPECT_EQ(Vector3(1, -0.5f, -0.001f), At(keys[5]));
     EXPECT_NEAR(-1.5f, pad.linesPoints()[7].y, 1e-6);
 }
 
-// A pad as wide as a landscape screen and a quarter of it high has rows far wider than
-// high: its faces widen, leaving room for one more face and two gaps between those of a
-// row, and its numerals grow with the faces; square and tall cells keep square faces with
-// numerals a quarter of their side.
-TEST_F(NumericPadTest, FacesAndNumeralsUseTheRoomOfAWideLowPad) {
+// A wide low pad keeps square pictures of its cells' shorter edge, and numerals at the
+// label's own size where that reads.
+TEST_F(NumericPadTest, AWideLowPadKeepsSquarePicturesAndItsOwnNumerals) {
     auto& pad = Make<kplGui3dNumericPadPro>("pad");
     const auto keys = pad.numbers();
-    constexpr float share = kplGui3dNumericPadProController::kKeyShare;
+    const float own = keys[5]->text()->fontSize();
     const struct Case {
         const char* name;
         Vector3 size;
-        float faceWidth, faceHeight, fontSize;
+        Vector3 scale;
     } cases[] = {
-        {"square cells", {3, 4, 0}, share, share, 0.25f * share},
-        {"tall cells", {1.5f, 4, 0}, 0.5f * share, 0.5f * share, 0.125f * share},
-        {"upright picker", {1.125f, 1, 0}, 0.25f * share, 0.25f * share, 0.0625f * share},
-        {"landscape picker", {3.555f, 1, 0}, 1.185f - 0.275f, 0.25f * share, 0.125f * share},
+        {"square cells", {3, 4, 0}, {1, 1, 1}},
+        {"tall cells", {1.5f, 4, 0}, {1, 0.5f, 1}},
+        {"landscape picker", {3.555f, 1, 0}, {0.25f / 1.185f, 1, 1}},
     };
     for (const Case& c : cases) {
         pad.item()->set_size(c.size);
-        const float a = c.size.x / 3, b = c.size.y / 4;
         for (kplIGui3dButtonProController* key : keys) {
             const Vector3 scale = key->item()->mesh()->scale();
-            EXPECT_NEAR(c.faceWidth, scale.x * a, 1e-4) << c.name << " " << key->label();
-            EXPECT_NEAR(c.faceHeight, scale.y * b, 1e-4) << c.name << " " << key->label();
-            EXPECT_NEAR(c.fontSize, key->text()->fontSize(), 1e-4) << c.name << " " << key->label();
+            EXPECT_NEAR(c.scale.x, scale.x, 1e-4) << c.name << " " << key->label();
+            EXPECT_NEAR(c.scale.y, scale.y, 1e-4) << c.name << " " << key->label();
+            EXPECT_NEAR(own, key->text()->fontSize(), 1e-5) << c.name << " " << key->label();
         }
     }
 }
 
-TEST_F(NumericPadTest, ANumeralOfASmallPadStaysReadableAsFarAsItsFaceHoldsIt) {
+TEST_F(NumericPadTest, ANumeralOfASmallPadStaysReadableAsFarAsItsKeyHoldsIt) {
     auto& pad = Make<kplGui3dNumericPadPro>("pad");
+    // drawn at a quarter of its size, as on a scaled plan: its labels' own size is small
+    pad.item()->transform()->set_localScale({0.25f, 0.25f, 1});
     const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
     const float scaleY = pad.item()->transform()->lossyScale().y;
     const float readable = kplGui3dNumericPadProController::kNumeralPixels * px / scaleY;
+    ASSERT_LT(pad.numbers()[5]->text()->fontSize(), readable) << "the label's own size is under the readable em";
     for (const float side : {4 * readable, 1.2f * readable}) {
-        // square cells `side` high: the quarter of the face the numeral takes is under the
-        // readable em, which it gets unless that would not fit the face
+        // square cells `side` high: the numeral gets the readable em unless that would not
+        // fit the key
         pad.item()->set_size({3 * side, 4 * side, 0});
-        const float face = kplGui3dNumericPadProController::kKeyShare * side;
-        ASSERT_LT(0.25f * face, readable);
         for (kplIGui3dButtonProController* key : pad.numbers())
-            EXPECT_NEAR(std::min(readable, 0.6f * face), key->text()->fontSize(), 1e-5f) << side << " " << key->label();
+            EXPECT_NEAR(std::min(readable, 0.6f * side), key->text()->fontSize(), 1e-5f) << side << " " << key->label();
     }
 }
 

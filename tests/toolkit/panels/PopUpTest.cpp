@@ -8,12 +8,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dTavPopUpPro.h"
 
@@ -170,13 +168,6 @@ TEST_F(PopUpTest, OneItemFillsTheContentAreaAndListModeStacksTheRows) {
     EXPECT_NEAR(0.2f, b->item()->size().y, 1e-5);
     // stacked: b starts where a ends
     EXPECT_NEAR(a->item()->bounds().min().y, b->item()->bounds().max().y, 1e-4);
-    // and plain rows stand on faces of their own, a gap apart, that show on the body
-    EXPECT_LT(b->item()->mesh()->bounds().max().y, a->item()->mesh()->bounds().min().y) << "the faces touch";
-    for (auto* c : {a, b}) {
-        const engine::Color face = c->item()->mesh()->color();
-        EXPECT_GE(kplContrast::Ratio(face, p.item()->mesh()->color()), kplGui3dKeyFace::kFace) << face.ToString();
-        EXPECT_GE(kplContrast::Ratio(c->text()->color(), face), kplContrast::kText);
-    }
 }
 
 TEST_F(PopUpTest, CentreModeHidesTheBarOnADarkBodyAndWaitsForUpdate) {

@@ -5,11 +5,8 @@
 // handle's place, its drag steps (scaled, never a negative size) and its frozen colour.
 #include "tests/toolkit/PanelsTestSupport.h"
 
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dResizePro.h"
 #include "toolkit/panels/kplGui3dTitleBarPro.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
@@ -244,38 +241,6 @@ TEST_F(WindowTest, WindowPlacesItsTitleBarAndChildrenAndTakesThemBack) {
     window.item()->set_transparency(0.5f);
     window.Update();
     EXPECT_TRUE(list->empty());
-}
-
-// Plain buttons stacked in a window rest on its own colour: each takes a face that shows on
-// the window and carries its caption, drawn a gap smaller than its item; a button with a
-// look of its own keeps it.
-TEST_F(WindowTest, PlainChildButtonsStandOnFacesOfTheirOwn) {
-    auto& window = Make<kplGui3dWindowPro>("window");
-    Place(*window.item(), -0.5f, 0.75f, 1, 1.5f);
-    auto* lights = System::CreateButton();
-    auto* blinds = System::CreateButton();
-    auto* styled = System::CreateButton();
-    int looks = 0;
-    styled->onGfxStateCallback() +=
-        [&](kplIGui3dButtonProController*, kplGui3dButtonProControllerEGfxState) { ++looks; };
-    for (auto* b : {lights, blinds, styled}) {
-        b->item()->set_size({0.8f, 0.2f, 0});
-        window.AddChild(b->item());
-    }
-    const engine::Color behind = window.item()->mesh()->color();
-    for (auto* b : {lights, blinds}) {
-        const engine::Color face = b->item()->mesh()->color();
-        EXPECT_GE(kplContrast::Ratio(face, behind), kplGui3dKeyFace::kFace) << face.ToString();
-        EXPECT_GE(kplContrast::Ratio(b->text()->color(), face), kplContrast::kText);
-        EXPECT_LT(b->item()->mesh()->scale().y, 1) << "a gap around the face";
-        // after a change of its size the gap stays a gap
-        b->item()->set_size({0.8f, 0.4f, 0});
-        EXPECT_NEAR(1 - kplGui3dPanelParts::kRaisedGap / 0.4f, b->item()->mesh()->scale().y, 1e-5);
-    }
-    looks = 0;
-    styled->Update();
-    EXPECT_GT(looks, 0) << "its own look handler still draws it";
-    EXPECT_EQ(Vector3(1, 1, 1), styled->item()->mesh()->scale());
 }
 
 TEST_F(WindowTest, ResizeHandleSitsOnTheCornerAndResizesTheControlByItsScale) {

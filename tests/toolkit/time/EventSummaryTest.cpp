@@ -99,20 +99,19 @@ TEST_F(EventSummaryTest, DisableRaisesOnlyOnAChangeAndSetsTheStateLook) {
     EXPECT_TRUE(line.enableToggle()->selected());
 }
 
-TEST_F(EventSummaryTest, TheEnableMarkStaysReadableInBothStates) {
+TEST_F(EventSummaryTest, TheEnableToggleShowsInBothStates) {
     auto& line = NewLine();
     const kplIGui3dMesh* mark = line.enableToggle()->item()->mesh();
-    // ticked in the text colour; unticked in the disabled text colour, never in the
-    // line's background colour (the button's own NotSelected look), which hid it
-    EXPECT_EQ(Skin().tavCheckmarkOnTexture(), mark->texture());
+    // the plain item fill: on in the text colour; off in the disabled text colour, never in
+    // the line's background colour (the button's own NotSelected look), which hid it
+    EXPECT_EQ(Skin().itemBackgroundTexture(), mark->texture());
     EXPECT_EQ(Skin().textColor(), mark->color());
     Click(*line.enableToggle()->item());
     ASSERT_TRUE(line.disable());
-    EXPECT_EQ(Skin().tavCheckmarkOffTexture(), mark->texture());
+    EXPECT_EQ(Skin().itemBackgroundTexture(), mark->texture());
     EXPECT_EQ(Skin().textDisabledColor(), mark->color());
     EXPECT_NE(Skin().backgroundColor(), mark->color());
     line.set_disable(false);
-    EXPECT_EQ(Skin().tavCheckmarkOnTexture(), mark->texture());
     EXPECT_EQ(Skin().textColor(), mark->color());
 }
 
@@ -161,8 +160,8 @@ TEST_F(EventSummaryTest, LaysOutItsPartsAlongTheLine) {
     EXPECT_NEAR(-0.045f, at(line.timeBox()->item()).y, 1e-6);
     EXPECT_NEAR(0.8f, at(line.enableToggle()->item()).x, 1e-6);
     EXPECT_NEAR(0.525f, line.daysText()->offset().x, 1e-6);
-    // the faces are squares of 0.7 and 0.5 of the shorter side (0.2 wide, 0.3 high)
+    // the faces are squares of 0.7 and 0.2 of the shorter side (0.2 wide, 0.3 high)
     EXPECT_NEAR(0.7f, line.valueController()->item()->mesh()->scale().x, 1e-6);
     EXPECT_NEAR(0.7f * 2 / 3, line.valueController()->item()->mesh()->scale().y, 1e-6);
-    EXPECT_NEAR(0.5f * 2 / 3, line.enableToggle()->item()->mesh()->scale().y, 1e-6);
+    EXPECT_NEAR(0.2f * 2 / 3, line.enableToggle()->item()->mesh()->scale().y, 1e-6);
 }

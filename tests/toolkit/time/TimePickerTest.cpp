@@ -61,13 +61,14 @@ TEST_F(TimePickerTest, StartsAtTheTimeAndDayOfNowOnTheFirstHourDigit) {
     EXPECT_FALSE(picker.timeField()->editable());
 }
 
-// The digit under edit is red enough to be told apart and reads on every panel tone the
-// field stands on (the skin's pure red read 4.2:1 on the picker's dark grey).
+// The digit under edit is in the skin's alert colour, which reads (3:1) on every panel tone
+// the field stands on.
 TEST_F(TimePickerTest, TheDigitUnderEditReadsOnThePanel) {
     const engine::Color digit = kplGui3dPanelParts::AlertTextColor(Skin());
+    EXPECT_EQ(Skin().alertColor(), digit);
     for (const engine::Color& panel :
          {Skin().backgroundColor(), Skin().tavBackgroundColorB(), Skin().tavBackgroundColorC()})
-        EXPECT_GE(kplContrast::Ratio(engine::Color(engine::Color32(digit)), panel), 4.5f);
+        EXPECT_GE(kplContrast::Ratio(engine::Color(engine::Color32(digit)), panel), kplContrast::kText);
     EXPECT_GT(digit.r, 2 * digit.g);
     EXPECT_GT(digit.r, 2 * digit.b);
 }

@@ -101,7 +101,7 @@ TEST_F(YearCalendarTest, AMonthFillsTheCellsFromItsFirstWeekDayAndHidesTheRest) 
             EXPECT_EQ(inMonth, c.cell(k)->item()->isActive()) << k;
             if (!inMonth) continue;
             const int day = k - m.start + 1;
-            EXPECT_EQ(std::to_string(day), c.cell(k)->label()) << k << ": no leading zero";
+            EXPECT_EQ((day < 10 ? "0" : "") + std::to_string(day), c.cell(k)->label()) << k;
         }
         EXPECT_EQ(-1, c.todayDayIndex());
     }
@@ -249,15 +249,13 @@ TEST_F(YearCalendarTest, TodayIsBoldInARedThatReadsOnItsFaceOnlyInItsOwnMonth) {
     EXPECT_FALSE(Drawn(Day(c, 14)));
     {
         // a calendar that offers days from tomorrow on: today is disabled with the days
-        // before it and still marked by more than its weight
+        // before it, in their colour, marked by its weight
         SCOPED_TRACE("disabled with the past days");
         c.DisableDays({Local(2024, 5, 14), Local(2024, 5, 15)});
         ASSERT_TRUE(today.disable());
         EXPECT_EQ(engine::FontStyle::Bold, today.text()->fontStyle());
         EXPECT_FALSE(Drawn(today));
-        readableRed(today.text()->color(),
-                    {Skin().backgroundColor(), Skin().tavBackgroundColorB(), Skin().tavBackgroundColorC()});
-        EXPECT_NE(Day(c, 14).text()->color(), today.text()->color());
+        EXPECT_EQ(Day(c, 14).text()->color(), today.text()->color());
         Click(*today.item());
         EXPECT_FALSE(today.selected()) << "still takes no taps";
         c.DisableDays({});

@@ -6,8 +6,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "services/vnUtility.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "widgets/charts/kplGui3dTavAxisPro.h"
 
 #include <gtest/gtest.h>
@@ -93,33 +95,23 @@ TEST_F(AxesTest, EachKindPlacesItsLabelsInTheWindow) {
         float zoomMin, zoomMax;
         platform::DateTime date;
         std::vector<std::string> texts;
-        std::vector<float> places; // in the plot's width
-        float span;                // a span's share of the plot's width; 0 for an hour at its line
+        std::vector<float> places; // in the plot's width: each label's left end at its line
     };
     std::vector<Case> cases;
-    cases.push_back({"day", 0.25f, 0.5f, Date(2024, 5, 6), {"6", "7", "8", "9", "10", "11", "12"}, {}, 0});
+    cases.push_back({"day", 0.25f, 0.5f, Date(2024, 5, 6), {"6", "7", "8", "9", "10", "11", "12"}, {}});
     for (int i = 0; i <= 6; ++i) cases.back().places.push_back(i / 6.0f);
-    // a month and a day of the month stand centred on their span; zoomed to half the year, a
-    // month's span is twice as wide
-    cases.push_back({"year",
-                     0,
-                     1,
-                     Date(2024, 5, 6),
-                     {"JAN", "FEB", "JUN", "DEC"},
-                     {0, 1 / 12.0f, 5 / 12.0f, 11 / 12.0f},
-                     1 / 12.0f});
-    cases.push_back({"year", 0.5f, 1, Date(2024, 5, 6), {"JUL", "DEC"}, {0, 5 / 6.0f}, 1 / 6.0f});
-    cases.push_back({"month", 0, 1, Date(2023, 2, 14), {"1", "2", "28"}, {0, 1 / 31.0f, 27 / 31.0f}, 1 / 31.0f});
+    cases.push_back(
+        {"year", 0, 1, Date(2024, 5, 6), {"JAN", "FEB", "JUN", "DEC"}, {0, 1 / 12.0f, 5 / 12.0f, 11 / 12.0f}});
+    cases.push_back({"year", 0.5f, 1, Date(2024, 5, 6), {"JUL", "DEC"}, {0, 5 / 6.0f}});
+    cases.push_back({"month", 0, 1, Date(2023, 2, 14), {"1", "2", "28"}, {0, 1 / 31.0f, 27 / 31.0f}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         axes.SetData("kW", std::string(c.type), 0, 100, "FFFFFFFF", "FFFFFF80", "FFFFFFFF", -0.001f);
         axes.DrawLines(c.zoomMin, c.zoomMax, c.date);
         const auto labels = XLabels(axes, c.texts);
         ASSERT_EQ(labels.size(), c.texts.size());
-        for (std::size_t i = 0; i < c.texts.size(); ++i) {
-            const float width = c.span > 0 ? Width(axes, c.texts[i]) : 0;
-            EXPECT_NEAR(labels.at(c.texts[i]) + width / 2, w - a + a * (c.places[i] + c.span / 2), 1e-4f) << c.texts[i];
-        }
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_NEAR(labels.at(c.texts[i]), w - a + a * c.places[i], 1e-4f) << c.texts[i];
     }
     // February 2023 has 28 days: no label 29; 5 value labels, the title and 28 day labels
     EXPECT_TRUE(XLabels(axes, {"29"}).empty());
@@ -139,8 +131,12 @@ TEST_F(AxesTest, OnANarrowPlotTheHourLabelsKeepOneStepAndNeverTouch) {
         for (const auto& [zoomMin, zoomMax] : {std::pair{0.0f, 1.0f}, std::pair{0.3f, 0.8f}}) {
             axes.DrawLines(zoomMin, zoomMax, Date(2024, 5, 6));
             std::vector<const kplGui3dMeshText*> hours;
+            // the hour labels: under the plot and from the y axis on (the value labels stand left
+            // of it, the lowest just under the x axis)
+            const Vector3 size = axes.item()->size();
             for (const auto& label : axes.textsChart())
-                if (label->offset().y < -axes.item()->size().y * 0.9f) hours.push_back(label.get());
+                if (label->offset().y < -size.y * 0.9f && label->offset().x >= size.x * 0.2f - 1e-4f)
+                    hours.push_back(label.get());
             ASSERT_GE(hours.size(), 2u);
             const int step = std::stoi(hours[1]->text()) - std::stoi(hours[0]->text());
             ASSERT_GE(step, 1);
@@ -183,7 +179,9 @@ TEST_F(AxesTest, TheTitleShowsTheCaptionWithItsUnit) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "kWh|Energy"), texts.end());
 }
 
-TEST_F(AxesTest, TheValueLabelsStandOnTheirLinesAndTheLowestClearsTheFirstHour) {
+// A value label hangs centred on a twentieth of the plot left of the y axis, its top 4 pixels
+// under its grid line.
+TEST_F(AxesTest, TheValueLabelsHangUnderTheirLinesLeftOfTheYAxis) {
     StartPanels();
     for (const auto& [w, h] : {std::pair{0.9f, 1.6f}, std::pair{1.6f, 0.7f}}) {
         SCOPED_TRACE(w);
@@ -191,6 +189,7 @@ TEST_F(AxesTest, TheValueLabelsStandOnTheirLinesAndTheLowestClearsTheFirstHour) 
         axes.SetData("kW", std::string("day"), 0, 4, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
         axes.DrawLines(0, 1, Date(2024, 5, 6));
         const float a = w * 0.8f, b = h * 0.9f;
+        const float pixel = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
         // the two labels "0": the value 0 left of the y axis, the hour 0 under the x axis
         std::vector<kplGui3dMeshText*> zeros;
         for (const auto& label : axes.textsChart())
@@ -198,57 +197,47 @@ TEST_F(AxesTest, TheValueLabelsStandOnTheirLinesAndTheLowestClearsTheFirstHour) 
         ASSERT_EQ(zeros.size(), 2u);
         if (zeros[0]->offset().x > zeros[1]->offset().x) std::swap(zeros[0], zeros[1]);
         kplGui3dMeshText& value = *zeros[0];
-        kplGui3dMeshText& hour = *zeros[1];
-        const Vector3 vs = value.MeasureText("0"), hs = hour.MeasureText("0");
-        // the value's middle on the x axis, its centre at a twentieth of the plot left of the y axis
-        EXPECT_NEAR(value.offset().y - vs.y * 0.5f, -b, 1e-4f);
+        const Vector3 vs = value.MeasureText("0");
+        EXPECT_NEAR(value.offset().y, -b - 4 * pixel, 1e-4f);
         EXPECT_NEAR(value.offset().x + vs.x * 0.5f, w - a - 0.05f * a, 1e-4f);
-        // the two boxes do not meet
-        const bool apartX = value.offset().x + vs.x < hour.offset().x || hour.offset().x + hs.x < value.offset().x;
-        const bool apartY = value.offset().y - vs.y > hour.offset().y || hour.offset().y - hs.y > value.offset().y;
-        EXPECT_TRUE(apartX || apartY);
-        EXPECT_LT(value.offset().x + vs.x, w - a) << "left of the y axis";
     }
 }
 
-// The unit over the plot: its drawn glyphs stand wholly above the plot's top edge (its top grid
-// line), on a tall and on a flat plot.
-TEST_F(AxesTest, TheTitlesGlyphsStandClearAboveThePlotsTopLine) {
+// A value label that would run into an hour label under the x axis ("0.0" beside the hour "0"
+// reads "0.00") is left out; where they stand apart both are drawn.
+TEST_F(AxesTest, AValueLabelNeverRunsIntoAnHourLabel) {
     StartPanels();
-    for (const auto& [w, h] : {std::pair{0.9f, 1.6f}, std::pair{1.6f, 0.3f}}) {
-        SCOPED_TRACE(h);
-        Axes& axes = NewAxes(w, h);
-        axes.SetData("kW", std::string("day"), 0, 40, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+    for (const auto& [w, max] : {std::pair{0.3f, 1.2f}, std::pair{0.9f, 1.2f}, std::pair{1.6f, 4.0f}}) {
+        SCOPED_TRACE(w);
+        Axes& axes = NewAxes(w, 1.0f);
+        axes.SetData("kW", std::string("day"), 0, max, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
         axes.DrawLines(0, 1, Date(2024, 5, 6));
-        const kplGui3dMeshText* title = nullptr;
-        for (const auto& label : axes.textsChart())
-            if (label->text() == "kW") title = label.get();
-        ASSERT_NE(nullptr, title);
-        const float top = axes.item()->transform()->TransformPoint({0, 0, 0}).y;
-        EXPECT_GT(title->textBounds().min().y, top);
-    }
-}
-
-// A range across 0 labels the value 0 from both the rising and the falling values: it is drawn
-// once, and so is its grid line, never twice over itself (twice reads bolder and brighter).
-TEST_F(AxesTest, ARangeAcrossZeroDrawsTheZeroLabelAndItsLineOnce) {
-    StartPanels();
-    for (const auto& [min, max] : {std::pair{-10.0f, 40.0f}, std::pair{-40.0f, 40.0f}, std::pair{0.0f, 40.0f}}) {
-        SCOPED_TRACE(std::to_string(min) + ".." + std::to_string(max));
-        Axes& axes = NewAxes();
-        axes.SetData("kW", std::string("week"), min, max, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
-        axes.DrawLines(0, 1, Date(2024, 5, 6));
-        std::vector<std::string> values;
-        for (const auto& label : axes.textsChart())
-            if (label->text() == "0") values.push_back(label->text());
-        EXPECT_EQ(values.size(), 1u) << "the value 0 once (a week has no x label 0)";
-        const auto& grid = axes.linesPointsGrid();
-        ASSERT_EQ(grid.size() % 2, 0u);
-        for (std::size_t i = 0; i < grid.size(); i += 2)
-            for (std::size_t j = i + 2; j < grid.size(); j += 2)
-                EXPECT_FALSE(grid[i].x == grid[j].x && grid[i].y == grid[j].y && grid[i + 1].x == grid[j + 1].x &&
-                             grid[i + 1].y == grid[j + 1].y)
-                    << "grid lines " << i / 2 << " and " << j / 2 << " lie on one another";
+        const float a = w * 0.8f;
+        const float axis = w - a;
+        struct Box {
+            std::string text;
+            float x, y, w, h;
+        };
+        std::vector<Box> values, hours;
+        for (const auto& label : axes.textsChart()) {
+            const Vector3 m = label->MeasureText(label->text());
+            const Box box{label->text(), label->offset().x, label->offset().y, m.x, m.y};
+            // the value labels are centred left of the y axis, the hour labels start on or after it
+            (box.x + box.w * 0.5f < axis ? values : hours).push_back(box);
+        }
+        ASSERT_FALSE(hours.empty());
+        bool lowest = false;
+        for (const Box& v : values) {
+            lowest = lowest || v.y < -0.85f;
+            for (const Box& h : hours) {
+                SCOPED_TRACE(v.text + " and " + h.text);
+                const bool apart = v.x + v.w < h.x || h.x + h.w < v.x || v.y - v.h >= h.y || h.y - h.h >= v.y;
+                EXPECT_TRUE(apart);
+            }
+        }
+        if (w == 1.6f) {
+            EXPECT_TRUE(lowest) << "the lowest value label stays where it stands clear";
+        }
     }
 }
 
@@ -265,17 +254,16 @@ TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {
     EXPECT_FLOAT_EQ(axes.linesColorsGrid().back().a, 1.0f);
 }
 
-// A day, a week and a year on one screen share one label size, whatever their count of labels
-// (a month keeps the size at which its 31 days fit); the map's small charts size theirs by the
-// count, under a cap.
-TEST_F(AxesTest, LabelSizeIsOneForEveryKindAndMapStyleCapsIt) {
+// The label size by the kind's count of labels (24 hours, three letters of 7 days, 31 days,
+// three letters of 12 months); the map's small charts count the days and months once, under a cap.
+TEST_F(AxesTest, LabelSizeFollowsTheKindAndMapStyleCapsIt) {
     StartPanels();
     Axes& axes = NewAxes(10, 1);
     const std::vector<std::pair<const char*, float>> list = {
         {"day", 10 / 24.0f * 0.5f},
-        {"week", 10 / 24.0f * 0.5f},
+        {"week", 10 / 21.0f * 0.5f},
         {"month", 10 / 31.0f * 0.5f},
-        {"year", 10 / 24.0f * 0.5f},
+        {"year", 10 / 36.0f * 0.5f},
         {"", 5},
     };
     for (const auto& [type, size] : list) {
@@ -320,47 +308,6 @@ TEST_F(AxesTest, MapChartLabelsReadAtTheReadableSizeAtAnyPlanScale) {
             EXPECT_GE(label->fontSize(), designed * 0.999f) << label->gameObject()->name();
         }
     }
-}
-
-// The series' key follows the title on its line, at any world scale of the widget (a plan's
-// chart is drawn at the plan's): each caption drawn clear of what stands before it, the last
-// one within the widget; a key that would not fit there is left out, and so is one of a single
-// series (the title names it).
-TEST_F(AxesTest, TheSeriesKeyFollowsTheTitleOnItsLineAtAnyScale) {
-    StartPanels();
-    const std::vector<std::pair<std::string, engine::Color>> key = {{"Energy", {0.25f, 0.75f, 0.94f, 1}},
-                                                                    {"Power", {0.94f, 0.63f, 0.19f, 1}}};
-    const auto find = [](const Axes& axes, const std::string& name) -> kplGui3dMeshText* {
-        for (const auto& label : axes.textsChart())
-            if (label->gameObject()->name() == name) return label.get();
-        return nullptr;
-    };
-    for (const float scale : {0.6f, 1.0f, 1.75f}) {
-        SCOPED_TRACE(scale);
-        Axes& axes = NewAxes(0.97f, 0.53f);
-        axes.set_IsMapStyle(true);
-        axes.item()->transform()->set_localScale({scale, scale, 1});
-        axes.set_seriesKey(key);
-        axes.SetData("kWh|Energy", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
-        kplGui3dMeshText* title = find(axes, "_textMesh_Energy (kWh)");
-        kplGui3dMeshText* energy = find(axes, "_textMesh_key_Energy");
-        kplGui3dMeshText* power = find(axes, "_textMesh_key_Power");
-        ASSERT_TRUE(title && energy && power);
-        EXPECT_GT(energy->textBounds().min().x, title->textBounds().max().x);
-        EXPECT_GT(power->textBounds().min().x, energy->textBounds().max().x);
-        EXPECT_LE(power->textBounds().max().x, axes.item()->bounds().max().x);
-        EXPECT_FLOAT_EQ(energy->offset().y, title->offset().y);
-        EXPECT_FLOAT_EQ(power->offset().y, title->offset().y);
-        EXPECT_EQ(power->color(), key[1].second);
-    }
-    Axes& narrow = NewAxes(0.3f, 0.53f);
-    narrow.set_seriesKey(key);
-    narrow.SetData("kWh|Energy", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
-    EXPECT_EQ(find(narrow, "_textMesh_key_Energy"), nullptr) << "no room: no key";
-    Axes& one = NewAxes(0.97f, 0.53f);
-    one.set_seriesKey({key[0]});
-    one.SetData("kWh|Energy", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
-    EXPECT_EQ(find(one, "_textMesh_key_Energy"), nullptr) << "one series: the title names it";
 }
 
 TEST_F(AxesTest, ABadColourIsLoggedOnceAndPansKeepThePicture) {

@@ -95,42 +95,18 @@ TEST_F(ChartInfoTest, UnderAScaledPlotTheTextsStayReadableOnTheScreen) {
     }
 }
 
-// One font size for the whole box: where one row's name and value must shrink to fit, every row
-// shrinks with it. Narrowed to its fitted width a box whose texts fit keeps their size.
-TEST_F(ChartInfoTest, ALongRowShrinksEveryRowAlikeAndTheFittedWidthKeepsTheSize) {
+// A row's name and value shrink alike where they do not fit side by side; a row that fits
+// keeps its size.
+TEST_F(ChartInfoTest, ARowTooLongShrinksItsNameAndValueAlike) {
     StartPanels();
-    struct Case {
-        const char* name;
-        bool shrinks;
-    };
-    for (const Case& c : {Case{"Energy", false}, Case{"Energy consumed by the whole house", true}}) {
-        SCOPED_TRACE(c.name);
-        Box& box = NewBox(0.3f);
-        EXPECT_EQ(box.FittedWidth(), 0) << "no rows";
-        box.addRow("Time", engine::Color::white(), "7:12", engine::Color::white());
-        const float alone = box.items()[0]->text()->fontSize();
-        box.addRow(c.name, engine::Color::white(), "0.29", engine::Color::white());
-        const float size = box.items()[0]->text()->fontSize();
-        for (std::size_t i = 0; i < 2; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_FLOAT_EQ(box.items()[i]->text()->fontSize(), size);
-            EXPECT_FLOAT_EQ(box.items()[i]->infoText()->text()->fontSize(), size);
-        }
-        if (c.shrinks) {
-            EXPECT_LT(size, alone * 0.8f) << "the first row shrank with the second";
-            continue;
-        }
-        const float fitted = box.FittedWidth();
-        EXPECT_LT(fitted, box.item()->size().x);
-        box.item()->set_size({fitted, 0.3f, 0});
-        for (std::size_t i = 0; i < 2; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_NEAR(box.items()[i]->text()->fontSize(), size, size * 0.02f) << "nothing shrinks";
-            // the whole name and value, neither cut nor ellipsised
-            EXPECT_EQ(box.items()[i]->text()->OverflowText(), box.items()[i]->text()->text());
-            EXPECT_EQ(box.items()[i]->infoText()->text()->OverflowText(), box.items()[i]->infoText()->textValue());
-        }
-    }
+    Box& box = NewBox(0.3f);
+    box.addRow("Time", engine::Color::white(), "7:12", engine::Color::white());
+    const float alone = box.items()[0]->text()->fontSize();
+    box.addRow("Energy consumed by the whole house", engine::Color::white(), "0.29", engine::Color::white());
+    const float size = box.items()[1]->text()->fontSize();
+    EXPECT_FLOAT_EQ(box.items()[1]->infoText()->text()->fontSize(), size);
+    EXPECT_LT(size, box.items()[0]->text()->fontSize()) << "only the long row shrinks";
+    EXPECT_LE(box.items()[0]->text()->fontSize(), alone);
 }
 
 TEST_F(ChartInfoTest, BackgroundsAlternateAndStartAgainAfterRemoveAllRow) {

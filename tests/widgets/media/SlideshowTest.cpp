@@ -5,6 +5,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "toolkit/core/kplContrast.h"
 #include "widgets/media/kplGui3dTavSlideshowPro.h"
 
 #include <string>
@@ -221,8 +222,12 @@ TEST_F(SlideshowTest, TheSwitchesStartOffAndTheStripTakesItsSquareCells) {
     s.item()->set_layer(5);
     s.Update();
     EXPECT_EQ(5, cell->layer());
-    // the current page's indicator is white, the others an opaque grey that stands out
-    // (3:1) from the dark face
+    // the current page's indicator is white, the others their faint grey moved just far
+    // enough to stand out (3:1) from the face
     EXPECT_EQ(engine::Color(1, 1, 1, 1), s.tab(0)->item()->mesh()->color());
-    EXPECT_EQ(engine::Color(0.5f, 0.5f, 0.5f, 1), s.tab(1)->item()->mesh()->color());
+    const engine::Color face = s.item()->mesh()->color(), mark = s.tab(1)->item()->mesh()->color();
+    const engine::Color drawn{face.r + (mark.r - face.r) * mark.a, face.g + (mark.g - face.g) * mark.a,
+                              face.b + (mark.b - face.b) * mark.a, 1};
+    EXPECT_GE(kplContrast::Ratio(drawn, face), kplContrast::kShape) << mark.ToString();
+    EXPECT_LT(kplContrast::Ratio(drawn, face), kplContrast::kShape + 0.2f) << mark.ToString();
 }

@@ -1,5 +1,5 @@
 // The form panel: where SetButtons puts the shown buttons and how much of the panel the
-// list takes, the buttons' faces, their look while pressed and their click events.
+// list takes, the press colours and the click events of the buttons.
 #include "tests/widgets/WidgetsTestSupport.h"
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
@@ -74,24 +74,23 @@ TEST_F(FormPanelTest, WithoutButtonTextsTheListTakesTheWholePanel) {
     EXPECT_EQ(engine::Vector3(0, 0, -0.001f), Panel().list()->item()->transform()->localPosition());
 }
 
-TEST_F(FormPanelTest, APressShowsOnTheFaceAndTheClickRaisesOnlyThatButtonsEventWithThePanel) {
+TEST_F(FormPanelTest, APressShowsColourAAndTheClickRaisesOnlyThatButtonsEventWithThePanel) {
     panel->SetButtons("Apply", "Save", "Reset");
     std::vector<std::pair<int, kplIGui3dTavFormProController*>> clicks;
     panel->onButton1Clicked() += [&](kplIGui3dTavFormProController* s) { clicks.emplace_back(1, s); };
     panel->onButton2Clicked() += [&](kplIGui3dTavFormProController* s) { clicks.emplace_back(2, s); };
     panel->onButton3Clicked() += [&](kplIGui3dTavFormProController* s) { clicks.emplace_back(3, s); };
+    const kplIGui3dSkinPro& skin = Skin();
+    kplIGui3dMesh& mesh = *ButtonItem(2).mesh();
+    EXPECT_EQ(skin.tavBackgroundColorC(), mesh.color());
     Frames(1);
-    ExpectPressShows(*Panel().button(2));
+    Script(CommandRowFixture::At(1) + " mouse down 0 " + Px(ButtonItem(2)) + "\n");
+    Frames(3);
+    EXPECT_EQ(skin.tavBackgroundColorA(), mesh.color());
+    Script(CommandRowFixture::At(1) + " mouse up 0 " + Px(ButtonItem(2)) + "\n");
+    Frames(3);
+    EXPECT_EQ(skin.tavBackgroundColorC(), mesh.color());
     EXPECT_EQ((std::vector<std::pair<int, kplIGui3dTavFormProController*>>{{2, panel}}), clicks);
-}
-
-TEST_F(FormPanelTest, TheShownButtonsStandOnFacesOfTheirOwnApart) {
-    const engine::Color behind = Panel().item()->mesh()->color();
-    panel->SetButtons("Start", "", "Cancel");
-    ExpectTwoFaces(*Panel().button(1), *Panel().button(3), behind);
-    panel->SetButtons("One", "Two", "Three");
-    ExpectTwoFaces(*Panel().button(1), *Panel().button(2), behind);
-    ExpectTwoFaces(*Panel().button(2), *Panel().button(3), behind);
 }
 
 } // namespace

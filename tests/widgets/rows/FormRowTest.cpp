@@ -106,8 +106,11 @@ TEST_F(FormRowTest, ANewRowIsAnEditableTextRow) {
     EXPECT_EQ("", row.getText());
     EXPECT_EQ("test", row.text()->text());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(row.userData()));
-    // a list of rows that show neither builds neither
-    EXPECT_EQ(nullptr, row.dropDown());
+    // the drop-down is there from the start, hidden, under the row; a flag is built only
+    // when shown
+    ASSERT_NE(nullptr, row.dropDown());
+    EXPECT_FALSE(Active(row.dropDown()));
+    EXPECT_EQ(row.item()->transform(), row.dropDown()->item()->transform()->parent());
     EXPECT_EQ(nullptr, row.flagButton());
     EXPECT_EQ(nullptr, row.item()->transform()->Find("_flag"));
     EXPECT_EQ(row.component()->item()->transform(), row.textField()->item()->transform()->parent());

@@ -178,55 +178,26 @@ TYPED_TEST(YearTimerCalendarsTest, TheCurrentProgrammeIsClampedReportedOnceAndRe
         EXPECT_EQ(k.day == 15 ? engine::FontStyle::Bold : engine::FontStyle::Normal, cell->text()->fontStyle())
             << k.day;
     }
-    // today is ringed in the page's alert red, which borders the page; its number reads on
-    // what lies under it: the programme's face (white, or another programme's mid-grey) in
-    // the face's text colour, the page in the alert red itself
-    const auto ring = [](kplIGui3dButtonProController* cell) {
-        std::vector<kplIGui3dItem*> bars;
-        for (const char* name : {"_todayRingTop", "_todayRingBottom", "_todayRingLeft", "_todayRingRight"}) {
-            engine::Transform* t = cell->item()->transform()->Find(name);
-            if (t && t->sceneObject().active())
-                if (auto* b = t->sceneObject().GetComponent<kplGui3dButtonPro>())
-                    bars.push_back(b->kplController()->item());
-        }
-        return bars;
-    };
+    // today's number is bold in the alert red on the current programme's white face and on
+    // the page; on another programme's mid-grey, where that red is not read, the red nearest
+    // to it that is
     const engine::Color page = skin.tavBackgroundColorB();
-    const auto ringedToday = [&](kplIGui3dButtonProController* cell, bool onFace) {
-        const std::vector<kplIGui3dItem*> bars = ring(cell);
-        ASSERT_EQ(4u, bars.size());
-        const engine::Bounds frame = cell->item()->bounds();
-        for (kplIGui3dItem* bar : bars) {
-            EXPECT_EQ(cell->item()->layer(), bar->layer()) << "drawn by the calendar's camera";
-            EXPECT_EQ(kplGui3dPanelParts::AlertTextColor(skin), bar->mesh()->color());
-            EXPECT_GE(kplContrast::Ratio(engine::Color32(bar->mesh()->color()), engine::Color32(page)), 3.0f);
-            EXPECT_GE(bar->bounds().min().x, frame.min().x - 1e-4f);
-            EXPECT_LE(bar->bounds().max().x, frame.max().x + 1e-4f);
-        }
-        // a frame: top over bottom, left of right, about the cell's centre
-        const engine::Vector3 mid = frame.center();
-        EXPECT_GT(bars[0]->bounds().min().y, mid.y);
-        EXPECT_LT(bars[1]->bounds().max().y, mid.y);
-        EXPECT_LT(bars[2]->bounds().max().x, mid.x);
-        EXPECT_GT(bars[3]->bounds().min().x, mid.x);
+    const auto today = [&](kplIGui3dButtonProController* cell, bool onFace) {
         const engine::Color text = cell->text()->color();
         const engine::Color under = onFace ? cell->item()->mesh()->color() : page;
         EXPECT_GE(kplContrast::Ratio(engine::Color32(text), engine::Color32(under)), kplContrast::kText);
-        EXPECT_EQ(onFace ? skin.textSelectedColor() : kplGui3dPanelParts::AlertTextColor(skin), text);
+        EXPECT_GT(text.r, text.g);
         EXPECT_EQ(engine::FontStyle::Bold, cell->text()->fontStyle());
+        return text;
     };
-    ringedToday(this->Cell(c, 15), true);
+    EXPECT_EQ(skin.alertColor(), today(this->Cell(c, 15), true)) << "the red reads on white";
     c.SetTimerDay(2, 2024, 5, 15);
     c.set_currentTimer(0);
     EXPECT_EQ(skin.backgroundDisabledColor(), this->Cell(c, 15)->item()->mesh()->color());
-    ringedToday(this->Cell(c, 15), true);
-    // on a pop-up's layer the ring made before goes along
-    c.item()->set_layer(kpl::Stage::Gui::System::overlayLayerID());
+    EXPECT_NE(skin.alertColor(), today(this->Cell(c, 15), true)) << "moved on the mid-grey";
     c.RemoveAllTimers();
     c.calendar()->Draw();
-    ringedToday(this->Cell(c, 15), false);
-    // no other day is ringed
-    for (int day : {14, 16, 20}) EXPECT_TRUE(ring(this->Cell(c, day)).empty()) << day;
+    EXPECT_EQ(skin.alertColor(), today(this->Cell(c, 15), false)) << "the red reads on the page";
 }
 
 TYPED_TEST(YearTimerCalendarsTest, TheTitleAndTheBackArrow) {
