@@ -51,6 +51,12 @@ switchMVController::switchMVController(R::SceneGraph::Switch* switchNode, R::ITa
         [this](kplIGui3dTavRowSwitchProController* row) { on_row_value(row); });
     m_rowComponentConnection = m_switchGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_switchGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_switchNode->ComputeGuiBehaviour();
     if (base) base->set_isTimed(m_switchNode->isTimed);
 }
@@ -60,6 +66,7 @@ switchMVController::~switchMVController() { Destroy(); }
 void switchMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowValueConnection.Reset();
@@ -90,12 +97,19 @@ void switchMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer cha
         m_tav->DispatchNodeValue(m_switchNode);
         m_switchGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_switchGfx->set_isFeedbackBarVisible(m_switchNode->isWaitingResponse());
-        show_node_value();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
-void switchMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+void switchMVController::show_answer() {
+    if (!isValid()) return;
+    m_switchGfx->set_isFeedbackBarVisible(m_switchNode->isWaitingResponse());
+    show_node_value();
+}
+
+void switchMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void switchMVController::show_rules() {
     if (!m_switchNode || !m_switchGfx) return;
     m_switchGfx->set_IsHide(m_switchNode->isHide);
     m_switchGfx->set_IsDisable(m_switchNode->isDisable);

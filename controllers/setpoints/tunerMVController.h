@@ -23,8 +23,12 @@
 //
 // Destroy releases every handler it added (node, row, edit mode, tunnel, panels), closes
 // the open panel, never throws and may run twice. Main thread only.
+//
+// A server value and the node's rules go to the row at once, or, while its list keeps the
+// row out of view, when it comes into view (vnRowOutOfView).
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <optional>
@@ -86,6 +90,9 @@ private:
 
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
     void on_row_value(kplIGui3dTavRowTunerProController* row);
 
     // vnActuatorEditOptions::IHost
@@ -101,6 +108,7 @@ private:
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     kplIGui3dTavRowTunerProController* m_gfx = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

@@ -148,6 +148,49 @@ TEST_F(SwitchControllerTest, ConstructionCopiesTheNodeAndTheGuiRulesReachTheRow)
     EXPECT_FALSE(unbound.isValid());
 }
 
+// While the row's list keeps it out of view, answers and rule changes wait; the row shows
+// them, as they are then, when the list switches it on again; in view they show at once.
+TEST_F(SwitchControllerTest, ARowOutOfViewShowsWhatCameMeanwhileWhenItComesIntoView) {
+    Make();
+    ServerValue(0);
+    kplIGui3dItem* item = row->item();
+    auto leave = [&] { // as the list switches a row off out of view, and on again
+        item->set_isOutOfView(true);
+        item->set_isActive(false);
+    };
+    auto come = [&] {
+        item->set_isActive(true);
+        item->set_isOutOfView(false);
+    };
+    leave();
+    ServerValue(1);
+    node.hideIcon = "always";
+    node.blinkIcon = "always";
+    ServerValue(1);
+    EXPECT_FALSE(row->GetValue());
+    EXPECT_FALSE(row->IsHide());
+    EXPECT_FALSE(row->isBlinking());
+    item->set_isActive(true); // switched on by another hand: the list's mark still holds
+    EXPECT_FALSE(row->GetValue());
+    item->set_isActive(false);
+    come();
+    EXPECT_TRUE(row->GetValue());
+    EXPECT_TRUE(row->IsHide());
+    EXPECT_TRUE(row->isBlinking());
+
+    node.hideIcon = "never";
+    ServerValue(0);
+    EXPECT_FALSE(row->GetValue());
+    EXPECT_FALSE(row->IsHide());
+
+    // what waits when the controller goes is never shown
+    leave();
+    ServerValue(1);
+    controller->Destroy();
+    come();
+    EXPECT_FALSE(row->GetValue());
+}
+
 TEST_F(SwitchControllerTest, DestroyLeavesNoHandlerAndMayRunTwice) {
     const std::size_t editMode = vnUtility::onChangeEditMode().Count();
     const std::size_t rowValue = row->onValueChangeCallback().Count();
