@@ -114,9 +114,13 @@ void switchMVController::show_rules() {
     m_switchGfx->set_IsHide(m_switchNode->isHide);
     m_switchGfx->set_IsDisable(m_switchNode->isDisable);
     m_switchGfx->set_isBlinking(m_switchNode->isBlinking);
-    kpl::Console::WriteLine(m_switchNode->reference + " IsHide: " + TrueFalse(m_switchNode->isHide) +
-                            " - IsDisable: " + TrueFalse(m_switchNode->isDisable) +
-                            " - isBlinking : " + TrueFalse(m_switchNode->isBlinking));
+    const bool hide = m_switchNode->isHide, disable = m_switchNode->isDisable, blinking = m_switchNode->isBlinking;
+    if (hide == m_loggedHide && disable == m_loggedDisable && blinking == m_loggedBlinking) return;
+    m_loggedHide = hide;
+    m_loggedDisable = disable;
+    m_loggedBlinking = blinking;
+    kpl::Console::WriteLine(m_switchNode->reference + " IsHide: " + TrueFalse(hide) +
+                            " - IsDisable: " + TrueFalse(disable) + " - isBlinking : " + TrueFalse(blinking));
 }
 
 void switchMVController::on_row_value(kplIGui3dTavRowSwitchProController* row) {

@@ -171,8 +171,8 @@ int tunerMVController::row_digits() const {
 
 void tunerMVController::onValueChangeCallback(R::SceneGraph::Base* sender, Changer changer) {
     if (!isValid()) return;
-    platform::EngineLog::Write("value from " + R::ToString(changer) + " is : " + m_node->ValueToString());
     if (changer == Changer::Model) {
+        log_value(changer);
         m_tav->DispatchNodeValue(sender ? sender : m_node);
         m_gfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
@@ -181,8 +181,18 @@ void tunerMVController::onValueChangeCallback(R::SceneGraph::Base* sender, Chang
     }
 }
 
+void tunerMVController::log_value(Changer changer) {
+    // one line for each value a changer gives the row, none for an answer that repeats it
+    std::string value = m_node->ValueToString();
+    if (changer == m_loggedChanger && value == m_loggedValue) return;
+    platform::EngineLog::Write("value from " + R::ToString(changer) + " is : " + value);
+    m_loggedChanger = changer;
+    m_loggedValue = std::move(value);
+}
+
 void tunerMVController::show_answer() {
     if (!isValid()) return;
+    log_value(Changer::Tav);
     m_gfx->set_isFeedbackBarVisible(m_node->isWaitingResponse());
     if (m_kind == EKind::Tuner)
         m_gfx->SetValue(RoundToStep(node_value(), node_step(), row_digits()));
