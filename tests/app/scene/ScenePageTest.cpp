@@ -13,6 +13,7 @@
 #include "controllers/setpoints/vnColorPopUp.h"
 #include "engine/Color32.h"
 #include "engine/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraph.h"
 #include "tests/support/RecordingTavClientController.h"
@@ -34,12 +35,14 @@
 #include "widgets/page/kplGui3dTavIconProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
+#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
 #include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -326,6 +329,95 @@ TEST_F(ScenePageTest, SafeButtonCoversTheAppAreaAtDepthMinus90AfterAScreenChange
     EXPECT_FLOAT_EQ(4, button->item()->size().x);
     EXPECT_FLOAT_EQ(7, button->item()->size().y);
     EXPECT_FLOAT_EQ(-90, button->item()->transform()->localPosition().z);
+}
+
+// A long page whose labels' hidden rules change while the list keeps them out of view:
+// nothing of them is switched on meanwhile (the frames would walk and draw them), and in
+// every frame of a scroll down the page and back each label that comes into view shows
+// exactly what its rule says, a hidden one staying off; a switch row hidden by its rule
+// out of view is hidden whenever it is in view.
+TEST_F(ScenePageTest, ALabelOutOfViewTakesItsHiddenRuleWhenItComesIntoView) {
+    auto* group = project.Add(nullptr, "g", 1);
+    std::vector<SceneGraph::Label*> labels;
+    for (int i = 0; i < 59; ++i) {
+        if (i % 10 == 7)
+            labels.push_back(project.Add<SceneGraph::Label>(group, "label" + std::to_string(i), 2, 0));
+        else
+            project.Add(group, "row" + std::to_string(i), 2);
+    }
+    // and a switch at the end, whose rule hides it while it is out of view
+    auto* last = project.Add<SceneGraph::Switch>(group, "switch", 2);
+    labels[1]->isHide = true;
+    labels[4]->isHide = true;
+    controller.PopulateList(group, &resources, false, false, -1, -1);
+    Frames(8);
+    kplIGui3dTavRowListProController* page = controller.RowList();
+    ASSERT_NE(nullptr, page);
+    std::vector<kplIGui3dItem*> items;
+    for (SceneGraph::Label* label : labels)
+        for (kplIGui3dBaseController* row : page->list()->children())
+            if (row->item() && row->item()->name() == label->name) items.push_back(row->item());
+    ASSERT_EQ(labels.size(), items.size());
+    ASSERT_FALSE(items[0]->isOutOfView());
+    for (std::size_t i = 2; i < items.size(); ++i) ASSERT_TRUE(items[i]->isOutOfView()) << i;
+    auto* switchRow = dynamic_cast<kplIGui3dTavRowSwitchProController*>(page->list()->children().back());
+    ASSERT_NE(nullptr, switchRow);
+    ASSERT_TRUE(switchRow->item()->isOutOfView());
+    last->hideIcon = "always";
+    last->ComputeGuiBehaviour();
+    EXPECT_FALSE(switchRow->IsHide()) << "shown when it comes into view";
+
+    // rules that hide a shown label, show a hidden one, and hide one more, out of view
+    const std::size_t shown = engine::MeshRenderer::Shown().size();
+    for (std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) {
+        labels[i]->isHide = !labels[i]->isHide;
+        labels[i]->onGuiBehaviourChangeCallback()(labels[i]);
+    }
+    for (std::size_t i = 2; i < items.size(); ++i) EXPECT_FALSE(items[i]->isActive()) << i;
+    EXPECT_EQ(shown, engine::MeshRenderer::Shown().size());
+
+    std::vector<bool> seen(items.size(), false);
+    bool switchSeen = false;
+    auto check = [&](const char* when, int frame) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bool inView = !items[i]->isOutOfView();
+            seen[i] = seen[i] || inView;
+            EXPECT_EQ(items[i]->isActive(), inView && !labels[i]->isHide)
+                << when << " frame " << frame << " label " << i;
+        }
+        if (switchRow->item()->isOutOfView()) return;
+        switchSeen = true;
+        EXPECT_TRUE(switchRow->IsHide()) << when << " frame " << frame;
+    };
+    // drags of the list by `dy` pixels (upwards positive), held before the release so
+    // nothing slides on, each frame checked
+    const std::string centre = Px(*page->list()->item());
+    const int x = std::stoi(centre), y = std::stoi(centre.substr(centre.find(' ') + 1));
+    auto drag = [&](const char* when, int dy) {
+        const long long at = engine::Time::frameCount() + 1;
+        std::string script = std::to_string(at) + " mouse down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        const int steps = 12;
+        for (int k = 1; k <= steps; ++k)
+            script += std::to_string(at + k) + " mouse move " + std::to_string(x) + " " +
+                      std::to_string(y + (dy > 0 ? 30 : -30) + dy * k / steps) + "\n";
+        script += std::to_string(at + steps + 6) + " mouse up 0 " + std::to_string(x) + " " +
+                  std::to_string(y + (dy > 0 ? 30 : -30) + dy) + "\n";
+        Script(script);
+        for (int f = 0; f < steps + 20; ++f) {
+            Frames(1, 1.0 / 60);
+            check(when, f);
+        }
+    };
+    for (int k = 0; k < 12 && !switchSeen; ++k) drag("down", 600);
+    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(seen[i]) << "label " << i << " never came into view";
+    EXPECT_TRUE(switchSeen) << "the switch never came into view";
+
+    // a rule in view takes effect at once
+    labels.back()->isHide = !labels.back()->isHide;
+    labels.back()->onGuiBehaviourChangeCallback()(labels.back());
+    check("in view", 0);
+    for (int k = 0; k < 12 && !items[0]->isActive(); ++k) drag("up", -600);
+    EXPECT_TRUE(items[0]->isActive());
 }
 
 TEST_F(ScenePageTest, TapsOpenTheTabsThenTheRowsAndBackReturns) {
