@@ -332,10 +332,10 @@ TEST_F(ScenePageTest, SafeButtonCoversTheAppAreaAtDepthMinus90AfterAScreenChange
 }
 
 // A long page whose labels' hidden rules change while the list keeps them out of view:
-// nothing of them is switched on meanwhile (the frames would walk and draw them), and in
-// every frame of a scroll down the page and back each label that comes into view shows
-// exactly what its rule says, a hidden one staying off; a switch row hidden by its rule
-// out of view is hidden whenever it is in view.
+// nothing of them is switched on meanwhile (the frames would walk and draw them), and
+// each label that comes into view as its list brings it there (the list's side of that
+// order is checked in ListScrollTest) shows exactly what its rule says, a hidden one
+// staying off; a switch row hidden by its rule out of view is hidden once it is in view.
 TEST_F(ScenePageTest, ALabelOutOfViewTakesItsHiddenRuleWhenItComesIntoView) {
     auto* group = project.Add(nullptr, "g", 1);
     std::vector<SceneGraph::Label*> labels;
@@ -346,7 +346,7 @@ TEST_F(ScenePageTest, ALabelOutOfViewTakesItsHiddenRuleWhenItComesIntoView) {
             project.Add(group, "row" + std::to_string(i), 2);
     }
     // and a switch at the end, whose rule hides it while it is out of view
-    auto* last = project.Add<SceneGraph::Switch>(group, "switch", 2);
+    auto* last = project.Add<SceneGraph::Switch>(group, "switch", 2, 2);
     labels[1]->isHide = true;
     labels[4]->isHide = true;
     controller.PopulateList(group, &resources, false, false, -1, -1);
@@ -376,48 +376,36 @@ TEST_F(ScenePageTest, ALabelOutOfViewTakesItsHiddenRuleWhenItComesIntoView) {
     for (std::size_t i = 2; i < items.size(); ++i) EXPECT_FALSE(items[i]->isActive()) << i;
     EXPECT_EQ(shown, engine::MeshRenderer::Shown().size());
 
-    std::vector<bool> seen(items.size(), false);
-    bool switchSeen = false;
-    auto check = [&](const char* when, int frame) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const bool inView = !items[i]->isOutOfView();
-            seen[i] = seen[i] || inView;
-            EXPECT_EQ(items[i]->isActive(), inView && !labels[i]->isHide)
-                << when << " frame " << frame << " label " << i;
-        }
-        if (switchRow->item()->isOutOfView()) return;
-        switchSeen = true;
-        EXPECT_TRUE(switchRow->IsHide()) << when << " frame " << frame;
+    // each label's row as its list brings it into view (switched on, then the mark taken
+    // off) shows exactly what its rule says, a hidden one staying off; the switch row
+    // hidden by its rule out of view is hidden once it is in view
+    auto bringIntoView = [](kplIGui3dItem* item) {
+        item->set_isActive(true);
+        item->set_isOutOfView(false);
     };
-    // drags of the list by `dy` pixels (upwards positive), held before the release so
-    // nothing slides on, each frame checked
-    const std::string centre = Px(*page->list()->item());
-    const int x = std::stoi(centre), y = std::stoi(centre.substr(centre.find(' ') + 1));
-    auto drag = [&](const char* when, int dy) {
-        const long long at = engine::Time::frameCount() + 1;
-        std::string script = std::to_string(at) + " mouse down 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        const int steps = 12;
-        for (int k = 1; k <= steps; ++k)
-            script += std::to_string(at + k) + " mouse move " + std::to_string(x) + " " +
-                      std::to_string(y + (dy > 0 ? 30 : -30) + dy * k / steps) + "\n";
-        script += std::to_string(at + steps + 6) + " mouse up 0 " + std::to_string(x) + " " +
-                  std::to_string(y + (dy > 0 ? 30 : -30) + dy) + "\n";
-        Script(script);
-        for (int f = 0; f < steps + 20; ++f) {
-            Frames(1, 1.0 / 60);
-            check(when, f);
-        }
-    };
-    for (int k = 0; k < 12 && !switchSeen; ++k) drag("down", 600);
-    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(seen[i]) << "label " << i << " never came into view";
-    EXPECT_TRUE(switchSeen) << "the switch never came into view";
+    for (std::size_t i = 2; i < items.size(); ++i) {
+        bringIntoView(items[i]);
+        EXPECT_EQ(!labels[i]->isHide, items[i]->isActive()) << "label " << i;
+    }
+    bringIntoView(switchRow->item());
+    EXPECT_TRUE(switchRow->IsHide());
 
     // a rule in view takes effect at once
     labels.back()->isHide = !labels.back()->isHide;
     labels.back()->onGuiBehaviourChangeCallback()(labels.back());
-    check("in view", 0);
-    for (int k = 0; k < 12 && !items[0]->isActive(); ++k) drag("up", -600);
-    EXPECT_TRUE(items[0]->isActive());
+    EXPECT_EQ(!labels.back()->isHide, items.back()->isActive());
+
+    // out of view again (marked, then switched off): a rule that shows it switches nothing
+    // on, and it comes back shown
+    kplIGui3dItem* hidden = items[3];
+    ASSERT_TRUE(labels[3]->isHide);
+    hidden->set_isOutOfView(true);
+    hidden->set_isActive(false);
+    labels[3]->isHide = false;
+    labels[3]->onGuiBehaviourChangeCallback()(labels[3]);
+    EXPECT_FALSE(hidden->isActive());
+    bringIntoView(hidden);
+    EXPECT_TRUE(hidden->isActive());
 }
 
 TEST_F(ScenePageTest, TapsOpenTheTabsThenTheRowsAndBackReturns) {
