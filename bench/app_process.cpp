@@ -20,6 +20,11 @@
 //                       stay logged in on the same connections over the idle window is
 //                       measured again (at most three runs; dropped_runs counts those
 //                       left out; none kept fails the case)
+//   BM_RestAfterTap/N   idle CPU of the page of N rows over the first thirty seconds from
+//                       the frame that drew its rows (idle_percent: the value answers,
+//                       their rules and the frames they draw come in it) beside the page
+//                       of 100 rows measured the same way (rows100_percent); x_100 is the
+//                       one over the other (the goal: at most 1.5 at 4,000 rows)
 //   BM_Drag/W/H         a drag of a 1,000-row list for 120 frames: drawn frames a second
 //                       (fps) and process CPU per drawn frame (cpu_ms_per_frame), beside
 //                       the idle figure of the same page (idle_percent)
@@ -344,9 +349,19 @@ Sessions SessionsOf(const Served& p) {
     return s;
 }
 
+// How the idle CPU of a shown page is taken: after `settle` seconds from the frame that
+// drew its rows, over `window` seconds.
+struct IdleWindow {
+    double settle = 0, window = 0;
+};
+// ten seconds after two for the slides to end
+constexpr IdleWindow kSettledWindow{2, 10};
+// the first thirty seconds, from the frame that drew the tapped page's rows
+constexpr IdleWindow kRestWindow{0, 30};
+
 // A tap on the first tab until its rows are drawn; then, with `idle`, the idle CPU over
-// ten seconds (after two for the slides to end) and the resident memory.
-PageFigures MeasurePage(Served& p, int width, int height, bool idle) {
+// its window and the resident memory.
+PageFigures MeasurePage(Served& p, int width, int height, const IdleWindow* idle) {
     PageFigures f;
     if (!EnsureCached(p)) return f;
     AppRun run(p);
@@ -358,11 +373,11 @@ PageFigures MeasurePage(Served& p, int width, int height, bool idle) {
     if (!rows.ok) return f;
     f.pageSeconds = Seconds(tabs.at, rows.at) - EncodeSeconds(run.Shot("rows"));
     if (idle) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::this_thread::sleep_for(std::chrono::duration<double>(idle->settle));
         const Sessions first = SessionsOf(p);
         const long before = Ticks(run.pid());
         const auto t0 = Clock::now();
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::this_thread::sleep_for(std::chrono::duration<double>(idle->window));
         const long after = Ticks(run.pid());
         f.idlePercent = 100 * TickSeconds(after - before) / Seconds(t0, Clock::now());
         f.residentMb = static_cast<double>(ResidentKb(run.pid())) / 1024;
@@ -386,7 +401,7 @@ void BM_PageBuild(benchmark::State& state) {
     Served* p = Project(rows);
     double total = 0;
     for (auto _ : state) {
-        const PageFigures f = p ? MeasurePage(*p, 1280, 720, false) : PageFigures{};
+        const PageFigures f = p ? MeasurePage(*p, 1280, 720, nullptr) : PageFigures{};
         if (!f.ok) {
             state.SkipWithError("the page was not shown");
             return;
@@ -403,10 +418,10 @@ BENCHMARK(BM_PageBuild)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillis
 
 // The idle figures of a page from a run whose session held over the idle window: a run
 // that lost it is counted in `dropped` and measured again, at most three times in all.
-PageFigures IdleFigures(Served* p, int& dropped) {
+PageFigures IdleFigures(Served* p, int& dropped, const IdleWindow& window = kSettledWindow) {
     PageFigures f;
     for (int attempt = 0; p && attempt < 3; ++attempt) {
-        f = MeasurePage(*p, 1280, 720, true);
+        f = MeasurePage(*p, 1280, 720, &window);
         if (!f.ok || f.connected) break;
         ++dropped;
     }
@@ -441,6 +456,34 @@ void BM_IdlePage(benchmark::State& state) {
     state.counters["KB_per_row"] = 1024 * (page.residentMb - page.tabsMb) / rows;
 }
 BENCHMARK(BM_IdlePage)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Arg: rows of the tab. The first thirty seconds of a page at rest, beside the page of
+// 100 rows measured the same way in the same run.
+void BM_RestAfterTap(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Served* p = Project(rows);
+    Served* reference = Project(100);
+    PageFigures page, small;
+    int dropped = 0;
+    for (auto _ : state) {
+        page = IdleFigures(p, dropped, kRestWindow);
+        small = IdleFigures(reference, dropped, kRestWindow);
+        if (!page.ok || !small.ok) {
+            state.SkipWithError("a page was not shown");
+            return;
+        }
+        if (!page.connected || !small.connected) {
+            state.SkipWithError("the app lost its connection in every idle window");
+            return;
+        }
+    }
+    state.counters["rows"] = rows;
+    state.counters["dropped_runs"] = dropped;
+    state.counters["idle_percent"] = page.idlePercent;
+    state.counters["rows100_percent"] = small.idlePercent;
+    state.counters["x_100"] = small.idlePercent > 0 ? page.idlePercent / small.idlePercent : 0;
+}
+BENCHMARK(BM_RestAfterTap)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Args: width, height. A drag of 120 frames over a tab of 1,000 rows: the pointer goes
 // down in the middle of the list, moves up by 6 pixels a frame for 60 frames and down

@@ -25,6 +25,7 @@
 #include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -74,13 +75,25 @@ kplIGui3dBaseController* vnSceneController::create_label(Build& b) {
     const SceneGraph::ColorByte c = node->GetColor();
     text->set_color(engine::Color32(c.r, c.g, c.b, c.a));
     text->Update();
-    label->item()->set_isActive(!node->isHide);
+    // The hidden rule shows as the label item's active flag, which a list also uses to
+    // switch the rows out of view off: while the list keeps the label out of view a rule
+    // only waits in `hidden` (switching the label on there would make every frame walk
+    // and draw it), and the label takes it when the list switches it on again, so a
+    // hidden label stays off whenever it comes into view.
+    auto hidden = std::make_shared<bool>(node->isHide);
+    label->item()->set_isActive(!*hidden);
+    label->item()->onActiveCallback() += [hidden](kplIGui3dItem* item) {
+        if (*hidden && item) item->set_isActive(false);
+    };
     // The node's behaviour handler is this label's alone; it reaches the label only
     // while the label lives.
     node->onGuiBehaviourChangeCallback().Clear();
-    const kpl::DelegateToken token = node->onGuiBehaviourChangeCallback() += [ref](Node* sender) {
+    const kpl::DelegateToken token = node->onGuiBehaviourChangeCallback() += [ref, hidden](Node* sender) {
         kplIGui3dTavLabelProController* shown = ref.get();
-        if (shown && shown->item() && sender) shown->item()->set_isActive(!sender->isHide);
+        kplIGui3dItem* item = shown ? shown->item() : nullptr;
+        if (!item || !sender) return;
+        *hidden = sender->isHide;
+        if (!item->isOutOfView()) item->set_isActive(!*hidden);
     };
     m_labelHandlers.emplace_back(node, token);
     text->set_fontStyle(node->boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);

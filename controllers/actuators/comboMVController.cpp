@@ -45,6 +45,12 @@ comboMVController::comboMVController(R::SceneGraph::Combo* comboNode, R::ITavCli
         [this](kplIGui3dTavRowDropDownProController* row) { on_selection(row); });
     m_rowComponentConnection = m_comboGfx->onClickComponentCallback().Connect([this] { on_build_options(); });
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_comboGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_comboNode->ComputeGuiBehaviour();
 }
 
@@ -53,6 +59,7 @@ comboMVController::~comboMVController() { Destroy(); }
 void comboMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowSelectionConnection.Reset();
@@ -157,20 +164,26 @@ void comboMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer chan
         m_tav->DispatchNodeValue(m_comboNode);
         m_comboGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        try {
-            show_node_value();
-            m_comboGfx->set_isFeedbackBarVisible(m_comboNode->isWaitingResponse());
-            m_comboGfx->Update();
-        } catch (const std::exception& e) {
-            m_showingValue = false;
-            kpl::Console::WriteLine("combo " + m_comboNode->reference +
-                                    ": the server value cannot be shown: " + e.what());
-            m_comboGfx->set_isFeedbackBarVisible(true);
-        }
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
-void comboMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+void comboMVController::show_answer() {
+    if (!isValid()) return;
+    try {
+        show_node_value();
+        m_comboGfx->set_isFeedbackBarVisible(m_comboNode->isWaitingResponse());
+        m_comboGfx->Update();
+    } catch (const std::exception& e) {
+        m_showingValue = false;
+        kpl::Console::WriteLine("combo " + m_comboNode->reference + ": the server value cannot be shown: " + e.what());
+        m_comboGfx->set_isFeedbackBarVisible(true);
+    }
+}
+
+void comboMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void comboMVController::show_rules() {
     if (!m_comboNode || !m_comboGfx) return;
     m_comboGfx->set_IsHide(m_comboNode->isHide);
     m_comboGfx->set_IsDisable(m_comboNode->isDisable);

@@ -14,6 +14,7 @@
 // row's current value.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <cstdint>
@@ -75,6 +76,9 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
     void on_selection(kplIGui3dTavRowDropDownProController* row);
     void on_build_options();
     void build_items();
@@ -101,6 +105,7 @@ private:
     kpl::Stage::ResourcesManager* m_resources = nullptr;
     bool m_isInListView = false;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
     ItemIndexes m_dropDownItemsIndexes;
     // Set while the controller moves the selection itself: that selection event sends nothing.
     bool m_showingValue = false;

@@ -56,6 +56,12 @@ lockMVController::lockMVController(R::SceneGraph::Lock* lockNode, R::ITavClientC
     m_valueConnection = m_lockNode->onValueChangeCallback().Connect(
         [this](R::SceneGraph::Base* sender, Changer changer) { onValueChangeCallback(sender, changer); });
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_lockGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_lockNode->ComputeGuiBehaviour();
 }
 
@@ -64,6 +70,7 @@ lockMVController::~lockMVController() { Destroy(); }
 void lockMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_passwordConnection.Reset();
@@ -128,9 +135,14 @@ void lockMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer chang
         m_tav->DispatchNodeValue(m_lockNode);
         m_lockGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_lockGfx->set_isFeedbackBarVisible(m_lockNode->isWaitingResponse());
-        show_node_value();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
+}
+
+void lockMVController::show_answer() {
+    if (!isValid()) return;
+    m_lockGfx->set_isFeedbackBarVisible(m_lockNode->isWaitingResponse());
+    show_node_value();
 }
 
 void lockMVController::onPasswordChange(R::SceneGraph::Base* sender, Changer changer) {
@@ -139,7 +151,9 @@ void lockMVController::onPasswordChange(R::SceneGraph::Base* sender, Changer cha
     set_dynamic_password(static_cast<R::SceneGraph::Info*>(sender)->value());
 }
 
-void lockMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+void lockMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void lockMVController::show_rules() {
     if (!m_lockNode || !m_lockGfx) return;
     m_lockGfx->set_IsHide(m_lockNode->isHide);
     m_lockGfx->set_IsDisable(m_lockNode->isDisable);

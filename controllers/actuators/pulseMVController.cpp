@@ -42,6 +42,12 @@ pulseMVController::pulseMVController(R::SceneGraph::Pulse* pulseNode, R::ITavCli
         [this](kplIGui3dTavRowPulseProController* row) { on_row_value(row); });
     m_rowComponentConnection = m_pulseGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_pulseGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_pulseNode->ComputeGuiBehaviour();
 }
 
@@ -50,6 +56,7 @@ pulseMVController::~pulseMVController() { Destroy(); }
 void pulseMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowValueConnection.Reset();
@@ -80,12 +87,19 @@ void pulseMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer chan
         m_tav->DispatchNodeValue(m_pulseNode);
         m_pulseGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_pulseGfx->set_isFeedbackBarVisible(m_pulseNode->isWaitingResponse());
-        show_node_value();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
-void pulseMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+void pulseMVController::show_answer() {
+    if (!isValid()) return;
+    m_pulseGfx->set_isFeedbackBarVisible(m_pulseNode->isWaitingResponse());
+    show_node_value();
+}
+
+void pulseMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void pulseMVController::show_rules() {
     if (!m_pulseNode || !m_pulseGfx) return;
     m_pulseGfx->set_IsHide(m_pulseNode->isHide);
     m_pulseGfx->set_IsDisable(m_pulseNode->isDisable);

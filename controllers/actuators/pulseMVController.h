@@ -8,6 +8,7 @@
 // week-timer event the pulse stores carries "1".
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <optional>
@@ -48,6 +49,9 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
     void on_row_value(kplIGui3dTavRowPulseProController* row);
     void show_node_value();
     // A copy set to `pressed`, none when the factory gives none.
@@ -67,6 +71,7 @@ private:
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     kplIGui3dTavRowPulseProController* m_pulseGfx = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

@@ -34,6 +34,12 @@ seekerMVController::seekerMVController(R::SceneGraph::Seeker* seekerNode, R::ITa
     m_rowComponentConnection = m_seekerGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
     m_seekerGfx->SetValue(m_seekerNode->value());
+    m_outOfView.Bind(m_seekerGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_seekerNode->ComputeGuiBehaviour();
 }
 
@@ -42,6 +48,7 @@ seekerMVController::~seekerMVController() { Destroy(); }
 void seekerMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowValueConnection.Reset();
@@ -73,12 +80,19 @@ void seekerMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer cha
         m_tav->DispatchNodeValue(m_seekerNode);
         m_seekerGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_seekerGfx->set_isFeedbackBarVisible(m_seekerNode->isWaitingResponse());
-        m_seekerGfx->SetValue(m_seekerNode->value());
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
-void seekerMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+void seekerMVController::show_answer() {
+    if (!isValid()) return;
+    m_seekerGfx->set_isFeedbackBarVisible(m_seekerNode->isWaitingResponse());
+    m_seekerGfx->SetValue(m_seekerNode->value());
+}
+
+void seekerMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void seekerMVController::show_rules() {
     if (!m_seekerNode || !m_seekerGfx) return;
     m_seekerGfx->set_IsHide(m_seekerNode->isHide);
     m_seekerGfx->set_IsDisable(m_seekerNode->isDisable);

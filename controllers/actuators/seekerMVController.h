@@ -10,6 +10,7 @@
 // row's current value.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <optional>
@@ -53,6 +54,9 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
     void on_row_value(kplIGui3dTavRowSeekerProController* row, kpl::Ruvo::SceneGraph::ESeekerValue value);
     // A copy showing `text`'s value (the row's own for a text that names none), or the
     // node's value without a text.
@@ -70,6 +74,7 @@ private:
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     kplIGui3dTavRowSeekerProController* m_seekerGfx = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

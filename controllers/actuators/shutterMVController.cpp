@@ -65,6 +65,12 @@ shutterMVController::shutterMVController(R::SceneGraph::Shutter* shutterNode, R:
         [this](kplIGui3dTavRowShutterProController* row) { on_button(row); });
     m_rowComponentConnection = m_shutterGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_shutterGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_shutterNode->ComputeGuiBehaviour();
 }
 
@@ -72,6 +78,7 @@ shutterMVController::~shutterMVController() { Destroy(); }
 
 void shutterMVController::Destroy() {
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowValueConnection.Reset();
@@ -102,12 +109,21 @@ void shutterMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer ch
         m_tav->DispatchNodeValue(m_shutterNode);
         m_shutterGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_shutterGfx->set_isFeedbackBarVisible(m_shutterNode->isWaitingResponse());
-        show_node_value();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
+void shutterMVController::show_answer() {
+    if (!isValid()) return;
+    m_shutterGfx->set_isFeedbackBarVisible(m_shutterNode->isWaitingResponse());
+    show_node_value();
+}
+
 void shutterMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+    m_outOfView.Show(vnRowOutOfView::Rules);
+}
+
+void shutterMVController::show_rules() {
     if (!m_shutterNode || !m_shutterGfx) return;
     m_shutterGfx->set_IsHide(m_shutterNode->isHide);
     m_shutterGfx->set_IsDisable(m_shutterNode->isDisable);

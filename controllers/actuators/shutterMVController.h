@@ -7,6 +7,7 @@
 // the main camera's view.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <optional>
@@ -46,6 +47,9 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
     void on_button(kplIGui3dTavRowShutterProController* row);
     void show_node_value();
 
@@ -62,6 +66,7 @@ private:
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     kplIGui3dTavRowShutterProController* m_shutterGfx = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

@@ -92,6 +92,12 @@ sliderMVController::sliderMVController(R::SceneGraph::Slider* sliderNode, R::ITa
         [this](kplIGui3dTavRowSliderProController* row) { on_slider_up(row); });
     m_rowComponentConnection = m_sliderGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_sliderGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_sliderNode->ComputeGuiBehaviour();
 }
 
@@ -99,6 +105,7 @@ sliderMVController::~sliderMVController() { Destroy(); }
 
 void sliderMVController::Destroy() {
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowUpConnection.Reset();
@@ -128,12 +135,19 @@ void sliderMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer cha
         m_tav->DispatchNodeValue(m_sliderNode);
         m_sliderGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_sliderGfx->set_isFeedbackBarVisible(m_sliderNode->isWaitingResponse());
-        show_node_value();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
-void sliderMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+void sliderMVController::show_answer() {
+    if (!isValid()) return;
+    m_sliderGfx->set_isFeedbackBarVisible(m_sliderNode->isWaitingResponse());
+    show_node_value();
+}
+
+void sliderMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void sliderMVController::show_rules() {
     if (!m_sliderNode || !m_sliderGfx) return;
     m_sliderGfx->set_IsHide(m_sliderNode->isHide);
     m_sliderGfx->set_IsDisable(m_sliderNode->isDisable);

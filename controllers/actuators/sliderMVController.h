@@ -14,6 +14,7 @@
 // anything is subscribed.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <optional>
@@ -64,6 +65,9 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
     void on_slider_up(kplIGui3dTavRowSliderProController* row);
     void show_node_value();
 
@@ -80,6 +84,7 @@ private:
     kplIGui3dTavRowSliderProController* m_sliderGfx = nullptr;
     kpl::Stage::ResourcesManager* m_resources = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

@@ -51,6 +51,12 @@ switchMVController::switchMVController(R::SceneGraph::Switch* switchNode, R::ITa
         [this](kplIGui3dTavRowSwitchProController* row) { on_row_value(row); });
     m_rowComponentConnection = m_switchGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_switchGfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_switchNode->ComputeGuiBehaviour();
     if (base) base->set_isTimed(m_switchNode->isTimed);
 }
@@ -60,6 +66,7 @@ switchMVController::~switchMVController() { Destroy(); }
 void switchMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowValueConnection.Reset();
@@ -90,19 +97,30 @@ void switchMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer cha
         m_tav->DispatchNodeValue(m_switchNode);
         m_switchGfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_switchGfx->set_isFeedbackBarVisible(m_switchNode->isWaitingResponse());
-        show_node_value();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
-void switchMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+void switchMVController::show_answer() {
+    if (!isValid()) return;
+    m_switchGfx->set_isFeedbackBarVisible(m_switchNode->isWaitingResponse());
+    show_node_value();
+}
+
+void switchMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void switchMVController::show_rules() {
     if (!m_switchNode || !m_switchGfx) return;
     m_switchGfx->set_IsHide(m_switchNode->isHide);
     m_switchGfx->set_IsDisable(m_switchNode->isDisable);
     m_switchGfx->set_isBlinking(m_switchNode->isBlinking);
-    kpl::Console::WriteLine(m_switchNode->reference + " IsHide: " + TrueFalse(m_switchNode->isHide) +
-                            " - IsDisable: " + TrueFalse(m_switchNode->isDisable) +
-                            " - isBlinking : " + TrueFalse(m_switchNode->isBlinking));
+    const bool hide = m_switchNode->isHide, disable = m_switchNode->isDisable, blinking = m_switchNode->isBlinking;
+    if (hide == m_loggedHide && disable == m_loggedDisable && blinking == m_loggedBlinking) return;
+    m_loggedHide = hide;
+    m_loggedDisable = disable;
+    m_loggedBlinking = blinking;
+    kpl::Console::WriteLine(m_switchNode->reference + " IsHide: " + TrueFalse(hide) +
+                            " - IsDisable: " + TrueFalse(disable) + " - isBlinking : " + TrueFalse(blinking));
 }
 
 void switchMVController::on_row_value(kplIGui3dTavRowSwitchProController* row) {

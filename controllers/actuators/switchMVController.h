@@ -5,8 +5,15 @@
 // sets the row without raising the row's value event. The edit modes are those of
 // vnActuatorEditOptions; the row copy shown inside its editors is a summary-style on/off
 // row, and the switch stores "1"/"0" for on/off and "0" for a new event.
+//
+// A server value and the node's hidden, disabled and blinking state go to the row each
+// time (every value answer runs the rules), or, while its list keeps the row out of view,
+// when it comes into view (vnRowOutOfView); the log line of that state is written only when the
+// state differs from the one the row showed before (a row starts shown, enabled and not
+// blinking), so a page of thousands of rows whose answers change nothing writes nothing.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
 
@@ -48,6 +55,9 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
     void on_row_value(kplIGui3dTavRowSwitchProController* row);
     void show_node_value();
 
@@ -63,6 +73,10 @@ private:
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     kplIGui3dTavRowSwitchProController* m_switchGfx = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
+
+    // the hidden, disabled and blinking state the last log line gave
+    bool m_loggedHide = false, m_loggedDisable = false, m_loggedBlinking = false;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

@@ -69,12 +69,14 @@ void vnDisplayMVController::follow_edit_mode() {
 
 void vnDisplayMVController::follow_behaviour() {
     if (!m_node) return;
+    bind_out_of_view();
     m_behaviourConnection =
         m_node->onGuiBehaviourChangeCallback().Connect([this](Node* sender) { onGuiBehaviourChangeCallback(sender); });
 }
 
 void vnDisplayMVController::follow_value() {
     if (!m_node) return;
+    bind_out_of_view();
     m_valueConnection = m_node->onValueChangeCallback().Connect(
         [this](Node* sender, EChanger changer) { onValueChangeCallback(sender, changer); });
 }
@@ -113,8 +115,10 @@ void vnDisplayMVController::onChangeEditMode(EEditMode mode) {
 void vnDisplayMVController::onValueChangeCallback(Node* sender, EChanger changer) {
     if (!isValid() || !sender || !is_kind(*sender)) return;
     if (changer == EChanger::Tav) {
-        show_value();
-        set_feedback_bar(m_node->isWaitingResponse());
+        if (sender == m_node)
+            m_outOfView.Show(vnRowOutOfView::Value);
+        else
+            show_answer();
     } else if (changer == EChanger::Model) {
         m_tav->DispatchNodeValue(sender);
         set_feedback_bar(true);
@@ -122,9 +126,29 @@ void vnDisplayMVController::onValueChangeCallback(Node* sender, EChanger changer
     after_value(changer);
 }
 
+void vnDisplayMVController::show_answer() {
+    if (!isValid()) return;
+    show_value();
+    set_feedback_bar(m_node->isWaitingResponse());
+}
+
 void vnDisplayMVController::onGuiBehaviourChangeCallback(Node* sender) {
     if (!m_gfx || !sender) return;
-    apply_behaviour(*sender);
+    if (sender == m_node)
+        m_outOfView.Show(vnRowOutOfView::Rules);
+    else
+        apply_behaviour(*sender);
+}
+
+void vnDisplayMVController::bind_out_of_view() {
+    if (m_outOfViewBound) return;
+    m_outOfViewBound = true;
+    m_outOfView.Bind(m_gfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else if (m_gfx && m_node)
+            apply_behaviour(*m_node);
+    });
 }
 
 void vnDisplayMVController::onBuildOptions() {
@@ -149,6 +173,7 @@ void vnDisplayMVController::Destroy() {
     Step("node", [&] {
         m_valueConnection.Reset();
         m_behaviourConnection.Reset();
+        m_outOfView.Reset();
     });
     Step("widget", [&] { m_optionsConnection.Reset(); });
     Step("pop-up", [&] {

@@ -21,8 +21,13 @@
 // follow_reload the closing step; Destroy closes it the same way and removes the
 // handler, so the static event never reaches a destroyed controller.
 //
+// A server value and the node's own rules reach the widget at once, or, while its list
+// keeps the row out of view, when it comes into view (vnRowOutOfView); after_value runs
+// at once either way.
+//
 // Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
 #include "toolkit/core/EEditMode.h"
@@ -121,7 +126,13 @@ protected:
     vnISceneController* m_sceneController = nullptr;
 
 private:
+    // What a server value and the node's rules show (held while the row is out of view).
+    void show_answer();
+    void bind_out_of_view();
+
     Variant m_variant;
+    vnRowOutOfView m_outOfView;
+    bool m_outOfViewBound = false;
     std::function<void()> m_close;
     kpl::ScopedConnection m_editModeConnection;
     kpl::ScopedConnection m_behaviourConnection;

@@ -38,6 +38,12 @@ scenarioMVController::scenarioMVController(R::SceneGraph::Scenario* scenarioNode
       m_isIcon(!scenarioGfx && scenarioGfxIcon), m_options(*this, scenarioNode, tav, sceneController) {
     m_options.SubscribeEditMode();
     if (!m_scenarioNode) return;
+    m_outOfView.Bind(baseGfx(), [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     if (m_scenarioGfx) {
         kplGui3dTavRowProController* base = m_scenarioGfx->baseItemRow();
         if (base) {
@@ -79,6 +85,7 @@ scenarioMVController::~scenarioMVController() { Destroy(); }
 void scenarioMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_tapConnection.Reset();
@@ -135,12 +142,27 @@ void scenarioMVController::onValueChangeCallback(R::SceneGraph::Base* sender, Ch
         m_tav->DispatchNodeValue(sender ? sender : m_scenarioNode);
         set_feedback_bar(true);
     } else if (changer == Changer::Tav) {
-        set_feedback_bar(m_scenarioNode->isWaitingResponse());
-        show_node_value();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
+void scenarioMVController::show_answer() {
+    if (!isValid()) return;
+    set_feedback_bar(m_scenarioNode->isWaitingResponse());
+    show_node_value();
+}
+
 void scenarioMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base* sender) {
+    // the node raises its own rules: the sender is the node
+    if (sender && sender == m_scenarioNode)
+        m_outOfView.Show(vnRowOutOfView::Rules);
+    else
+        apply_rules(sender);
+}
+
+void scenarioMVController::show_rules() { apply_rules(m_scenarioNode); }
+
+void scenarioMVController::apply_rules(const R::SceneGraph::Base* sender) {
     if (!sender) return;
     if (m_isIcon) {
         if (!m_scenarioGfxIcon) return;

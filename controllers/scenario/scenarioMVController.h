@@ -20,6 +20,7 @@
 // open editor, never throws and may run twice. Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <cstdint>
@@ -68,6 +69,10 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
+    void apply_rules(const kpl::Ruvo::SceneGraph::Base* sender);
     void on_row_tap(kplIGui3dTavRowScenarioProController* row);
     void on_icon_tap();
     void show_node_value();
@@ -96,6 +101,7 @@ private:
     kplIGui3dTavIconProController* m_scenarioGfxIcon = nullptr;
     bool m_isIcon = false;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

@@ -98,6 +98,12 @@ void tunerMVController::construct() {
     m_rowComponentConnection = m_gfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     if (base) base->set_isTimed(m_node->isTimed);
     m_options.SubscribeTimerChange();
+    m_outOfView.Bind(m_gfx, [this](vnRowOutOfView::EStep step) {
+        if (step == vnRowOutOfView::Value)
+            show_answer();
+        else
+            show_rules();
+    });
     m_node->ComputeGuiBehaviour();
     if (m_kind == EKind::Tuner && m_gfx) m_gfx->Update();
 }
@@ -105,6 +111,7 @@ void tunerMVController::construct() {
 void tunerMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
     m_rowValueConnection.Reset();
@@ -164,25 +171,48 @@ int tunerMVController::row_digits() const {
 
 void tunerMVController::onValueChangeCallback(R::SceneGraph::Base* sender, Changer changer) {
     if (!isValid()) return;
-    platform::EngineLog::Write("value from " + R::ToString(changer) + " is : " + m_node->ValueToString());
     if (changer == Changer::Model) {
+        log_value(changer);
         m_tav->DispatchNodeValue(sender ? sender : m_node);
         m_gfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        if (m_kind == EKind::Tuner) {
-            m_gfx->set_isFeedbackBarVisible(sender ? sender->isWaitingResponse() : m_node->isWaitingResponse());
-            m_gfx->SetValue(RoundToStep(node_value(), node_step(), row_digits()));
-        } else {
-            m_gfx->set_isFeedbackBarVisible(m_node->isWaitingResponse());
-            m_gfx->SetValue(RoundToStep(node_value(), node_step(), 6));
-        }
+        // the node raises its own changes: the sender is the node
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
+void tunerMVController::log_value(Changer changer) {
+    // one line for each value a changer gives the row, none for an answer that repeats it
+    std::string value = m_node->ValueToString();
+    if (changer == m_loggedChanger && value == m_loggedValue) return;
+    platform::EngineLog::Write("value from " + R::ToString(changer) + " is : " + value);
+    m_loggedChanger = changer;
+    m_loggedValue = std::move(value);
+}
+
+void tunerMVController::show_answer() {
+    if (!isValid()) return;
+    log_value(Changer::Tav);
+    m_gfx->set_isFeedbackBarVisible(m_node->isWaitingResponse());
+    if (m_kind == EKind::Tuner)
+        m_gfx->SetValue(RoundToStep(node_value(), node_step(), row_digits()));
+    else
+        m_gfx->SetValue(RoundToStep(node_value(), node_step(), 6));
+}
+
 void tunerMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base* sender) {
-    if (!m_gfx || !sender) return;
-    m_gfx->set_IsHide(sender->isHide);
-    m_gfx->set_IsDisable(sender->isDisable);
+    if (sender == m_node) {
+        m_outOfView.Show(vnRowOutOfView::Rules);
+    } else if (m_gfx && sender) {
+        m_gfx->set_IsHide(sender->isHide);
+        m_gfx->set_IsDisable(sender->isDisable);
+    }
+}
+
+void tunerMVController::show_rules() {
+    if (!m_gfx || !m_node) return;
+    m_gfx->set_IsHide(m_node->isHide);
+    m_gfx->set_IsDisable(m_node->isDisable);
 }
 
 void tunerMVController::on_row_value(kplIGui3dTavRowTunerProController* row) {

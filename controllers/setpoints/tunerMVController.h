@@ -23,8 +23,14 @@
 //
 // Destroy releases every handler it added (node, row, edit mode, tunnel, panels), closes
 // the open panel, never throws and may run twice. Main thread only.
+//
+// A server value and the node's rules go to the row at once, or, while its list keeps the
+// row out of view, when it comes into view (vnRowOutOfView). The value line goes to the
+// engine's log for each value a changer gives the row (a server value when the row shows
+// it); an answer that repeats the value last logged writes none.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <optional>
@@ -86,6 +92,10 @@ private:
 
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // What a server value and the node's rules show on the row (held while it is out of view).
+    void show_answer();
+    void show_rules();
+    void log_value(kpl::Ruvo::SceneGraph::EChanger changer);
     void on_row_value(kplIGui3dTavRowTunerProController* row);
 
     // vnActuatorEditOptions::IHost
@@ -101,6 +111,10 @@ private:
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     kplIGui3dTavRowTunerProController* m_gfx = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
+    // the changer and the value of the last value line
+    std::optional<kpl::Ruvo::SceneGraph::EChanger> m_loggedChanger;
+    std::string m_loggedValue;
 
     kpl::ScopedConnection m_guiConnection;
     kpl::ScopedConnection m_valueConnection;

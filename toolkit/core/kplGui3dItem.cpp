@@ -72,6 +72,7 @@ void kplGui3dItem::Term() {
     m_onSizeChangedCallback.Clear();
     m_onWillbeDeactivatedCallback.Clear();
     m_onActiveCallback.Clear();
+    m_onInViewCallback.Clear();
     m_onTransparencyCallback.Clear();
     m_onScreenChangedCallback.Clear();
     m_onGestureCallback.Clear();
@@ -186,6 +187,12 @@ void kplGui3dItem::set_isActive(bool v) {
         o->set_active(true);
         m_onActiveCallback(this);
     }
+}
+
+void kplGui3dItem::set_isOutOfView(bool v) {
+    if (m_outOfView == v) return;
+    m_outOfView = v;
+    if (!v) m_onInViewCallback(this);
 }
 
 bool kplGui3dItem::isActiveInHierarchy() const {

@@ -36,7 +36,7 @@ public:
     // through the stencil mask, -1 writes the mask, else plain.
     void Init(engine::SceneObject* obj, engine::BoxCollider* collider, kplIGui3dBaseController* controller,
               int stencil = 0);
-    // Unsubscribes from screen changes, clears the ten events and releases the mesh;
+    // Unsubscribes from screen changes, clears the eleven events and releases the mesh;
     // the scene object and its components stay. Calling it twice is harmless.
     void Term();
 
@@ -73,6 +73,8 @@ public:
     bool isActive() const override;
     void set_isActive(bool v) override;
     bool isActiveInHierarchy() const override;
+    bool isOutOfView() const override { return m_outOfView; }
+    void set_isOutOfView(bool v) override;
     int layer() const override;
     void set_layer(int layer) override;
     float transparency() const override;
@@ -104,6 +106,7 @@ public:
     kplOnSizeChangedCallback& onSizeChangedCallback() override { return m_onSizeChangedCallback; }
     kplOnObjectCallback& onWillbeDeactivatedCallback() override { return m_onWillbeDeactivatedCallback; }
     kplOnObjectCallback& onActiveCallback() override { return m_onActiveCallback; }
+    kplOnObjectCallback& onInViewCallback() override { return m_onInViewCallback; }
     kplOnScreenChangedCallback& onScreenChangedCallback() override { return m_onScreenChangedCallback; }
     kplOnGestureCallback& onGestureCallback() override { return m_onGestureCallback; }
     kplOnTransparencyCallback& onTransparencyCallback() override { return m_onTransparencyCallback; }
@@ -164,6 +167,7 @@ private:
     kplOnSizeChangedCallback m_onSizeChangedCallback;
     kplOnObjectCallback m_onWillbeDeactivatedCallback;
     kplOnObjectCallback m_onActiveCallback;
+    kplOnObjectCallback m_onInViewCallback;
     kplOnTransparencyCallback m_onTransparencyCallback;
     kplOnScreenChangedCallback m_onScreenChangedCallback;
     kplOnGestureCallback m_onGestureCallback;
@@ -175,6 +179,7 @@ private:
     float m_zheight = 0;
     bool m_bReadOnly = false;
     bool m_lockX = false, m_lockY = false, m_lockZ = false;
+    bool m_outOfView = false;
 
     kpl::ScopedConnection m_screenConnection;
 };

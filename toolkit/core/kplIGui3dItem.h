@@ -64,6 +64,13 @@ public:
     virtual bool isActive() const = 0;
     virtual void set_isActive(bool v) = 0;
     virtual bool isActiveInHierarchy() const = 0;
+    // Whether the list that carries the item keeps it switched off as out of view (the
+    // list marks it as it switches it off, and takes the mark off once it switched it on
+    // again or the item left the list; onInViewCallback follows the mark's end). An owner
+    // leaves what it would show on such an item for then, and one whose state shows as
+    // the item's active flag leaves that flag alone meanwhile.
+    virtual bool isOutOfView() const = 0;
+    virtual void set_isOutOfView(bool v) = 0;
     virtual int layer() const = 0;
     virtual void set_layer(int layer) = 0;
     virtual float transparency() const = 0;
@@ -90,6 +97,8 @@ public:
     virtual kplOnSizeChangedCallback& onSizeChangedCallback() = 0;
     virtual kplOnObjectCallback& onWillbeDeactivatedCallback() = 0;
     virtual kplOnObjectCallback& onActiveCallback() = 0;
+    // Raised when the item's out-of-view mark comes off.
+    virtual kplOnObjectCallback& onInViewCallback() = 0;
     virtual kplOnScreenChangedCallback& onScreenChangedCallback() = 0;
     virtual kplOnGestureCallback& onGestureCallback() = 0;
     virtual kplOnTransparencyCallback& onTransparencyCallback() = 0;

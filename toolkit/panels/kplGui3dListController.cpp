@@ -261,6 +261,8 @@ void kplGui3dListController::RemoveGui3dItem(kplIGui3dBaseController* oItem) {
     m_selectedIndex = -1;
     hide_cursor();
     engine::SceneObject* obj = m_listSelection[static_cast<std::size_t>(i)].object.get();
+    // an item that leaves is no longer kept out of view (it stays switched on or off)
+    if (kplIGui3dItem* item = obj ? oItem->item() : nullptr) item->set_isOutOfView(false);
     erase_at(static_cast<std::size_t>(i));
     if (obj) obj->transform().SetParent(nullptr);
     raise_content_update(m_onContentUpdateCallback);
@@ -274,13 +276,16 @@ void kplGui3dListController::RemoveAllItems(bool bDestroy) {
     m_selectedIndex = -1;
     hide_cursor();
     std::vector<Slot> slots = std::move(m_listSelection);
+    std::vector<kplIGui3dBaseController*> items = std::move(m_list);
     m_listSelection.clear();
     m_list.clear();
-    for (Slot& s : slots) {
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        Slot& s = slots[k];
         s.clicked.Disconnect();
         s.childrenNotify.Disconnect();
         engine::SceneObject* obj = s.object.get();
         if (!obj) continue;
+        if (kplIGui3dItem* item = k < items.size() ? items[k]->item() : nullptr) item->set_isOutOfView(false);
         if (bDestroy)
             obj->Destroy();
         else
@@ -611,6 +616,14 @@ namespace {
 
 float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
 
+// Switches an item on as in view or off as out of view: marked before it goes off, the
+// mark taken off once it is on (what its in-view event runs finds it active).
+void ShowInView(kplIGui3dItem& item, bool inView) {
+    if (!inView) item.set_isOutOfView(true);
+    item.set_isActive(inView);
+    if (inView) item.set_isOutOfView(false);
+}
+
 // The driver's world axes, without its position.
 engine::Matrix4x4 AxesOnly(engine::Matrix4x4 m) {
     m.m[3][0] = m.m[3][1] = m.m[3][2] = 0;
@@ -661,7 +674,7 @@ void kplGui3dListController::updateVisibility() {
     const std::vector<kplIGui3dBaseController*> items = m_list;
     auto set = [&](std::size_t i, bool active) {
         if (!m_spansKnown || i >= items.size()) return;
-        if (kplIGui3dItem* item = items[i]->item()) item->set_isActive(active);
+        if (kplIGui3dItem* item = items[i]->item()) ShowInView(*item, active);
     };
     for (std::size_t i = m_shownBegin; i < m_shownEnd; ++i)
         if (i < begin || i >= end) set(i, false);
@@ -719,7 +732,7 @@ void kplGui3dListController::updateVisibilityAll(bool x, bool y, const Vector3& 
             begin = std::min(begin, i);
             end = i + 1;
         }
-        item->set_isActive(active);
+        ShowInView(*item, active);
     }
     // kept only while the list stood still through the pass (handlers may change it)
     m_spansKnown = ordered && items == m_list;

@@ -16,7 +16,9 @@
 //   an axis is enabled); past an edge it shows a quarter of the pull, a release springs
 //   back (0.25 s), a fling slides on with the inertia of its last step and an edge it
 //   reaches springs it back (1 s). Items further than one item size outside the list
-//   are switched off once the content has been larger than the list.
+//   are switched off once the content has been larger than the list, and marked out of
+//   view while they are (kplIGui3dItem::isOutOfView; the mark comes off once an item is
+//   switched on again, or when it leaves the list).
 // - clipping: an attached crop camera draws the list's layer alone and its viewport
 //   rectangle is kept on the list's rectangle on the screen (recomputed in the late step
 //   of a frame in which the list moved, changed size or the screen changed).

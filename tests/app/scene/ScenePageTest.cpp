@@ -13,6 +13,7 @@
 #include "controllers/setpoints/vnColorPopUp.h"
 #include "engine/Color32.h"
 #include "engine/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraph.h"
 #include "tests/support/RecordingTavClientController.h"
@@ -34,12 +35,14 @@
 #include "widgets/page/kplGui3dTavIconProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
+#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
 #include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -326,6 +329,83 @@ TEST_F(ScenePageTest, SafeButtonCoversTheAppAreaAtDepthMinus90AfterAScreenChange
     EXPECT_FLOAT_EQ(4, button->item()->size().x);
     EXPECT_FLOAT_EQ(7, button->item()->size().y);
     EXPECT_FLOAT_EQ(-90, button->item()->transform()->localPosition().z);
+}
+
+// A long page whose labels' hidden rules change while the list keeps them out of view:
+// nothing of them is switched on meanwhile (the frames would walk and draw them), and
+// each label that comes into view as its list brings it there (the list's side of that
+// order is checked in ListScrollTest) shows exactly what its rule says, a hidden one
+// staying off; a switch row hidden by its rule out of view is hidden once it is in view.
+TEST_F(ScenePageTest, ALabelOutOfViewTakesItsHiddenRuleWhenItComesIntoView) {
+    auto* group = project.Add(nullptr, "g", 1);
+    std::vector<SceneGraph::Label*> labels;
+    for (int i = 0; i < 59; ++i) {
+        if (i % 10 == 7)
+            labels.push_back(project.Add<SceneGraph::Label>(group, "label" + std::to_string(i), 2, 0));
+        else
+            project.Add(group, "row" + std::to_string(i), 2);
+    }
+    // and a switch at the end, whose rule hides it while it is out of view
+    auto* last = project.Add<SceneGraph::Switch>(group, "switch", 2, 2);
+    labels[1]->isHide = true;
+    labels[4]->isHide = true;
+    controller.PopulateList(group, &resources, false, false, -1, -1);
+    Frames(8);
+    kplIGui3dTavRowListProController* page = controller.RowList();
+    ASSERT_NE(nullptr, page);
+    std::vector<kplIGui3dItem*> items;
+    for (SceneGraph::Label* label : labels)
+        for (kplIGui3dBaseController* row : page->list()->children())
+            if (row->item() && row->item()->name() == label->name) items.push_back(row->item());
+    ASSERT_EQ(labels.size(), items.size());
+    ASSERT_FALSE(items[0]->isOutOfView());
+    for (std::size_t i = 2; i < items.size(); ++i) ASSERT_TRUE(items[i]->isOutOfView()) << i;
+    auto* switchRow = dynamic_cast<kplIGui3dTavRowSwitchProController*>(page->list()->children().back());
+    ASSERT_NE(nullptr, switchRow);
+    ASSERT_TRUE(switchRow->item()->isOutOfView());
+    last->hideIcon = "always";
+    last->ComputeGuiBehaviour();
+    EXPECT_FALSE(switchRow->IsHide()) << "shown when it comes into view";
+
+    // rules that hide a shown label, show a hidden one, and hide one more, out of view
+    const std::size_t shown = engine::MeshRenderer::Shown().size();
+    for (std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) {
+        labels[i]->isHide = !labels[i]->isHide;
+        labels[i]->onGuiBehaviourChangeCallback()(labels[i]);
+    }
+    for (std::size_t i = 2; i < items.size(); ++i) EXPECT_FALSE(items[i]->isActive()) << i;
+    EXPECT_EQ(shown, engine::MeshRenderer::Shown().size());
+
+    // each label's row as its list brings it into view (switched on, then the mark taken
+    // off) shows exactly what its rule says, a hidden one staying off; the switch row
+    // hidden by its rule out of view is hidden once it is in view
+    auto bringIntoView = [](kplIGui3dItem* item) {
+        item->set_isActive(true);
+        item->set_isOutOfView(false);
+    };
+    for (std::size_t i = 2; i < items.size(); ++i) {
+        bringIntoView(items[i]);
+        EXPECT_EQ(!labels[i]->isHide, items[i]->isActive()) << "label " << i;
+    }
+    bringIntoView(switchRow->item());
+    EXPECT_TRUE(switchRow->IsHide());
+
+    // a rule in view takes effect at once
+    labels.back()->isHide = !labels.back()->isHide;
+    labels.back()->onGuiBehaviourChangeCallback()(labels.back());
+    EXPECT_EQ(!labels.back()->isHide, items.back()->isActive());
+
+    // out of view again (marked, then switched off): a rule that shows it switches nothing
+    // on, and it comes back shown
+    kplIGui3dItem* hidden = items[3];
+    ASSERT_TRUE(labels[3]->isHide);
+    hidden->set_isOutOfView(true);
+    hidden->set_isActive(false);
+    labels[3]->isHide = false;
+    labels[3]->onGuiBehaviourChangeCallback()(labels[3]);
+    EXPECT_FALSE(hidden->isActive());
+    bringIntoView(hidden);
+    EXPECT_TRUE(hidden->isActive());
 }
 
 TEST_F(ScenePageTest, TapsOpenTheTabsThenTheRowsAndBackReturns) {

@@ -4,6 +4,7 @@
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
 #include "controllers/actuators/switchMVController.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,79 @@ TEST_F(SwitchControllerTest, ConstructionCopiesTheNodeAndTheGuiRulesReachTheRow)
     switchMVController unbound(nullptr, &tav, row, nullptr);
     EXPECT_EQ(unbound.referenceID(), "-1");
     EXPECT_FALSE(unbound.isValid());
+}
+
+// Every answer runs the node's rules; the line of the row's state is written when the
+// state changes (a row starts shown, enabled and not blinking), not once an answer.
+TEST_F(SwitchControllerTest, TheStateLineIsWrittenOnlyWhenTheRulesChangeWhatTheRowShows) {
+    tavtest::LogCapture log;
+    Make();
+    for (int i = 0; i < 6; ++i) ServerValue(static_cast<std::uint8_t>(i % 2));
+    EXPECT_EQ(0u, log.Count("IsHide:"));
+
+    node.blinkIcon = "always";
+    ServerValue(1);
+    ServerValue(0);
+    EXPECT_TRUE(row->isBlinking());
+    node.hideIcon = "always";
+    ServerValue(1);
+    node.blinkIcon = "never";
+    node.hideIcon = "never";
+    ServerValue(0);
+    ServerValue(1);
+    const std::vector<std::string> expected = {
+        "12 IsHide: False - IsDisable: False - isBlinking : True",
+        "12 IsHide: True - IsDisable: False - isBlinking : True",
+        "12 IsHide: False - IsDisable: False - isBlinking : False",
+    };
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Lines())
+        if (line.find("IsHide:") != std::string::npos) lines.push_back(line);
+    EXPECT_EQ(lines, expected);
+    EXPECT_FALSE(row->IsHide());
+}
+
+// While the row's list keeps it out of view, answers and rule changes wait; the row shows
+// them, as they are then, when the list switches it on again; in view they show at once.
+TEST_F(SwitchControllerTest, ARowOutOfViewShowsWhatCameMeanwhileWhenItComesIntoView) {
+    Make();
+    ServerValue(0);
+    kplIGui3dItem* item = row->item();
+    auto leave = [&] { // as the list switches a row off out of view, and on again
+        item->set_isOutOfView(true);
+        item->set_isActive(false);
+    };
+    auto come = [&] {
+        item->set_isActive(true);
+        item->set_isOutOfView(false);
+    };
+    leave();
+    ServerValue(1);
+    node.hideIcon = "always";
+    node.blinkIcon = "always";
+    ServerValue(1);
+    EXPECT_FALSE(row->GetValue());
+    EXPECT_FALSE(row->IsHide());
+    EXPECT_FALSE(row->isBlinking());
+    item->set_isActive(true); // switched on by another hand: the list's mark still holds
+    EXPECT_FALSE(row->GetValue());
+    item->set_isActive(false);
+    come();
+    EXPECT_TRUE(row->GetValue());
+    EXPECT_TRUE(row->IsHide());
+    EXPECT_TRUE(row->isBlinking());
+
+    node.hideIcon = "never";
+    ServerValue(0);
+    EXPECT_FALSE(row->GetValue());
+    EXPECT_FALSE(row->IsHide());
+
+    // what waits when the controller goes is never shown
+    leave();
+    ServerValue(1);
+    controller->Destroy();
+    come();
+    EXPECT_FALSE(row->GetValue());
 }
 
 TEST_F(SwitchControllerTest, DestroyLeavesNoHandlerAndMayRunTwice) {

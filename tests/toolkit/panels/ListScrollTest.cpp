@@ -254,12 +254,25 @@ TEST_F(ListScrollTest, RowsOutsideTheViewAreSwitchedOff) {
     EXPECT_EQ(6, active());
     EXPECT_TRUE(m_rows[5]->item()->isActive());
     EXPECT_FALSE(m_rows[6]->item()->isActive());
+    // a row coming into view is switched on, then its mark comes off: once
+    std::vector<bool> activeAtInView;
+    kpl::ScopedConnection inView = m_rows[6]->item()->onInViewCallback().Connect(
+        [&](kplIGui3dItem* item) { activeAtInView.push_back(item->isActive() && !item->isOutOfView()); });
     Drag(1.0f, 5, 2);
     Frames(60, kFrame);
+    EXPECT_EQ(activeAtInView, std::vector<bool>{true});
     const int first = static_cast<int>(DriverY(list) / 0.2f);
     EXPECT_FALSE(m_rows[0]->item()->isActive());
     EXPECT_TRUE(m_rows[static_cast<std::size_t>(first + 2)]->item()->isActive());
     EXPECT_LE(active(), 8);
+    // the rows switched off are marked out of view, the others not
+    for (auto* r : m_rows) EXPECT_EQ(r->item()->isOutOfView(), !r->item()->isActive());
+    // a row that leaves the list loses the mark and stays as it was
+    list.kplController()->RemoveItem(m_rows[0], false);
+    EXPECT_FALSE(m_rows[0]->item()->isOutOfView());
+    EXPECT_FALSE(m_rows[0]->item()->isActive());
+    list.kplController()->RemoveAllItems(false);
+    for (auto* r : m_rows) EXPECT_FALSE(r->item()->isOutOfView());
 }
 
 // A drag and the slide after it find the rows entering and leaving the view from the
@@ -281,6 +294,7 @@ TEST_F(ListScrollTest, EveryFrameOfADragShowsExactlyTheRowsNearTheView) {
             // a row exactly at the edge (a row's height outside the view) may go either way
             if (std::fabs(above) < 1e-4f || std::fabs(below) < 1e-4f) continue;
             EXPECT_EQ(row->isActive(), near) << when << " frame " << frame << " row " << i;
+            EXPECT_EQ(row->isOutOfView(), !near) << when << " frame " << frame << " row " << i;
         }
         EXPECT_GE(on, 5) << when << " frame " << frame;
     };
