@@ -76,8 +76,7 @@ TEST_P(ScreenshotCameraViewsTest, SnapshotViewInQrModeWithTheSquare) {
     // a code held up in a garden: the pale framing square shows on the fence and the hedge
     // (on the porch's light wall it did not)
     const engine::FakeDeviceCamera::Settings& camera = engine::FakeDeviceCamera::settings();
-    Show(tavtest::GardenPicture(camera.pictureWidth, camera.pictureHeight), camera.pictureWidth,
-         camera.pictureHeight);
+    Show(tavtest::GardenPicture(camera.pictureWidth, camera.pictureHeight), camera.pictureWidth, camera.pictureHeight);
     auto& view = PlayingSnapshot();
     view.set_snapshotMode(EKplCameraSnapshotMode::QrCode);
     view.setVisibleArea({view.item()->size().x, view.item()->size().y});
