@@ -16,6 +16,7 @@
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -26,6 +27,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "widgets/climate/kplGui3dTavClimaPro.h"
 #include "widgets/climate/kplGui3dTavClimaProController.h"
 #include "widgets/rows/kplGui3dTavCommandRow.h"
@@ -175,17 +177,20 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
         for (kplIGui3dBaseController* tile : {sw, chrono, on, off}) {
             const auto at = std::find(c.row.begin(), c.row.end(), tile);
             ASSERT_EQ(Shown(tile), at != c.row.end()) << tile->item()->name();
+            ASSERT_NE(panel.tileFace(tile), nullptr);
+            EXPECT_EQ(panel.tileFace(tile)->gameObject()->active(), Shown(tile)) << "the face goes with its tile";
             if (at == c.row.end()) continue;
             const float i = static_cast<float>(at - c.row.begin());
             EXPECT_NEAR(Pos(tile).x, i * W / n, kEps) << tile->item()->name();
-            EXPECT_NEAR(Pos(tile).y, 0, kEps);
+            EXPECT_NEAR(Pos(tile).y, -0.15f * r, kEps) << "a gap under the panel's top";
             EXPECT_NEAR(Pos(tile).z, -0.001f, kEps);
             EXPECT_NEAR(Size(tile).x, W / n, kEps);
-            EXPECT_NEAR(Size(tile).y, t, kEps);
+            EXPECT_GE(Size(tile).y, t - kEps);
+            EXPECT_NEAR(Size(tile).y, Size(c.row.front()).y, kEps) << "one height for the row";
             EXPECT_EQ(tile->item()->eVisualStyle(), EStyle::IconStyle);
         }
-        // the plate right under the row (at the top without tiles), R the height under it
-        const float plateY = c.row.empty() ? 0 : -t;
+        // the plate the same gap under the row (at the top without tiles), R the height under it
+        const float plateY = c.row.empty() ? 0 : -(0.15f * r + Size(c.row.front()).y + 0.15f * r);
         EXPECT_NEAR(Pos(panel.TextTemperatureValue()).y, plateY, kEps);
         EXPECT_NEAR(Size(panel.TextTemperatureValue()).y, H * 0.5f - r, kEps);
         const float R = H - (H * 0.5f - r) + plateY;
@@ -195,9 +200,10 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
     }
 }
 
-// A tile shows its picture over the height above its caption's band, the caption in the
-// band at least at the readable size and under the picture.
-TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaption) {
+// A tile is a key: its picture and caption stand on a face set apart from the page, the
+// face keeps a margin round both, stays clear of the bar above the panel, of the plate
+// under the row and of the next tile, and the picture keeps the height above the caption.
+TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionOnAKeyFaceClearOfTheTilesEdges) {
     auto& panel = NewPanel();
     const float r = RowH(), t = 1.2f * r;
     const float readable = vnUtility::ReadableFontSize();
@@ -221,6 +227,7 @@ TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaption) {
         {on, on->commandRow().button(), on->scenarioText()},
         {off, off->commandRow().button(), off->scenarioText()},
     };
+    const engine::Color page = Skin().tavBackgroundColorB();
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& [tile, picture, caption] : tiles) {
             SCOPED_TRACE(caption->text());
@@ -231,10 +238,39 @@ TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaption) {
             EXPECT_GE(pictureH, t - std::min(1.3f * std::max(caption->fontSize(), readable), 0.4f * t) - kEps)
                 << "the height above the caption's band";
             EXPECT_GE(caption->fontSize(), readable * 0.999f) << "at least the readable size";
+
+            // world boxes: the tile's, the face's, the picture's drawn square, the caption's ink
+            const Vector3 tp = tile->item()->transform()->position();
+            const kplGui3dMesh* face = panel.tileFace(tile);
+            ASSERT_NE(face, nullptr);
+            ASSERT_TRUE(face->gameObject()->activeInHierarchy());
+            const Vector3 fp = face->gameObject()->transform().position();
+            const Vector3 fs = face->size();
             const Vector3 pp = picture->item()->transform()->position();
             const float side = 0.75f * std::min(Size(picture).x, pictureH);
+            const float pictureLeft = pp.x + (Size(picture).x - side) * 0.5f;
             const float pictureTop = pp.y - (pictureH - side) * 0.5f;
-            EXPECT_LT(caption->textBounds().max().y, pictureTop - side + kEps) << "under the picture";
+            const engine::Bounds ink = caption->textBounds();
+
+            const float panelTop = panel.item()->transform()->position().y;
+            const float plateTop = panel.TextTemperatureValue()->item()->transform()->position().y;
+            EXPECT_LE(fp.y, panelTop - 0.1f * r) << "clear of the bar above the panel";
+            EXPECT_GE(fp.y - fs.y, plateTop + 0.1f * r) << "clear of the plate";
+            EXPECT_GE(fp.y, tp.y - kEps) << "within the tile";
+            EXPECT_LE(fp.y - fs.y, tp.y - Size(tile).y + kEps);
+            EXPECT_GT(fp.x, tp.x) << "clear of the tile's left edge";
+            EXPECT_LT(fp.x + fs.x, tp.x + Size(tile).x) << "clear of the tile's right edge";
+            EXPECT_GE(fs.x, fs.y - kEps) << "no narrower than high";
+            EXPECT_LT(pictureTop, fp.y) << "round the picture";
+            EXPECT_GT(pictureLeft, fp.x);
+            EXPECT_LT(pictureLeft + side, fp.x + fs.x);
+            EXPECT_GT(ink.min().y, fp.y - fs.y) << "round the caption";
+            EXPECT_GT(ink.min().x, fp.x);
+            EXPECT_LT(ink.max().x, fp.x + fs.x);
+            EXPECT_LT(ink.max().y, pictureTop - side + kEps) << "under the picture";
+
+            EXPECT_GE(kplContrast::Ratio(face->color(), page), kplGui3dKeyFace::kFace) << "the face shows";
+            EXPECT_GE(kplContrast::Ratio(caption->color(), face->color()), kplContrast::kText) << "the caption reads";
         }
         // the rows lay themselves out again (as on a change of their own): the bands stay
         for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
@@ -399,8 +435,7 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         EXPECT_NEAR(Pos(panel.Tuner()).x, 0.75f * c.W - 0.25f * s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).z, -0.005f, kEps);
         kplIGui3dMeshText* value = panel.Tuner()->textValue();
-        const float font = std::min(0.3f * s, 0.3f * RowH());
-        EXPECT_NEAR(value->fontSize(), font, kEps) << "a short value: three tenths of the row, at most of a row height";
+        EXPECT_NEAR(value->fontSize(), 0.3f * s, kEps) << "a short value: three tenths of the row";
         // the plate on the row's centre line
         EXPECT_NEAR(Size(panel.roundBackground()).x, 0.75f * s, kEps);
         EXPECT_NEAR(Pos(panel.roundBackground()).x, 0.75f * c.W - 0.125f * s, kEps);
@@ -416,10 +451,13 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         const float plate = Size(panel.roundBackground()).x;
         EXPECT_GT(ink.min().x, left + 0.05f * plate) << value->text();
         EXPECT_LT(ink.max().x, left + 0.95f * plate) << value->text();
-        EXPECT_LE(value->fontSize(), font + kEps);
-        // a value drawn smaller is as large as the plate allows: its ink nearly fills the
-        // plate across
-        if (value->fontSize() < font - kEps) EXPECT_GT(ink.size().x, 0.84f * plate) << value->text();
+        EXPECT_LE(value->fontSize(), 0.3f * s + kEps);
+        // a value drawn smaller than three tenths is as large as the plate allows: its ink
+        // nearly fills the plate across (it was fitted by its advance to three fifths of it)
+        if (value->fontSize() < 0.3f * s - kEps) EXPECT_GT(ink.size().x, 0.84f * plate) << value->text();
+        // and, where the plate is wide enough, at about the size of the drop-downs' captions
+        // beside it (it was drawn at a third of that on a wide panel)
+        if (c.W >= 1) EXPECT_GE(value->fontSize(), 0.9f * panel.textMode()->text()->fontSize()) << value->text();
         panel.item()->gameObject()->Destroy();
         Frames(1);
     }
@@ -668,6 +706,13 @@ TEST_F(ClimatePanelTest, ALayerOrTransparencyChangeOfThePanelReachesAllItsParts)
         EXPECT_EQ(part->item()->layer(), popUpLayer) << part->item()->name();
         EXPECT_FLOAT_EQ(part->item()->transparency(), 0.4f) << part->item()->name();
         EXPECT_EQ(part->item()->transform()->parent(), panel.item()->transform()) << part->item()->name();
+    }
+    for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
+             panel.SwitchOnOff(), panel.Chronothermostat(), panel.SwitchOnScenario(), panel.SwitchOffScenario()}) {
+        const kplGui3dMesh* face = panel.tileFace(tile);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->gameObject()->layer(), popUpLayer) << tile->item()->name() << "'s face";
+        EXPECT_FLOAT_EQ(face->transparency(), 0.4f) << tile->item()->name() << "'s face";
     }
     EXPECT_FALSE(Shown(panel.textPower()));
     EXPECT_EQ(panel.textPower()->text()->text(), "");
