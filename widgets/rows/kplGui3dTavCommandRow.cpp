@@ -204,9 +204,11 @@ void kplGui3dTavCommandRow::LayoutButton() {
     const float W = row->size().x, Hr = row->size().y;
     switch (row->eVisualStyle()) {
     case EStyle::IconStyle: {
-        // the picture over the height above the caption's band, the caption in the band
+        // the picture over the height above the caption's band and the margin under it, the
+        // caption in the band
         const float band = std::clamp(m_baseItem.iconCaptionBand(), 0.0f, Hr);
-        PlaceButton({W, Hr - band, 0}, 0, 0);
+        const float margin = band > 0 ? std::clamp(m_baseItem.iconCaptionMargin(), 0.0f, Hr - band) : 0.0f;
+        PlaceButton({W, Hr - band - margin, 0}, 0, 0);
         if (kplIGui3dMeshText* caption = m_button ? m_button->text() : nullptr) {
             caption->set_offset({0, -band, 0});
             caption->Update();

@@ -181,8 +181,10 @@ void kplGui3dTavRowChronothermostatProController::update_presentation() {
         // the label runs to the programme glyph, which takes the middle half of its square
         m_baseItem.YieldLabelTo(W - sw->size().x - 0.75f * popUp->size().x);
     } else if (const float band = std::clamp(m_baseItem.iconCaptionBand(), 0.0f, H); band > 0) {
-        // the picture over the height above the caption's band, the caption in the band
-        sw->set_size({W, H - band, 0});
+        // the picture over the height above the caption's band and the margin under it, the
+        // caption in the band
+        const float margin = std::clamp(m_baseItem.iconCaptionMargin(), 0.0f, H - band);
+        sw->set_size({W, H - band - margin, 0});
         sw->transform()->set_localPosition({0, 0, z});
         if (kplIGui3dMesh* mesh = sw->mesh()) {
             mesh->set_scale(vnUtility::CalculateScale(sw->size(), 0.75f));
