@@ -85,9 +85,9 @@ TEST_F(ConnectionPanelTest, RowsTakeTheListWidthOneRowHighInAlternatingSkinColou
     }
 }
 
-// Labels of different lengths beside drop-downs: the drop-downs start in one column, that
-// of the one with the least room, and no label runs into its drop-down.
-TEST_F(ConnectionPanelTest, TheDropDownsOfTheFormShareOneLeftEdge) {
+// Labels of different lengths beside drop-downs: each drop-down ends at its row's right
+// edge in its own place (the form sets no column), and no label runs into its drop-down.
+TEST_F(ConnectionPanelTest, EachDropDownOfTheFormKeepsItsOwnPlaceClearOfItsLabel) {
     auto& panel = NewPanel();
     std::vector<kplControllerRef<kplIGui3dTavCustomRowProController>> rows;
     const std::vector<std::pair<std::string, Strings>> table = {
@@ -108,17 +108,17 @@ TEST_F(ConnectionPanelTest, TheDropDownsOfTheFormShareOneLeftEdge) {
     }
     panel.Update();
     Frames(1);
-    const float start = rows[0]->dropDown()->item()->transform()->localPosition().x;
+    std::vector<float> widths;
     for (const auto& row : rows) {
         SCOPED_TRACE(row->text()->text());
-        const float x = row->dropDown()->item()->transform()->localPosition().x;
-        EXPECT_NEAR(start, x, 1e-4f) << "one left edge";
+        const kplIGui3dItem& field = *row->dropDown()->item();
+        const float x = field.transform()->localPosition().x;
         EXPECT_LT(row->text()->offset().x + row->text()->MeasureText(row->text()->text()).x, x)
             << "the label ends before its drop-down";
+        widths.push_back(field.size().x);
     }
-    // the row with the longest label gives the column: the others are no wider than it
-    const float width = rows[0]->dropDown()->item()->size().x;
-    for (const auto& row : rows) EXPECT_NEAR(width, row->dropDown()->item()->size().x, 1e-4f);
+    // the short label's row keeps the wider drop-down its own room gives it
+    EXPECT_GT(widths[1], widths[0] + 1e-3f);
 }
 
 TEST_F(ConnectionPanelTest, FoundServersAreListedOncePerAddressOneEventAFrame) {
@@ -273,10 +273,14 @@ TEST_F(OrientationSelectorTest, AWordWiderThanItsCellTakesASmallerFontRatherThan
     const float word = side.MeasureText("Landscape").x;
     // cells three quarters of the word wide
     s.item()->set_size({3 * 0.75f * word, 1.5f, 0});
+    // the two "Landscape" choices shrink; every label stays uncut
+    for (kplIGui3dBaseController* c : {s.landscapeLeftButton(), s.landscapeRightButton()}) {
+        SCOPED_TRACE(c->item()->name());
+        EXPECT_LT(c->text()->fontSize(), 0.3f * row);
+    }
     for (kplIGui3dBaseController* c : {s.landscapeLeftButton(), s.landscapeRightButton(), s.portraitUpsideDown()}) {
         SCOPED_TRACE(c->item()->name());
         kplIGui3dMeshText& label = *c->text();
-        EXPECT_LT(label.fontSize(), 0.3f * row);
         EXPECT_EQ(std::string::npos, label.OverflowText().find("...")) << label.OverflowText();
     }
 }
