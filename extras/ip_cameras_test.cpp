@@ -22,7 +22,6 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 
 #include <nlohmann/json.hpp>
@@ -59,13 +58,6 @@ void PlaceFromTopLeft(kplIGui3dItem& item, float x, float y) {
     engine::Transform* t = item.transform();
     const engine::Vector3 p = t->position();
     t->set_position({p.x + x, p.y - y, p.z});
-}
-
-// The button stands on a key face that shows on the page's gradient, and keeps the
-// pressed looks of a raised button.
-void ShowFace(kplIGui3dButtonProController& button) {
-    button.onGfxStateCallback() += &kplGui3dPanelParts::StackedLook;
-    button.Draw();
 }
 
 } // namespace
@@ -200,7 +192,6 @@ void ip_cameras_test::build() {
             if (kplIGui3dButtonProController* b = m_reload[i].get()) {
                 b->item()->set_name("reload" + std::to_string(n));
                 b->set_label("Reload " + std::to_string(n));
-                ShowFace(*b);
             }
         }
     }
@@ -209,7 +200,6 @@ void ip_cameras_test::build() {
         if (kplIGui3dButtonProController* b = m_reloadAll.get()) {
             b->item()->set_name("reloadAll");
             b->set_label("Reload all");
-            ShowFace(*b);
         }
     }
     layout();

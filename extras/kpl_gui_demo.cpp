@@ -395,8 +395,6 @@ kplIGui3dTextProController* kpl_gui_demo::create_text(bool password) {
         text->set_password(password);
         text->set_overflow(false);
         text->set_overflowScale({1, 1, 0});
-        // a left-aligned text keeps clear of the field's edge
-        text->set_offset({0.04f, 0, 0});
     }
     field->set_placeholderValue(kPlaceholder);
     field->set_editable(true);
@@ -1530,22 +1528,14 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     struct Look {
         kplGui3dItemEVisualStyle style;
         engine::Vector3 size;
-        const char* caption;
     };
-    static constexpr Look looks[] = {{kplGui3dItemEVisualStyle::IconStyle, {0.25f, 0.25f, 0}, "Icon"},
-                                     {kplGui3dItemEVisualStyle::RowStyle, {1, 0.25f, 0}, "Row"},
-                                     {kplGui3dItemEVisualStyle::SummaryStyle, {0.5f, 0.5f, 0}, "Tile"}};
+    static constexpr Look looks[] = {{kplGui3dItemEVisualStyle::IconStyle, {0.25f, 0.25f, 0}},
+                                     {kplGui3dItemEVisualStyle::RowStyle, {1, 0.25f, 0}},
+                                     {kplGui3dItemEVisualStyle::SummaryStyle, {0.5f, 0.5f, 0}}};
     for (int i = 0; i < 3; ++i) {
         kplIGui3dButtonProController* button = matrix->GetButton(i);
         if (!button) continue;
-        // each button named after the style it shows; the style the row shows is the
-        // selected one (the row starts as a row)
-        button->set_label(looks[i].caption);
-        button->set_toggle(true);
-        button->set_selected(looks[i].style == kplGui3dItemEVisualStyle::RowStyle);
-        button->onClickedCallback() += [row, matrix, look = looks[i]](kplIGui3dButtonProController* sender) {
-            for (kplIGui3dButtonProController* other : matrix->buttons())
-                if (other) other->set_selected(other == sender);
+        button->onClickedCallback() += [row, look = looks[i]](kplIGui3dButtonProController*) {
             kplIGui3dTavRowShutterProController* shutter = row.get();
             if (!shutter) return;
             shutter->item()->set_eVisualStyle(look.style);
@@ -1556,9 +1546,6 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     // sized before it is aligned, so that it is centred at its own width
     matrix->item()->set_size({0.75f, 0.25f, 0});
     matrix->Update();
-    for (kplIGui3dButtonProController* button : matrix->buttons())
-        if (kplIGui3dMeshText* text = button ? button->text() : nullptr)
-            kplGui3dPanelParts::FitLabel(*text, text->fontSize(), 0.9f * button->item()->size().x);
     matrix->item()->AlignToScreen(kplAlignUtility::EMode::TopCenter);
     FadeIn(*matrix);
     return row.get();

@@ -26,7 +26,6 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIKeyboardManagerController.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
 
@@ -189,11 +188,6 @@ void morla_main::build_controls() {
     Need(m_esc.get(), "Escape button");
     m_esc->item()->set_name("_esc");
     m_esc->set_label("Esc");
-    // The three buttons that stand on the pad or the keyboard field stand on key faces.
-    for (kplIGui3dButtonProController* b : {m_options.get(), m_back.get(), m_esc.get()}) {
-        b->onGfxStateCallback() += &kplGui3dPanelParts::StackedLook;
-        b->Draw();
-    }
     // The panel carries its controls, and the options button as a tab on its right edge.
     for (kplIGui3dBaseController* c : std::initializer_list<kplIGui3dBaseController*>{
              m_gateway.get(), m_caption.get(), m_sensitivity.get(), m_start.get(), m_options.get()})

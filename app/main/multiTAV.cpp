@@ -345,7 +345,6 @@ void multiTAV::OnLoginButtonClicked(const std::string& host, std::uint16_t port,
     drop_scene_controller();
     m_tav->Stop();
     m_tav->Start(host, port, username, password, connectionName);
-    if (kplIGui3dTavDashboardLoginProController* s = m_servers.get()) s->set_currentConnection(connectionName);
     ShowLoader(true);
 }
 
@@ -563,7 +562,6 @@ void multiTAV::Logout() {
     m_notificationManager->SendInfoToDravio(static_cast<ITavClientController*>(nullptr));
     if (vnUtility::tavController() == m_tav) vnUtility::set_tavController(nullptr);
     if (m_tav) m_tav->Stop();
-    if (kplIGui3dTavDashboardLoginProController* s = m_servers.get()) s->set_currentConnection("");
     ResetLoginLoader(m_loginLoader.get());
     m_notificationManager->UpdateState();
 }

@@ -124,8 +124,6 @@ kplIGui3dBaseController* vnSceneController::create_go_to(Build& b) {
     if (!icon) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateIcon gave no icon");
     b.widget = icon;
     icon->set_withoutBackgroud(node->disableCircle);
-    // a link standing among rows: its face says it can be tapped
-    icon->set_hasFace(true);
     icon->set_isScenario(true);
     if (kplIGui3dMeshText* text = icon->text()) {
         text->set_text(node->name);

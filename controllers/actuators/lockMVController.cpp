@@ -216,13 +216,7 @@ std::optional<std::string> lockMVController::EventValueText(const kplIGui3dTavEv
 }
 
 void lockMVController::FillForceTimerRow(kplIGui3dTavRowForceTimerProController& row, const std::string* entryValue) {
-    std::optional<bool> unlocked;
-    if (!entryValue) {
-        unlocked = m_lockNode && m_lockNode->value() == 1;
-    } else if (const std::optional<bool> stored = StoredValue(*entryValue)) {
-        unlocked = stored;
-    } else {
-        kpl::Console::WriteLine("lock: a forced-timer value that is no decimal byte shows the row's: " + *entryValue);
-    }
+    // an entry is unlocked only for "1"; a new one shows the node's state
+    const bool unlocked = entryValue ? *entryValue == "1" : m_lockNode && m_lockNode->value() == 1;
     if (kplIGui3dTavRowLockProController* copy = copy_showing(unlocked, "forced-timer row")) row.AddComponent(copy);
 }

@@ -60,8 +60,8 @@ public:
     // The row's code mode for a node's: Unknown asks always; none for a number outside
     // the four.
     static std::optional<ELockRequestPasswordMode> PasswordModeFor(kpl::Ruvo::SceneGraph::ELockPasswordRequest request);
-    // The unlocked state a stored text names: a decimal byte, not 0 for unlocked; none
-    // for any other text.
+    // The unlocked state a week-timer event's stored text names: a decimal byte, not 0 for
+    // unlocked; none for any other text.
     static std::optional<bool> StoredValue(const std::string& text);
 
 private:

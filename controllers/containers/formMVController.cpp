@@ -38,14 +38,14 @@ void DestroyObject(kplIGui3dBaseController* widget) {
     if (widget && widget->item() && widget->item()->gameObject()) widget->item()->gameObject()->Destroy();
 }
 
-// The children open in the plain text colour, as on any page: the form takes input, so no
-// label looks disabled beside its full-colour icon. The label of a child that the user or
-// the server changed while the form is open takes the selection colour and keeps it until
-// the form closes (its icon keeps showing the child's own state).
+// The children open with their labels dimmed to 0.8 of the text colour (red, green, blue
+// and alpha); the label of a child that the user or the server changed while the form is
+// open takes the full text colour and keeps it until the form closes.
 engine::Color TextColor(bool changed) {
     kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
-    if (!skin) return engine::Color(1, 1, 1, 1);
-    return changed ? skin->tavSelectionColor() : skin->textColor();
+    const engine::Color text = skin ? skin->textColor() : engine::Color(1, 1, 1, 1);
+    if (changed) return text;
+    return engine::Color(text.r * 0.8f, text.g * 0.8f, text.b * 0.8f, text.a * 0.8f);
 }
 
 void Colour(IBaseMVController& controller, bool changed) {

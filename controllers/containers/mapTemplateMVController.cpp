@@ -143,12 +143,11 @@ mapTemplateMVController::mapTemplateMVController(MapTemplate* node, kpl::Ruvo::I
                 m_canvas->set_isReadOnly(trigger);
             } else {
                 m_canvas->set_roundedCorner(false);
-                // the margins beside the fitted design show the page: painted in the border
-                // colour they read as two blocks flanking the strip; the border colour stays on
-                // the design's own frame
+                // the margins beside the fitted design in the border colour
                 if (mesh) {
-                    mesh->set_color(engine::Color::clear());
-                    mesh->set_isEmpty(true);
+                    mesh->set_color(node->BorderColor() ? engine::Color(ToColor(*node->BorderColor()))
+                                                        : engine::Color(0, 0, 0, 1));
+                    mesh->set_isEmpty(false);
                     mesh->Update();
                 }
                 set_canvas_height();

@@ -1,7 +1,6 @@
 #include "controllers/editing/kplGui3dTavEditUIProController.h"
 
 #include "engine/Color.h"
-#include "engine/Color32.h"
 #include "engine/Component.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
@@ -20,7 +19,6 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 
-#include <algorithm>
 #include <utility>
 
 using Action = kplKeyboardManagerControllerEKeybordAction;
@@ -52,19 +50,13 @@ void kplGui3dTavEditUIProController::onAwake(engine::Component* behaviour) {
     m_base.onClickedCallback() += [this](kplIGui3dButtonProController*) {
         if (kplIGui3dItem* item = m_base.item()) item->gameObject()->Destroy();
     };
-    kplGui3dPanelParts::Follow(*body, {.layout = [this] { update_presentation(); },
-                                       .layer =
-                                           [this](int layer) {
-                                               kplGui3dPanelParts::MoveToLayer(ItemOf(m_componentName.get()), layer);
-                                               kplGui3dPanelParts::MoveToLayer(ItemOf(m_nameOutline.get()), layer);
-                                           },
-                                       .transparency =
-                                           [this](float t) {
-                                               if (kplIGui3dItem* field = ItemOf(m_componentName.get()))
-                                                   field->set_transparency(t);
-                                               if (kplIGui3dItem* outline = ItemOf(m_nameOutline.get()))
-                                                   outline->set_transparency(t);
-                                           }});
+    kplGui3dPanelParts::Follow(
+        *body, {.layout = [this] { update_presentation(); },
+                .layer = [this](int layer) { kplGui3dPanelParts::MoveToLayer(ItemOf(m_componentName.get()), layer); },
+                .transparency =
+                    [this](float t) {
+                        if (kplIGui3dItem* field = ItemOf(m_componentName.get())) field->set_transparency(t);
+                    }});
     if (kplIGui3dMeshText* label = m_base.text()) {
         label->set_anchor(engine::TextAnchor::MiddleLeft);
         label->set_text("");
@@ -87,15 +79,6 @@ void kplGui3dTavEditUIProController::onAwake(engine::Component* behaviour) {
         field->set_textValue("Component name");
         if (kplIGui3dMeshText* t = field->text()) t->set_anchor(engine::TextAnchor::MiddleCenter);
         field->Update();
-        // the edit cue at rest: an outline inside the field (the caret shows while it is edited)
-        m_nameOutline = System::CreateLineBorderRef();
-        if (kplIGui3dLineBorderProController* outline = m_nameOutline.get(); outline && outline->item()) {
-            kplIGui3dItem* line = outline->item();
-            line->set_name("_componentNameOutline");
-            line->transform()->SetParent(item->transform(), false);
-            line->set_layer(item->layer());
-            if (skin) outline->set_lineColor(engine::Color32(skin->textColor()));
-        }
         if (kplKeyboardManagerEvent* keyboard = field->onKeyboardCallback()) {
             *keyboard += [this](kplIKeyboardManagerController*, Action a, kplIGui3dTextProController*) {
                 on_keyboard(static_cast<int>(a));
@@ -178,14 +161,6 @@ void kplGui3dTavEditUIProController::update_presentation() {
         }
         if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_textureSize({1, R > 0 ? h / R : 1});
         field->Update();
-        if (kplIGui3dLineBorderProController* outline = m_nameOutline.get(); outline && outline->item()) {
-            const float inset = std::min(0.1f * R, 0.25f * std::min(size.x, h));
-            kplIGui3dItem* line = outline->item();
-            line->set_size({std::max(0.0f, size.x - 2 * inset), std::max(0.0f, h - 2 * inset), 0});
-            line->transform()->set_localPosition({inset, -inset, -0.002f});
-            outline->set_radius(0.5f * inset);
-            outline->Update();
-        }
     }
     if (kplIGui3dTavPopUpProController* popUp = m_iconsViewerPopUp.get()) {
         if (kplIGui3dItem* item = popUp->item()) {

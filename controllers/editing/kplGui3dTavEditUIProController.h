@@ -4,9 +4,7 @@
 // full-screen background, whose tap destroys the panel's object at once (no event, no
 // save). On it, one editable name field "_componentName" a row high across the full
 // width, its bottom edge on the panel's horizontal centre line, showing "Component name"
-// until SetText. The field is outlined in the text colour (inset a tenth of a row from
-// its edges) so that it reads as editable at rest; while it is edited the shared caret
-// blinks after its text. Done on the keyboard raises onTextChange with the field's text (also
+// until SetText. Done on the keyboard raises onTextChange with the field's text (also
 // unchanged or empty); Init, Cancel, Active and TextChange are ignored, as is the Done
 // that closes a cancelled edit in the same frame, and the panel stays open.
 //
@@ -21,7 +19,6 @@
 // and on size and screen changes; main thread only.
 #include "controllers/editing/kplIGui3dTavEditUIProController.h"
 #include "toolkit/core/kplControllerRef.h"
-#include "toolkit/core/kplIGui3dLineBorderProController.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 
 #include <string>
@@ -68,8 +65,6 @@ public:
     // For the library's own code and tests.
     kplIGui3dTextProController* componentName() const { return m_componentName.get(); }
     std::string componentNameText() const;
-    // The outline that marks the name field as editable.
-    kplIGui3dLineBorderProController* nameOutline() const { return m_nameOutline.get(); }
     // The pop-up laid out in front of the panel and closed with it (none: empty slot).
     kplIGui3dTavPopUpProController* iconsViewerPopUp() const { return m_iconsViewerPopUp.get(); }
     void set_iconsViewerPopUp(kplControllerRef<kplIGui3dTavPopUpProController> popUp);
@@ -81,7 +76,6 @@ private:
 
     kplGui3dButtonProController m_base;
     kplControllerRef<kplIGui3dTextProController> m_componentName;
-    kplControllerRef<kplIGui3dLineBorderProController> m_nameOutline;
     kplControllerRef<kplIGui3dTavPopUpProController> m_iconsViewerPopUp;
     float m_zHeight = 0;
     bool m_destroyed = false;

@@ -109,7 +109,6 @@ void kplGui3dTavIconsViewerProController::showId() {
     const float R = vnUtility::CalculateHeightRow(0);
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     std::size_t n = 0;
-    std::vector<kplGui3dTavRowProController*> rows;
     for (const std::string& id : ids) {
         kplIGui3dTavRowUserProController* row = nullptr;
         try {
@@ -138,11 +137,8 @@ void kplGui3dTavIconsViewerProController::showId() {
         if (base && !vnUtility::GetIcons(id).empty()) base->set_isArrowSubMenuVisible(true);
         if (base) base->Update();
         list->AddItem(row, kpl::Value{}, false);
-        rows.push_back(base);
         ++n;
     }
-    // the sheets' names stand in one column, those without icons (no arrow) included
-    kplGui3dTavRowProController::ShareLabelStart(rows);
     engine::Redraw::MarkSceneChanged();
 }
 

@@ -20,7 +20,6 @@
 #include "tests/support/testing/TempFolder.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDeviceInputProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -30,7 +29,6 @@
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIKeyboardManagerController.h"
 #include "toolkit/core/kplSystem.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -361,7 +359,7 @@ TEST_F(MorlaMainTest, TheOptionsPanelSlidesInAQuarterSecondAndAScreenChangeHides
     EXPECT_NEAR(panel->localPosition().x, hiddenAfter, 1e-5f);
 }
 
-TEST_F(MorlaMainTest, TheOpenPanelLeavesThePadsCaptionAndTheButtonsStandOnFacesClearOfTheEdges) {
+TEST_F(MorlaMainTest, TheOpenPanelLeavesThePadsCaptionAndTheButtonsStandClearOfTheEdges) {
     for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TearDown();
@@ -388,13 +386,6 @@ TEST_F(MorlaMainTest, TheOpenPanelLeavesThePadsCaptionAndTheButtonsStandOnFacesC
         EXPECT_LT(m->escButton()->item()->transform()->position().x + m->escButton()->item()->size().x, right - 1e-3f);
         EXPECT_LT(m->optionsButton()->item()->transform()->position().x + m->optionsButton()->item()->size().x,
                   right - 1e-3f);
-        // Back and Escape sit on the field's edge: their faces must not melt into it
-        const engine::Color fieldColor = m->keyboardField()->item()->mesh()->color();
-        for (kplIGui3dButtonProController* b : {m->backButton(), m->escButton()}) {
-            const engine::Color face = b->item()->mesh()->color();
-            EXPECT_GE(kplContrast::Ratio(face, fieldColor), kplGui3dKeyFace::kFace) << b->label();
-            EXPECT_GE(kplContrast::Ratio(face, b->text()->color()), kplContrast::kText) << b->label();
-        }
     }
 }
 

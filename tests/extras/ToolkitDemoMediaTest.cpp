@@ -176,16 +176,6 @@ TEST_F(ToolkitDemoMediaTest, TheStyleButtonsResizeTheShutterRowAndCentreItAgain)
     auto* matrix = FindUnderHost<kplGui3dButtonMatrixPro>();
     ASSERT_NE(nullptr, matrix);
     Frames(8); // the matrix fades in
-    // only the button of the style the row shows is marked, and it stays marked when
-    // tapped again
-    const auto marked = [&] {
-        std::vector<int> on;
-        for (int i = 0; i < 3; ++i)
-            if (matrix->kplController()->GetButton(i)->selected()) on.push_back(i);
-        return on;
-    };
-    EXPECT_EQ(kplGui3dItemEVisualStyle::RowStyle, row->item()->eVisualStyle());
-    EXPECT_EQ(std::vector<int>{1}, marked());
     // made as wide as the app area, but within the screen
     EXPECT_LE(row->item()->size().x, System::mainCamera()->worldViewDelta().x);
     struct Case {
@@ -204,9 +194,6 @@ TEST_F(ToolkitDemoMediaTest, TheStyleButtonsResizeTheShutterRowAndCentreItAgain)
         EXPECT_NEAR(c.size.y, row->item()->size().y, 1e-6f);
         EXPECT_NEAR(0, Centre(*row->item()).x, 1e-4f);
         EXPECT_NEAR(0, Centre(*row->item()).y, 1e-4f);
-        EXPECT_EQ(std::vector<int>{c.button}, marked());
-        Click(*matrix->kplController()->GetButton(c.button));
-        EXPECT_EQ(std::vector<int>{c.button}, marked());
     }
 }
 

@@ -17,7 +17,6 @@
 #include "toolkit/login/kplIGui3dLogin2ItemViewController.h"
 #include "toolkit/login/kplLoginVersion.h"
 #include "toolkit/panels/kplGui3dList.h"
-#include "toolkit/panels/kplGui3dTextPanel.h"
 
 #include <charconv>
 #include <exception>
@@ -431,14 +430,13 @@ void kplGui3dLogin2Controller::ShowAppInformation() {
     kplIGui3dItem* item = info->item();
     item->set_name("info_view");
     item->set_isInteractive(false);
+    if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_isTrasparent(true);
     info->set_label(AppInformationText());
     info->onGfxStateCallback().Clear();
     info->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, kplGui3dButtonProControllerEGfxState) {
         kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
         if (skin && sender->text()) sender->text()->set_color(skin->textColor());
     };
-    // on a card of its own, not as bare words over the dimmed list
-    kplGui3dTextPanel::Face(*info);
     item->AlignToScreen(kplAlignUtility::EMode::Center);
     info->Update();
     item->Show(true, true, 0, true);

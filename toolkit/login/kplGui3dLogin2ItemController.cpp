@@ -240,16 +240,14 @@ void kplGui3dLogin2ItemController::update_presentation() {
     if (kplIGui3dItem* shadow = kplGui3dClassicParts::ItemOf(m_shadow.get())) shadow->set_size(size);
     if (kplIGui3dItem* star = kplGui3dClassicParts::ItemOf(m_favoriteItem.get()); star && bar) {
         const Vector3 barSize = bar->size();
-        // a tenth of the bar's width, no larger than the pencil (a quarter of the height),
-        // so that a wide row's star does not fill its bar
-        const float s = std::min(0.1f * barSize.x, 0.25f * barSize.y);
-        star->set_size({s, s, barSize.z});
         kplIGui3dMesh* barMesh = bar->mesh();
         const float meshHeight = barMesh ? barMesh->size().y * barMesh->scale().y : barSize.y;
-        // half a star in from the visible bar's top-right corner, not pinned to it
-        const float m = 0.5f * s;
+        // a tenth of the bar's width in its top-right corner, never taller than the visible
+        // bar (on a wide row it would reach over the next row and take its taps)
+        const float s = std::min(0.1f * barSize.x, meshHeight);
+        star->set_size({s, s, barSize.z});
         Vector3 p = star->transform()->localPosition();
-        star->transform()->set_localPosition({barSize.x - s - m, -(barSize.y - meshHeight) * 0.5f - m, p.z});
+        star->transform()->set_localPosition({barSize.x - s, -(barSize.y - meshHeight) * 0.5f, p.z});
     }
     const float e = 0.25f * W;
     kplIGui3dItem* edit = kplGui3dClassicParts::ItemOf(m_editItem.get());

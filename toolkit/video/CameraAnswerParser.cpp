@@ -76,6 +76,11 @@ SnapshotAnswerParser::EOutcome SnapshotAnswerParser::fail(std::string text) {
     return EOutcome::Failed;
 }
 
+SnapshotAnswerParser::EOutcome SnapshotAnswerParser::too_large(std::string text) {
+    m_error = std::move(text);
+    return EOutcome::TooLarge;
+}
+
 SnapshotAnswerParser::EOutcome SnapshotAnswerParser::Received(std::span<std::uint8_t> buffer, int n) {
     const int capacity = static_cast<int>(buffer.size());
     if (n <= 0) {
@@ -108,15 +113,15 @@ SnapshotAnswerParser::EOutcome SnapshotAnswerParser::Received(std::span<std::uin
                                    .substr(from, cr == std::string::npos ? std::string::npos : cr - from));
             }
             if (m_contentLength > 0 && m_contentLength > capacity - m_endHttpResponse)
-                return fail("a picture of " + std::to_string(m_contentLength) +
-                            " bytes does not fit in the receive buffer");
+                return too_large("a picture of " + std::to_string(m_contentLength) +
+                                 " bytes does not fit in the receive buffer");
         }
     }
     if (m_endHttpResponse >= 0 && m_contentLength > 0 && m_bufferEnd - m_endHttpResponse >= m_contentLength) {
         m_pictureLength = m_contentLength;
         return EOutcome::Picture;
     }
-    if (next(capacity).max <= 0) return fail("the answer does not fit in the receive buffer");
+    if (next(capacity).max <= 0) return too_large("the answer does not fit in the receive buffer");
     return EOutcome::More;
 }
 
@@ -132,6 +137,11 @@ CameraRead MjpegAnswerParser::next(int capacity) const {
 MjpegAnswerParser::EOutcome MjpegAnswerParser::fail(std::string text) {
     m_error = std::move(text);
     return EOutcome::Failed;
+}
+
+MjpegAnswerParser::EOutcome MjpegAnswerParser::too_large(std::string text) {
+    m_error = std::move(text);
+    return EOutcome::TooLarge;
 }
 
 bool MjpegAnswerParser::ContentTypeAccepted(std::string_view header, std::string& boundary) {
@@ -183,7 +193,7 @@ MjpegAnswerParser::EOutcome MjpegAnswerParser::Received(std::span<std::uint8_t> 
     if (!m_headerDone) {
         const int b = FindHeaderEnd(buffer, 0, m_bufferEnd);
         if (b < 0) {
-            if (next(capacity).max <= 0) return fail("the answer's header does not fit in the receive buffer");
+            if (next(capacity).max <= 0) return too_large("the answer's header does not fit in the receive buffer");
             return EOutcome::More;
         }
         m_http_response = Text(buffer, 0, b);
@@ -206,14 +216,14 @@ MjpegAnswerParser::EOutcome MjpegAnswerParser::parts(std::span<std::uint8_t> buf
         if (!m_boundaryChecked) {
             const int a = FindHeaderEnd(buffer, m_bufferBegin, m_bufferEnd);
             if (a < 0) {
-                if (next(capacity).max <= 0) return fail("a part header does not fit in the receive buffer");
+                if (next(capacity).max <= 0) return too_large("a part header does not fit in the receive buffer");
                 return EOutcome::More;
             }
             m_frameSize = PartLength(Text(buffer, m_bufferBegin, a), m_strBoundary);
             if (m_frameSize <= 0) return EOutcome::NoLength;
             if (m_frameSize > capacity - (a + 4))
-                return fail("a picture of " + std::to_string(m_frameSize) +
-                            " bytes does not fit in the receive buffer");
+                return too_large("a picture of " + std::to_string(m_frameSize) +
+                                 " bytes does not fit in the receive buffer");
             m_boundaryChecked = true;
             m_bufferBegin = a + 4;
         }
@@ -225,7 +235,7 @@ MjpegAnswerParser::EOutcome MjpegAnswerParser::parts(std::span<std::uint8_t> buf
             if (m_frameSize >= 2 && buffer[end - 2] == 0xFF && buffer[end - 1] == 0xD9) break;
             // announced too short: one byte more
             if (m_frameSize >= capacity - m_bufferBegin)
-                return fail("a picture without its end marker fills the receive buffer");
+                return too_large("a picture without its end marker fills the receive buffer");
             ++m_frameSize;
         }
         ++m_pictures;

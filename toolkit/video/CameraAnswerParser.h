@@ -30,7 +30,8 @@ struct CameraRead {
 
 class SnapshotAnswerParser {
 public:
-    enum class EOutcome { More = 0, Picture = 1, Failed = 2 };
+    // TooLarge: the answer does not fit in the receive buffer (see error()).
+    enum class EOutcome { More = 0, Picture = 1, Failed = 2, TooLarge = 3 };
 
     static constexpr int kChunk = 1024;
 
@@ -42,7 +43,7 @@ public:
     // After Picture: where the picture lies in the buffer.
     int pictureBegin() const { return m_endHttpResponse; }
     int pictureLength() const { return m_pictureLength; }
-    // After Failed: what went wrong.
+    // After Failed or TooLarge: what went wrong.
     const std::string& error() const { return m_error; }
     int bufferEnd() const { return m_bufferEnd; }
     int contentLength() const { return m_contentLength; }
@@ -50,6 +51,7 @@ public:
 
 private:
     EOutcome fail(std::string text);
+    EOutcome too_large(std::string text);
 
     std::string m_http_response;
     int m_bufferEnd = 0;
@@ -68,6 +70,7 @@ public:
         NoLength = 2, // a part header without a usable length: restart
         Refused = 3,  // the answer is no MJPEG stream
         Failed = 4,   // see error()
+        TooLarge = 5, // the answer does not fit in the receive buffer; see error()
     };
 
     static constexpr int kChunk = 1024;
@@ -93,6 +96,7 @@ public:
 private:
     EOutcome parts(std::span<std::uint8_t> buffer, const PartSink& onPart, const PictureSink& onPicture);
     EOutcome fail(std::string text);
+    EOutcome too_large(std::string text);
 
     bool m_headerDone = false;
     int m_tryGetHeaderCount = 0;

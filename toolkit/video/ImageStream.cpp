@@ -29,6 +29,9 @@ void ImageStream::on_receive_http_response(int n) {
     switch (m_answer.Received(buffer(), n)) {
     case SnapshotAnswerParser::EOutcome::More: read_next(); return;
     case SnapshotAnswerParser::EOutcome::Failed: fail(className() + ": " + where() + ": " + m_answer.error()); return;
+    case SnapshotAnswerParser::EOutcome::TooLarge:
+        stop_with(className() + ": " + where() + ": " + m_answer.error());
+        return;
     case SnapshotAnswerParser::EOutcome::Picture: break;
     }
     const auto data = buffer();

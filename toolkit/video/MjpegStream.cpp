@@ -50,6 +50,9 @@ void MjpegStream::on_receive(int n) {
         return;
     case MjpegAnswerParser::EOutcome::Refused: stop_with("Invalid content Type"); return;
     case MjpegAnswerParser::EOutcome::Failed: fail(className() + ": " + where() + ": " + m_answer.error()); return;
+    case MjpegAnswerParser::EOutcome::TooLarge:
+        stop_with(className() + ": " + where() + ": " + m_answer.error());
+        return;
     }
 }
 

@@ -80,7 +80,6 @@ void kplGui3dCameraSnapshotProController::onAwake(engine::Component* behaviour) 
         kplGui3dPanelParts::MoveToLayer(m_regionOfInterestButton ? m_regionOfInterestButton->item() : nullptr, layer);
         if (m_upBorder) kplGui3dPanelParts::MoveToLayer(m_upBorder->gameObject(), layer);
         if (m_downBorder) kplGui3dPanelParts::MoveToLayer(m_downBorder->gameObject(), layer);
-        if (m_regionOfInterestShade) kplGui3dPanelParts::MoveToLayer(m_regionOfInterestShade->gameObject(), layer);
     };
     // the label goes first (created below, reached through the member)
     triggers.label = &m_textItem;
@@ -197,20 +196,6 @@ void kplGui3dCameraSnapshotProController::onAwake(engine::Component* behaviour) 
         }
     }
 
-    // its shade: the square's picture in a translucent black (the square alone, a pale
-    // white, hardly showed on a light wall or door frame)
-    {
-        engine::SceneObject* o = engine::SceneObject::Create("_regionOfInterestShade");
-        o->transform().SetParent(&obj->transform(), false);
-        o->set_layer(obj->layer());
-        m_regionOfInterestShade = std::make_unique<kplGui3dMesh>();
-        m_regionOfInterestShade->Init(o);
-        if (skin) m_regionOfInterestShade->set_texture(skin->tavAxisTexture());
-        m_regionOfInterestShade->set_color(Color(0, 0, 0, 0.55f));
-        m_regionOfInterestShade->Update();
-        o->set_active(false);
-    }
-
     m_zHeight = -0.002f;
 
     // cameras: the last of each kind listed
@@ -230,7 +215,6 @@ void kplGui3dCameraSnapshotProController::onAwake(engine::Component* behaviour) 
 void kplGui3dCameraSnapshotProController::onDestroy() {
     if (m_upBorder) m_upBorder->Term();
     if (m_downBorder) m_downBorder->Term();
-    if (m_regionOfInterestShade) m_regionOfInterestShade->Term();
     if (m_textItem) m_textItem->Term();
     if (m_baseItem) m_baseItem->Term();
     if (m_webCamTexture) {
@@ -376,39 +360,24 @@ void kplGui3dCameraSnapshotProController::layout() {
             icon->Update();
         }
 
-    // Borders: they darken the shown picture above and below the band centred on it, and
-    // only the picture: the bars beside or around a letter-boxed picture stay plain, so
-    // the band never runs over them. A band at least as tall as the picture leaves them
-    // no height, and then they are not drawn.
+    // Borders: a band at least as tall as the picture leaves them no height, and then
+    // they are not drawn.
     const float Hp = imageItem ? imageItem->size().y : H - rowH;
     const float Zp = image ? image->zHeight() : 0;
-    const Vector3 shown = image ? image->imageLetterBoxSize() : Vector3{W, Hp, 0};
-    kplIGui3dItem* shownItem = image ? image->letterBoxImage() : nullptr;
-    const Vector3 shownAt = shownItem ? shownItem->transform()->localPosition() : Vector3{};
-    const float shownX = shownAt.x, shownY = -shownAt.y;
-    const float borderH = std::max(0.0f, (shown.y - m_visibleArea.y) / 2);
+    const float borderH = std::max(0.0f, (Hp - m_visibleArea.y) / 2);
     if (m_upBorder && m_upBorder->gameObject()) {
-        m_upBorder->set_size({shown.x, borderH, 0});
-        m_upBorder->gameObject()->transform().set_localPosition({shownX, -shownY, Zp - 0.001f});
+        m_upBorder->set_size({W, borderH, 0});
+        m_upBorder->gameObject()->transform().set_localPosition({(W - W) / 2, 0, Zp - 0.001f});
         m_upBorder->set_isEmpty(borderH <= 0);
         m_upBorder->Update();
     }
     if (m_downBorder && m_downBorder->gameObject()) {
-        m_downBorder->set_size({shown.x, borderH, 0});
-        m_downBorder->gameObject()->transform().set_localPosition({shownX, -(Hp - shownY - borderH), Zp - 0.001f});
+        m_downBorder->set_size({W, borderH, 0});
+        m_downBorder->gameObject()->transform().set_localPosition({(W - W) / 2, -(Hp - borderH), Zp - 0.001f});
         m_downBorder->set_isEmpty(borderH <= 0);
         m_downBorder->Update();
     }
     if (square) SetLocal(square, {(W - s) / 2, -(H - s) / 2, zi - 0.01f});
-    if (kplGui3dMesh* shade = m_regionOfInterestShade.get(); shade && shade->gameObject()) {
-        // kShadePixels down and right of the square, between it and the picture
-        constexpr float kShadePixels = 3;
-        const float d = kShadePixels * py;
-        shade->gameObject()->set_active(qr && square);
-        shade->set_size({s, s, 0});
-        shade->gameObject()->transform().set_localPosition({(W - s) / 2 + d, -(H - s) / 2 - d, zi - 0.009f});
-        shade->Update();
-    }
     if (m_cameraSnapshot && m_cameraSnapshot->item()) m_cameraSnapshot->item()->set_isActive(!qr);
     // the buttons draw their state again, which sets the delete button's icon for the mode
     for (auto* b : {m_cameraFrontFacing.get(), m_cameraDeleteSnapshot.get(), m_cameraSnapshot.get()})
@@ -492,10 +461,7 @@ std::shared_ptr<engine::Texture2D> kplGui3dCameraSnapshotProController::GetSnaps
             if (!(px.x > 0) || !(px.y > 0)) throw std::runtime_error("the main camera has no pixel size");
             const float rowH = kplGui3dPanelParts::RowHeight();
             const int xPixel = static_cast<int>(((W - up.x) / 2) / px.x);
-            // the band's lower edge: the bottom row, then half of what the picture item
-            // leaves of its height to the band
-            const float Hp = m_image && m_image->item() ? m_image->item()->size().y : m_baseItem->size().y - rowH;
-            const int yPixel = static_cast<int>((std::max(0.0f, (Hp - m_visibleArea.y) / 2) + rowH) / px.y);
+            const int yPixel = static_cast<int>((up.y + rowH) / px.y);
             const int blockHeight = static_cast<int>(m_visibleArea.y / px.y);
             const int blockWidth = static_cast<int>(up.x / px.x);
             kpl::Console::WriteLine("xPixel: " + std::to_string(xPixel) + " yPixel: " + std::to_string(yPixel) +

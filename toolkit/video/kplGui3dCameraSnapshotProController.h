@@ -1,9 +1,8 @@
 #pragma once
 // kplGui3dCameraSnapshotProController: the live picture of the device's own camera.
 // Normal mode: the picture above a row of three buttons (switch between back and front
-// camera, take a picture, delete it), the shown picture darkened above and below a
-// horizontal band centred on it (the visible area) that a caller keeps when it takes a
-// picture; the bars of a letter-boxed picture stay plain. QR mode: the picture fills
+// camera, take a picture, delete it), darkened above and below a horizontal band (the
+// visible area) that a caller keeps when it takes a picture. QR mode: the picture fills
 // the widget, a framing square marks its centre, the take button is gone, the delete
 // button shows a back arrow, and the switch and back buttons sit as two small squares
 // under the picture.
@@ -74,7 +73,6 @@ public:
     kplIGui3dTavCustomButtonProController* deleteButton() const { return m_cameraDeleteSnapshot.get(); }
     kplIGui3dTavCustomButtonProController* snapshotButton() const { return m_cameraSnapshot.get(); }
     kplIGui3dButtonProController* regionOfInterest() const { return m_regionOfInterestButton.get(); }
-    kplGui3dMesh* regionOfInterestShade() const { return m_regionOfInterestShade.get(); }
     kplGui3dMesh* upBorder() const { return m_upBorder.get(); }
     kplGui3dMesh* downBorder() const { return m_downBorder.get(); }
     engine::Vector2 visibleArea() const { return m_visibleArea; }
@@ -105,9 +103,6 @@ private:
     kplControllerRef<kplIGui3dTavCustomButtonProController> m_cameraDeleteSnapshot;
     kplControllerRef<kplIGui3dTavCustomButtonProController> m_cameraSnapshot;
     kplControllerRef<kplIGui3dButtonProController> m_regionOfInterestButton;
-    // A dark copy of the framing square just behind it and a little down and right, so the
-    // pale square's edges read on a light picture.
-    std::unique_ptr<kplGui3dMesh> m_regionOfInterestShade;
     kplGui3dCameraSnapshotProEvent m_onSnapshot;
     kplGui3dCameraSnapshotProEvent m_onDeleteSnapshot;
     engine::Vector2 m_visibleArea{0, 0.4f};

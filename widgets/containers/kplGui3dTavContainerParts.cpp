@@ -59,15 +59,6 @@ void kplGui3dTavContainerParts::SetUpList(kplIGui3dListProController& list, kplI
     list.set_centerItems(true);
 }
 
-void kplGui3dTavContainerParts::ShareFaceWidth(const kplIGui3dListProController& list, bool shared) {
-    float width = 0;
-    const std::vector<kplIGui3dBaseController*> children = list.children();
-    for (kplIGui3dBaseController* child : children)
-        if (kplIGui3dTavIconProController* icon = IconOf(child)) width = std::max(width, icon->ownFaceWidth());
-    for (kplIGui3dBaseController* child : children)
-        if (kplIGui3dTavIconProController* icon = IconOf(child)) icon->set_columnFaceWidth(shared ? width : 0);
-}
-
 void kplGui3dTavContainerParts::ShareCaptionSize(const kplIGui3dListProController& list, bool shared) {
     std::vector<kplIGui3dTavIconProController*> icons;
     for (kplIGui3dBaseController* child : list.children())

@@ -33,9 +33,6 @@ public:
     // The container's list: transparent and untextured, vertical, no scroll bar and no
     // outline, its items centred, named `name` under `parent`.
     static void SetUpList(kplIGui3dListProController& list, kplIGui3dItem& parent, const std::string& name);
-    // Gives the icon tiles of `list` key faces of one width, the widest entry's, so that
-    // entries standing one under the other line up; `shared` false gives each its own.
-    static void ShareFaceWidth(const kplIGui3dListProController& list, bool shared = true);
     // Gives the captions of the icon tiles of `list` one size, the smallest any of them
     // takes on its own (a long word shrinks its caption to fit the tile), and lays the tiles
     // out again; `shared` false lets each take its own.

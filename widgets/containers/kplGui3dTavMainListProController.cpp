@@ -360,9 +360,6 @@ void kplGui3dTavMainListProController::update_presentation() {
         item->set_size({size.x, 2 * r, size.z});
         if (kplIGui3dTavIconProController* icon = P::IconOf(child)) {
             icon->set_withoutText(m_isHide ? m_hideTextOnHide : m_hideTextOnShow);
-            // expanded, each entry stands alone on the page and wears a key face; folded
-            // into the navigator's column it is one of a list
-            icon->set_hasFace(!m_isHide);
             if (kplIGui3dMeshText* text = icon->text()) {
                 text->set_eOverflow(m_isHide ? EOverFlow::AddNewLine : EOverFlow::Continue);
                 text->Update();
@@ -376,9 +373,6 @@ void kplGui3dTavMainListProController::update_presentation() {
         if (kplIGui3dTavIconProController* icon = P::IconOf(child))
             if (const float needed = icon->contentHeight(); needed > 0)
                 pitch = std::max(pitch, needed + kFoldedGap * size.x);
-    // Expanded, the entries stand one under the other on faces of one width, the widest
-    // entry's, not each its own caption's.
-    P::ShareFaceWidth(*list, !m_isHide);
     // The last tile ends with its caption: a gap under it would count in the column the
     // list centres in the bar and lift the pictures above the bar's middle.
     if (m_isHide && pitch > 0) {

@@ -543,14 +543,9 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
         }
         if (kplIGui3dTavIconProController* icon = P::IconOf(child)) {
             icon->set_withoutText(m_isHide ? !m_isMainMenuTextVisible : !m_isBarMenuTextVisible);
-            // in the main view each entry stands alone on the page and wears a key face
-            icon->set_hasFace(m_isInMainView && !m_isOnVerticalListAnimation);
         }
         child->Update();
     }
-    // in the main view the entries stand one under the other on faces of one width, the
-    // widest entry's, not each its own caption's
-    P::ShareFaceWidth(*main);
     main->Reorder(true);
     // 8.
     for (kplIGui3dBaseController* child : tabs->children())

@@ -21,13 +21,6 @@
 using engine::Vector3;
 using P = kplGui3dTavContainerParts;
 
-namespace {
-
-// the margin the column keeps at the page's edges, a share of the row height
-constexpr float kEdgeMargin = 0.25f;
-
-} // namespace
-
 kplGui3dTavTabListProController::kplGui3dTavTabListProController()
     : m_base(std::make_unique<kplGui3dButtonProController>()) {}
 
@@ -155,26 +148,15 @@ void kplGui3dTavTabListProController::update_presentation() {
     if (!body || !list) return;
     SetEditMode();
     const Vector3 size = body->size();
-    // the column keeps a margin at the page's top and bottom edges: a list longer than the
-    // page starts and ends that far from them, not on the edge (one shorter stays centred)
-    if (kplIGui3dItem* listItem = list->item()) {
-        const float margin = std::min(kEdgeMargin * P::RowHeight(), size.y * 0.25f);
-        listItem->set_size({size.x, size.y - 2 * margin, size.z});
-        const Vector3 p = listItem->transform()->localPosition();
-        listItem->transform()->set_localPosition({p.x, -margin, p.z});
-    }
+    if (kplIGui3dItem* listItem = list->item()) listItem->set_size(size);
     for (kplIGui3dBaseController* child : list->children()) {
         kplIGui3dItem* item = P::ItemOf(child);
         if (!item) continue;
         item->set_size({size.x, item->size().y, size.z});
         if (kplIGui3dTavIconProController* icon = P::IconOf(child)) {
             icon->set_withoutText(m_hideText);
-            // each tab is a choice to tap, like the home page's entries: it wears a key face
-            icon->set_hasFace(true);
             icon->Update();
         }
     }
-    // the faces of one width, the widest entry's, as in the main list's column
-    P::ShareFaceWidth(*list);
     list->Update();
 }

@@ -142,12 +142,6 @@ void kplGui3dTavDashboardLoginProController::update_presentation() {
     }
 }
 
-void kplGui3dTavDashboardLoginProController::set_currentConnection(const std::string& name) {
-    m_currentConnection = name;
-    for (kplIGui3dTavLoginRowProController* row : rows())
-        if (row) row->set_isCurrent(!name.empty() && row->ID() == name);
-}
-
 void kplGui3dTavDashboardLoginProController::LoadAccountList(bool) {
     if (kplIGui3dListProController* list = m_list.get()) list->RemoveAllItems(true);
     m_accounts.LoadStorage();
@@ -157,7 +151,6 @@ void kplGui3dTavDashboardLoginProController::LoadAccountList(bool) {
         addLogin(record.name(), record.host(), record.username(), record.password(), record.image(), record.textColor(),
                  record.imageColor(), record.isFavorite(), record.notificationEnabled(), record.isEditable());
     }
-    set_currentConnection(m_currentConnection);
     update_presentation();
 }
 

@@ -66,8 +66,6 @@ public:
     void set_onChangePin(kplIGui3dTavDashboardLoginProEvent h) override;
     std::string appVersion() const override { return m_appVersion; }
     void set_appVersion(const std::string& version) override { m_appVersion = version; }
-    std::string currentConnection() const override { return m_currentConnection; }
-    void set_currentConnection(const std::string& name) override;
     void ClosePinPopUp() override;
 
     void update_presentation() override;
@@ -125,7 +123,6 @@ private:
     bool m_bkgColorA = true;
     float m_loginItemSizeY = 0.4f;
     std::string m_appVersion;
-    std::string m_currentConnection;
     bool m_callOnEditSettingsCallback = false;
     kplIGui3dTavDashboardLoginProConnectionEvent m_onConnectLoginCallback;
     kplIGui3dTavDashboardLoginProConnectionEvent m_onEnterInEditMode;

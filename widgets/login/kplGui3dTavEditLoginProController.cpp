@@ -101,9 +101,6 @@ std::vector<kplIGui3dBaseController*> kplGui3dTavEditLoginProController::childre
 void kplGui3dTavEditLoginProController::AddEditRow(kplIGui3dBaseController* row) {
     if (!row || !m_list) return;
     m_list->AddItem(row, kpl::Value{}, false);
-    // a row whose label or choices moved its drop-down moves the form's column
-    if (auto* custom = dynamic_cast<kplIGui3dTavCustomRowProController*>(row))
-        custom->onDropDownStartChanged() += [this](kplIGui3dTavCustomRowProController*) { align_drop_downs(); };
     update_presentation();
 }
 
@@ -128,22 +125,8 @@ void kplGui3dTavEditLoginProController::update_presentation() {
         }
         m_bkgColorA = !m_bkgColorA;
     }
-    align_drop_downs();
     list->Reorder(true);
     list->Update();
-}
-
-void kplGui3dTavEditLoginProController::align_drop_downs() {
-    // the drop-downs of the form start in one column, that of the one with the least room
-    std::vector<kplIGui3dTavCustomRowProController*> rows;
-    float column = 0;
-    for (kplIGui3dBaseController* child : children()) {
-        auto* row = dynamic_cast<kplIGui3dTavCustomRowProController*>(child);
-        if (!row || !row->isDropDown()) continue;
-        rows.push_back(row);
-        column = std::max(column, row->dropDownOwnStart());
-    }
-    for (kplIGui3dTavCustomRowProController* row : rows) row->set_dropDownColumn(column);
 }
 
 void kplGui3dTavEditLoginProController::addNewFoundTavFromAutoSearch(const std::string& foundTav) {

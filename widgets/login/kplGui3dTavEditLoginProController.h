@@ -53,8 +53,6 @@ public:
     void addNewFoundTavFromAutoSearch(const std::string& foundTav);
 
 private:
-    void align_drop_downs();
-
     kplGui3dButtonProController m_baseItem;
     kplControllerRef<kplIGui3dListProController> m_list;
     bool m_bkgColorA = true;

@@ -1044,13 +1044,8 @@ void kplGui3dTavLoginProPanels::open_orientation_panel() {
             s->set_size({content_width(*popUp), item->size().y - vnUtility::CalculateHeightRow(0), 0});
             s->transform()->set_localPosition({0, 0, -0.001f});
         }
-        // the orientation forced before is the current choice; without one, the one in force
-        const EVnScreenOrientation forced =
-            vnScreen::ToEVnScreenOrientation(engine::Preferences::GetString("defaultOrientation", ""));
-        selector->set_currentOrientation(forced != EVnScreenOrientation::Unknown ? forced : vnScreen::orientation());
         selector->onChangeRotation() +=
-            [this](kplIGui3dTavScreenOrientationSelectorProController* sender, EVnScreenOrientation orientation) {
-                sender->set_currentOrientation(orientation);
+            [this](kplIGui3dTavScreenOrientationSelectorProController*, EVnScreenOrientation orientation) {
                 m_screen.set_callOnEditSettingsCallback(true);
                 vnScreen::SetOrientation(orientation);
                 engine::Preferences::SetString("defaultOrientation", OrientationName(orientation));

@@ -51,10 +51,8 @@ public:
 
     // Sizes a part and places it at local (x, y, z); nothing without an item.
     static void Place(kplIGui3dBaseController* part, const engine::Vector3& size, float x, float y, float z);
-    // A bar button B x B at (x, y, -0.001) with its picture scaled to three quarters of it:
-    // the atlas cells of the gear and the profile carry their own margin, so half of a
-    // landscape bar drew them a quarter of the bar's height.
-    static constexpr float kBarIconScale = 0.75f;
+    // A bar button B x B at (x, y, -0.001) with its picture scaled to half of it.
+    static constexpr float kBarIconScale = 0.5f;
     static void PlaceBarButton(kplIGui3dBaseController* button, float B, float x, float y);
     // The rows' layout: Small rows (list width / 1.3 by `rowHeight`, centred, 0.2 row
     // heights apart from the top down) or Normal rows (list width by `rowHeight`), then

@@ -217,10 +217,8 @@ void kplGui3dTavLoginRowProController::update_presentation() {
         const float faceZ = LocalOf(face).z;
         // between the face's picture and its name, so that the shade never dims the name
         if (engine::SceneObject* o = m_shade->gameObject()) o->transform().set_localPosition({0, 0, -0.0005f});
-        // half a star in from the face's right edge (the margin the row keeps), never past its left
         const Vector3 starSize = SizeOf(star);
-        const float starX = std::max(0.0f, SizeOf(face).x - 1.5f * starSize.x);
-        SetLocal(star, {starX, -0.5f * (H - starSize.y), faceZ - 0.002f});
+        SetLocal(star, {SizeOf(face).x - starSize.x, -0.5f * (H - starSize.y), faceZ - 0.002f});
         SetLocal(edit, {W - editW, 0, rowZ - 0.001f});
     }
     m_zHeight = LocalOf(face).z;
@@ -278,7 +276,7 @@ void kplGui3dTavLoginRowProController::setData(const std::string& name, const st
     if (kplIGui3dButtonProController* face = m_slideItem.get()) {
         face->set_label(name);
         if (kplIGui3dMeshText* label = face->text()) {
-            label->set_color(name_color());
+            label->set_color(nameColor);
             label->Update();
         }
         if (kplIGui3dMesh* mesh = MeshOf(face)) {
@@ -290,23 +288,6 @@ void kplGui3dTavLoginRowProController::setData(const std::string& name, const st
     if (kplIGui3dButtonProController* star = m_star.get()) star->set_selected(isFavourite);
     m_data.emplace(name, ip, password, username, imageColor, nameColor, std::move(image), isFavourite,
                    isNotificationEnabled, isEditable, autoResolveIP);
-}
-
-engine::Color kplGui3dTavLoginRowProController::name_color() const {
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    // the name stands on the row's dark picture, as a navigator's caption on the page
-    if (m_isCurrent && skin) return kplGui3dPanelParts::CurrentChoiceColor(*skin, skin->backgroundColor());
-    return engine::Color(m_nameColor);
-}
-
-void kplGui3dTavLoginRowProController::set_isCurrent(bool current) {
-    if (m_isCurrent == current) return;
-    m_isCurrent = current;
-    kplIGui3dButtonProController* face = m_slideItem.get();
-    if (kplIGui3dMeshText* label = face ? face->text() : nullptr) {
-        label->set_color(name_color());
-        label->Update();
-    }
 }
 
 void kplGui3dTavLoginRowProController::Show() {

@@ -61,8 +61,6 @@ public:
     const LoginDataModel* data() const override { return m_data ? &*m_data : nullptr; }
     ELoginRowStyle rowStyle() const override { return m_rowStyle; }
     void set_rowStyle(ELoginRowStyle style) override;
-    bool isCurrent() const override { return m_isCurrent; }
-    void set_isCurrent(bool current) override;
 
     void update_presentation();
     void setRowStyle();
@@ -82,8 +80,6 @@ private:
     void onTransparencyChanged(float transparency);
     void onStarGfxState(kplIGui3dButtonProController* star, kplGui3dButtonProControllerEGfxState state);
     void slide(bool show);
-    // The name's colour: its own, or the current-choice colour while the row is current.
-    engine::Color name_color() const;
 
     kplGui3dButtonProController m_baseItem;
     std::unique_ptr<kplGui3dMesh> m_shade;
@@ -99,7 +95,6 @@ private:
     std::string m_password;
     std::shared_ptr<engine::Texture2D> m_image;
     engine::Color32 m_nameColor{0, 0, 0, 0};
-    bool m_isCurrent = false;
     engine::Color32 m_imageColor{0, 0, 0, 0};
     float m_zHeight = 0;
     kplGui3dTavLoginRowProEvent m_onShowAnimation;

@@ -7,11 +7,9 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -129,12 +127,6 @@ void kplGui3dTavScreenOrientationSelectorProController::set_onChangeRotation(
     m_onChangeRotation = std::move(handlers);
 }
 
-void kplGui3dTavScreenOrientationSelectorProController::set_currentOrientation(EVnScreenOrientation orientation) {
-    if (m_current == orientation) return;
-    m_current = orientation;
-    update_presentation();
-}
-
 void kplGui3dTavScreenOrientationSelectorProController::raise(EVnScreenOrientation orientation) {
     if (m_onChangeRotation.Empty()) return;
     const kplIGui3dTavScreenOrientationSelectorProEvent handlers = m_onChangeRotation;
@@ -153,87 +145,32 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
     const float W = size.x, H = size.y, w = W / 3, h = H / 3;
     const float z = panel->transform()->localPosition().z - 0.001f;
     const float font = 0.3f * vnUtility::CalculateHeightRow(0);
-    // The choices at the top and the bottom have the whole width for their labels; those
-    // at the sides a third each. Every label keeps the rows' margin from the screen's edges.
-    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
     const struct {
         kplIGui3dBaseController* control;
-        float x, y, width;
-        std::optional<EVnScreenOrientation> orientation;
+        float x, y;
     } cells[] = {
-        {m_portraitUpsideDown.get(), 0, 0, W, EVnScreenOrientation::PortraitUpsideDown},
-        {m_landscapeLeftButton.get(), 0, -(H - h) / 2, w, EVnScreenOrientation::LandscapeLeft},
-        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2, w, std::nullopt},
-        {m_landscapeRightButton.get(), W - w, -(H - h) / 2, w, EVnScreenOrientation::LandscapeRight},
-        {m_portraitButton.get(), 0, -(H - h), W, EVnScreenOrientation::Portrait},
+        {m_portraitUpsideDown.get(), (W - w) / 2, 0},
+        {m_landscapeLeftButton.get(), 0, -(H - h) / 2},
+        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2},
+        {m_landscapeRightButton.get(), W - w, -(H - h) / 2},
+        {m_portraitButton.get(), (W - w) / 2, -(H - h)},
     };
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     for (const auto& cell : cells) {
         kplIGui3dItem* item = ItemOf(cell.control);
         if (!item) continue;
-        item->set_size({cell.width, h, 0});
+        item->set_size({w, h, 0});
         item->transform()->set_localPosition({cell.x, cell.y, z});
         if (kplIGui3dMeshText* label = cell.control->text()) {
-            // the current choice: its caption in the app's mark of a current choice
-            if (skin && cell.orientation)
-                label->set_color(*cell.orientation == m_current
-                                     ? kplGui3dPanelParts::CurrentChoiceColor(*skin, kplGui3dKeyFace::OnAppPage(*skin))
-                                     : skin->textColor());
             label->set_fontSize(font);
-            label->set_containerSize({cell.width, h, 0});
-            // a caption that wraps has its lines centred on its face
-            label->set_alignment(engine::TextAlignment::Center);
-            const float room = cell.width - 2 * margin;
-            label->set_overflowScale({cell.width > 0 && room > 0 ? room / cell.width : 1.0f, 1, 1});
+            label->set_containerSize({w, h, 0});
             label->Update();
-            // a word wider than its cell takes a smaller font (down to the app's smallest)
-            // rather than being cut
+            // a word wider than its cell takes a smaller font rather than being cut
             const float widest = WidestWord(*label);
-            if (room > 0 && widest > room) {
-                label->set_fontSize(std::max(0.98f * font * room / widest, 0.5f * font));
+            if (w > 0 && widest > w) {
+                label->set_fontSize(0.98f * font * w / widest);
                 label->Update();
             }
         }
         cell.control->Update();
     }
-    // The two choices at the sides are a pair: one letter size (the smaller, should one of
-    // them have shrunk a long word) and faces of one size (the larger), whatever their words.
-    kplIGui3dMeshText* left = m_landscapeLeftButton.get() ? m_landscapeLeftButton->text() : nullptr;
-    kplIGui3dMeshText* right = m_landscapeRightButton.get() ? m_landscapeRightButton->text() : nullptr;
-    if (left && right && left->fontSize() != right->fontSize()) {
-        const float smaller = std::min(left->fontSize(), right->fontSize());
-        for (kplIGui3dMeshText* label : {left, right}) {
-            label->set_fontSize(smaller);
-            label->Update();
-        }
-    }
-    auto drawn = [](const kplIGui3dMeshText* label) { return label ? label->textBounds().size() : Vector3{}; };
-    Vector3 sides = drawn(left);
-    sides.x = std::max(sides.x, drawn(right).x);
-    sides.y = std::max(sides.y, drawn(right).y);
-    // a choice stands on a rounded face around its label, a step apart from the page
-    // (its cell's whole area would be a slab without edges; a bare label, a caption)
-    for (const auto& cell : cells) {
-        kplIGui3dItem* item = ItemOf(cell.control);
-        if (!item || cell.control == m_autoRotationButton.get()) continue;
-        const bool side = cell.control == m_landscapeLeftButton.get() || cell.control == m_landscapeRightButton.get();
-        face(*item, side ? sides : drawn(cell.control->text()), margin);
-    }
-}
-
-void kplGui3dTavScreenOrientationSelectorProController::face(kplIGui3dItem& item, const Vector3& text, float margin) {
-    kplIGui3dMesh* mesh = item.mesh();
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    const Vector3 cell = item.size();
-    if (!mesh || !skin || !(cell.x > 0) || !(cell.y > 0)) return;
-    const float R = vnUtility::CalculateHeightRow(0);
-    const float w = std::min(cell.x - margin, text.x + 2 * margin);
-    const float h = std::min(cell.y, std::max(text.y + 0.4f * R, 0.8f * R));
-    mesh->set_texture(nullptr);
-    mesh->set_color(kplGui3dKeyFace::OnAppPage(*skin));
-    mesh->set_scale({w / cell.x, h / cell.y, 1});
-    mesh->set_cornerMask(15);
-    mesh->set_cornerResolution(8);
-    mesh->set_cornerRadius(0.2f * h);
-    mesh->Update();
 }

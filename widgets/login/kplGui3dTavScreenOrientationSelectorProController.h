@@ -4,13 +4,11 @@
 // picture "_autoRotationButton" (the skin's tavMobileTexture, letter-boxed, takes no
 // clicks) sits in the middle cell of a three-by-three grid, "Portrait upside down" above
 // it, "Landscape left" and "Landscape right" beside it and "Portrait" below it; each
-// button's label breaks between words inside its cell, the rows' margin (0.4 row
-// heights) in from the cell's sides.
+// button's label breaks between words inside its cell.
 //
 // Laid out on Update, on size changes of the panel and on screen changes: every cell a
-// third of the panel's height, the middle row's cells a third of its width and the top
-// and bottom cells the whole width; the labels 0.3 row heights high. Each choice stands
-// on a rounded face around its label (kplGui3dKeyFace), so that it reads as a button.
+// third of the panel's width and height; the labels 0.3 row heights high (a word wider
+// than its cell smaller, so that it is not cut).
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
@@ -44,8 +42,6 @@ public:
 
     kplIGui3dTavScreenOrientationSelectorProEvent& onChangeRotation() override { return m_onChangeRotation; }
     void set_onChangeRotation(kplIGui3dTavScreenOrientationSelectorProEvent handlers) override;
-    EVnScreenOrientation currentOrientation() const override { return m_current; }
-    void set_currentOrientation(EVnScreenOrientation orientation) override;
 
     // The parts, for the library's own code and tests.
     kplIGui3dImageProController* autoRotationButton() const { return m_autoRotationButton.get(); }
@@ -57,9 +53,6 @@ public:
     void update_presentation();
 
 private:
-    // Draws a choice's face: a rounded panel around a label of `text`'s drawn size inside
-    // its cell.
-    static void face(kplIGui3dItem& item, const engine::Vector3& text, float margin);
     // The five orientation buttons.
     std::array<kplIGui3dBaseController*, 5> buttons() const;
     kplControllerRef<kplIGui3dButtonProController> make_button(const char* name, const char* text,
@@ -73,6 +66,5 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_portraitButton;
     kplControllerRef<kplIGui3dButtonProController> m_portraitUpsideDown;
     float m_zHeight = 0;
-    EVnScreenOrientation m_current = EVnScreenOrientation::Unknown;
     kplIGui3dTavScreenOrientationSelectorProEvent m_onChangeRotation;
 };

@@ -48,8 +48,4 @@ public:
     virtual void set_appVersion(const std::string& version) = 0;
     // Closes the settings page's idle-time pad and "Set pin" pop-up, those open.
     virtual void ClosePinPopUp() = 0;
-    // The name of the connection in use, which the column marks as its current choice
-    // (also after its list is loaded again); empty marks none.
-    virtual std::string currentConnection() const = 0;
-    virtual void set_currentConnection(const std::string& name) = 0;
 };

@@ -53,8 +53,4 @@ public:
     // The setter applies the style at once.
     virtual ELoginRowStyle rowStyle() const = 0;
     virtual void set_rowStyle(ELoginRowStyle style) = 0;
-    // The connection in use is the column's current choice: its name in the app's
-    // current-choice colour instead of its own; off again, its own colour comes back.
-    virtual bool isCurrent() const = 0;
-    virtual void set_isCurrent(bool current) = 0;
 };

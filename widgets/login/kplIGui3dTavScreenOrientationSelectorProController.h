@@ -20,8 +20,4 @@ public:
     // Raised on every click of one of the four buttons, also for the orientation in force.
     virtual kplIGui3dTavScreenOrientationSelectorProEvent& onChangeRotation() = 0;
     virtual void set_onChangeRotation(kplIGui3dTavScreenOrientationSelectorProEvent handlers) = 0;
-    // The choice marked as the current one; none of the four (AutoRotation, Tav,
-    // Unknown) marks none. Unknown until its owner names one.
-    virtual EVnScreenOrientation currentOrientation() const = 0;
-    virtual void set_currentOrientation(EVnScreenOrientation orientation) = 0;
 };

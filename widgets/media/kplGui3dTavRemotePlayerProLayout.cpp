@@ -206,15 +206,14 @@ void kplGui3dTavRemotePlayerProController::layout_player_list() {
         const Vector3 p = overlay->transform()->localPosition();
         overlay->transform()->set_localPosition({p.x, p.y, -1});
     }
-    // The list and its button keep off the screen's top and bottom edges by the margin
-    // they leave at its sides.
+    // The confirm button centred along the bottom edge, over the list's last row height;
+    // the list centred and full height.
     const float confirmW = Aw / 1.1f;
-    const float margin = (Aw - confirmW) / 2;
-    Place(m_playersButtonConfirm.get(), {confirmW, R, 0}, {margin, -(Ah - margin - R), -0.02f});
+    Place(m_playersButtonConfirm.get(), {confirmW, R, 0}, {(Aw - confirmW) / 2, -(Ah - R), -0.02f});
     if (list) {
         const float border = list->border() ? list->border()->thickness() : 0;
         const float listW = confirmW + 2 * border;
-        Place(list, {listW, Ah - 2 * margin, 0}, {(Aw - listW) / 2, -margin, kPartDepth});
+        Place(list, {listW, Ah, 0}, {(Aw - listW) / 2, 0, kPartDepth});
         list->Reorder(false);
     }
     kplIGui3dMesh* mesh = overlay->mesh();

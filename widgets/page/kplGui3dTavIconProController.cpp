@@ -1,7 +1,5 @@
 #include "widgets/page/kplGui3dTavIconProController.h"
 
-#include "toolkit/core/kplContrast.h"
-
 #include "engine/Component.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
@@ -17,7 +15,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -31,14 +28,9 @@ using SD = kplSelectionManager::SelectionDataPtr;
 namespace {
 
 constexpr float kPictureScale = 0.7f;
-// the margin the picture leaves round its glyph in its square, a share of the square's side
-constexpr float kPictureMargin = (1 - kPictureScale) * 0.5f;
 constexpr float kTimerShare = 0.15f;
-constexpr float kEditShare = 0.3f;
-constexpr float kEditInset = 0.05f;
+constexpr float kEditShare = 0.5f;
 constexpr float kCaptionRoom = 0.9f;
-// the share of the picture's margin a key face leaves above it
-constexpr float kFaceTop = 0.6f;
 // a line of capitals and descenders: the height a one-line caption takes whatever its letters
 constexpr const char* kLineProbe = "Hg";
 
@@ -116,11 +108,6 @@ void kplGui3dTavIconProController::onAwake(engine::Component* behaviour) {
         bar->set_size(size);
         SetActive(bar, false);
     }
-    // the face lies under the marks
-    m_face = Part(*obj, "_face", skin ? kplGui3dKeyFace::OnAppPage(*skin) : engine::Color::white(), -0.0003f);
-    if (skin) m_face->set_texture(skin->itemBackgroundTexture());
-    SetActive(m_face.get(), false);
-
     m_iconLetterBox = kplGui3dPanelParts::CreatePicture(*obj, "_iconLetterBox", -0.001f);
     kplIGui3dItem* box = m_iconLetterBox ? m_iconLetterBox->item() : nullptr;
     if (box && box->mesh()) box->mesh()->set_texture(nullptr);
@@ -159,7 +146,6 @@ void kplGui3dTavIconProController::onDestroy() {
     if (m_behaviour) m_behaviour->StopAllRoutines();
     if (m_feedbackBar) m_feedbackBar->Term();
     if (m_confirmActionBar) m_confirmActionBar->Term();
-    if (m_face) m_face->Term();
     if (m_timerIcon) m_timerIcon->Term();
     m_baseItem.onDestroy();
     m_onClickComponentCallback.Clear();
@@ -197,25 +183,6 @@ void kplGui3dTavIconProController::show_look(bool selected) {
     engine::Redraw::MarkSceneChanged();
 }
 
-// The current entry of a navigator reads as the current one also where its selected
-// picture is its usual one: its caption in the selection colour, readable on the app's
-// background; the caption's own colour comes back when it is no longer the current one.
-void kplGui3dTavIconProController::mark_caption(bool current) {
-    kplIGui3dMeshText* label = m_baseItem.text();
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (!label || !skin) return;
-    if (current) {
-        if (!m_unmarkedCaption) m_unmarkedCaption = label->color();
-        label->set_color(kplGui3dPanelParts::CurrentChoiceColor(*skin, skin->backgroundColor()));
-    } else if (m_unmarkedCaption) {
-        label->set_color(*m_unmarkedCaption);
-        m_unmarkedCaption.reset();
-    } else {
-        return;
-    }
-    label->Update();
-}
-
 void kplGui3dTavIconProController::show_tint(bool selected) {
     kplIGui3dMesh* mesh = iconMesh();
     if (!mesh || !m_icon) return;
@@ -248,7 +215,6 @@ void kplGui3dTavIconProController::setIconState(bool isActive) {
     if (m_isSelectable) {
         show_look(isActive);
         m_iconState = isActive;
-        mark_caption(isActive);
     }
     if (m_iconLetterBox) m_iconLetterBox->Update();
 }
@@ -368,7 +334,6 @@ void kplGui3dTavIconProController::apply_transparency(float t) {
     if (kplIGui3dItem* edit = m_editButton ? m_editButton->item() : nullptr) edit->set_transparency(t);
     if (m_confirmActionBar) m_confirmActionBar->set_transparency(t);
     if (m_feedbackBar) m_feedbackBar->set_transparency(t);
-    if (m_face) m_face->set_transparency(t);
     engine::Redraw::MarkSceneChanged();
 }
 
@@ -389,7 +354,6 @@ void kplGui3dTavIconProController::on_layer(int layer) {
     kplGui3dPanelParts::MoveToLayer(m_editButton ? m_editButton->item() : nullptr, layer);
     if (m_feedbackBar) kplGui3dPanelParts::MoveToLayer(m_feedbackBar->gameObject(), layer);
     if (m_confirmActionBar) kplGui3dPanelParts::MoveToLayer(m_confirmActionBar->gameObject(), layer);
-    if (m_face) kplGui3dPanelParts::MoveToLayer(m_face->gameObject(), layer);
 }
 
 // ---- touches
@@ -496,123 +460,57 @@ void kplGui3dTavIconProController::raise_caption(kplIGui3dMeshText& label, float
     label.Update();
 }
 
-// The face takes the picture's square, widened to the caption with the picture's own margin
-// either side where the caption is wider; it starts part of that margin above the picture
-// and ends the whole of it below the caption, as at the caption's sides; centred on the tile
-// (a caption wider than its tile, as in the map view's narrow column, takes its face with it).
-// In a list's column (columnFaceWidth set) every face takes the column's width, and the room
-// the tile leaves beside its picture and caption is shared out in three: above the picture,
-// below the caption, and the gap down to the next entry's face, so that two faces laid one
-// under the other stand apart by as much as they keep round what they hold (never more than
-// the picture's margin each: a tall tile keeps its face round its content).
-void kplGui3dTavIconProController::lay_out_face(bool iconStyle, float square) {
-    m_faceIconStyle = iconStyle;
-    m_faceSquare = square;
-    m_ownFaceWidth = 0;
-    m_faceTop = 0;
-    kplGui3dMesh* face = m_face.get();
-    kplIGui3dItem* tile = item();
-    if (!tile) return;
-    const bool shown = face && m_hasFace && !iconStyle && square > 0;
-    SetActive(face, shown);
-    if (!shown) {
-        place_badges(iconStyle, square);
-        return;
-    }
-    const float margin = kPictureMargin * square;
-    const engine::Transform* t = tile->transform();
-    const float sx = t ? std::fabs(t->lossyScale().x) : 0;
-    float width = square;
-    if (kplIGui3dMeshText* label = text(); label && !m_withoutText && !label->text().empty() && sx > 0)
-        width = std::max(width, label->textBounds().size().x / sx + 2 * margin);
-    m_ownFaceWidth = width;
-    width = std::max(width, m_columnFaceWidth);
-    float top = kFaceTop * margin;
-    const float content = m_withoutText ? square - margin : contentHeight();
-    float height = std::max(m_withoutText ? 0 : content + margin - top, square - 2 * top);
-    if (m_columnFaceWidth > 0) {
-        const float inner = std::clamp((tile->size().y + margin - content) / 3, 0.0f, margin);
-        top = margin - inner;
-        height = content + inner - top;
-    } else if (const float room = tile->size().y - content; !m_withoutText && room < margin + top) {
-        // alone among rows, on a tile that leaves less room under the caption than the
-        // margin and a gap: two thirds of it under the caption, the last third a gap to the
-        // tile's bottom, so that the face never touches the row that follows
-        height = content + std::max(room, 0.0f) * (2.0f / 3.0f) - top;
-    }
-    face->set_size({width, height, 0});
-    face->set_scale({1, 1, 1});
-    face->set_textureSize({1, 1});
-    if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-        face->set_texture(skin->itemBackgroundTexture());
-        face->set_color(kplGui3dKeyFace::OnAppPage(*skin));
-    }
-    if (engine::SceneObject* o = face->gameObject())
-        o->transform().set_localPosition({(tile->size().x - width) * 0.5f, -top, -0.0003f});
-    face->Update();
-    m_faceTop = top;
-    place_badges(iconStyle, square);
-}
-
-// The timer icon and the edit button are badges in the top corners of what the tile draws
-// round its picture (its face, or in row style the square mark of the bars, which stands in
-// the middle of a tile higher than wide), set in from its edges: the timer icon on the
-// right, the edit button on the left, each inside the margin the picture leaves (at the
-// square's bottom edge the timer icon would sit on the caption, which starts there). The
-// edit button is small enough that its drawn background ends where the picture's glyph
-// begins (a quarter of the square would cover the picture); its pencil fills most of that
-// background.
-void kplGui3dTavIconProController::place_badges(bool iconStyle, float s) {
-    kplIGui3dItem* tile = item();
+// The timer icon centred at the bottom edge of the icon square (a child of the square),
+// raised only where it would lie over the caption's letters, which start there: then it
+// ends where they begin. The edit button over the square's top-left quarter, its pencil
+// half its side.
+void kplGui3dTavIconProController::place_badges(float s) {
     kplIGui3dItem* box = m_iconLetterBox ? m_iconLetterBox->item() : nullptr;
-    if (!tile || !box) return;
-    const Vector3 size = tile->size();
-    const float inset = s * kEditInset;
-    float top = m_faceTop;
-    if (!m_face || !IsActive(m_face.get())) {
-        top = 0;
-        // the bars' mark, but never so low that a badge would reach the caption
-        if (!iconStyle && tile->eVisualStyle() == EStyle::RowStyle)
-            top = std::clamp((size.y - std::min(size.x, size.y)) * 0.5f, 0.0f,
-                             (1 - kPictureMargin - kEditShare) * s - inset);
-    }
-    const Vector3 at = box->transform()->localPosition();
+    if (!box) return;
     if (m_timerIcon) {
         const float t = kTimerShare * s;
         m_timerIcon->set_size({t, t, 0});
-        // a child of the icon square, which stands at the tile's top
+        float down = s - t;
+        if (const float caption = caption_ink_top(); caption > 0) down = std::min(down, caption - t);
         if (engine::SceneObject* o = m_timerIcon->gameObject())
-            o->transform().set_localPosition({s - t - inset, -(top + inset), -0.001f});
+            o->transform().set_localPosition({(s - t) * 0.5f, -std::max(down, 0.0f), -0.001f});
         m_timerIcon->Update();
     }
     if (kplIGui3dImageProController* edit = m_editButton.get(); edit && edit->item()) {
         kplIGui3dItem* editItem = edit->item();
+        const Vector3 at = box->transform()->localPosition();
         const Vector3 side{s * kEditShare, s * kEditShare, 0};
         editItem->set_size(side);
-        SetLocal(editItem->transform(), {at.x + inset, -(top + inset), at.z - 0.001f});
+        SetLocal(editItem->transform(), {at.x, 0, at.z - 0.001f});
         if (engine::Transform* picture = edit->imageTrasform()) {
             const Vector3 p = picture->localPosition();
             picture->set_localPosition({p.x, p.y, -0.005f});
         }
-        edit->set_imageScale(vnUtility::CalculateScale(side, 0.7f));
-        edit->Update();
         if (kplIGui3dMesh* background = editItem->mesh()) {
             background->set_scale(vnUtility::CalculateScale(side, 0.75f));
             background->Update();
         }
+        edit->set_imageScale(vnUtility::CalculateScale(side, 0.5f));
+        edit->Update();
     }
-}
-
-void kplGui3dTavIconProController::set_columnFaceWidth(float width) {
-    if (width == m_columnFaceWidth) return;
-    m_columnFaceWidth = width;
-    lay_out_face(m_faceIconStyle, m_faceSquare);
-    engine::Redraw::MarkSceneChanged();
 }
 
 float kplGui3dTavIconProController::captionSize() const {
     kplIGui3dMeshText* label = text();
     return label && !label->text().empty() ? label->fontSize() : 0;
+}
+
+float kplGui3dTavIconProController::caption_ink_top() const {
+    kplIGui3dItem* tile = item();
+    kplIGui3dMeshText* label = text();
+    if (!tile || !label || m_withoutText || label->text().empty()) return 0;
+    const engine::SceneObject* shown = label->gameObject();
+    const engine::Transform* t = tile->transform();
+    const float sy = t ? std::fabs(t->lossyScale().y) : 0;
+    if (!shown || !shown->activeInHierarchy() || !(sy > 0)) return 0;
+    const engine::Bounds b = label->textBounds();
+    if (!(b.size().y > 0)) return 0;
+    return (t->position().y - b.max().y) / sy;
 }
 
 float kplGui3dTavIconProController::contentHeight() const {
@@ -706,12 +604,10 @@ void kplGui3dTavIconProController::update_presentation() {
     }
 
     if (m_isHide) {
-        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh,
-                                    static_cast<kplIGui3dMesh*>(m_face.get())})
+        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh})
             if (mesh) mesh->set_isTrasparent(true);
     } else {
-        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh,
-                                    static_cast<kplIGui3dMesh*>(m_face.get())})
+        for (kplIGui3dMesh* mesh : {iconMesh(), static_cast<kplIGui3dMesh*>(m_timerIcon.get()), tileMesh})
             if (mesh) mesh->set_isTrasparent(false);
     }
     set_tile_transparency(drawn_transparency());
@@ -745,7 +641,7 @@ void kplGui3dTavIconProController::update_presentation() {
 
     label->Update();
     if (engine::SceneObject* o = label->gameObject()) o->set_active(!m_withoutText);
-    lay_out_face(style == EStyle::IconStyle, s);
+    place_badges(s);
     if (m_feedbackBar) m_feedbackBar->Update();
     if (m_confirmActionBar) m_confirmActionBar->Update();
     engine::Redraw::MarkSceneChanged();

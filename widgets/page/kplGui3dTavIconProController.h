@@ -2,9 +2,8 @@
 // kplGui3dTavIconProController: the icon widget (kplIGui3dTavIconProController) built on
 // a toolkit button as its tile. The tile's item is the widget's item and its label the
 // caption; children: the icon box "_iconLetterBox" (a passive button used as a textured
-// mesh), the timer icon "_timerIcon" in the box's top-right corner, the edit button
-// "_editButton" in its top-left corner (both clear of the picture and of the caption
-// under it), the feedback bar and the confirm-action bar.
+// mesh), the timer icon "_timerIcon" centred at the box's bottom edge, the edit button
+// "_editButton" over its top-left quarter, the feedback bar and the confirm-action bar.
 //
 // Layout (Update, size and screen changes, hide and disable changes): the box is a
 // square of side s centred at the top of the tile: s = W (minus the caption's height for
@@ -91,8 +90,6 @@ public:
     void set_isMainBarMapIcon(bool v) override { m_isMainBarMapIcon = v; }
     bool withoutBackgroud() const override { return m_withoutBackgroud; }
     void set_withoutBackgroud(bool v) override { m_withoutBackgroud = v; }
-    bool hasFace() const override { return m_hasFace; }
-    void set_hasFace(bool v) override { m_hasFace = v; }
     bool withoutText() const override { return m_withoutText; }
     void set_withoutText(bool v) override { m_withoutText = v; }
     bool IsHide() const override { return m_isHide; }
@@ -115,15 +112,15 @@ public:
     bool isConfirmActionBarVisible() const override;
     void set_isConfirmActionBarVisible(bool v) override;
     float contentHeight() const override;
-    float ownFaceWidth() const override { return m_ownFaceWidth; }
-    void set_columnFaceWidth(float width) override;
     float captionSize() const override;
     void set_captionCeiling(float size) override { m_captionCeiling = size; }
 
     // The layout.
     void update_presentation();
-    void lay_out_face(bool iconStyle, float square);
-    void place_badges(bool iconStyle, float square);
+    void place_badges(float square);
+    // How far below the tile's top the shown caption's letters begin, in the tile's own
+    // units (0 without a shown caption).
+    float caption_ink_top() const;
     void raise_caption(kplIGui3dMeshText& label, float width);
     // The blink manager: the value true (re)starts the blink, false stops it, opaque.
     void co_Manager();
@@ -134,8 +131,6 @@ public:
     void read_on_bar();
     kplGui3dMesh* timerIcon() const { return m_timerIcon.get(); }
     kplGui3dMesh* feedbackBar() const { return m_feedbackBar.get(); }
-    // The key face round the picture and its caption (hasFace), shown or not.
-    kplGui3dMesh* face() const { return m_face.get(); }
     kplGui3dMesh* confirmActionBar() const { return m_confirmActionBar.get(); }
     kplIGui3dImageProController* editButton() const { return m_editButton.get(); }
     // The transparency the holder gave the tile (the drawn one may be dimmed).
@@ -146,7 +141,6 @@ private:
     void show_tint(bool selected);
     void show_edit_picture(bool pressed);
     bool state_flag() const { return m_isScenario ? m_scenarioState : m_iconState; }
-    void mark_caption(bool current);
     float drawn_transparency() const;
     void set_tile_transparency(float t);
     void apply_transparency(float t);
@@ -164,15 +158,12 @@ private:
     kplControllerRef<kplIGui3dImageProController> m_editButton;
     std::unique_ptr<kplGui3dMesh> m_timerIcon;
     std::unique_ptr<kplGui3dMesh> m_feedbackBar;
-    std::unique_ptr<kplGui3dMesh> m_face;
     std::unique_ptr<kplGui3dMesh> m_confirmActionBar;
     kplGui3dTavIconProEventOptions m_onOptionsCallback;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;
     kplGui3dTavIconProEvent m_onValueChange;
     std::shared_ptr<IconModel> m_icon;
     bool m_iconState = false;
-    // The caption's colour while it is marked as the current entry's.
-    std::optional<engine::Color> m_unmarkedCaption;
     // The caption's and the picture's colours while a feedback or confirmation bar covers
     // the tile (they take the nearest that reads on the bar's colour).
     std::optional<engine::Color> m_captionOffBar;
@@ -190,16 +181,7 @@ private:
     float m_fontSize = -1;
     bool m_isLogoutIcon = false;
     bool m_withoutBackgroud = false;
-    bool m_hasFace = false;
-    // The face's own width at the last layout, the column's given by the list, and the
-    // square and style the face was last laid out for.
-    float m_ownFaceWidth = 0;
-    float m_columnFaceWidth = 0;
     float m_captionCeiling = 0;
-    float m_faceSquare = 0;
-    bool m_faceIconStyle = false;
-    // Where the face drawn at the last layout starts below the tile's top (0 without one).
-    float m_faceTop = 0;
     bool m_isHide = false;
     bool m_isDisable = false;
     bool m_isAddButton = false;

@@ -255,15 +255,13 @@ void kplGui3dTavInputTextProController::update_presentation() {
         fieldItem->set_size({W, H, 0});
         fieldItem->transform()->set_localPosition({0, 0, kFieldDepth});
     };
-    // every look keeps the text as far in from the field's edge as the other fields do;
-    // on a tile (and on the strip a tile opens for an edit) it stands in the middle, as the
-    // tile's other values do
-    auto fontAndIndent = [&](bool centred) {
+    // the text at the large font for the field, `indent` row heights in from its left edge
+    auto fontAndIndent = [&](float indent) {
         if (!text) return;
         const Vector3 f = fieldItem->size();
         text->set_fontSize(vnUtility::CalculateFontSize({f.x, f.y}, EFont::large, 1.7f));
-        text->set_anchor(centred ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
-        text->set_offset({centred ? 0.0f : std::min(vnUtility::FieldTextInset(), f.x * 0.25f), 0, 0});
+        text->set_anchor(engine::TextAnchor::MiddleLeft);
+        text->set_offset({vnUtility::CalculateHeightRow(0) * indent, 0, 0});
         text->Update();
     };
     Vector3 labelScale{1, 1, 0};
@@ -274,7 +272,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         m_baseItem.set_withoutBackground(true);
         fieldItem->set_isActive(true);
         fill();
-        fontAndIndent(false);
+        fontAndIndent(0.1f);
         field->set_editable(!m_isTimerMode);
         iconItem->set_isActive(false);
         m_editMode = false;
@@ -283,26 +281,22 @@ void kplGui3dTavInputTextProController::update_presentation() {
         switch (row->eVisualStyle()) {
         case EStyle::IconStyle:
             fill();
-            fontAndIndent(true);
+            fontAndIndent(0.04f);
             field->set_editable(false);
             // the field shows the text on a tile that has no picture
             fieldItem->set_isActive(!m_inputIcon);
             iconItem->set_isActive(true);
             break;
         case EStyle::RowStyle: {
-            // the field stands where a drop-down row's field stands, a quarter row in from
-            // the row's right end, and its text takes the drop-downs' size
-            const float R = vnUtility::CalculateHeightRow(0);
-            const Vector3 f{W * 0.5f - R * 0.25f, H * 0.5f, 0};
+            // the right half less four pixels, four pixels from the right edge
+            const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+            const float px = camera ? camera->pixelSize().x : 0;
+            const Vector3 f{std::max(0.0f, W * 0.5f - 4 * px), H * 0.5f, 0};
             fieldItem->set_size(f);
-            fieldItem->transform()->set_localPosition({W - f.x - R * 0.25f, (H - f.y) * -0.5f, kFieldDepth});
+            fieldItem->transform()->set_localPosition({W - f.x - 4 * px, (H - f.y) * -0.5f, kFieldDepth});
             fieldItem->set_isActive(true);
             field->set_editable(!m_isTimerMode);
-            fontAndIndent(false);
-            if (text) {
-                text->set_fontSize(0.3f * R);
-                text->Update();
-            }
+            fontAndIndent(0.04f);
             iconItem->set_isActive(false);
             // the label yields the field's room
             if (kplIGui3dMeshText* label = m_baseItem.text())
@@ -311,7 +305,7 @@ void kplGui3dTavInputTextProController::update_presentation() {
         }
         case EStyle::SummaryStyle:
             fill();
-            fontAndIndent(true);
+            fontAndIndent(0.04f);
             if (!m_editMode) iconItem->set_isActive(false);
             break;
         }

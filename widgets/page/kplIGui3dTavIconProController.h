@@ -62,11 +62,6 @@ public:
     // No background drawn behind the picture (icon style).
     virtual bool withoutBackgroud() const = 0;
     virtual void set_withoutBackgroud(bool v) = 0;
-    // A picture with its caption standing alone on a page (a floor on the home page, a
-    // link among rows) stands on a rounded key face (kplGui3dKeyFace) round both, so that it
-    // reads as a button; from the next layout on. Icon style has its face on the tile.
-    virtual bool hasFace() const = 0;
-    virtual void set_hasFace(bool v) = 0;
     // The caption is hidden from the next layout on.
     virtual bool withoutText() const = 0;
     virtual void set_withoutText(bool v) = 0;
@@ -95,12 +90,6 @@ public:
     // How far the picture and the shown caption reach down from the tile's top, in the
     // tile's own units, as the last layout left them: the height the tile needs.
     virtual float contentHeight() const = 0;
-    // The width the key face takes for this entry alone (the picture's square, or the caption
-    // with the picture's margin either side), in the tile's own units; 0 while no face shows.
-    virtual float ownFaceWidth() const = 0;
-    // The width a list gives every face of its column (the widest entry's), so that stacked
-    // entries stand on faces of one width; a face is never narrower than its own. 0: its own.
-    virtual void set_columnFaceWidth(float width) = 0;
     // The caption's size as the last layout left it (raised to the readable size, or less
     // where its widest word needed less); 0 without a caption.
     virtual float captionSize() const = 0;

@@ -130,7 +130,7 @@ void kplGui3dTavRemoteControlButtonMatrixProController::update_presentation() {
         if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale(s);
         item->set_size({cw, ch, size.z});
         item->transform()->set_localPosition({c * cw, -k * ch, m_this_zHeight});
-        cell->set_imageScale(s * m_glyphShare);
+        cell->set_imageScale(s);
         cell->Update();
     }
 }

@@ -3,10 +3,8 @@
 // panel (kplIGui3dTavRemoteControlButtonMatrixProController). Cells are image-button
 // widgets made by vnFactory::CreateImage, children of the grid's item named "0", "1", ...
 // Layout (Update, size and screen changes): cell i sits at column i mod xCount and row
-// i div xCount, cw x ch in size, its background scaled to a centred square of 0.9 of the
-// cell's shorter side and its picture to 0.75 of that face, so that a glyph keeps a margin
-// inside the round face as the navigator's buttons do. The grid adds no pointer handling of
-// its own.
+// i div xCount, cw x ch in size, its background and picture scaled to a centred square of
+// 0.9 of the cell's shorter side. The grid adds no pointer handling of its own.
 //
 // Built by onAwake (from its shell, kplGui3dTavRemoteControlButtonMatrixPro); main thread only.
 #include "toolkit/core/kplControllerRef.h"
@@ -63,6 +61,4 @@ private:
     float m_button_zHeight = 0;
     float m_zHeight = 0;
     float m_offset = 0.9f;
-    // the picture's share of the key's face
-    float m_glyphShare = 0.75f;
 };

@@ -20,8 +20,6 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
-#include "toolkit/panels/kplGui3dDisc.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 #include "widgets/remote/kplIGui3dTavRemoteControlButtonMatrixProController.h"
@@ -108,13 +106,6 @@ void MarkSource(const kplIGui3dBaseController* source, bool current) {
         label->set_color(current ? skin->tavSelectionColor() : skin->textColor());
         label->Update();
     }
-}
-
-// A key of a pad at rest: its icon on a round face a step apart from the remote's panel
-// (tavBackgroundColorC), so that it reads as a key and not as a bare glyph.
-void KeyFace(kplIGui3dMesh& mesh) {
-    if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin())
-        kplGui3dKeyFace::ShowRound(mesh, *skin, kplGui3dKeyFace::On(skin->tavBackgroundColorC(), skin->textColor()));
 }
 
 } // namespace
@@ -581,10 +572,6 @@ void kplGui3dTavRemoteControlProController::createNumericPad(EPad pad, const Key
         }
         const IconModel& key = k[i];
         map[cell] = static_cast<int>(i);
-        if (kplIGui3dMesh* mesh = cell->item()->mesh()) {
-            KeyFace(*mesh);
-            mesh->Update();
-        }
         cell->set_image(key.Icon());
         cell->set_imageTextureOffset(key.IconTextureOffset());
         cell->set_imageTextureSize(key.IconTextureSize());
@@ -620,10 +607,11 @@ void kplGui3dTavRemoteControlProController::on_key(EPad pad, kplIGui3dTavImagePr
     if (!mesh) return;
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (phase == kDown && skin) {
-        kplGui3dDisc::ShowRing(*mesh, *skin);
+        mesh->set_texture(skin->tavCircleEmptyBackground());
         mesh->set_color(skin->tavSelectionColor());
     } else {
-        KeyFace(*mesh);
+        mesh->set_texture(nullptr);
+        mesh->set_color(engine::Color::clear());
     }
     mesh->Update();
 }
@@ -744,8 +732,7 @@ void kplGui3dTavRemoteControlProController::update_presentation() {
         kplIGui3dItem* item = ItemOf(b);
         if (!item) continue;
         item->set_size({R, R, 0});
-        const float inset = kPadButtonInset * R;
-        const float x = b == m_keyPadLeftButton.get() ? inset : W - item->size().x - inset;
+        const float x = b == m_keyPadLeftButton.get() ? 0 : W - item->size().x;
         SetLocal(item, {x, -(H - R), kPadButtonZ});
         item->set_layer(body->layer());
         item->set_transparency(body->transparency());

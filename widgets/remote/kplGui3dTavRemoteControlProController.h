@@ -6,8 +6,7 @@
 // source row is (W, R) at the top, its buttons sharing W equally up to five, each at
 // least W / 5 from six on (the row then scrolls); the navigator fills the rest, less the
 // last row while a pad button exists, where the bottom bar (W, R) carries the R x R pad
-// buttons near its two ends, each kPadButtonInset x R in from its end (so their glyphs
-// line up with the page's side margin instead of touching the screen edge). The key
+// buttons at its two ends. The key
 // pads and the list view take the navigator's rectangle (the list 0.001 in front of it)
 // and hide it while they exist; at most one of the four shows. The waiting bar is a
 // stroke 0.005 wide and one row high at the top-left corner.
@@ -45,9 +44,6 @@ class kplIGui3dTavRemoteNavigatorProController;
 
 class kplGui3dTavRemoteControlProController final : public kplIGui3dTavRemoteControlProController {
 public:
-    // How far the pad buttons sit in from the bottom bar's ends, in row heights.
-    static constexpr float kPadButtonInset = 0.1f;
-
     kplGui3dTavRemoteControlProController();
     ~kplGui3dTavRemoteControlProController() override;
     kplGui3dTavRemoteControlProController(const kplGui3dTavRemoteControlProController&) = delete;

@@ -16,8 +16,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
-#include "toolkit/panels/kplGui3dDisc.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 
@@ -49,22 +47,6 @@ void ClearBackground(kplIGui3dItem* item) {
         mesh->set_color(engine::Color::clear());
         mesh->Update();
     }
-}
-
-// The share of its button a command's round face spans: the buttons of the top and bottom
-// edges stand closer together than their side on a narrow navigator, and their faces
-// must not run into each other (the icon, half the button, keeps a margin on it).
-constexpr float kFaceShare = 0.7f;
-
-// The resting look of a button that shows a command: its icon on a round face a step
-// apart from the remote's panel (tavBackgroundColorC), so that it reads as a key.
-void RestingFace(kplIGui3dItem* item) {
-    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (!mesh || !skin) return;
-    kplGui3dKeyFace::ShowRound(*mesh, *skin, kplGui3dKeyFace::On(skin->tavBackgroundColorC(), skin->textColor()));
-    mesh->set_scale({kFaceShare, kFaceShare, 1});
-    mesh->Update();
 }
 
 } // namespace
@@ -469,7 +451,7 @@ void kplGui3dTavRemoteNavigatorProController::setFunctionButton(
             if (!button || !button->image() || !button->item()) return;
             if (kplIGui3dMesh* mesh = button->item()->mesh()) {
                 if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-                    kplGui3dDisc::ShowRing(*mesh, *skin);
+                    mesh->set_texture(skin->tavCircleEmptyBackground());
                     mesh->set_color(skin->tavSelectionColor());
                 }
                 mesh->Update();
@@ -478,13 +460,9 @@ void kplGui3dTavRemoteNavigatorProController::setFunctionButton(
         item->selectionCallbacks()->onUpCallback() += [this, index](const kplSelectionManager::SelectionDataPtr&) {
             kplIGui3dTavImageProController* button = m_functionButton[static_cast<std::size_t>(index)].get();
             if (!button || !button->image()) return;
-            RestingFace(button->item());
+            ClearBackground(button->item());
         };
     }
-    if (b->image())
-        RestingFace(item);
-    else
-        ClearBackground(item);
     if (isSwitch) b->SetSwitchState(switchState);
 }
 

@@ -25,11 +25,12 @@ using SD = kplSelectionManager::SelectionDataPtr;
 
 namespace {
 
-// The check box's picture at the scale of the row's icons: at half scale the box filled a
-// quarter of the row's height, too small a mark for a finger on a low landscape row.
-constexpr float kFlagScale = 0.75f;
-// Values in the row's text field and drop-down are set as large as the row's label.
+// The check box's picture at half its square.
+constexpr float kFlagScale = 0.5f;
+// The text field's value as large as the row's label, the drop-down's a little smaller
+// (shares of the row height).
 constexpr float kValueFont = 0.3f;
+constexpr float kDropDownFont = 0.25f;
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -219,14 +220,12 @@ kplIGui3dDropDownProController* kplGui3dTavCustomRowProController::build_drop_do
     dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
     if (kplIGui3dMeshText* text = dropDown->text()) {
         text->Update();
-        text->set_fontSize(vnUtility::CalculateHeightRow(0) * kValueFont);
+        text->set_fontSize(vnUtility::CalculateHeightRow(0) * kDropDownFont);
     }
     dropItem->set_isActive(false);
     dropDown->set_keepText(true);
     // the row's choices are words without pictures: no room kept for one before them
     dropDown->set_keepIcon(false);
-    // centred like the text of the fields beside it
-    dropDown->set_centreText(true);
     RoundCorners(dropItem->mesh());
     adopt_part(*dropItem);
     return dropDown;
@@ -279,12 +278,6 @@ void kplGui3dTavCustomRowProController::set_isDropDown(bool v) {
     update_presentation();
     SetActive(m_dropDown.get(), v);
     SetActive(m_icon.get(), !v);
-}
-
-void kplGui3dTavCustomRowProController::set_dropDownColumn(float start) {
-    if (start == m_dropDownColumn) return;
-    m_dropDownColumn = start;
-    update_presentation();
 }
 
 void kplGui3dTavCustomRowProController::set_isArrowSubMenuVisible(bool v) {
@@ -559,18 +552,10 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     if (flagShown) right = std::max(right, f.x);
 
     // 7. the drop-down
-    bool startMoved = false;
     if (m_isDropDown && dropDown && dropDown->item()) {
         const float h = H / 1.5f;
         const float need = 0.5f * h + dropDown->maxTextLength() + h;
-        float width = share(need);
-        const float ownStart = W > 0 ? (W - width - margin) / W : 0;
-        startMoved = ownStart != m_dropDownOwnStart;
-        m_dropDownOwnStart = ownStart;
-        // in its form's column: as wide as the narrowest; a choice longer than that room
-        // is set a little smaller (the drop-down fits its text), the edge stays in line
-        if (m_dropDownColumn > 0 && W > 0) width = std::min(width, W - margin - m_dropDownColumn * W);
-        dropDown->item()->set_size({width, h, 0});
+        dropDown->item()->set_size({share(need), h, 0});
         const Vector3 d = dropDown->item()->size();
         SetLocal(dropDown, {W - d.x - margin, d.y * 0.5f - H * 0.5f, -0.001f});
         if (kplIGui3dButtonProController* arrow = dropDown->Arrow(); arrow && arrow->item())
@@ -600,6 +585,4 @@ void kplGui3dTavCustomRowProController::update_presentation() {
         m_baseItem.set_overflowScale({free > 0 ? std::clamp(room / W, 0.0f, 1.0f) : 1.0f, 1, 0});
     }
     label->Update();
-    // last, once the row is laid out: the owner may lay it out again from here
-    if (startMoved) m_onDropDownStartChanged(this);
 }

@@ -67,10 +67,6 @@ public:
     void set_flag(bool v) override;
     bool flagValue() const override { return m_flagValue; }
     bool isDropDown() const override { return m_isDropDown; }
-    float dropDownOwnStart() const override { return m_dropDownOwnStart; }
-    float dropDownColumn() const override { return m_dropDownColumn; }
-    void set_dropDownColumn(float start) override;
-    kplGui3dTavCustomRowProEvent& onDropDownStartChanged() override { return m_onDropDownStartChanged; }
     void set_isDropDown(bool v) override;
     bool isArrowSubMenuVisible() const override { return m_baseItem.isArrowSubMenuVisible(); }
     void set_isArrowSubMenuVisible(bool v) override;
@@ -146,15 +142,12 @@ private:
     std::optional<float> m_transparency; // the last the row gave its parts
     bool m_laidOut = false;
     bool m_isDropDown = false;
-    float m_dropDownOwnStart = 0;
-    float m_dropDownColumn = 0;
     bool m_withoutIcon = false;
     bool m_isOnlyText = false;
     EEditLoginRow m_rowType = EEditLoginRow::Unknown;
     kplGui3dTavCustomRowProEvent m_onClickedComponent;
     kplGui3dTavCustomRowFlagProEvent m_onFlagValueChange;
     kplGui3dTavCustomRowProEvent m_onClickedRow;
-    kplGui3dTavCustomRowProEvent m_onDropDownStartChanged;
     kplGui3dTavCustomRowTextChangeProEvent m_onTextChange;
     bool m_isAutoSearchRow = false;
     float m_zHeight = 0;

@@ -243,28 +243,8 @@ void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
         const float margin = label_margin();
         SetActive(visible ? part(Part::Arrow) : m_arrowSubMenu.get(), visible);
         // an arrow that widens the label's margin lays the row out again
-        if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) {
-            update_presentation();
-            return;
-        }
-        // the clock makes room for the arrow, or takes the centre back
-        if (m_timerIcon) place_part(Part::Timer);
+        if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) update_presentation();
     }
-}
-
-void kplGui3dTavRowProController::set_keepsArrowRoom(bool keep) {
-    if (m_keepsArrowRoom == keep) return;
-    const float margin = label_margin();
-    m_keepsArrowRoom = keep;
-    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) update_presentation();
-}
-
-void kplGui3dTavRowProController::ShareLabelStart(const std::vector<kplGui3dTavRowProController*>& rows) {
-    const bool any = std::any_of(rows.begin(), rows.end(), [](const kplGui3dTavRowProController* row) {
-        return row && row->isArrowSubMenuVisible();
-    });
-    for (kplGui3dTavRowProController* row : rows)
-        if (row) row->set_keepsArrowRoom(any);
 }
 
 bool kplGui3dTavRowProController::isRequiredField() const { return isFeedbackBarVisible(); }
@@ -285,69 +265,22 @@ bool kplGui3dTavRowProController::isTimed() const {
     return o && o->activeInHierarchy();
 }
 void kplGui3dTavRowProController::set_isTimed(bool timed) {
-    const float margin = label_margin();
     SetActive(timed ? part(Part::Timer) : m_timerIcon.get(), timed);
-    // a clock that widens the label's margin lays the row out again
-    if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) update_presentation();
-}
-
-namespace {
-
-// The square of a clock whose glyph reads: the row's margin, or two readable ems where
-// the margin is narrower (a short row on a small or landscape screen).
-float ReadableClockSquare() {
-    return std::max(0.4f * vnUtility::CalculateHeightRow(0), 2.0f * vnUtility::ReadableFontSize());
-}
-
-} // namespace
-
-float kplGui3dTavRowProController::untimed_margin() const {
-    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
-    // The sub-menu arrow's glyph stands in the margin alone: where the margin is too
-    // narrow for it, the margin is two readable ems wide, on a row that keeps the arrow's
-    // room for its list's sake too.
-    if (m_ignoreTextOffset) return margin;
-    if (IsActive(m_arrowSubMenu.get()) || m_keepsArrowRoom)
-        return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
-    return margin;
-}
-
-bool kplGui3dTavRowProController::clock_in_margin() const {
-    // The clock glyph fills about the middle half to three fifths of its square: a
-    // readable clock fits the margin when it keeps a fifth of it clear on either side
-    return ReadableClockSquare() <= 1.3f * untimed_margin();
 }
 
 float kplGui3dTavRowProController::label_margin() const {
-    // Every row's label starts at the row's margin, timed or not, so that the names of a
-    // page stand in one column, with the clock in the margin. Where the margin is too
-    // narrow for a clock that reads, the clock starts at the row's margin and the label
-    // follows a quarter square after its glyph (the sub-menu arrow takes the clock's room).
-    if (!m_ignoreTextOffset && IsActive(m_timerIcon.get()) && !clock_in_margin())
-        return 0.4f * vnUtility::CalculateHeightRow(0) + 0.75f * ReadableClockSquare();
-    return untimed_margin();
-}
-
-float kplGui3dTavRowProController::clock_square() const {
-    return clock_in_margin() ? untimed_margin() : ReadableClockSquare();
-}
-
-float kplGui3dTavRowProController::clock_x() const {
-    // centred in the margin, or its glyph starting at the row's margin
-    if (clock_in_margin()) return (untimed_margin() - clock_square()) * 0.5f;
-    return 0.4f * vnUtility::CalculateHeightRow(0) - 0.25f * clock_square();
+    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
+    // The sub-menu arrow's glyph stands in the margin alone: where the margin is too
+    // narrow for it, the margin is two readable ems wide.
+    if (m_ignoreTextOffset) return margin;
+    if (IsActive(m_arrowSubMenu.get())) return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
+    return margin;
 }
 
 void kplGui3dTavRowProController::place_margin_parts(float Hr) {
-    // a label placed by its owner (ignoreTextOffset) keeps the arrow and the clock in
-    // its own margin, squares as wide as its offset at the row's edge
-    if (m_ignoreTextOffset) {
-        place_arrow(m_parts.O, Hr);
-        place_timer(m_parts.O, 0, Hr);
-        return;
-    }
-    place_arrow(IsActive(m_timerIcon.get()) && !clock_in_margin() ? clock_square() : untimed_margin(), Hr);
-    place_timer(clock_square(), clock_x(), Hr);
+    // the arrow and the clock in the label's margin, squares as wide as its offset
+    place_arrow(m_parts.O, Hr);
+    place_timer(m_parts.O, Hr);
 }
 
 bool kplGui3dTavRowProController::disableLines() const { return m_lines && m_lines->isEmpty(); }
@@ -674,12 +607,9 @@ void kplGui3dTavRowProController::place_notice(EStyle style, float W, float Hr, 
 void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     if (!m_arrowSubMenu) return;
     m_arrowSubMenu->set_size({O, O, 0});
-    // The chevron fills a third of its square's width and three fifths of its height: at
-    // half the margin it was a speck (4 by 8 pixels on a landscape screen, 13 by 20 on an
-    // upright one beside a label three times as high). Its square takes three quarters of
-    // the margin, and at least 1.4 readable ems (a glyph of four fifths of an em), the
-    // margin widened for it where it is narrow (label_margin).
-    const float side = O > 0 ? std::min(O, std::max(0.75f * O, 1.4f * vnUtility::ReadableFontSize())) : 0;
+    // The chevron is drawn at half its square, but never below 1.4 readable ems (a glyph of
+    // four fifths of an em), the margin widened for it where it is narrow (label_margin).
+    const float side = O > 0 ? std::min(O, std::max(0.5f * O, 1.4f * vnUtility::ReadableFontSize())) : 0;
     const float scale = O > 0 ? side / O : 0.5f;
     m_arrowSubMenu->set_scale({scale, scale, 0});
     const Vector3 arrow = m_arrowSubMenu->size();
@@ -687,17 +617,12 @@ void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     m_arrowSubMenu->Update();
 }
 
-void kplGui3dTavRowProController::place_timer(float side, float x, float Hr) {
+// The clock in the bottom-left corner, a square of the margin drawn at 0.6.
+void kplGui3dTavRowProController::place_timer(float side, float Hr) {
     if (!m_timerIcon) return;
     m_timerIcon->set_size({side, side, 0});
-    // the clock glyph fills little of its texture: at six tenths of the margin it was a
-    // speck, so it takes the whole margin square
-    m_timerIcon->set_scale({1, 1, 0});
-    // centred in the row's height beside the label, or in the corner under the sub-menu
-    // arrow, which takes the centre (in the corner alone the clock sat on the row's edge)
-    const float below = Hr - m_timerIcon->size().y;
-    const float y = IsActive(m_arrowSubMenu.get()) ? -below : -below * 0.5f - row_label_drop();
-    SetLocal(m_timerIcon.get(), {x, y, m_zHeight - 0.001f});
+    m_timerIcon->set_scale({0.6f, 0.6f, 0});
+    SetLocal(m_timerIcon.get(), {0, -(Hr - m_timerIcon->size().y), m_zHeight - 0.001f});
     m_timerIcon->Update();
 }
 
@@ -761,7 +686,7 @@ void kplGui3dTavRowProController::place_part(Part which) {
         if (m_parts.style == static_cast<int>(EStyle::IconStyle))
             place_icon_timer(W, Hr);
         else
-            place_timer(O, 0, Hr);
+            place_timer(O, Hr);
     }
 }
 
@@ -894,7 +819,7 @@ void kplGui3dTavRowProController::layout_summary(float W, float Hr, float H) {
     place_bar(Part::Feedback, 0.01f, Hr);
     place_bar(Part::Confirm, 0.01f, Hr);
     place_arrow(m_parts.O, Hr);
-    place_timer(m_parts.O, 0, Hr);
+    place_timer(m_parts.O, Hr);
     place_separator(W, Hr);
 
     int i = 0;

@@ -115,13 +115,6 @@ public:
     void set_isConfirmActionBarVisible(bool visible) override;
     bool isArrowSubMenuVisible() const override;
     void set_isArrowSubMenuVisible(bool visible) override;
-    // A row without the sub-menu arrow keeps the arrow's room before its label, so that
-    // its label starts where those of the rows with an arrow in the same list start.
-    bool keepsArrowRoom() const { return m_keepsArrowRoom; }
-    void set_keepsArrowRoom(bool keep);
-    // The rows of one list start their labels at one x: where any of them shows the
-    // sub-menu arrow, every one keeps the arrow's room; where none does, none keeps it.
-    static void ShareLabelStart(const std::vector<kplGui3dTavRowProController*>& rows);
     bool isRequiredField() const override;
     void set_isRequiredField(bool required) override;
     float PercentualAreaRegion() const override { return m_percentualAreaRegion; }
@@ -170,8 +163,8 @@ public:
 
     // How far below the row's middle the label stands in row style (0, the default: on the
     // middle). A row two lines high that writes its value on its lower line lowers its label
-    // onto that line; the clock and the sub-menu arrow beside the label follow it. Taken at
-    // the next layout.
+    // onto that line; the sub-menu arrow beside the label follows it. Taken at the next
+    // layout.
     float labelDrop() const { return m_labelDrop; }
     void set_labelDrop(float drop) { m_labelDrop = drop; }
     bool ignoreTextOffset() const override { return m_ignoreTextOffset; }
@@ -243,8 +236,8 @@ private:
     void place_bar(Part which, float width, float Hr);
     void place_icon_bar(Part which, float W, float Hr);
     void place_arrow(float O, float Hr);
-    // The clock's square `side` wide with its left edge at `x`.
-    void place_timer(float side, float x, float Hr);
+    // The clock's square `side` wide in the bottom-left corner.
+    void place_timer(float side, float Hr);
     void place_icon_timer(float W, float Hr);
     void laid_out(kplGui3dItemEVisualStyle style, float W, float Hr);
     void layout_row(float W, float Hr, float H);
@@ -253,13 +246,8 @@ private:
     void place_separator(float W, float Hr);
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
     // The label's offset from the left edge in row style (wider for the sub-menu arrow
-    // where the margin is narrow, and for the clock where a clock that reads does not fit
-    // the margin).
+    // where the margin is narrow).
     float label_margin() const;
-    // The label's offset without the clock, and whether a clock that reads fits inside it
-    // (else the label makes room for the clock).
-    float untimed_margin() const;
-    bool clock_in_margin() const;
     // The label's world scale across (1 where it has none).
     float label_scale() const;
     // How far in from the label's start its ink begins (its first letter's bearing), in
@@ -267,10 +255,7 @@ private:
     float label_bearing();
     // The label's drop in row style as the last layout left the row (0 in the others).
     float row_label_drop() const;
-    // In row style: the square the clock stands in and the x where it starts (so that
-    // the glyph stands in the label's margin); the arrow and the clock placed in the margin.
-    float clock_square() const;
-    float clock_x() const;
+    // In row style: the arrow and the clock placed in the label's margin.
     void place_margin_parts(float Hr);
     void apply_hidden_and_disabled();
 
@@ -302,7 +287,6 @@ private:
     bool m_isHide = true;
     bool m_isOnAnimation = false;
     bool m_ignoreTextOffset = false;
-    bool m_keepsArrowRoom = false;
     bool m_ignoreOptions = false;
     bool m_forceCircleBackground = false;
     bool m_letterBoxFeedbackBar = false;

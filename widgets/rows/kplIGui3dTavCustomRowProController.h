@@ -84,15 +84,6 @@ public:
     virtual void set_onTextChange(const kplGui3dTavCustomRowTextChangeProEvent& e) = 0;
     // The inner drop-down, for the owner to fill and subscribe (none without one).
     virtual kplIGui3dDropDownProController* dropDown() const = 0;
-    // Where the drop-down would start on its own, as a share of the row's width from its
-    // left edge (0 while the row has no drop-down or no width), and the column its owner
-    // asks for: a form gives all its drop-downs the start of the narrowest so that their
-    // left edges line up (0: none, each takes its own room).
-    virtual float dropDownOwnStart() const = 0;
-    virtual float dropDownColumn() const = 0;
-    virtual void set_dropDownColumn(float start) = 0;
-    // Raised by a layout that moved the drop-down's own start.
-    virtual kplGui3dTavCustomRowProEvent& onDropDownStartChanged() = 0;
     // The owner's tag of the setting the row stands for; the row never reads it.
     virtual EEditLoginRow rowType() const = 0;
     virtual void set_rowType(EEditLoginRow type) = 0;

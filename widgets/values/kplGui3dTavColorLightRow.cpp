@@ -278,23 +278,13 @@ void kplGui3dTavColorLightRow::Layout() {
         if (kplIGui3dMeshText* label = m_baseItem.text()) {
             label->set_offset({0.4f * R, color->size().y * 0.5f, 0});
             label->Update();
-            // the intensity stands on the name's line: the same box, height and size
-            m_intensityValue->set_anchor(engine::TextAnchor::MiddleRight);
-            m_intensityValue->set_containerSize({W, label->containerSize().y, 0});
-            m_intensityValue->set_fontSize(label->fontSize());
-            m_intensityValue->set_offset({-2 * sw->size().x, label->offset().y, 0});
-            m_intensityValue->Update();
-            // the name ends before the number on its line
-            const engine::Transform* nt = m_intensityValue->transform();
-            const float scale = nt && std::fabs(nt->lossyScale().x) > 0 ? std::fabs(nt->lossyScale().x) : 1.0f;
-            const float number = m_intensityValue->textBounds().size().x / scale;
-            m_baseItem.set_overflowScale(
-                vnUtility::TextOverFlowScale({label->offset().x, 2 * sw->size().x, number}, W));
-        } else {
-            m_intensityValue->set_containerSize({W, H * 0.5f, 0});
-            const float textHeight = m_intensityValue->textBounds().size().y;
-            m_intensityValue->set_offset({-2 * sw->size().x, textHeight * 0.5f - color->size().y * 0.5f, 0});
         }
+        // the number in the upper band, ending at the colour button's left edge and centred
+        // on the buttons' height
+        m_intensityValue->set_containerSize({W, H * 0.5f, 0});
+        m_intensityValue->Update();
+        const float textHeight = m_intensityValue->textBounds().size().y;
+        m_intensityValue->set_offset({-2 * sw->size().x, textHeight * 0.5f - color->size().y * 0.5f, 0});
         m_intensityValue->Update();
         m_valueRow.PlaceNumericPad(m_zHeigthNumericPad);
     } else {

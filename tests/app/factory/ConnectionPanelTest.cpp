@@ -8,12 +8,10 @@
 #include "engine/Transform.h"
 #include "protocol/TavSearch.h"
 #include "services/vnUtility.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/login/kplGui3dTavEditLoginProController.h"
 #include "widgets/login/kplGui3dTavScreenOrientationSelectorProController.h"
@@ -87,9 +85,9 @@ TEST_F(ConnectionPanelTest, RowsTakeTheListWidthOneRowHighInAlternatingSkinColou
     }
 }
 
-// Labels of different lengths beside drop-downs: the drop-downs start in one column, that
-// of the one with the least room, and no label runs into its drop-down.
-TEST_F(ConnectionPanelTest, TheDropDownsOfTheFormShareOneLeftEdge) {
+// Labels of different lengths beside drop-downs: each drop-down ends at its row's right
+// edge in its own place (the form sets no column), and no label runs into its drop-down.
+TEST_F(ConnectionPanelTest, EachDropDownOfTheFormKeepsItsOwnPlaceClearOfItsLabel) {
     auto& panel = NewPanel();
     std::vector<kplControllerRef<kplIGui3dTavCustomRowProController>> rows;
     const std::vector<std::pair<std::string, Strings>> table = {
@@ -110,17 +108,17 @@ TEST_F(ConnectionPanelTest, TheDropDownsOfTheFormShareOneLeftEdge) {
     }
     panel.Update();
     Frames(1);
-    const float start = rows[0]->dropDown()->item()->transform()->localPosition().x;
+    std::vector<float> widths;
     for (const auto& row : rows) {
         SCOPED_TRACE(row->text()->text());
-        const float x = row->dropDown()->item()->transform()->localPosition().x;
-        EXPECT_NEAR(start, x, 1e-4f) << "one left edge";
+        const kplIGui3dItem& field = *row->dropDown()->item();
+        const float x = field.transform()->localPosition().x;
         EXPECT_LT(row->text()->offset().x + row->text()->MeasureText(row->text()->text()).x, x)
             << "the label ends before its drop-down";
+        widths.push_back(field.size().x);
     }
-    // the row with the longest label gives the column: the others are no wider than it
-    const float width = rows[0]->dropDown()->item()->size().x;
-    for (const auto& row : rows) EXPECT_NEAR(width, row->dropDown()->item()->size().x, 1e-4f);
+    // the short label's row keeps the wider drop-down its own room gives it
+    EXPECT_GT(widths[1], widths[0] + 1e-3f);
 }
 
 TEST_F(ConnectionPanelTest, FoundServersAreListedOncePerAddressOneEventAFrame) {
@@ -267,115 +265,49 @@ TEST_F(OrientationSelectorTest, ButtonsRaiseTheirOrientationAndThePhoneNothing) 
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3}), raised);
 }
 
-// Each choice is a button: its label stands on a rounded face that shows on the page, wraps
-// the label and stays inside its cell; the phone picture has none.
-TEST_F(OrientationSelectorTest, EveryChoiceStandsOnAFaceAroundItsLabel) {
-    auto& s = NewSelector(1.2f, 1.5f);
-    for (kplIGui3dButtonProController* c :
-         {s.portraitButton(), s.portraitUpsideDown(), s.landscapeLeftButton(), s.landscapeRightButton()}) {
-        SCOPED_TRACE(c->item()->name());
-        const kplIGui3dMesh& face = *c->item()->mesh();
-        EXPECT_GE(kplContrast::Ratio(face.color(), Skin().tavBackgroundColorB()), kplGui3dKeyFace::kFace);
-        EXPECT_GE(kplContrast::Ratio(c->text()->color(), face.color()), kplContrast::kText);
-        EXPECT_GT(face.cornerRadius(), 0);
-        const engine::Bounds drawn = face.bounds(), text = c->text()->textBounds(), cell = c->item()->bounds();
-        EXPECT_LT(drawn.min().x, text.min().x);
-        EXPECT_GT(drawn.max().x, text.max().x);
-        EXPECT_LT(drawn.size().x, cell.size().x + 1e-5f);
-        EXPECT_LT(drawn.size().y, cell.size().y + 1e-5f);
-    }
-    EXPECT_EQ(0, s.autoRotationButton()->item()->mesh()->color().a);
-}
-
 TEST_F(OrientationSelectorTest, AWordWiderThanItsCellTakesASmallerFontRatherThanACut) {
-    const float row = vnUtility::CalculateHeightRow(0), margin = 0.4f * row;
+    const float row = vnUtility::CalculateHeightRow(0);
     auto& s = NewSelector(3.0f, 1.5f);
     kplIGui3dMeshText& side = *s.landscapeLeftButton()->text();
     ASSERT_NEAR(0.3f * row, side.fontSize(), 1e-6f);
     const float word = side.MeasureText("Landscape").x;
-    // side cells whose room (less both margins) is three quarters of the word
-    s.item()->set_size({3 * (2 * margin + 0.75f * word), 1.5f, 0});
+    // cells three quarters of the word wide
+    s.item()->set_size({3 * 0.75f * word, 1.5f, 0});
+    // the two "Landscape" choices shrink; every label stays uncut
     for (kplIGui3dBaseController* c : {s.landscapeLeftButton(), s.landscapeRightButton()}) {
         SCOPED_TRACE(c->item()->name());
-        kplIGui3dMeshText& label = *c->text();
-        EXPECT_NEAR(0.98f * 0.75f * 0.3f * row, label.fontSize(), 1e-4f);
-        EXPECT_EQ(std::string::npos, label.OverflowText().find("...")) << label.OverflowText();
-        EXPECT_EQ(0u, label.OverflowText().find("Landscape\n")) << label.OverflowText();
+        EXPECT_LT(c->text()->fontSize(), 0.3f * row);
     }
-    EXPECT_NEAR(0.3f * row, s.portraitButton()->text()->fontSize(), 1e-6f) << "the whole-width rows keep theirs";
+    for (kplIGui3dBaseController* c : {s.landscapeLeftButton(), s.landscapeRightButton(), s.portraitUpsideDown()}) {
+        SCOPED_TRACE(c->item()->name());
+        kplIGui3dMeshText& label = *c->text();
+        EXPECT_EQ(std::string::npos, label.OverflowText().find("...")) << label.OverflowText();
+    }
 }
 
-TEST_F(OrientationSelectorTest, CellsFollowAResizeAndLongTextsWrapBetweenWordsInsideTheMargins) {
+// Every control a third of the panel's width and height, at its place in the three-by-three
+// grid; the labels wrap between words inside their cells and take no face.
+TEST_F(OrientationSelectorTest, CellsFollowAResizeAndLongTextsWrapBetweenWordsInsideThem) {
     auto& s = NewSelector(0.6f, 1.2f);
     kplIGui3dMeshText& side = *s.landscapeRightButton()->text();
     EXPECT_EQ(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak, side.eOverflow());
     EXPECT_GT(side.textBounds().size().y, side.fontSize() * 1.5f)
         << "in a cell 0.2 wide the text takes more than one line";
     EXPECT_LE(side.textBounds().size().x, 0.2f + 1e-4f) << "and stays inside its cell";
-    // the choices above and below have the whole width, less the rows' margins
-    kplIGui3dMeshText& top = *s.portraitUpsideDown()->text();
-    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
-    EXPECT_LE(top.textBounds().size().x, 0.6f - 2 * margin + 1e-4f);
 
     s.item()->set_size({1.5f, 0.9f, 0});
     struct Cell {
         kplIGui3dBaseController* c;
-        float x, y, w;
+        float x, y;
     };
-    for (const Cell& c :
-         {Cell{s.portraitUpsideDown(), 0, 0, 1.5f}, Cell{s.landscapeLeftButton(), 0, -0.3f, 0.5f},
-          Cell{s.autoRotationButton(), 0.5f, -0.3f, 0.5f}, Cell{s.landscapeRightButton(), 1.0f, -0.3f, 0.5f},
-          Cell{s.portraitButton(), 0, -0.6f, 1.5f}}) {
+    for (const Cell& c : {Cell{s.portraitUpsideDown(), 0.5f, 0}, Cell{s.landscapeLeftButton(), 0, -0.3f},
+                          Cell{s.autoRotationButton(), 0.5f, -0.3f}, Cell{s.landscapeRightButton(), 1.0f, -0.3f},
+                          Cell{s.portraitButton(), 0.5f, -0.6f}}) {
         SCOPED_TRACE(c.c->item()->name());
-        EXPECT_NEAR(c.w, c.c->item()->size().x, 1e-5f);
+        EXPECT_NEAR(0.5f, c.c->item()->size().x, 1e-5f);
         EXPECT_NEAR(0.3f, c.c->item()->size().y, 1e-5f);
         EXPECT_NEAR(c.x, c.c->item()->transform()->localPosition().x, 1e-5f);
         EXPECT_NEAR(c.y, c.c->item()->transform()->localPosition().y, 1e-5f);
-    }
-}
-
-// The choices at the sides read as a pair where their captions wrap: lines centred on their
-// faces, one letter size and faces of one size, though "left" and "right" draw differently.
-TEST_F(OrientationSelectorTest, TheSideChoicesWrapCentredOnFacesOfOneSize) {
-    const float row = vnUtility::CalculateHeightRow(0), margin = 0.4f * row;
-    auto& s = NewSelector(1.2f, 1.5f);
-    kplIGui3dMeshText& left = *s.landscapeLeftButton()->text();
-    const float word = left.MeasureText("Landscape").x, line = left.MeasureText("Landscape right").x;
-    // side cells with room for the longer word, not for a whole caption
-    s.item()->set_size({3 * (2 * margin + (word + line) / 2), 1.5f, 0});
-    kplIGui3dMeshText& right = *s.landscapeRightButton()->text();
-    ASSERT_EQ("Landscape\nleft", left.OverflowText());
-    ASSERT_EQ("Landscape\nright", right.OverflowText());
-    EXPECT_NE(left.textBounds().size().y, right.textBounds().size().y) << "a descender in one of them";
-    for (kplIGui3dMeshText* label : {&left, &right}) EXPECT_EQ(engine::TextAlignment::Center, label->alignment());
-    EXPECT_EQ(left.fontSize(), right.fontSize());
-    const engine::Bounds a = s.landscapeLeftButton()->item()->mesh()->bounds();
-    const engine::Bounds b = s.landscapeRightButton()->item()->mesh()->bounds();
-    EXPECT_NEAR(a.size().x, b.size().x, 1e-5f);
-    EXPECT_NEAR(a.size().y, b.size().y, 1e-5f);
-}
-
-// The current choice is marked as the drop-downs and navigators mark theirs: its caption in
-// the selection colour, readable on its face; the others in the text colour. A choice that
-// is none of the four (turning freely, the default) marks none; a new choice moves the mark.
-TEST_F(OrientationSelectorTest, TheCurrentChoiceIsMarked) {
-    auto& s = NewSelector(1.2f, 1.5f);
-    using O = EVnScreenOrientation;
-    const std::pair<O, kplIGui3dButtonProController*> choices[] = {{O::Portrait, s.portraitButton()},
-                                                                   {O::LandscapeLeft, s.landscapeLeftButton()},
-                                                                   {O::LandscapeRight, s.landscapeRightButton()},
-                                                                   {O::PortraitUpsideDown, s.portraitUpsideDown()}};
-    const engine::Color mark = kplGui3dPanelParts::CurrentChoiceColor(Skin(), kplGui3dKeyFace::OnAppPage(Skin()));
-    EXPECT_NE(mark, Skin().textColor());
-    for (const O current : {O::Unknown, O::LandscapeLeft, O::Portrait, O::PortraitUpsideDown, O::LandscapeRight, O::Tav,
-                            O::AutoRotation}) {
-        SCOPED_TRACE(ToString(current));
-        s.set_currentOrientation(current);
-        EXPECT_EQ(current, s.currentOrientation());
-        for (const auto& [orientation, button] : choices) {
-            SCOPED_TRACE(button->item()->name());
-            EXPECT_EQ(orientation == current ? mark : Skin().textColor(), button->text()->color());
-            EXPECT_GE(kplContrast::Ratio(button->text()->color(), button->item()->mesh()->color()), kplContrast::kText);
-        }
+        EXPECT_EQ(0, c.c->item()->mesh()->color().a) << "no face";
     }
 }

@@ -9,9 +9,7 @@
 #include "tests/widgets/entry/FakePinKeypad.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
-#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 #include "widgets/login/kplGui3dTavLoginRowProController.h"
 
@@ -110,33 +108,6 @@ TEST_F(DashboardColumnTest, ATapConnectsAStarIsStoredAtOnceAndOpeningASecondRowC
     Frames(20, 0.01);
     first.onLogin()(&first);
     EXPECT_EQ((Strings{"connect first"}), events);
-}
-
-// The connection in use is marked as the app marks a current choice: its name in the
-// selection colour, the others in their own colour; the mark survives a reload of the list
-// and goes with an empty name.
-TEST_F(DashboardColumnTest, TheConnectionInUseIsMarkedAsTheCurrentChoice) {
-    for (const char* n : {"first", "second"}) ASSERT_TRUE(SavedConnections::Save(SavedConnections::Account(n)));
-    auto& column = NewColumn();
-    const kplIGui3dSkinPro& skin = *kplGui3dPanelParts::skin();
-    const engine::Color mark = kplGui3dPanelParts::CurrentChoiceColor(skin, skin.backgroundColor());
-    const auto names = [&] {
-        std::vector<engine::Color> colours;
-        for (std::size_t i = 0; i < 2; ++i) colours.push_back(Row(column, i).slideItem()->text()->color());
-        return colours;
-    };
-    const engine::Color own = names()[0];
-    ASSERT_NE(own, mark);
-    EXPECT_EQ((std::vector<engine::Color>{own, own}), names()) << "none is current before a connection";
-    column.set_currentConnection("second");
-    EXPECT_EQ((std::vector<engine::Color>{own, mark}), names());
-    EXPECT_TRUE(Row(column, 1).isCurrent());
-    column.LoadAccountList(false);
-    EXPECT_EQ((std::vector<engine::Color>{own, mark}), names()) << "a reload keeps the mark";
-    column.set_currentConnection("first");
-    EXPECT_EQ((std::vector<engine::Color>{mark, own}), names());
-    column.set_currentConnection("");
-    EXPECT_EQ((std::vector<engine::Color>{own, own}), names());
 }
 
 TEST_F(DashboardColumnTest, ItsPopUpsCoverTheWholeViewOnThePopUpLayerWhileTheColumnIsNarrow) {

@@ -454,7 +454,7 @@ TEST_F(RemotePlayerLayoutTest, ATenBySixteenPanelWithRowHeightOne) {
 
 // The players overlay keeps its list and button off the screen's four edges alike: the
 // margin at the sides is left at the top and the bottom too.
-TEST_F(RemotePlayerLayoutTest, ThePlayersListKeepsOffTheScreensEdges) {
+TEST_F(RemotePlayerLayoutTest, ThePlayersListIsFullHeightWithItsButtonAlongTheBottomEdge) {
     Panel& p = NewPanel();
     p.CreatePlayerList();
     p.AddItemInPlayerList("A", true);
@@ -462,12 +462,14 @@ TEST_F(RemotePlayerLayoutTest, ThePlayersListKeepsOffTheScreensEdges) {
     const float Aw = vnScreen::AppWidth(), Ah = vnScreen::AppHeight();
     const kplIGui3dItem* confirm = p.playersButtonConfirm()->item();
     const kplIGui3dItem* list = p.playerList()->item();
-    const float margin = confirm->transform()->localPosition().x;
-    ASSERT_GT(margin, 0);
-    EXPECT_NEAR(margin + confirm->size().x, Aw - margin, 1e-4);
-    EXPECT_NEAR(list->transform()->localPosition().y, -margin, 1e-4);
-    EXPECT_NEAR(list->transform()->localPosition().y - list->size().y, -(Ah - margin), 1e-4);
-    EXPECT_NEAR(confirm->transform()->localPosition().y - confirm->size().y, -(Ah - margin), 1e-4);
+    // the button centred along the bottom edge, over the list's last row height
+    EXPECT_NEAR(confirm->size().x, Aw / 1.1f, 1e-4);
+    EXPECT_NEAR(confirm->transform()->localPosition().x, (Aw - confirm->size().x) / 2, 1e-4);
+    EXPECT_NEAR(confirm->transform()->localPosition().y - confirm->size().y, -Ah, 1e-4);
+    // the list centred and full height, from the top
+    EXPECT_NEAR(list->transform()->localPosition().x, (Aw - list->size().x) / 2, 1e-4);
+    EXPECT_NEAR(list->transform()->localPosition().y, 0, 1e-4);
+    EXPECT_NEAR(list->size().y, Ah, 1e-4);
 }
 
 TEST_F(RemotePlayerLayoutTest, ThePlayerViewStacksItsRowsFromTheBottom) {

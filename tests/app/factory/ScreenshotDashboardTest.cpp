@@ -80,8 +80,6 @@ TEST_F(ScreenshotDashboardTest, TheColumnWithThreeSavedConnections) {
         SCOPED_TRACE(Size(s.w, s.h));
         if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         auto& c = NewColumn();
-        // as the dashboard leaves it at start: logged in to its only favourite, the open one
-        c.set_currentConnection("Office");
         Check("dashboard_column_" + Size(s.w, s.h) + ".png");
         CheckControl(*c.item(), "dashboard_column_alone_" + Size(s.w, s.h) + ".png");
         TearDown();

@@ -178,7 +178,6 @@ TEST_F(DashboardTest, TappingAnotherServerCleansThePageStopsTheSessionAndStartsT
     multiTAV* m = Start();
     Column()->Tap("A", "127.0.0.1", "office", "pa");
     ASSERT_EQ(session->starts.size(), 1u);
-    EXPECT_EQ("A", Column()->currentConnection()) << "the column marks the connection in use";
     ASSERT_NE(m->loader(), nullptr);
     EXPECT_TRUE(m->loader()->haveBlur());
     Ready(*m, map, "office");
@@ -195,7 +194,6 @@ TEST_F(DashboardTest, TappingAnotherServerCleansThePageStopsTheSessionAndStartsT
     EXPECT_GT(session->starts[1].stopsBefore, stopsBefore) << "A's session stops before B's starts";
     EXPECT_EQ(session->starts[1].host, "127.0.0.2");
     EXPECT_EQ(session->starts[1].password, "pb");
-    EXPECT_EQ("B", Column()->currentConnection());
     EXPECT_NE(m->loader(), nullptr);
     Ready(*m, map, "office");
     EXPECT_NE(m->sceneController(), nullptr);

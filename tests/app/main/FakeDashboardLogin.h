@@ -48,8 +48,6 @@ public:
     void set_onChangePin(kplIGui3dTavDashboardLoginProEvent h) override { m_changePin = std::move(h); }
     std::string appVersion() const override { return m_version; }
     void set_appVersion(const std::string& version) override { m_version = version; }
-    std::string currentConnection() const override { return m_current; }
-    void set_currentConnection(const std::string& name) override { m_current = name; }
     void ClosePinPopUp() override { ++closePinPopUps; }
 
     // A tap on a connection row with these details.
@@ -73,7 +71,6 @@ private:
     kplIGui3dTavDashboardLoginProConnectionEvent m_remove;
     kplIGui3dTavDashboardLoginProEvent m_changePin;
     std::string m_version;
-    std::string m_current;
 };
 
 class FakeDashboardLogin final : public engine::Component {

@@ -164,7 +164,7 @@ TEST_F(LockControllerTest, AWrongCodeSendsNothingAndBlinksARightOneSendsOnce) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
-TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne) {
+TEST_F(LockControllerTest, EventLinesReadAByteAndForcedTimerEntriesUnlockOnlyForOne) {
     node.SetValue(scene_test::MakeFrame(11, Scope::Response, 1));
     node.password = "1234";
     kpl::Ruvo::SceneWeekTimerCollection timers;
@@ -181,8 +181,8 @@ TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne)
     controller->options().onBuildOptions();
     auto* panel = dynamic_cast<FakeTimerPanelController*>(controller->options().timerPanel());
     ASSERT_NE(panel, nullptr);
-    // A stored value is a decimal byte, not 0 for unlocked, in an event line as in a
-    // forced-timer row below.
+    // An event line's stored value is a decimal byte, not 0 for unlocked (a forced-timer
+    // entry below reads otherwise).
     const char* shown[] = {"0", "1", "1", "1", "0"};
     ASSERT_EQ(panel->lines.size(), std::size(shown));
     for (std::size_t i = 0; i < std::size(shown); ++i) EXPECT_EQ(panel->lines[i]->GetValue(), shown[i]) << i;
@@ -201,8 +201,8 @@ TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne)
     std::vector<ForceTimerModel> list;
     for (const char* v : {"1", "0", "yes", "01", "2", "00"}) list.emplace_back(day, day, v, "");
     Reply("TimerCalendar", "11", {{"get", ForceTimerModel::ToJSON(list)}});
-    // "yes" is no byte: its row shows the row's current value.
-    const char* entries[] = {"1", "0", "1", "1", "1", "0"};
+    // An entry shows unlocked only for "1": "01" and "2" as well as "yes" show locked.
+    const char* entries[] = {"1", "0", "0", "0", "0", "0"};
     ASSERT_EQ(force->rows.size(), std::size(entries));
     for (std::size_t i = 0; i < std::size(entries); ++i)
         EXPECT_EQ(force->rows[i]->componentValue(), entries[i]) << list[i].Value();

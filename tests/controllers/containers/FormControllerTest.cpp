@@ -80,10 +80,13 @@ protected:
         return "{\"buttonPressed\":\"-1\",\"isResetButton\":\"true\",\"componentList\":[" + elements + "]}";
     }
     static engine::Color TextOf(const IBaseMVController& child) { return child.baseGfx()->text()->color(); }
-    // an untouched child reads as on any page (never dimmed beside its full icon); a
-    // changed one is marked in the selection colour
-    static engine::Color Plain() { return SkinColor(&kplIGui3dSkinPro::textColor); }
-    static engine::Color Marked() { return SkinColor(&kplIGui3dSkinPro::tavSelectionColor); }
+    // an untouched child's label is dimmed to 0.8 of the text colour, alpha too; a changed
+    // one takes the full text colour
+    static engine::Color Plain() {
+        const engine::Color c = SkinColor(&kplIGui3dSkinPro::textColor);
+        return engine::Color(c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a * 0.8f);
+    }
+    static engine::Color Marked() { return SkinColor(&kplIGui3dSkinPro::textColor); }
 
     SG::Form form{&scene};
     SG::Switch* a = nullptr;
@@ -125,7 +128,7 @@ TEST_F(FormControllerTest, TheBackArrowSendsOnlyTheCloseMessageAndAnEmptyFormOpe
     EXPECT_EQ((std::vector<std::string>{kOpen, Close(elements)}), Forms());
 }
 
-TEST_F(FormControllerTest, AChangedChildIsListedOnceAndMarkedInTheSelectionColour) {
+TEST_F(FormControllerTest, AChangedChildIsListedOnceAndItsLabelTakesTheFullTextColour) {
     TwoSwitches();
     formMVController c(&form, &tav, row, &resources, &sceneController);
     c.Open();
@@ -140,7 +143,7 @@ TEST_F(FormControllerTest, AChangedChildIsListedOnceAndMarkedInTheSelectionColou
     EXPECT_EQ(Marked(), TextOf(*c.mvcList()[0]));
     EXPECT_EQ(Marked(), TextOf(*c.mvcList()[1]));
 
-    // reopened: plain again, nothing marked
+    // reopened: dimmed again, nothing marked
     c.popUp()->ClosePopUp(false);
     Frames(2);
     ServerSwitch(*a, 1); // while closed: not reported

@@ -195,8 +195,9 @@ TEST_F(MapTemplateTest, ATemplateWithoutSizeOrPositionIsAHundredSquareAtTheOrigi
     EXPECT_TRUE(c.mvcList().empty());
     EXPECT_FALSE(canvas->roundedCorner());
     EXPECT_TRUE(Shown(canvas));
-    // the margins beside the design show the page; the node's border colour frames the design
-    EXPECT_TRUE(canvas->item()->mesh()->isEmpty());
+    // the margins beside the design in the node's border colour
+    EXPECT_FALSE(canvas->item()->mesh()->isEmpty());
+    EXPECT_EQ(engine::Color(0, 0, 1, 1), canvas->item()->mesh()->color());
     EXPECT_EQ(engine::Color32(0, 0, 255, 255), canvas->BorderColor());
 
     // a screen change keeps it as tall as its design

@@ -12,9 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "scene/SceneGraphAll.h"
-#include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
-#include "toolkit/core/kplIGui3dSkinPro.h"
 
 #include <vector>
 
@@ -75,18 +73,6 @@ TEST_F(EditOverlayTest, OpensANamedPanelOverTheAppAreaAndKeepsItThereOnAScreenCh
     EXPECT_FLOAT_EQ(2.5f, field->size().x);
     EXPECT_FLOAT_EQ(RowH(), field->size().y);
     EXPECT_FLOAT_EQ(-(0.75f - RowH()), field->transform()->localPosition().y);
-    // its edit cue: an outline in the text colour inside the field, laid out again with it
-    kplIGui3dLineBorderProController* outline = panel->nameOutline();
-    ASSERT_NE(nullptr, outline);
-    kplIGui3dItem* line = outline->item();
-    EXPECT_EQ(&field->gameObject()->transform(), line->transform()->parent());
-    EXPECT_EQ(engine::Color32(kpl::Stage::Gui::System::skin()->textColor()), outline->lineColor());
-    const float inset = 0.1f * RowH();
-    EXPECT_FLOAT_EQ(2.5f - 2 * inset, line->size().x);
-    EXPECT_FLOAT_EQ(RowH() - 2 * inset, line->size().y);
-    EXPECT_FLOAT_EQ(inset, line->transform()->localPosition().x);
-    EXPECT_FLOAT_EQ(-inset, line->transform()->localPosition().y);
-    EXPECT_LT(line->transform()->localPosition().z, 0) << "in front of the field";
 
     // without a node or a widget nothing opens and nothing is subscribed
     overlay->Destroy();

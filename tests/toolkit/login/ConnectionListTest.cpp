@@ -196,10 +196,9 @@ TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
     const kplIGui3dItem* star = row.favoriteItem()->item();
     EXPECT_NEAR(0.1f * W, star->size().x, 1e-5f);
     EXPECT_NEAR(0.1f * W, star->size().y, 1e-5f);
-    // half a star in from the right edge and from the top of the bar's mesh (scaled to
-    // 0.95 of the row), not pinned to the corner
-    EXPECT_NEAR(W - 1.5f * 0.1f * W, star->transform()->localPosition().x, 1e-5f);
-    EXPECT_NEAR(-(0.4f - 0.4f * 0.95f) / 2 - 0.5f * 0.1f * W, star->transform()->localPosition().y, 1e-5f);
+    EXPECT_NEAR(W - 0.1f * W, star->transform()->localPosition().x, 1e-5f);
+    // level with the top of the bar's mesh, scaled to 0.95 of the row
+    EXPECT_NEAR(-(0.4f - 0.4f * 0.95f) / 2, star->transform()->localPosition().y, 1e-5f);
     const kplIGui3dItem* edit = row.editItem()->item();
     EXPECT_NEAR(0.25f * W, edit->size().x, 1e-5f);
     EXPECT_NEAR(0.4f, edit->size().y, 1e-5f);
@@ -211,10 +210,12 @@ TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
     EXPECT_NEAR(-0.15f, icon->transform()->localPosition().y, 1e-5f);
     EXPECT_LT(row.slideItem()->item()->transform()->localPosition().z, edit->transform()->localPosition().z)
         << "the bar covers the edit button at rest";
-    // a wide row's star stays the pencil's size rather than filling the bar
+    // a wide row's star is a tenth of its width, but never taller than the visible bar
     row.item()->set_size({3, 0.4f, 0});
-    EXPECT_NEAR(0.1f, star->size().x, 1e-5f);
-    EXPECT_NEAR(3 - 1.5f * 0.1f, star->transform()->localPosition().x, 1e-5f);
+    EXPECT_NEAR(0.3f, star->size().x, 1e-5f);
+    EXPECT_NEAR(3 - 0.3f, star->transform()->localPosition().x, 1e-5f);
+    row.item()->set_size({6, 0.4f, 0});
+    EXPECT_NEAR(0.4f * 0.95f, star->size().y, 1e-5f);
     row.item()->set_size({W, 0.4f, 0});
     const float shadowZ = row.shadow()->item()->transform()->position().z;
     EXPECT_LT(shadowZ, row.slideItem()->item()->transform()->position().z) << "the shade lies on the bar's face";

@@ -17,7 +17,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -176,18 +175,9 @@ TEST_F(LoginFormsTest, AppInformationNamesTheVersionMakerAndWebAddress) {
     EXPECT_EQ(kplGui3dLogin2Controller::AppInformationText(), info->label());
     EXPECT_EQ("info_view", info->item()->name());
     EXPECT_FLOAT_EQ(list.zHeight(), info->item()->transform()->position().z);
-    // a card of its own round the text, not bare words over the dimmed rows
-    const kplIGui3dMesh* face = info->item()->mesh();
-    ASSERT_NE(nullptr, face);
-    EXPECT_FALSE(face->isTrasparent());
-    EXPECT_EQ(1.0f, face->color().a);
-    const engine::Vector3 text = info->text()->MeasureText(info->label()), size = info->item()->size();
-    EXPECT_GT(size.x, text.x);
-    EXPECT_GT(size.y, text.y);
-    // every line the text is laid out on, the empty ones at its end too, lies on the card
-    const std::string& label = info->label();
-    const float line = info->text()->MeasureText("A\nA").y - info->text()->MeasureText("A").y;
-    EXPECT_GT(size.y, static_cast<float>(std::count(label.begin(), label.end(), '\n') + 1) * line);
+    // only its label is drawn
+    ASSERT_NE(nullptr, info->item()->mesh());
+    EXPECT_TRUE(info->item()->mesh()->isTrasparent());
 }
 
 TEST_F(LoginFormsTest, LogForwardingTextPicksTheTargetAndNoPasswordIsEverForwarded) {

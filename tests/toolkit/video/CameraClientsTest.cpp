@@ -215,6 +215,29 @@ TEST(ImageStreamTest, FailedAnswersQueueNothingAndBackOff) {
     }
 }
 
+// An answer larger than the receive buffer is reported once and ends the chain: no retry.
+TEST(ImageStreamTest, AnAnswerLargerThanTheBufferIsReportedAndNotRetried) {
+    platform::FakeClock clock;
+    FakeCamera camera([](int, const std::string&) {
+        return FakeCamera::Answer{{{"HTTP/1.0 200 OK\r\nContent-Length: 2000000\r\n\r\nabc", 0, false}}, {}, 0, true};
+    });
+    ImageStream client;
+    client.set_clock(&clock);
+    ErrorLog errors;
+    Record(client, errors);
+    client.set_source(camera.Url("/snap.jpg"));
+    client.Start(AddressFamily::InterNetwork);
+    ASSERT_TRUE(Eventually([&] { return errors.size() == 1; }));
+    EXPECT_NE(errors.last().find("does not fit"), std::string::npos) << errors.last();
+    // stopped, with no retry waiting
+    EXPECT_FALSE(client.holdsBuffer());
+    EXPECT_EQ(client.retryDelay().count(), 0);
+    EXPECT_EQ(camera.connections(), 1);
+    EXPECT_FALSE(client.PeekFrame());
+    client.Stop();
+    camera.ReleaseHeld();
+}
+
 TEST(ImageStreamTest, RefusedConnectionIsReportedAndRetriedAfterOneTwoAndFourSeconds) {
     tavtest::RefusedAddress refused;
     ASSERT_TRUE(refused.ok());
@@ -339,6 +362,20 @@ TEST(MjpegStreamTest, ASinglePictureAnswerIsRefusedAfterOneMoreRead) {
     EXPECT_EQ(run.errors.last(), "Invalid content Type");
     EXPECT_FALSE(run.client.PeekFrame());
     EXPECT_FALSE(run.client.holdsBuffer()); // stopped
+    EXPECT_EQ(run.camera.connections(), 1);
+}
+
+TEST(MjpegStreamTest, APartLargerThanTheBufferIsReportedAndNotRetried) {
+    FakeCamera::MjpegOptions o;
+    o.lengthDelta = 2000000;
+    o.holdAfter = true;
+    MjpegRun run([&](int, const std::string&) { return FakeCamera::Mjpeg(ThreePictures(), o); });
+    run.client.Start(AddressFamily::InterNetwork);
+    ASSERT_TRUE(Eventually([&] { return run.errors.size() == 1; }));
+    EXPECT_NE(run.errors.last().find("does not fit"), std::string::npos) << run.errors.last();
+    // stopped, with no retry waiting
+    EXPECT_FALSE(run.client.holdsBuffer());
+    EXPECT_EQ(run.client.retryDelay().count(), 0);
     EXPECT_EQ(run.camera.connections(), 1);
 }
 

@@ -126,34 +126,6 @@ TEST_F(CameraViewsTest, NormalLayoutLeavesABandBetweenTheBordersAndARowOfButtons
     EXPECT_FALSE(view.upBorder()->isEmpty());
 }
 
-TEST_F(CameraViewsTest, TheBordersDarkenOnlyTheShownPictureAroundItsBand) {
-    // a 4 : 3 camera letter-boxed into a wide view (bars at its sides) and into a tall one
-    // (bars above and below): the borders cover the shown picture only, so the bars stay
-    // plain and the bright band lies across the picture, centred on it
-    FakeDeviceCamera::settings().width = 320;
-    FakeDeviceCamera::settings().height = 240;
-    struct Case {
-        float W, H;
-        float x, y, w, h; // the shown picture in the picture item
-    } cases[] = {{2, 1, (2 - 0.8f * 4 / 3) / 2, 0, 0.8f * 4 / 3, 0.8f}, {1.2f, 2, 0, 0.45f, 1.2f, 0.9f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.W) + " x " + std::to_string(c.H));
-        auto& view = MakeSnapshot();
-        view.item()->set_size({c.W, c.H, 0});
-        view.Play();
-        Frames(2);
-        view.setVisibleArea({c.W, 0.4f});
-        const float border = (c.h - 0.4f) / 2;
-        for (kplGui3dMesh* b : {view.upBorder(), view.downBorder()}) {
-            EXPECT_NEAR(c.w, b->size().x, 1e-4f);
-            EXPECT_NEAR(border, b->size().y, 1e-4f);
-            EXPECT_NEAR(c.x, b->gameObject()->transform().localPosition().x, 1e-4f);
-        }
-        EXPECT_NEAR(-c.y, view.upBorder()->gameObject()->transform().localPosition().y, 1e-4f);
-        EXPECT_NEAR(-(c.y + c.h - border), view.downBorder()->gameObject()->transform().localPosition().y, 1e-4f);
-    }
-}
-
 TEST_F(CameraViewsTest, QrModeShowsTheSquareAndPutsTwoButtonsUnderThePicture) {
     FakeDeviceCamera::settings().width = 320;
     FakeDeviceCamera::settings().height = 240;
@@ -170,17 +142,6 @@ TEST_F(CameraViewsTest, QrModeShowsTheSquareAndPutsTwoButtonsUnderThePicture) {
     EXPECT_NEAR(1.2f / 1.5f, square->size().x, 1e-5f);
     EXPECT_NEAR((1.6f - 0.8f) / 2, Local(square).x, 1e-5f);
     EXPECT_NEAR(-(2 - 0.8f) / 2, Local(square).y, 1e-5f);
-    // a dark shade of the square's picture lies behind it, a little down and right, so
-    // that the pale square shows its edges on a light picture
-    kplGui3dMesh* shade = view.regionOfInterestShade();
-    ASSERT_NE(shade, nullptr);
-    EXPECT_TRUE(shade->gameObject()->active());
-    EXPECT_EQ(square->mesh()->texture(), shade->texture());
-    EXPECT_EQ(square->size(), shade->size());
-    const Vector3 shadeAt = shade->gameObject()->transform().localPosition();
-    EXPECT_GT(shadeAt.x, Local(square).x);
-    EXPECT_LT(shadeAt.y, Local(square).y);
-    EXPECT_GT(shadeAt.z, Local(square).z) << "behind the square";
     EXPECT_FALSE(view.snapshotButton()->item()->isActive());
     EXPECT_NEAR(2.0f, view.image()->item()->size().y, 1e-5f);
     // B = 0.8 below the shown picture; a 0.2 button fits in B / 2: its top B / 4 above the bottom
@@ -203,7 +164,6 @@ TEST_F(CameraViewsTest, QrModeShowsTheSquareAndPutsTwoButtonsUnderThePicture) {
     del->Update();
     EXPECT_TRUE(view.snapshotButton()->item()->isActive());
     EXPECT_FALSE(square->isActive());
-    EXPECT_FALSE(shade->gameObject()->active());
     EXPECT_EQ(Skin().trashTexture(), icon->texture());
     for (auto* b : {view.switchButton(), view.snapshotButton(), view.deleteButton()})
         EXPECT_NEAR(-(2 - 0.2f), Local(b->item()).y, 1e-5f);

@@ -31,14 +31,15 @@ protected:
             GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         ShowPorch(engine::FakeDeviceCamera::settings().width, engine::FakeDeviceCamera::settings().height);
     }
-    // The fake camera shows the porch of a house at w x h instead of its test pattern.
-    static void ShowPorch(int w, int h) {
+    // The fake camera shows the porch of a house (or another picture) at w x h instead of
+    // its test pattern.
+    static void ShowPorch(int w, int h) { Show(tavtest::PorchPicture(w, h), w, h); }
+    static void Show(const tavtest::PixelPattern& picture, int w, int h) {
         engine::FakeDeviceCamera::Settings& s = engine::FakeDeviceCamera::settings();
-        const tavtest::PixelPattern porch = tavtest::PorchPicture(w, h);
         s.picture.clear();
         s.picture.reserve(static_cast<std::size_t>(w) * h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) s.picture.push_back(porch(x, y));
+            for (int x = 0; x < w; ++x) s.picture.push_back(picture(x, y));
         s.pictureWidth = w;
         s.pictureHeight = h;
     }
@@ -72,6 +73,10 @@ TEST_P(ScreenshotCameraViewsTest, SnapshotViewInNormalModeWithItsBand) {
 }
 
 TEST_P(ScreenshotCameraViewsTest, SnapshotViewInQrModeWithTheSquare) {
+    // a code held up in a garden: the pale framing square shows on the fence and the hedge
+    // (on the porch's light wall it did not)
+    const engine::FakeDeviceCamera::Settings& camera = engine::FakeDeviceCamera::settings();
+    Show(tavtest::GardenPicture(camera.pictureWidth, camera.pictureHeight), camera.pictureWidth, camera.pictureHeight);
     auto& view = PlayingSnapshot();
     view.set_snapshotMode(EKplCameraSnapshotMode::QrCode);
     view.setVisibleArea({view.item()->size().x, view.item()->size().y});
@@ -107,8 +112,7 @@ TEST_P(ScreenshotCameraViewsTest, ScreenSnapshotsAreTheScreenOrTheBand) {
     const engine::Vector2 px = kpl::Stage::Gui::System::mainCamera()->pixelSize();
     const auto band = view.GetSnapshot(true);
     ASSERT_TRUE(band);
-    // the band of the picture itself, without the bars beside a letter-boxed one
-    EXPECT_EQ(static_cast<int>(view.image()->imageLetterBoxSize().x / px.x), band->width());
+    EXPECT_EQ(static_cast<int>(view.item()->size().x / px.x), band->width());
     EXPECT_EQ(static_cast<int>(view.visibleArea().y / px.y), band->height());
 }
 

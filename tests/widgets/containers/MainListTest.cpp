@@ -6,13 +6,11 @@
 
 #include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavMainListPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
@@ -386,71 +384,6 @@ TEST_F(MainListTest, TheFoldedColumnIsCentredInTheBar) {
         EXPECT_TRUE(FramesUntil([&] { return std::fabs(columnMiddle() - barMiddle) < 1e-3f; }))
             << "column's middle " << columnMiddle() << ", bar's " << barMiddle;
     }
-}
-
-// Expanded, each entry stands alone on the page: a picture and a caption with nothing round
-// them read as a label, not a button. Each wears a key face set apart from the page round
-// its picture and its whole caption, inside its tile and clear of the next entry; entries
-// of captions of different lengths stand on faces of one width (a ragged column of faces
-// each as wide as its caption reads as a fault), set apart from each other by at least the
-// room each keeps round what it holds; folded into the navigator's column the faces go, and
-// come back with the expansion.
-TEST_F(MainListTest, ExpandedEntriesStandOnKeyFacesRoundPictureAndCaptionAndFoldedOnesDoNot) {
-    const std::vector<std::string> names = {"Ground floor", "First floor"};
-    const std::vector<kplGui3dTavIconProController*> icons = AddIcons(names);
-    main->Update();
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    ASSERT_NE(nullptr, skin);
-    auto faceShown = [](kplGui3dTavIconProController* icon) {
-        const kplGui3dMesh* face = icon->face();
-        return face && face->gameObject()->activeInHierarchy();
-    };
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        SCOPED_TRACE(names[i]);
-        kplGui3dTavIconProController& c = *icons[i];
-        ASSERT_TRUE(faceShown(icons[i]));
-        const kplGui3dMesh& face = *c.face();
-        EXPECT_GE(kplContrast::Ratio(face.color(), skin->tavBackgroundColorB()), kplGui3dKeyFace::kFace);
-        EXPECT_GE(kplContrast::Ratio(c.text()->color(), face.color()), kplContrast::kText);
-        EXPECT_EQ(skin->itemBackgroundTexture(), face.texture());
-        // the face's rectangle on screen
-        const Vector3 at = face.gameObject()->transform().position();
-        const Vector3 k = face.gameObject()->transform().lossyScale();
-        const float left = at.x, top = at.y, right = at.x + face.size().x * k.x, bottom = at.y - face.size().y * k.y;
-        const engine::Bounds caption = c.text()->textBounds();
-        EXPECT_LT(left, caption.min().x);
-        EXPECT_GT(right, caption.max().x);
-        EXPECT_LT(bottom, caption.min().y) << "the caption inside, not under the face's edge";
-        kplIGui3dItem* box = c.content()->item();
-        const Vector3 b = box->transform()->position();
-        // the picture: drawn at its mesh's scale in the middle of the box
-        const float drawn = box->mesh()->scale().y, side = box->size().x * k.x;
-        EXPECT_LE(left, b.x + 1e-4f);
-        EXPECT_GE(right, b.x + side - 1e-4f);
-        EXPECT_GT(top, b.y - (1 - drawn) * 0.5f * side) << "the picture inside, not under the face's edge";
-        // the caption keeps room below it too, not a sliver that reads as the caption touching
-        // the face's foot: at least half the margin the picture keeps round its glyph
-        const float margin = (1 - drawn) * 0.5f * side;
-        const float above = top - (b.y - margin), below = caption.min().y - bottom;
-        EXPECT_GE(below, 0.5f * margin - 1e-4f);
-        EXPECT_NEAR(icons[0]->face()->size().x * k.x, right - left, 1e-4f) << "one width for the column";
-        const Vector3 tile = c.item()->transform()->position();
-        EXPECT_GE(left, tile.x - 1e-4f);
-        EXPECT_LE(right, tile.x + c.item()->size().x * k.x + 1e-4f);
-        if (i + 1 < icons.size()) {
-            const kplGui3dMesh& next = *icons[i + 1]->face();
-            const float gap = bottom - next.gameObject()->transform().position().y;
-            EXPECT_GE(gap, std::min(above, below) - 1e-4f) << "as far from the next entry's face as from its content";
-            EXPECT_GE(gap, 0.5f * margin - 1e-4f);
-        }
-    }
-    main->Hide();
-    Run(kSlide);
-    ASSERT_TRUE(main->isHide());
-    for (kplGui3dTavIconProController* icon : icons) EXPECT_FALSE(faceShown(icon));
-    main->Show();
-    Run(kSlide);
-    for (kplGui3dTavIconProController* icon : icons) EXPECT_TRUE(faceShown(icon));
 }
 
 } // namespace

@@ -240,9 +240,6 @@ TEST_F(MapNavigatorTest, TheMainViewCentresTheMainBarAndTheHomeTileTakesNoClicks
     EXPECT_EQ(log.events, (std::vector<std::string>{"home"}));
     log.events.clear();
 
-    // entries whose captions would give faces of different widths
-    const std::vector<kplIGui3dBaseController*> entries = nav->getComponents(EComponentType::MainList);
-    for (std::size_t i = 0; i < entries.size(); ++i) Tile(entries[i]).ownFace = 0.2f + 0.1f * static_cast<float>(i % 2);
     nav->SetMainView(true);
     ASSERT_FALSE(log.events.empty());
     EXPECT_EQ(log.events.front(), "logout+");
@@ -255,8 +252,6 @@ TEST_F(MapNavigatorTest, TheMainViewCentresTheMainBarAndTheHomeTileTakesNoClicks
     EXPECT_EQ(nav->lastMainIconClicked(), -1);
     for (kplIGui3dBaseController* icon : nav->getComponents(EComponentType::MainList)) {
         EXPECT_FALSE(Tile(icon).on);
-        EXPECT_TRUE(Tile(icon).hasFace()) << "alone on the page, an entry wears a key face";
-        EXPECT_FLOAT_EQ(Tile(icon).columnFace, 0.3f) << "the column's faces take the widest entry's width";
         EXPECT_NEAR(icon->item()->transform()->position().x, Main().transform()->position().x, 1e-4f);
         EXPECT_NEAR(icon->item()->transparency(), 0, 1e-6f) << "the icons stay, only the strip fades";
     }
@@ -276,8 +271,6 @@ TEST_F(MapNavigatorTest, TheMainViewCentresTheMainBarAndTheHomeTileTakesNoClicks
     Run(kSlide);
     EXPECT_FALSE(nav->isInMainView());
     EXPECT_TRUE(Tabs().isActive());
-    for (kplIGui3dBaseController* icon : nav->getComponents(EComponentType::MainList))
-        EXPECT_FALSE(Tile(icon).hasFace()) << "in the bar, one of a list";
     ExpectNear(Local(Main()), {0, 0, -40});
     ExpectNear(Main().size(), {0.3f, 1.8f, 0});
     EXPECT_NEAR(Home().mesh()->color().a, 1, 1e-6f);

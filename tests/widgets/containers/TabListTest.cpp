@@ -124,12 +124,9 @@ TEST_F(TabListTest, LayoutSizesItemsToTheWidthAndAppliesTheTextFlagOnUpdate) {
     EXPECT_NEAR(tile->item()->size().y, 0.7f, 1e-5);
     EXPECT_NEAR(other->item()->size().x, 5.5f, 1e-5);
     EXPECT_NEAR(other->item()->size().y, 0.4f, 1e-5);
-    // the column is the body's width and keeps off the page's top and bottom edges alike
-    const engine::Vector3 body = tabs->item()->size(), column = tabs->list()->item()->size();
-    const float margin = -tabs->list()->item()->transform()->localPosition().y;
-    EXPECT_GT(margin, 0);
-    EXPECT_EQ(column.x, body.x);
-    EXPECT_NEAR(column.y, body.y - 2 * margin, 1e-5);
+    // the column is the body, at its origin
+    EXPECT_EQ(tabs->list()->item()->size(), tabs->item()->size());
+    EXPECT_EQ(tabs->list()->item()->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
 }
 
 TEST_F(TabListTest, TheAddTileStaysWhileHiddenUntilEditingEnds) {

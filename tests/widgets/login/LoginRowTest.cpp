@@ -14,7 +14,6 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/login/kplGui3dTavLoginRowPro.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,11 +116,10 @@ TEST_F(LoginRowTest, TheEditButtonIsSquareUnlessTheRowIsNarrowerThanHigh) {
         EXPECT_NEAR(c.editW, EditW(row), 1e-6f);
         EXPECT_NEAR(c.h, row.editButton()->item()->size().y, 1e-6f);
         EXPECT_NEAR(c.w - c.editW, row.editButton()->item()->transform()->localPosition().x, 1e-6f);
-        // the star: a third of the height, centred on the face, half a star in from its
-        // right edge (not pinned to the edge), never before its left edge
+        // the star: a third of the height, flush right and centred on the face
         const kplIGui3dItem& star = *row.star()->item();
         EXPECT_NEAR(c.h / 3, star.size().x, 1e-6f);
-        EXPECT_NEAR(std::max(0.0f, c.w - c.h / 2), star.transform()->localPosition().x, 1e-6f);
+        EXPECT_NEAR(c.w - c.h / 3, star.transform()->localPosition().x, 1e-6f);
         EXPECT_NEAR(-c.h / 3, star.transform()->localPosition().y, 1e-6f);
         Restart();
     }

@@ -37,8 +37,6 @@ public:
     void set_isMainBarMapIcon(bool v) override { m_mainBarMap = v; }
     bool withoutBackgroud() const override { return m_withoutBackground; }
     void set_withoutBackgroud(bool v) override { m_withoutBackground = v; }
-    bool hasFace() const override { return m_face; }
-    void set_hasFace(bool v) override { m_face = v; }
     bool withoutText() const override { return m_withoutText; }
     void set_withoutText(bool v) override { m_withoutText = v; }
     bool IsHide() const override { return m_hide; }
@@ -61,11 +59,6 @@ public:
     bool isConfirmActionBarVisible() const override { return m_confirm; }
     void set_isConfirmActionBarVisible(bool v) override { m_confirm = v; }
     float contentHeight() const override { return 0; }
-    // The face's own width a test gives the stand-in (drawn while it has a face), and the
-    // column's its list gave it.
-    float ownFace = 0, columnFace = 0;
-    float ownFaceWidth() const override { return m_face ? ownFace : 0; }
-    void set_columnFaceWidth(float width) override { columnFace = width; }
     float captionSize() const override { return 0; }
     void set_captionCeiling(float) override {}
 
@@ -75,7 +68,7 @@ protected:
     float m_fontSize = -1;
     engine::Vector2 m_scale{1, 1};
     bool m_selectable = true, m_value = false, m_scenario = false, m_timed = false, m_editable = false;
-    bool m_logout = false, m_tabBarMap = false, m_mainBarMap = false, m_withoutBackground = false, m_face = false;
+    bool m_logout = false, m_tabBarMap = false, m_mainBarMap = false, m_withoutBackground = false;
     bool m_withoutText = false, m_hide = false, m_disable = false, m_timerMode = false, m_addButton = false;
     bool m_bold = false, m_feedback = false, m_confirm = false;
     kplGui3dTavIconProEventOptions m_onOptions;

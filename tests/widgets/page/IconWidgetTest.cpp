@@ -113,65 +113,53 @@ TEST_F(IconWidgetTest, TheBoxIsASquareAtTheTopSizedByStyleAndShape) {
     }
 }
 
-// The timer icon (right) and the edit button (left) are badges set in from the top corners
-// of what the tile draws round its picture: the whole tile in icon style, the square mark of
-// the bars in row style (in the middle of a tile higher than wide), the key face where it
-// wears one; and they stay above the caption, which starts 0.85 s down.
-TEST_F(IconWidgetTest, TheBadgesStandInsideTheTopCornersOfWhatTheTileDraws) {
+// The timer icon, 0.15 of the square, centred at the square's bottom edge, raised only
+// where it would lie over the caption's letters (then it ends where they begin); the edit
+// button over the square's top-left quarter, in front of it, its pencil half its side.
+TEST_F(IconWidgetTest, TheTimerIconSitsAtTheSquaresBottomAndTheEditButtonOverItsTopLeftQuarter) {
     struct Case {
         const char* name;
         float W, H;
         EStyle style;
-        bool face;
+        bool caption;
     };
     const Case cases[] = {
         {"icon style", 2, 3, EStyle::IconStyle, false},
-        {"row style, a little higher than wide", 2, 2.4f, EStyle::RowStyle, false},
-        {"row style, half again as high as wide", 2, 3, EStyle::RowStyle, false},
-        {"row style, wider than high", 3, 2, EStyle::RowStyle, false},
-        {"row style with a face", 2, 2.4f, EStyle::RowStyle, true},
+        {"row style without a caption", 2, 2.4f, EStyle::RowStyle, false},
+        {"row style, higher than wide", 2, 2.4f, EStyle::RowStyle, true},
+        {"row style, wider than high", 3, 2, EStyle::RowStyle, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& icon = NewIcon(c.W, c.H, c.style);
-        icon.set_hasFace(c.face);
+        icon.set_withoutText(c.style == EStyle::RowStyle && !c.caption);
         icon.set_isTimed(true);
         icon.set_isEditable(true);
         icon.Update();
         const float s = Box(icon).size().x;
-        // what the tile draws: left, top, right (x to the right, y downwards from its top)
-        float left = 0, top = 0, right = c.W;
-        if (c.face) {
-            const kplGui3dMesh& face = *icon.face();
-            ASSERT_TRUE(face.gameObject()->active());
-            const Vector3 at = face.gameObject()->transform().localPosition();
-            left = at.x;
-            top = -at.y;
-            right = at.x + face.size().x;
-        } else if (c.style == EStyle::RowStyle) {
-            const float m = std::min(c.W, c.H);
-            left = (c.W - m) / 2;
-            top = (c.H - m) / 2;
-            right = left + m;
-        }
-        // the badges' boxes in the tile's terms (the timer icon is a child of the icon square)
         const Vector3 box = Local(Box(icon));
+        // the timer icon is a child of the icon square, which stands at the tile's top
+        const float t = 0.15f * s;
+        EXPECT_NEAR(t, icon.timerIcon()->size().x, 1e-5f);
         const Vector3 timerAt = icon.timerIcon()->gameObject()->transform().localPosition();
-        const float t = icon.timerIcon()->size().x;
-        const float timerLeft = box.x + timerAt.x, timerTop = -timerAt.y;
+        EXPECT_NEAR((s - t) / 2, timerAt.x, 1e-5f);
+        if (c.caption) {
+            const engine::Transform& tile = *icon.item()->transform();
+            const float letters = (tile.position().y - icon.text()->textBounds().max().y) / tile.lossyScale().y;
+            ASSERT_LT(letters, s) << "the caption's letters begin above the square's bottom edge";
+            EXPECT_NEAR(-(letters - t), timerAt.y, 1e-4f) << "ending where the letters begin";
+        } else {
+            EXPECT_NEAR(-(s - t), timerAt.y, 1e-5f);
+        }
+        EXPECT_NEAR(-0.001f, timerAt.z, 1e-6f);
         kplIGui3dItem& edit = *icon.editButton()->item();
-        const float e = edit.size().x, editLeft = Local(edit).x, editTop = -Local(edit).y;
-        EXPECT_NEAR(0.15f * s, t, 1e-5f);
-        EXPECT_NEAR(0.3f * s, e, 1e-5f);
-
-        EXPECT_GT(timerTop, top + 1e-4f) << "the timer icon reaches above the tile's top";
-        EXPECT_LT(timerLeft + t, right - 1e-4f) << "the timer icon reaches past the tile's right edge";
-        EXPECT_GE(timerLeft, box.x + 0.75f * s) << "the timer icon stands over the picture";
-        EXPECT_GT(editTop, top + 1e-4f) << "the edit button reaches above the tile's top";
-        EXPECT_GT(editLeft, left + 1e-4f) << "the edit button reaches past the tile's left edge";
-        EXPECT_LT(timerTop + t, 0.85f * s) << "the timer icon sits on the caption";
-        EXPECT_LT(editTop + e, 0.85f * s) << "the edit button sits on the caption";
-        EXPECT_LT(Local(edit).z, box.z);
+        EXPECT_NEAR(0.5f * s, edit.size().x, 1e-5f);
+        EXPECT_NEAR(0.5f * s, edit.size().y, 1e-5f);
+        EXPECT_NEAR(box.x, Local(edit).x, 1e-5f);
+        EXPECT_NEAR(0, Local(edit).y, 1e-5f);
+        EXPECT_NEAR(box.z - 0.001f, Local(edit).z, 1e-6f);
+        EXPECT_NEAR(0.5f, icon.editButton()->imageScale().x, 1e-5f);
+        EXPECT_NEAR(0.75f, edit.mesh()->scale().x, 1e-5f);
         m_shell->sceneObject()->Destroy();
     }
 }
@@ -420,46 +408,16 @@ TEST_F(IconWidgetTest, DisabledIconsAreHalfTransparentWhateverTheLayoutsAndHidde
     EXPECT_FALSE(Box(hidden).mesh()->isTrasparent());
 }
 
-// The holder's current entry reads as current also where its selected picture is its
-// usual one: the caption in the selection colour, readable on the app's background; a
-// caption of its own colour gets it back when the entry is no longer the current one.
-// A link standing alone among rows (a go-to tile) wears a key face on a tile its picture
-// and caption fill: the face holds its caption with room below it and still ends above
-// the tile's bottom, clear of the row that follows, not flush on it or over it.
-TEST_F(IconWidgetTest, AFaceAloneAmongRowsEndsAboveTheTilesBottom) {
-    const float W = 2, H = 0.45f;
-    auto& icon = NewIcon(W, H, EStyle::RowStyle, "To the bedroom");
-    icon.set_hasFace(true);
-    icon.Update();
-    const kplGui3dMesh* face = icon.face();
-    ASSERT_NE(nullptr, face);
-    ASSERT_TRUE(face->gameObject()->activeInHierarchy());
-    const engine::Transform& f = face->gameObject()->transform();
-    const float k = f.lossyScale().y;
-    const float top = f.position().y, bottom = top - face->size().y * k;
-    const float tileTop = icon.item()->transform()->position().y, tileBottom = tileTop - H * k;
-    const float side = Box(icon).size().x * k;
-    const float margin = (1 - Box(icon).mesh()->scale().y) * 0.5f * side;
-    const float caption = icon.text()->textBounds().min().y;
-    EXPECT_LT(top, tileTop);
-    // the room under the caption shared between the face's foot and the gap
-    EXPECT_GT(caption - bottom, 0.25f * margin) << "room under the caption";
-    EXPECT_GT(bottom - tileBottom, 0.1f * margin) << "a gap before the next row";
-}
-
-TEST_F(IconWidgetTest, TheCurrentEntrysCaptionIsMarkedAndGetsItsColourBack) {
+// The selected look is the selected picture alone: the caption keeps its colour.
+TEST_F(IconWidgetTest, TheSelectedLookIsTheSelectedPictureAlone) {
     auto& icon = NewIcon(1, 1.2f, EStyle::RowStyle);
     const engine::Color own(0.9f, 0.8f, 0.1f, 1);
     icon.text()->set_color(own);
     icon.setIconState(true);
-    const engine::Color marked = icon.text()->color();
-    EXPECT_NE(own, marked);
-    EXPECT_GE(kplContrast::Ratio(marked, Skin().backgroundColor()), kplContrast::kText);
-    EXPECT_GE(kplContrast::Ratio(marked, Skin().textColor()), 1.5f) << "tells apart from the other captions";
-    icon.setIconState(true);
-    icon.setIconState(false);
+    EXPECT_TRUE(Selected(icon));
     EXPECT_EQ(own, icon.text()->color());
-    icon.setIconState(false); // never marked since: stays as it is
+    icon.setIconState(false);
+    EXPECT_FALSE(Selected(icon));
     EXPECT_EQ(own, icon.text()->color());
 }
 

@@ -1,8 +1,8 @@
 // The text-input row: commits on the keyboard's Done (once per changed text), SetValue
 // without an event, the password look, the edit opened from a floor-plan tile's icon and
 // every way it ends (the tile comes back whole also when a layout ends the edit), a tile
-// at the screen's edge opening inward, the list row's field in line with a drop-down row's,
-// timer mode, and the disabled and hidden looks.
+// at the screen's edge opening inward, the list row's field on the right half, the text's
+// place and size, timer mode, and the disabled and hidden looks.
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/Transform.h"
@@ -14,7 +14,6 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/page/kplGui3dTavInputTextPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
-#include "widgets/values/kplGui3dTavRowDropDownPro.h"
 
 #include <memory>
 #include <string>
@@ -257,61 +256,53 @@ TEST_F(InputTextRowTest, OnlyAFloorPlanIconOpensAnEditAndTimerModeRaisesTheCompo
     EXPECT_NEAR(0.8f, open.item()->size().x, 1e-5);
 }
 
-TEST_F(InputTextRowTest, AListRowsFieldLinesUpWithADropDownRowsField) {
-    // a text field and a drop-down one above the other in a list end at one edge, a margin
-    // in from the row's end (not at the screen's edge), and are as high with text of one size
+// In a list the field takes the row's right half less four pixels, four pixels from the
+// row's right edge, half the row high and centred; the label yields its room.
+TEST_F(InputTextRowTest, AListRowsFieldTakesTheRightHalfFourPixelsFromTheEdge) {
     Row& row = NewRow(EStyle::RowStyle, 4, 1, -2, 0.9f);
     row.SetValue("Hello");
-    auto& dropDown = MakeRow<kplGui3dTavRowDropDownPro>("dropDown", 4, 1, EStyle::RowStyle, -2, -0.1f).controller();
-    dropDown.AddItem("Hello");
-    dropDown.set_selectedItem(0);
-    dropDown.Update();
     row.Update();
-    Frames(1);
+    const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+    ASSERT_NE(camera, nullptr);
+    const float px = camera->pixelSize().x;
+    ASSERT_GT(px, 0);
     const kplIGui3dItem& field = Field(row);
-    const kplIGui3dItem& other = *dropDown.dropDown()->item();
-    EXPECT_NEAR(other.bounds().max().x, field.bounds().max().x, 1e-4);
-    EXPECT_NEAR(other.size().y, field.size().y, 1e-5);
-    EXPECT_LT(field.bounds().max().x, 2 - 0.2f * vnUtility::CalculateHeightRow(0)) << "a margin in from the row's end";
-    EXPECT_NEAR(-0.25f, field.transform()->localPosition().y, 1e-5); // centred
-    EXPECT_NEAR(dropDown.dropDown()->text()->fontSize(), row.inputText()->text()->fontSize(), 1e-5);
+    EXPECT_NEAR(2 - 4 * px, field.size().x, 1e-5);
+    EXPECT_NEAR(0.5f, field.size().y, 1e-5);
+    const engine::Vector3 at = field.transform()->localPosition();
+    EXPECT_NEAR(4 - 4 * px, at.x + field.size().x, 1e-5) << "four pixels from the right edge";
+    EXPECT_NEAR(-0.25f, at.y, 1e-5); // centred
     EXPECT_TRUE(field.isActive());
     EXPECT_FALSE(Icon(row).isActive());
     // the label yields the field's room
     EXPECT_LT(row.baseItemRow()->overflowScale().x, 0.55f);
 }
 
-// In a row the text starts an inset in from the field's left edge; on a tile, and on the
-// strip a tile opens, it stands in the field's middle; in every look it stays inside.
-TEST_F(InputTextRowTest, TheTextStandsClearOfTheFieldsLeftEdgeInARowAndCentredOnATile) {
+// The text stands at the field's left, 0.04 row heights in (0.1 on a row kept open), at the
+// large font for the field, in every look.
+TEST_F(InputTextRowTest, TheTextStandsAtTheFieldsLeftASmallIndentIn) {
     struct Case {
         EStyle style;
         bool alwaysOpen;
-        bool centred;
+        float indent;
     };
-    const Case cases[] = {{EStyle::RowStyle, false, false},
-                          {EStyle::IconStyle, false, true},
-                          {EStyle::SummaryStyle, false, true},
-                          {EStyle::RowStyle, true, false}};
+    const Case cases[] = {{EStyle::RowStyle, false, 0.04f},
+                          {EStyle::IconStyle, false, 0.04f},
+                          {EStyle::SummaryStyle, false, 0.04f},
+                          {EStyle::RowStyle, true, 0.1f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style) * 2 + c.alwaysOpen);
         Row& row = NewRow(c.style);
         row.set_isAlwaysOpen(c.alwaysOpen);
-        row.SetValue(c.centred ? "21" : "Welcome home");
+        row.SetValue("21");
         row.Update();
-        Frames(1);
         kplIGui3dMeshText* text = row.inputText()->text();
         ASSERT_NE(text, nullptr);
-        const float left = text->textBounds().min().x - Field(row).bounds().min().x;
-        const float right = Field(row).bounds().max().x - text->textBounds().max().x;
-        if (c.centred) {
-            EXPECT_GT(left, vnUtility::FieldTextInset());
-            // within a few per cent of the width: the ink of the digits is not their advance
-            EXPECT_NEAR(left, right, 0.03f * Field(row).bounds().size().x) << "in the middle";
-        } else {
-            EXPECT_GE(left, vnUtility::FieldTextInset() - 1e-4f);
-        }
-        EXPECT_GE(right, 0) << "the text stays inside";
+        EXPECT_EQ(engine::TextAnchor::MiddleLeft, text->anchor());
+        EXPECT_NEAR(c.indent * vnUtility::CalculateHeightRow(0), text->offset().x, 1e-6f);
+        const engine::Vector3 f = Field(row).size();
+        EXPECT_NEAR(vnUtility::CalculateFontSize({f.x, f.y}, vnUtility::EFontSize::large, 1.7f), text->fontSize(),
+                    1e-6f);
     }
 }
 

@@ -113,8 +113,6 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     const float W = 1.2f, O = 0.4f * H;
     // the margin, two readable ems where that is wider for the arrow
     const float M = std::max(O, 2.0f * vnUtility::ReadableFontSize());
-    // the clock's square: the margin (its glyph, the middle half, stays inside it)
-    const float S = M;
     const float font = 0.3f * H;
 
     kplGui3dMeshText* label = row.textItem();
@@ -127,41 +125,30 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_EQ(Vector3(0.005f, H, 0), row.confirmActionBar()->size());
     EXPECT_NEAR(Local(row.feedbackBar()).x + 0.005f, Local(row.confirmActionBar()).x, kEps);
 
-    // the arrow sits in the margin's square at the row's edge; the clock's glyph (the
-    // middle half of its square) stands inside the margin, before the label
+    // the arrow and the clock are squares of the margin: the arrow at the row's left edge
+    // in its middle, the clock in the bottom-left corner
     EXPECT_TRUE(row.isArrowSubMenuVisible());
     EXPECT_EQ(Vector3(M, M, 0), row.arrowSubMenu()->size());
-    // the chevron three quarters of its square (or 1.4 readable ems, where that is more)
-    EXPECT_NEAR(std::max(0.75f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / M)),
-                row.arrowSubMenu()->scale().x, kEps);
+    // the chevron half its square (or 1.4 readable ems, where that is more)
+    EXPECT_NEAR(std::max(0.5f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / M)), row.arrowSubMenu()->scale().x,
+                kEps);
     EXPECT_NEAR(0, Local(row.arrowSubMenu()).x, kEps);
     EXPECT_NEAR(-(H - M) / 2, Local(row.arrowSubMenu()).y, kEps);
     EXPECT_TRUE(row.isTimed());
-    EXPECT_EQ(Vector3(S, S, 0), row.timerIcon()->size());
-    EXPECT_EQ(Vector3(1, 1, 0), row.timerIcon()->scale());
-    const float glyph = Local(row.timerIcon()).x + S / 4;
-    EXPECT_NEAR(M / 2, glyph + S / 4, kEps) << "the glyph centred in the margin";
-    EXPECT_GT(glyph, 0) << "clear of the row's edge";
-    EXPECT_LT(glyph + S / 2, label->offset().x) << "and of the label";
-    EXPECT_NEAR(-(H - S), Local(row.timerIcon()).y, kEps) << "in the corner under the arrow";
+    EXPECT_EQ(Vector3(M, M, 0), row.timerIcon()->size());
+    EXPECT_EQ(Vector3(0.6f, 0.6f, 0), row.timerIcon()->scale());
+    EXPECT_NEAR(0, Local(row.timerIcon()).x, kEps);
+    EXPECT_NEAR(-(H - M), Local(row.timerIcon()).y, kEps);
     EXPECT_NEAR(-0.008f, Local(row.timerIcon()).z, kEps);
-    // without the arrow the clock is centred in the row's height, inside the row
-    row.set_isArrowSubMenuVisible(false);
-    EXPECT_NEAR(-(H - S) / 2, Local(row.timerIcon()).y, kEps);
-    row.Update();
-    EXPECT_NEAR(-(H - S) / 2, Local(row.timerIcon()).y, kEps);
-    row.set_isArrowSubMenuVisible(true);
-    EXPECT_NEAR(-(H - S), Local(row.timerIcon()).y, kEps);
-    // the label keeps its place with the clock shown or hidden, with the arrow or without
+    // the label keeps its place with the clock shown or hidden
     row.set_isTimed(false);
     EXPECT_NEAR(M, label->offset().x, kEps);
     row.set_isTimed(true);
     EXPECT_NEAR(M, label->offset().x, kEps);
     row.set_isArrowSubMenuVisible(false);
     EXPECT_NEAR(O, label->offset().x, kEps);
-    row.set_isTimed(false);
-    EXPECT_NEAR(O, label->offset().x, kEps);
-    row.set_isTimed(true);
+    EXPECT_EQ(Vector3(O, O, 0), row.timerIcon()->size());
+    EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps);
     row.set_isArrowSubMenuVisible(true);
 
     const std::vector<Vector3> points = SeparatorPoints(row);
@@ -191,45 +178,6 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_NEAR(0.1f, label->offset().x, kEps);
     EXPECT_NEAR(0.05f, label->fontSize(), kEps);
     EXPECT_EQ(Vector3(0.1f, 0.1f, 0), row.arrowSubMenu()->size()) << "the arrow follows the offset";
-}
-
-// Where the margin is too narrow for the arrow, a row with one starts its label further in;
-// the rows of one list then share that start, those without an arrow keeping its room, and
-// a list without arrows keeps the plain margin.
-TEST_F(BaseRowLayoutTest, RowsOfOneListStartTheirLabelsAtOneXWhereSomeShowTheArrow) {
-    vnUtility::set_scaleFactor(1);
-    // rows low enough that 0.4 of their height is under two readable ems
-    vnUtility::set_scaleFactor(3 * vnUtility::ReadableFontSize() / vnUtility::CalculateHeightRow(0));
-    H = RowH();
-    const float O = 0.4f * H, widened = 2 * vnUtility::ReadableFontSize();
-    ASSERT_LT(O, widened);
-    struct Case {
-        std::vector<bool> arrows;
-        float start;
-    } cases[] = {{{true, false, true}, widened}, {{false, true}, widened}, {{false, false}, O}};
-    for (const Case& c : cases) {
-        std::vector<kplGui3dTavRowProController*> rows;
-        for (bool arrow : c.arrows) {
-            kplGui3dTavRowProController& row = NewRow();
-            row.set_isArrowSubMenuVisible(arrow);
-            rows.push_back(&row);
-        }
-        kplGui3dTavRowProController::ShareLabelStart(rows);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_NEAR(c.start, rows[i]->textItem()->offset().x, kEps) << i;
-            rows[i]->Update();
-            EXPECT_NEAR(c.start, rows[i]->textItem()->offset().x, kEps) << i << " laid out again";
-        }
-    }
-    // the arrow taken off every row gives the plain margin back to all of them
-    auto& row = NewRow();
-    row.set_isArrowSubMenuVisible(true);
-    auto& plain = NewRow();
-    kplGui3dTavRowProController::ShareLabelStart({&row, &plain});
-    row.set_isArrowSubMenuVisible(false);
-    kplGui3dTavRowProController::ShareLabelStart({&row, &plain});
-    EXPECT_NEAR(O, row.textItem()->offset().x, kEps);
-    EXPECT_NEAR(O, plain.textItem()->offset().x, kEps);
 }
 
 TEST_F(BaseRowLayoutTest, IconAndSummaryStylesShowNoLabelArrowOrOptions) {

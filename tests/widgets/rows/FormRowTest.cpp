@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/rows/kplGui3dTavCustomRowPro.h"
@@ -426,7 +427,10 @@ TEST_F(FormRowTest, ALongLabelBesideAShortFieldIsNotCut) {
 
 // A value reads at the label's size beside it, and a check box is drawn as large as the
 // row's own pictures, in a square it fills as a tap target.
-TEST_F(FormRowTest, ValuesTakeTheLabelsSizeAndTheCheckBoxTheIconsSize) {
+// The text field's value at the label's size (0.3 of the row height), the drop-down's at
+// 0.25 of it; the check box a square of the component's size, its picture at half of it.
+TEST_F(FormRowTest, ValuesTakeTheirSizesAndTheCheckBoxItsSquare) {
+    const float R = vnUtility::CalculateHeightRow(0);
     {
         SCOPED_TRACE("drop-down");
         auto& row = NewRow();
@@ -435,7 +439,7 @@ TEST_F(FormRowTest, ValuesTakeTheLabelsSizeAndTheCheckBoxTheIconsSize) {
         row.dropDown()->AddItem("High");
         row.dropDown()->set_selectedItem(0);
         row.Update();
-        EXPECT_FLOAT_EQ(row.text()->fontSize(), row.dropDown()->text()->fontSize());
+        EXPECT_NEAR(0.25f * R, row.dropDown()->text()->fontSize(), 1e-6f);
     }
     {
         SCOPED_TRACE("text field");
@@ -454,7 +458,7 @@ TEST_F(FormRowTest, ValuesTakeTheLabelsSizeAndTheCheckBoxTheIconsSize) {
         const kplIGui3dItem& flag = *row.flagButton()->item();
         const kplIGui3dItem& icon = *row.component()->item();
         EXPECT_EQ(icon.size(), flag.size()) << "the same square";
-        EXPECT_EQ(icon.mesh()->scale(), flag.mesh()->scale()) << "drawn as large in it";
+        EXPECT_EQ(vnUtility::CalculateScale(flag.size(), 0.5f), flag.mesh()->scale());
         EXPECT_NEAR(H, flag.size().y, 1e-5f) << "the row's height to tap";
     }
 }

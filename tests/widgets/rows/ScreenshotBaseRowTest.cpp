@@ -73,31 +73,18 @@ protected:
         summary.set_isFeedbackBarVisible(true);
     }
 
-    // The clock reads: its square is the label's margin where a clock of two readable ems
-    // fits it (the glyph, the middle half of the square, stands in the margin, off the
-    // screen's edge and clear of the label, and the timed row's label starts where the
-    // untimed rows' labels do); where the margin is narrower (a landscape screen), the
-    // square is two readable ems, its glyph starts at the row's margin, and the label
-    // stands clear of it.
-    void ExpectAReadableClockBesideTheLabel() const {
+    // The clock is a square of the label's margin at the row's left edge, drawn at 0.6 of it,
+    // and the timed row's label starts where the untimed rows' labels do.
+    void ExpectTheClockInTheLabelsMargin() const {
         ASSERT_NE(m_timed, nullptr);
         ASSERT_NE(m_plain, nullptr);
         ASSERT_NE(m_timed->timerIcon(), nullptr);
         const float margin = m_plain->text()->offset().x;
-        const float side = m_timed->timerIcon()->size().x;
-        const float readable = 2.0f * vnUtility::ReadableFontSize();
-        const float left = list->transform().position().x;
-        const float glyph = m_timed->timerIcon()->gameObject()->transform().position().x + side / 4;
-        if (readable <= 1.3f * margin) {
-            EXPECT_NEAR(side, margin, 1e-4f) << "as wide as the margin";
-            EXPECT_GT(glyph, left) << "off the edge";
-            EXPECT_NEAR(m_timed->text()->offset().x, margin, 1e-4f) << "the label in the column";
-            EXPECT_LT(glyph + side / 2, left + margin) << "the glyph in the margin";
-        } else {
-            EXPECT_GE(side, readable * 0.999f) << "a clock that reads";
-            EXPECT_NEAR(glyph - left, margin, 1e-4f) << "the glyph where the labels start";
-            EXPECT_GE(m_timed->text()->textBounds().min().x, glyph + side / 2 + side / 8) << "the label clear of it";
-        }
+        EXPECT_NEAR(m_timed->timerIcon()->size().x, margin, 1e-4f) << "as wide as the margin";
+        EXPECT_NEAR(m_timed->timerIcon()->scale().x, 0.6f, 1e-6f);
+        EXPECT_NEAR(m_timed->timerIcon()->gameObject()->transform().position().x, list->transform().position().x, 1e-4f)
+            << "at the row's left edge";
+        EXPECT_NEAR(m_timed->text()->offset().x, margin, 1e-4f) << "the label in the column";
     }
 
     // The sub-menu arrow reads (its square at least 1.4 readable ems, the glyph about four
@@ -125,7 +112,7 @@ protected:
 TEST_F(ScreenshotBaseRowTest, RowsInTheRowStyle) {
     if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
-    ExpectAReadableClockBesideTheLabel();
+    ExpectTheClockInTheLabelsMargin();
     ExpectAReadableArrowBesideTheLabel();
     Check("rows_base_styles.png");
 }
@@ -133,7 +120,7 @@ TEST_F(ScreenshotBaseRowTest, RowsInTheRowStyle) {
 TEST_F(ScreenshotBaseRowTest, RowsInTheRowStyleOnALandscapeScreen) {
     if (!Begin(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
-    ExpectAReadableClockBesideTheLabel();
+    ExpectTheClockInTheLabelsMargin();
     ExpectAReadableArrowBesideTheLabel();
     Check("rows_base_styles_landscape.png");
 }

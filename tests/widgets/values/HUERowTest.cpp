@@ -3,6 +3,7 @@
 // the numeric pad's entry taken as entered, the light type and the disabled slider.
 #include "tests/widgets/values/ColorRowTestSupport.h"
 
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -151,9 +152,9 @@ TEST_F(HUERowTest, ADisabledRowDimsItsWholeSliderAndLocksIt) {
     EXPECT_TRUE(Slider(row).handler()->item()->isInteractive());
 }
 
-// The number stands on the name's line: one baseline and one size, in a white light's row
-// and in a colour light's (where it ends at the colour button).
-TEST_F(HUERowTest, TheNumberStandsOnTheNamesBaselineInItsSize) {
+// The number in the upper band, anchored at its upper right, at 0.3 of the row height,
+// ending at the colour button's left edge, in a white light's row and in a colour light's.
+TEST_F(HUERowTest, TheNumberEndsAtTheColourButtonInTheUpperBand) {
     StartPanels();
     for (const HueLightType type : {HueLightType::White, HueLightType::RGB}) {
         SCOPED_TRACE(static_cast<int>(type));
@@ -163,15 +164,9 @@ TEST_F(HUERowTest, TheNumberStandsOnTheNamesBaselineInItsSize) {
         row.Update();
         Frames(1);
         kplGui3dMeshText& number = *Parts(row).number();
-        kplIGui3dMeshText& label = *row.baseItemRow()->text();
-        EXPECT_NEAR(label.fontSize(), number.fontSize(), 1e-5);
-        // digits and a capital sit on the baseline: the bottoms of "70" and of the "H" of
-        // "Hall" meet; the label's own bounds reach below it for its descenders
-        label.set_text("Hall");
-        label.Update();
-        Frames(1);
-        const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
-        EXPECT_NEAR(label.textBounds().min().y, number.textBounds().min().y, 2 * px);
+        EXPECT_EQ(engine::TextAnchor::UpperRight, number.anchor());
+        EXPECT_NEAR(0.3f * vnUtility::CalculateHeightRow(0), number.fontSize(), 1e-5);
+        EXPECT_NEAR(row.item()->size().y * 0.5f, number.containerSize().y, 1e-5);
         EXPECT_LT(number.textBounds().max().x, Color(row).bounds().min().x + 1e-4f);
     }
 }
