@@ -296,6 +296,7 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
     m->snapshotPending = false;
     const bool stale = m->staleSnapshot;
     m->staleSnapshot = false;
+    if (stale) m->repainted = true; // the picture of the page before: the page that came is asked for
     if (!surface) return;
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
@@ -345,6 +346,7 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
         m->committed = true;
         m->painted = false;
         m->staleSnapshot = m->snapshotPending;
+        m->repainted = true; // the page that came is pictured, whether or not it draws again
         Redraw::MarkDirty();
     }
     if (event == WEBKIT_LOAD_FINISHED && m->loading) m->finish();

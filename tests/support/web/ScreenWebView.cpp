@@ -63,8 +63,16 @@ bool WaitForPage(engine::WebView* view, const std::function<void()>& frame, std:
     };
     // a page is drawn while it loads: the shot waits for the whole of it
     if (!until([page] { return page->drawsPage() && !page->loading(); })) return false;
-    const int drawn = page->pictures();
-    return until([page, drawn] { return page->drawsPage() && page->pictures() >= drawn + 2; });
+    // then until its picture settles: a still page takes no new pictures, so the shot waits
+    // for a run of frames that brought none
+    int last = page->pictures();
+    int stillFrames = 0;
+    return until([page, &last, &stillFrames] {
+        const int now = page->pictures();
+        stillFrames = now == last ? stillFrames + 1 : 0;
+        last = now;
+        return page->drawsPage() && stillFrames >= 30;
+    });
 }
 
 #endif
