@@ -78,8 +78,6 @@ public:
     void set_isTimerMode(bool) override {}
     bool isInteractive() const override { return true; }
     void set_isInteractive(bool) override {}
-    std::string caption() const override { return m_caption; }
-    void set_caption(const std::string& caption) override { m_caption = caption; }
 
 private:
     std::shared_ptr<engine::Texture2D> m_shown;
@@ -87,7 +85,6 @@ private:
     kplGui3dTavIPCameraProControllerEvent m_onDestroy;
     kplGui3dTavIPCameraProControllerEvent m_onClick;
     kpl::Delegate<void()> m_onComponent;
-    std::string m_caption;
 };
 
 // A client whose queue the benchmark fills on the camera's schedule.

@@ -60,8 +60,4 @@ public:
     // Stored; applied to the item at the next layout.
     virtual bool isInteractive() const = 0;
     virtual void set_isInteractive(bool on) = 0;
-    // The camera's name, shown readable in a band under the picture, which keeps the rest
-    // of the tile; empty (at first): no band, the picture takes the whole tile.
-    virtual std::string caption() const = 0;
-    virtual void set_caption(const std::string& caption) = 0;
 };

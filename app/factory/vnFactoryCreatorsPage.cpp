@@ -17,8 +17,6 @@
 #include "widgets/page/kplGui3dTavIrrigationRowPro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 
-#include <algorithm>
-
 namespace {
 
 using F = vnFactoryFrame;
@@ -53,14 +51,7 @@ kplControllerRef<kplIGui3dTavImageProController> vnFactoryCreators::CreateImage(
 kplControllerRef<kplIGui3dTavIPCameraProController> vnFactoryCreators::CreateIPCamera(const std::string& name) {
     auto w = F::New<kplGui3dTavIPCameraPro>("CreateIPCamera");
     const float R = F::RowHeight();
-    const float width = F::AppWidth() - R;
-    // As tall as a 4 : 3 picture of the tile's width with the gap above it and its caption
-    // under it, and never more than 4.75 rows: an upright screen shows two cameras whole,
-    // not one and a half, and a landscape page (ten rows) keeps half a row under the
-    // second camera's name instead of ending on it.
-    using Tile = kplGui3dTavIPCameraProController;
-    const float height = std::min(4.75f * R, 0.75f * width + (Tile::kCaptionRows + Tile::kGapRows) * R);
-    F::Finish(*w.get(), {width, height, 0}, F::kUnaligned, false, name);
+    F::Finish(*w.get(), {F::AppWidth() - R, 5 * R, 0}, F::kUnaligned, false, name);
     return w;
 }
 

@@ -282,11 +282,8 @@ Kind IPCamera() {
         if (node.viewMode == SG::EComponentGuiViewMode::Classic) return;
         As<kplIGui3dTavIPCameraProController>(w)->setIcon(Icons::Camera(node));
     };
-    // a named tile (on a list page) shows the new name; a floor plan's tile has none
-    k.rename = [](Widget* w, const std::string& text) {
-        auto* tile = As<kplIGui3dTavIPCameraProController>(w);
-        if (tile && !tile->caption().empty()) tile->set_caption(text);
-    };
+    // the camera tile shows no name
+    k.rename = [](Widget*, const std::string&) {};
     return k;
 }
 

@@ -70,8 +70,6 @@ void vnIPCameraMVController::construct() {
     follow_behaviour();
     m_valueConnection =
         m_node->onValueChangeCallback().Connect([this](Node* sender, EChanger changer) { on_value(sender, changer); });
-    // On a list page the tile names its camera; a floor plan places and labels its own.
-    if (!(m_node->scene() && m_node->scene()->isGuiMapStyle)) m_tile->set_caption(m_node->name);
     if (!is_classic()) {
         const SG::Icon& icon = m_iconPopUp;
         IconModel model;

@@ -74,8 +74,6 @@ public:
     void set_isTimerMode(bool) override {}
     bool isInteractive() const override { return true; }
     void set_isInteractive(bool) override {}
-    std::string caption() const override { return m_caption; }
-    void set_caption(const std::string& caption) override { m_caption = caption; }
 
     // What the tile's owner does when the tile goes.
     void Destroy() { m_onDestroyCamera(this); }
@@ -94,7 +92,6 @@ private:
     kplGui3dTavIPCameraProControllerEvent m_onDestroyCamera;
     kplGui3dTavIPCameraProControllerEvent m_onClickCamera;
     kpl::Delegate<void()> m_onComponent;
-    std::string m_caption;
 };
 
 // What a fake client did and holds; shared between the client and the test.

@@ -95,22 +95,10 @@ void kplGui3dTavIPCameraProController::onAwake(engine::Component* behaviour) {
         loader->onTimeoutCallback() += [this](kplIGui3dLoaderProController*) { ErrorLoadCamera(); };
         loader->Update();
     }
-    // The caption: empty, so no band, until the tile's owner names the camera. The text
-    // places itself in its container from its parent's origin, so it sits on a holder at
-    // the band's top-left corner.
-    if (engine::SceneObject* obj = behaviour->sceneObject()) {
-        m_captionHolder = engine::SceneObject::Create("_caption", obj);
-        m_captionHolder->set_layer(obj->layer());
-        m_caption = kplGui3dPanelParts::CreateLabel(*m_captionHolder, "", 0);
-        m_caption->set_anchor(engine::TextAnchor::MiddleLeft);
-        m_caption->set_fontSize(0.3f * RowHeight());
-        m_captionHolder->set_active(false);
-    }
     m_zHeight = m_base->zHeight() - 0.001f;
 }
 
 void kplGui3dTavIPCameraProController::onDestroy() {
-    if (m_caption) m_caption->Term();
     m_base->onDestroy();
     m_awake = false;
     // A copy: a stream that hears it lets go of this tile and may drop its handler.
@@ -142,16 +130,6 @@ std::shared_ptr<engine::Texture2D> kplGui3dTavIPCameraProController::cameraTextu
     kplIGui3dImageProController* image = m_image.get();
     return image ? image->image() : nullptr;
 }
-
-std::string kplGui3dTavIPCameraProController::caption() const { return m_caption ? m_caption->text() : std::string(); }
-
-void kplGui3dTavIPCameraProController::set_caption(const std::string& caption) {
-    if (!m_caption || m_caption->text() == caption) return;
-    m_caption->set_text(caption);
-    update_presentation();
-}
-
-kplIGui3dMeshText* kplGui3dTavIPCameraProController::captionText() const { return m_caption.get(); }
 
 bool kplGui3dTavIPCameraProController::spinnerActive() const {
     kplIGui3dLoaderProController* loader = m_loader.get();
@@ -212,13 +190,8 @@ void kplGui3dTavIPCameraProController::ErrorLoadCamera() {
     if (text) {
         place_error_text();
         const float width = body ? body->size().x : 0;
+        text->set_fontSize(std::min(0.2f * width, 0.3f * RowHeight()));
         text->set_text(kUnavailable);
-        // the word keeps a tenth of the tile free on each side: on a narrow tile the row's
-        // size would run it from edge to edge
-        const engine::Transform* t = text->transform();
-        const float drawnRoom = 0.8f * width * (t ? std::fabs(t->lossyScale().x) : 1.0f);
-        kplGui3dPanelParts::FittedFontSize(*text, std::min(0.2f * width, 0.3f * RowHeight()), drawnRoom,
-                                           kplGui3dPanelParts::SmallFontSize());
     }
     if (body && body->eVisualStyle() == EStyle::IconStyle)
         if (kplIGui3dMesh* mesh = body->mesh()) mesh->set_color(engine::Color::clear());
@@ -304,99 +277,25 @@ void kplGui3dTavIPCameraProController::update_presentation() {
     }
     if (style == EStyle::IconStyle || style == EStyle::RowStyle || style == EStyle::SummaryStyle) {
         const Vector3 T = body->size();
-        const float band = caption_band(T.y);
-        const float gap = caption_gap(T.y, band);
-        // the picture's part of the tile: all of it, or all between the gap and the caption
-        const Vector3 S{T.x, T.y - band - gap, T.z};
         if (kplIGui3dItem* item = image ? image->item() : nullptr) {
-            if (m_isIcon && band > 0) {
-                // the icon (a square cell, not letter-boxed) keeps its shape above the caption
-                const float side = std::min(S.x, S.y);
-                item->set_size({side, side, S.z});
-                item->transform()->set_localPosition({(S.x - side) * 0.5f, -gap - (S.y - side) * 0.5f, -0.002f});
-            } else {
-                item->set_size(S);
-                item->transform()->set_localPosition({0, -gap, -0.002f});
-            }
+            item->set_size(T);
+            item->transform()->set_localPosition({0, 0, -0.002f});
             image->Update();
         }
         if (kplIGui3dItem* item = loader ? loader->item() : nullptr) {
-            const Vector3 s{S.x * 0.5f, S.y * 0.5f, S.z};
+            const Vector3 s{T.x * 0.5f, T.y * 0.5f, T.z};
             item->set_size(s);
-            item->transform()->set_localPosition({(S.x - s.x) * 0.5f, -gap - (S.y - s.y) * 0.5f, -0.01f});
+            item->transform()->set_localPosition({(T.x - s.x) * 0.5f, (T.y - s.y) * -0.5f, -0.01f});
             loader->Update();
         }
-        place_caption(T, band);
     }
     body->set_isInteractive(!m_isDisable && m_isInteractive);
     on_transparency(body->transparency());
     engine::Redraw::MarkSceneChanged();
 }
 
-float kplGui3dTavIPCameraProController::caption_band(float h) const {
-    if (!m_caption || m_caption->text().empty()) return 0;
-    // never more than half the tile: a small tile still shows its picture
-    return std::min(kCaptionRows * RowHeight(), 0.5f * h);
-}
-
-float kplGui3dTavIPCameraProController::caption_gap(float h, float band) const {
-    if (band <= 0) return 0;
-    // as the band, never so much that a small tile loses its picture
-    return std::min(kGapRows * RowHeight(), 0.25f * (h - band));
-}
-
-float kplGui3dTavIPCameraProController::shown_picture_left() const {
-    kplIGui3dImageProController* image = m_image.get();
-    kplIGui3dItem* item = image ? image->item() : nullptr;
-    if (!item) return 0;
-    float left = item->transform()->localPosition().x;
-    if (kplIGui3dItem* shown = image->letterBoxImage()) left += shown->transform()->localPosition().x;
-    return left;
-}
-
-void kplGui3dTavIPCameraProController::place_caption(Vector3 tile, float band) {
-    engine::SceneObject* holder = m_captionHolder.get();
-    if (!m_caption || !holder) return;
-    holder->set_active(band > 0);
-    if (band <= 0) return;
-    const float R = RowHeight();
-    holder->transform().set_localPosition({0, -(tile.y - band), -0.002f});
-    // the rows' margin, less on a narrow tile
-    const float margin = std::min(0.4f * R, 0.1f * tile.x);
-    m_caption->set_containerSize({tile.x, band, tile.z});
-    if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) m_caption->set_color(skin->textColor());
-    // One line at the rows' font. Under a picture narrower than the tile the name starts
-    // where the picture does, not far off at the tile's edge, moved left only as far as it
-    // needs to stay whole, never past the margin; a name too long for the room between the
-    // margins first takes a smaller font, never below what still reads on a small screen,
-    // and is then cut with "...".
-    engine::Transform* t = m_caption->transform();
-    const float scale = t ? std::fabs(t->lossyScale().x) : 1.0f;
-    float font = std::min(0.3f * R, 0.5f * band);
-    m_caption->set_overflow(true);
-    m_caption->set_fontSize(font);
-    m_caption->Update();
-    const float width = m_caption->MeasureText(m_caption->text()).x;
-    // (with a hair of slack, so that rounding never cuts a name placed to fit exactly)
-    const float needed = (scale > 0 ? width / scale : width) + 0.01f * R;
-    const float left = std::max(margin, std::min(shown_picture_left(), tile.x - margin - needed));
-    m_caption->set_offset({left, 0, 0});
-    const float room = tile.x - left - margin;
-    // right of the margin the name was placed so that it fits whole
-    if (left <= margin && width > room * scale && width > 0) {
-        font = std::max(font * room * scale / width * 0.99f, std::min(font, kCaptionSmallestRows * R));
-        m_caption->set_fontSize(font);
-    }
-    m_caption->set_overflow(false);
-    m_caption->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
-    const float across = tile.x - left;
-    if (across > 0) m_caption->set_overflowScale({std::clamp(room / across, 0.0f, 1.0f), 1, 0});
-    m_caption->Update();
-}
-
 void kplGui3dTavIPCameraProController::on_transparency(float t) {
     const float part = part_transparency(t);
-    if (m_caption) m_caption->set_transparency(part);
     if (kplIGui3dImageProController* image = m_image.get())
         if (kplIGui3dItem* item = image->item()) item->set_transparency(part);
     if (kplIGui3dLoaderProController* loader = m_loader.get())
@@ -406,8 +305,6 @@ void kplGui3dTavIPCameraProController::on_transparency(float t) {
 void kplGui3dTavIPCameraProController::on_layer(int layer) {
     if (kplIGui3dImageProController* image = m_image.get()) kplGui3dPanelParts::MoveToLayer(image->item(), layer);
     if (kplIGui3dLoaderProController* loader = m_loader.get()) kplGui3dPanelParts::MoveToLayer(loader->item(), layer);
-    kplGui3dPanelParts::MoveToLayer(m_captionHolder.get(), layer);
-    if (m_caption) kplGui3dPanelParts::MoveToLayer(m_caption->gameObject(), layer);
 }
 
 // ---- touches

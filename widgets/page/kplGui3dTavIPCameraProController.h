@@ -14,13 +14,8 @@
 // item background; pressing tints it with its selected colour until release).
 //
 // Layout (Update, size and screen changes, setImage, HideLoader, a change of IsHide or
-// IsDisable, a new caption): in icon, row and summary styles the picture takes the tile's
-// size and the spinner half of it, centred. A tile with a caption keeps a band of
-// kCaptionRows row heights at its bottom for it (the camera's name on one line, at the
-// rows' font, a little smaller or cut with "..." when it is too long, starting at the
-// rows' margin or, under a picture narrower than the tile, at the picture's left edge)
-// and a gap of kGapRows at its top, off the header or the name above; the picture takes
-// the rest. A disabled tile draws picture and spinner at
+// IsDisable): in icon, row and summary styles the picture takes the tile's size and the
+// spinner half of it, centred. A disabled tile draws picture and spinner at
 // 1 - (1 - t) x disableFactor (t the item's transparency) and takes no clicks; a hidden
 // one draws them fully transparent. A click raises onClickComponentCallback in timer
 // mode, otherwise onClickCamera.
@@ -48,13 +43,6 @@ class kplGui3dTavIPCameraProController final : public kplIGui3dTavIPCameraProCon
 public:
     static constexpr float kTimeoutSeconds = 60;
     static constexpr const char* kUnavailable = "unavailable";
-    // The caption's band, in row heights.
-    static constexpr float kCaptionRows = 0.6f;
-    // The gap above the picture of a tile with a caption, in row heights.
-    static constexpr float kGapRows = 0.25f;
-    // The smallest font a long caption shrinks to before it is cut, in row heights (about
-    // 14 pixels on a 1280 x 720 screen).
-    static constexpr float kCaptionSmallestRows = 0.22f;
 
     kplGui3dTavIPCameraProController();
     ~kplGui3dTavIPCameraProController() override;
@@ -94,8 +82,6 @@ public:
     void setIcon(std::optional<IconModel> icon) override;
     bool isInteractive() const override { return m_isInteractive; }
     void set_isInteractive(bool on) override { m_isInteractive = on; }
-    std::string caption() const override;
-    void set_caption(const std::string& caption) override;
 
     // The button's label text.
     std::string label() const;
@@ -106,8 +92,6 @@ public:
     // The parts, for the library's own code and tests.
     kplIGui3dImageProController* picture() const { return m_image.get(); }
     kplIGui3dLoaderProController* spinner() const { return m_loader.get(); }
-    kplIGui3dMeshText* captionText() const;
-    engine::SceneObject* captionHolder() const { return m_captionHolder.get(); }
     bool isIcon() const { return m_isIcon; }
     // The spinner's object is active.
     bool spinnerActive() const;
@@ -121,21 +105,11 @@ private:
     void on_click();
     void set_spinner_active(bool active);
     void place_error_text();
-    // The caption's band height for a tile of height h (0 without a caption).
-    float caption_band(float h) const;
-    // The gap above the picture for a tile of height h with a caption band `band`.
-    float caption_gap(float h, float band) const;
-    void place_caption(engine::Vector3 tile, float band);
-    // The left edge of what the picture shows (a letter-boxed frame, an icon), from the
-    // tile's left edge.
-    float shown_picture_left() const;
     float part_transparency(float t) const;
 
     std::unique_ptr<kplGui3dButtonProController> m_base;
     kplControllerRef<kplIGui3dImageProController> m_image;
     kplControllerRef<kplIGui3dLoaderProController> m_loader;
-    engine::Handle<engine::SceneObject> m_captionHolder;
-    std::unique_ptr<kplGui3dMeshText> m_caption;
     bool m_isIcon = false;
     bool m_loaderIsHide = false;
     bool m_isInteractive = true;

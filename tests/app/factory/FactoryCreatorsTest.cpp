@@ -172,10 +172,8 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
             if (c.size.y == 1 || c.size.y == 2) expected.y = c.size.y * row;
             if (c.size.x == 5.25f) expected.x = 6 - 0.75f * row;
             if (c.size.x == 1) expected.x = row;
-            // a camera tile: W - R wide, as tall as a 4 : 3 picture with the gap above it and
-            // its caption, at most 4.75 R (R = 1 gives the picture's height, R = 0.7 the cap)
-            if (c.size == Vector3(5, 5, 0))
-                expected = {6 - row, std::min(4.75f * row, 0.75f * (6 - row) + 0.85f * row), 0};
+            // a camera tile: (W - R, 5 R)
+            if (c.size == Vector3(5, 5, 0)) expected = {6 - row, 5 * row, 0};
             ExpectNear(expected, w->item()->size());
             EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), w->item()->layer());
             EXPECT_EQ(c.objectName, w->item()->name());

@@ -260,22 +260,11 @@ TEST_F(EditHandlersTest, CameraTileTakesTheIconOutsideTheClassicViewAndNavigatio
         SG::IPCamera* camera = Node<SG::IPCamera>("camera", 1);
         camera->viewMode = mode;
         FakeCameraTile tile;
-        tile.set_caption("camera"); // a list page's tile
         const Opened o = Open(camera, &tile);
         ChangeIcon(o, 0);
         Rename(o, "Door");
         EXPECT_EQ(mode == SG::EComponentGuiViewMode::Classic ? 0u : 1u, tile.icons.size());
         EXPECT_EQ((std::vector<std::string>{"camera", "Door"}), stored);
-        EXPECT_EQ("Door", tile.caption()) << "the caption follows the name";
-        o.overlay->Destroy();
-    }
-    {
-        // a floor plan's tile has no caption and gets none
-        SG::IPCamera* camera = Node<SG::IPCamera>("plan camera", 1);
-        FakeCameraTile tile;
-        const Opened o = Open(camera, &tile);
-        Rename(o, "Door");
-        EXPECT_TRUE(tile.captions.empty());
         o.overlay->Destroy();
     }
 

@@ -143,13 +143,9 @@ public:
     void set_isTimerMode(bool) override {}
     bool isInteractive() const override { return true; }
     void set_isInteractive(bool) override {}
-    std::string caption() const override { return captions.empty() ? std::string() : captions.back(); }
-    void set_caption(const std::string& caption) override { captions.push_back(caption); }
     void setIcon(std::optional<IconModel> icon) override { icons.push_back(std::move(icon)); }
 
     std::vector<std::optional<IconModel>> icons;
-    // every caption given, in order
-    std::vector<std::string> captions;
 
 private:
     kplGui3dTavIPCameraProControllerEvent m_onDestroy;

@@ -180,8 +180,6 @@ TEST_F(CameraControllersTest, ATapOpensThePopUpWithASecondTileOnTheSameStreamAnd
     EXPECT_EQ(engine::Color32(10, 20, 30, 255), popUp->iconColor());
     kplIGui3dTavIPCameraProController* inner = c.popUpTile();
     ASSERT_NE(nullptr, inner);
-    EXPECT_EQ("Gate", tile->caption()) << "the page tile names its camera";
-    EXPECT_EQ("", inner->caption()) << "the pop-up's title names it";
     ASSERT_NE(nullptr, c.zoomable());
     EXPECT_TRUE(IsUnder(inner->item()->transform(), c.zoomable()->item()->transform())) << "inside the zoomable area";
     VideoStreaming* stream = MediaStreamManager::Find(kUrl);
@@ -239,7 +237,6 @@ TEST_F(CameraControllersTest, AClassicCameraOnAMapStylePageTakesNoTaps) {
     ipCameraMVController c(&camera, &tav, tile, &resources, &sceneController);
     EXPECT_FALSE(tile->isInteractive());
     EXPECT_FALSE(tile->item()->isInteractive());
-    EXPECT_EQ("", tile->caption()) << "the floor plan labels its own";
 
     // a Modal one shows its icon and opens
     camera.viewMode = SG::EComponentGuiViewMode::Modal;

@@ -103,8 +103,8 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
     controllers.push_back(std::make_unique<browserMVController>(&browser, &tav, row, nullptr));
     y -= R + 0.05f;
 
-    // live (two cameras), unavailable and a camera shown as its icon, each with its name, on
-    // tiles of one size (4 : 3), in one row in landscape and two rows of two when upright
+    // live (two cameras), unavailable and a camera shown as its icon, on tiles of one size
+    // (4 : 3), in one row in landscape and two rows of two when upright
     const bool upright = view.y > view.x;
     const float gap = 0.04f;
     const float w = upright ? (view.x - 0.1f - gap) / 2 : (view.x - 0.1f - 3 * gap) / 4, h = w * 0.75f;
@@ -115,11 +115,9 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
         return at;
     };
     kplGui3dTavIPCameraProController* garden = Tile(next(w), y, w, h);
-    garden->set_caption("Garden camera");
     garden->setImage(TestPicture(320, 240, tavtest::Smoothed(tavtest::GardenPicture(640, 480), 2)));
     garden->HideLoader();
     kplGui3dTavIPCameraProController* driveway = Tile(next(w), y, w, h);
-    driveway->set_caption("Driveway");
     driveway->setImage(TestPicture(320, 240, tavtest::Smoothed(tavtest::DrivewayPicture(640, 480), 2)));
     driveway->HideLoader();
     if (upright) {
@@ -127,7 +125,6 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
         y -= h + gap;
     }
     kplGui3dTavIPCameraProController* unavailable = Tile(next(w), y, w, h);
-    unavailable->set_caption("Side gate");
     unavailable->ShowError();
 
     // a Modal camera: its icon, kept square, on a tile as big as the others

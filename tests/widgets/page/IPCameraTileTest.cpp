@@ -1,7 +1,6 @@
 // The camera tile: waiting, live, black-tinted, "unavailable" after the spinner's 60 s on
 // the world's clock, the icon look and its press tint, hidden and disabled parts, where a
-// click goes, the caption's band, and the camera streams driving real tiles with fake
-// picture clients.
+// click goes, and the camera streams driving real tiles with fake picture clients.
 #include "tests/services/CameraTestSupport.h"
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
@@ -16,6 +15,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/page/kplGui3dTavIPCameraPro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -129,23 +129,12 @@ TEST_F(IPCameraTileTest, HideErrorWithoutAnErrorOnlyEmptiesTheTextAndStopsTheSpi
     EXPECT_FALSE(tile.errorOnLoadCamera()) << "the time-out went with the spinner";
 }
 
-TEST_F(IPCameraTileTest, TheErrorFontIsAFifthOfTheWidthCappedAtThreeTenthsOfARowAndLeavesTheEdgesFree) {
-    struct Case {
-        float rows; // tile width in row heights
-        float font; // in row heights; 0: smaller than a fifth of the width, to fit
-    } cases[] = {{10, 0.3f}, {4, 0.3f}, {1, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rows);
-        auto& tile = NewTile(c.rows * RowH(), RowH());
+TEST_F(IPCameraTileTest, TheErrorFontIsAFifthOfTheWidthCappedAtThreeTenthsOfARow) {
+    for (const float rows : {10.0f, 4.0f, 1.0f}) {
+        SCOPED_TRACE(rows);
+        auto& tile = NewTile(rows * RowH(), RowH());
         tile.ShowError();
-        kplIGui3dMeshText& text = ErrorText(tile);
-        if (c.font > 0)
-            EXPECT_NEAR(c.font * RowH(), text.fontSize(), 1e-5f);
-        else
-            EXPECT_LT(text.fontSize(), 0.2f * c.rows * RowH());
-        // the word spans at most four fifths of the tile
-        const float scale = std::fabs(text.transform()->lossyScale().x);
-        EXPECT_LE(text.MeasureText("unavailable").x, 0.8f * c.rows * RowH() * scale * 1.001f);
+        EXPECT_NEAR(std::min(0.2f * rows, 0.3f) * RowH(), ErrorText(tile).fontSize(), 1e-5f);
         m_shell->sceneObject()->Destroy();
         Frames(1);
     }
@@ -174,107 +163,6 @@ TEST_F(IPCameraTileTest, HiddenAndDisabledPartsAndTheLayout) {
     }
     tile.set_IsHide(false);
     tile.set_IsDisable(false);
-}
-
-TEST_F(IPCameraTileTest, ACaptionTakesABandUnderThePictureAndGoesWithTheTile) {
-    const float R = RowH();
-    const float W = 8 * R, H = 5 * R;
-    auto& tile = NewTile(W, H);
-    kplIGui3dMeshText& caption = *tile.captionText();
-    engine::SceneObject& holder = *tile.captionHolder();
-    EXPECT_FALSE(holder.active()) << "no caption, no band";
-
-    tile.set_caption("Garden camera");
-    EXPECT_EQ("Garden camera", tile.caption());
-    ASSERT_TRUE(holder.active());
-    EXPECT_EQ("_caption", holder.name());
-    const float band = kplGui3dTavIPCameraProController::kCaptionRows * R;
-    const float gap = kplGui3dTavIPCameraProController::kGapRows * R;
-    ASSERT_GT(gap, 0);
-    // the picture keeps the rest of the tile below a gap at its top (off the header or the
-    // name above it), the spinner stays in the picture's middle
-    const float picture = H - band - gap;
-    EXPECT_NEAR(picture, tile.picture()->item()->size().y, 1e-5f);
-    EXPECT_NEAR(W, tile.picture()->item()->size().x, 1e-5f);
-    EXPECT_NEAR(-gap, tile.picture()->item()->transform()->localPosition().y, 1e-5f);
-    const engine::Vector3 spinner = tile.spinner()->item()->transform()->localPosition();
-    EXPECT_NEAR(-gap - picture * 0.25f, spinner.y, 1e-5f);
-    // the band under it, the name whole on one line at the rows' font
-    EXPECT_NEAR(band, caption.containerSize().y, 1e-5f);
-    EXPECT_NEAR(-(H - band), holder.transform().localPosition().y, 1e-5f);
-    EXPECT_NEAR(0.3f * R, caption.fontSize(), 1e-5f);
-    EXPECT_EQ("Garden camera", caption.OverflowText());
-    EXPECT_EQ(engine::Color32(kplGui3dPanelParts::skin()->textColor()), engine::Color32(caption.color()));
-
-    // a long name shrinks only down to what still reads, then is cut inside the tile
-    tile.set_caption(std::string(200, 'w'));
-    EXPECT_NEAR(kplGui3dTavIPCameraProController::kCaptionSmallestRows * R, caption.fontSize(), 1e-5f);
-    EXPECT_LT(caption.OverflowText().size(), 200u);
-    EXPECT_EQ("...", caption.OverflowText().substr(caption.OverflowText().size() - 3));
-
-    // hidden and disabled as the picture
-    const float factor = kplGui3dPanelParts::skin()->disableFactor();
-    tile.set_IsDisable(true);
-    EXPECT_NEAR(1 - factor, caption.transparency(), 1e-6f);
-    tile.set_IsHide(true);
-    EXPECT_NEAR(1, caption.transparency(), 1e-6f);
-    tile.set_IsHide(false);
-    tile.set_IsDisable(false);
-    EXPECT_NEAR(0, caption.transparency(), 1e-6f);
-
-    // a tile of one row keeps half of itself for the caption and most of the rest for the
-    // picture
-    tile.item()->set_size({W, R, 0});
-    EXPECT_NEAR(0.375f * R, tile.picture()->item()->size().y, 1e-5f);
-
-    // an icon keeps its square shape above the caption, centred
-    tile.item()->set_size({W, H, 0});
-    tile.setIcon(IconModel::InfoIcon());
-    tile.Update();
-    EXPECT_NEAR(picture, tile.picture()->item()->size().x, 1e-5f);
-    EXPECT_NEAR(picture, tile.picture()->item()->size().y, 1e-5f);
-    EXPECT_NEAR((W - picture) * 0.5f, tile.picture()->item()->transform()->localPosition().x, 1e-5f);
-    tile.item()->set_size({W, R, 0});
-
-    // no caption again: the picture takes the whole tile
-    tile.set_caption("");
-    EXPECT_FALSE(holder.active());
-    EXPECT_NEAR(R, tile.picture()->item()->size().y, 1e-5f);
-}
-
-TEST_F(IPCameraTileTest, TheNameStartsUnderThePictureItBelongsTo) {
-    // a 4 : 3 frame letter-boxed into a wide tile (a landscape page) sits in its middle:
-    // the name starts at its left edge, not at the tile's far margin; a frame that fills
-    // the tile's width keeps the rows' margin
-    const float R = RowH();
-    const float H = 5 * R;
-    const float picture =
-        H - (kplGui3dTavIPCameraProController::kCaptionRows + kplGui3dTavIPCameraProController::kGapRows) * R;
-    struct Case {
-        float W;
-        float captionX;
-    } cases[] = {{3 * picture, (3 * picture - picture * 4 / 3) * 0.5f}, {picture * 4 / 3, 0.4f * R}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.W);
-        auto& tile = NewTile(c.W, H);
-        tile.set_caption("Garden camera");
-        tile.setImage(std::make_shared<engine::Texture2D>(64, 48));
-        tile.HideLoader();
-        EXPECT_NEAR(c.captionX, tile.captionText()->offset().x, 1e-4f);
-        EXPECT_NEAR(0.3f * R, tile.captionText()->fontSize(), 1e-5f);
-    }
-    // a name longer than the room right of the picture moves left, whole and at the rows'
-    // font, rather than shrinking
-    auto& tile = NewTile(cases[0].W, H);
-    const std::string name(50, 'n');
-    tile.set_caption(name);
-    tile.setImage(std::make_shared<engine::Texture2D>(64, 48));
-    tile.HideLoader();
-    kplIGui3dMeshText& caption = *tile.captionText();
-    EXPECT_LT(caption.offset().x, cases[0].captionX - 0.1f * R);
-    EXPECT_GE(caption.offset().x, 0.4f * R - 1e-5f);
-    EXPECT_NEAR(0.3f * R, caption.fontSize(), 1e-5f);
-    EXPECT_EQ(name, caption.OverflowText());
 }
 
 TEST_F(IPCameraTileTest, ClicksGoToTheCameraOrInTimerModeToTheComponentAndNeverWhileDisabled) {
