@@ -79,9 +79,10 @@ constexpr const char* kPinPadButton = "502 654";
 constexpr const char* kAwayUntilValue = "425 567";
 constexpr const char* kAugust20 = "270 373";
 constexpr const char* kPickerOk = "135 43";
-// The entrance's Weather row's button on the fixed screen (under the camera tile), in pixels from
-// the bottom left.
-constexpr const char* kWeatherButton = "502 438";
+// The entrance's Weather row's button, under the camera tile: found by its path rather than
+// by a pixel, which the tile's height moves (a tap on the row's name opens nothing; only
+// the button opens the page).
+constexpr const char* kWeatherButton = "on tavSelector/rowList/list/_driver/Weather/_browser";
 // The second entry of the ground floor's greeting presets, in their open list.
 constexpr const char* kSecondPreset = "425 654";
 
