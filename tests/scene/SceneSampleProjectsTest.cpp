@@ -191,16 +191,17 @@ TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
 }
 
 TEST(SampleProjects, TheIconsTheFontLacksAreDrawnBesideItsOwn) {
-    // The remote's mute key and its disc source take glyphs the icon font does not have; the
-    // sheets draw them. A fault here leaves a sheet unbuilt or a cell blank.
+    // The remote's mute key, its disc source and its OK key take glyphs the icon font does not
+    // have; the sheets draw them. A fault here leaves a sheet unbuilt or a cell blank.
     tav::FontFace face;
     std::string error;
     ASSERT_TRUE(face.Open(tav::kIconFontFile, &error)) << error;
     const int px = 84;
-    tav::FontFace::Glyph speaker, muted, disc;
+    tav::FontFace::Glyph speaker, muted, disc, ok;
     ASSERT_TRUE(face.Render(0xf026, px, speaker));
     ASSERT_TRUE(face.Render(tav::kMutedSpeakerGlyph, px, muted));
     ASSERT_TRUE(face.Render(tav::kDiscGlyph, px, disc));
+    ASSERT_TRUE(face.Render(tav::kOkCaptionGlyph, px, ok));
     auto at = [](const tav::FontFace::Glyph& g, int x, int y) {
         return g.coverage[static_cast<std::size_t>(y) * g.width + x];
     };
@@ -229,6 +230,13 @@ TEST(SampleProjects, TheIconsTheFontLacksAreDrawnBesideItsOwn) {
     EXPECT_EQ(at(disc, c, c), 0);
     EXPECT_EQ(at(disc, c + disc.width * 3 / 8, c), 255);
     EXPECT_EQ(at(disc, 0, 0), 0);
+    // the caption: two letters side by side, wider than tall, as wide as an icon about
+    ASSERT_GT(ok.width, ok.height);
+    EXPECT_GT(ok.width, px * 3 / 4);
+    EXPECT_LT(ok.width, px * 5 / 4);
+    int inked = 0;
+    for (std::uint8_t v : ok.coverage) inked += v > 128;
+    EXPECT_GT(inked, ok.width * ok.height / 5);
 }
 
 TEST(SampleProjects, APictureAListPageShowsIsOpaque) {

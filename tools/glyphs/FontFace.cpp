@@ -9,12 +9,16 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace tav {
 
 struct FontFace::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    // the bold text face of the caption glyphs, opened at the first one drawn
+    std::unique_ptr<FontFace> caption;
+    bool captionTried = false;
 };
 
 namespace {
@@ -89,6 +93,39 @@ void Disc(int pixels, FontFace::Glyph& out) {
         }
 }
 
+// A caption in the bold text face: its glyphs side by side on one baseline, at a size
+// that makes it about as wide as an icon of `pixels` pixels.
+bool Caption(const FontFace& face, std::u32string_view text, int pixels, FontFace::Glyph& out) {
+    const int size = std::max(1, static_cast<int>(std::lround(0.62 * pixels)));
+    std::vector<std::pair<int, FontFace::Glyph>> placed;
+    int pen = 0, minX = 0, maxX = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (char32_t cp : text) {
+        FontFace::Glyph g;
+        if (!face.Render(cp, size, g)) return false;
+        const int x = pen + g.left;
+        if (first || x < minX) minX = x;
+        if (first || x + g.width > maxX) maxX = x + g.width;
+        if (first || g.top > top) top = g.top;
+        if (first || g.height - g.top > bottom) bottom = g.height - g.top;
+        first = false;
+        pen += g.advance;
+        placed.emplace_back(x, std::move(g));
+    }
+    if (placed.empty()) return false;
+    Blank(out, maxX - minX, top + bottom);
+    out.left = minX;
+    out.top = top;
+    out.advance = pen;
+    for (const auto& [x, g] : placed)
+        for (int y = 0; y < g.height; ++y)
+            for (int gx = 0; gx < g.width; ++gx) {
+                std::uint8_t& c = out.coverage[static_cast<std::size_t>(top - g.top + y) * out.width + (x - minX + gx)];
+                c = std::max(c, g.coverage[static_cast<std::size_t>(y) * g.width + gx]);
+            }
+    return true;
+}
+
 } // namespace
 
 FontFace::FontFace() : m_impl(std::make_unique<Impl>()) {}
@@ -124,6 +161,13 @@ bool FontFace::Render(char32_t codePoint, int pixels, Glyph& out) const {
     switch (codePoint) {
     case kMutedSpeakerGlyph: return MutedSpeaker(*this, pixels, out);
     case kDiscGlyph: Disc(pixels, out); return true;
+    case kOkCaptionGlyph:
+        if (!m_impl->captionTried) {
+            m_impl->captionTried = true;
+            auto caption = std::make_unique<FontFace>();
+            if (caption->Open(kBoldTextFontFile)) m_impl->caption = std::move(caption);
+        }
+        return m_impl->caption && Caption(*m_impl->caption, U"OK", pixels, out);
     default: break;
     }
     const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(codePoint));

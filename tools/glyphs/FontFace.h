@@ -14,13 +14,15 @@ namespace tav {
 // The icon font of the fonts-font-awesome package and the text font of fonts-noto-core.
 inline constexpr const char* kIconFontFile = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
 inline constexpr const char* kTextFontFile = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+inline constexpr const char* kBoldTextFontFile = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 
 // Glyphs the icon font lacks, drawn by Render in the same weight as the font's own (code
 // points of the supplementary private use area, so that they meet no glyph of a font):
-// a loudspeaker struck out by a cross (the muted sound) and an optical disc (a full round
-// face with its centre hole and a sheen).
+// a loudspeaker struck out by a cross (the muted sound), an optical disc (a full round
+// face with its centre hole and a sheen), and the caption "OK" in the bold text font.
 inline constexpr char32_t kMutedSpeakerGlyph = 0xF0001;
 inline constexpr char32_t kDiscGlyph = 0xF0002;
+inline constexpr char32_t kOkCaptionGlyph = 0xF0003;
 
 class FontFace {
 public:
