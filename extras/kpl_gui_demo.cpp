@@ -679,8 +679,6 @@ kplIGui3dImageProController* kpl_gui_demo::create_image() {
     if (const kplIGui3dSkinPro* skin = System::skin(); skin && skin->tavIconsSelected())
         image->set_image(skin->tavIconsSelected()->texture());
     image->set_backgroundColor(engine::Color::red());
-    // the image's own caption would lie across the icons
-    if (kplIGui3dMeshText* caption = image->text()) caption->set_text("");
     Centre(*image);
     image->set_letterBoxAnchor(EImageLetterBoxAnchor::MiddleCenter);
     image->Update();
@@ -765,8 +763,6 @@ kplIGui3dBaseController* kpl_gui_demo::create_popup() {
     if (kplIGui3dMeshText* text = button->text()) {
         text->set_overflow(false);
         text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
-        // the lines break short of the button's edges
-        text->set_overflowScale({0.85f, 1, 0});
     }
     button->set_label("Click me to show/hide dropdown");
     button->item()->set_size({0.5f, 0.5f, 0});
@@ -1784,8 +1780,6 @@ kplIGui3dCameraSnapshotProController* kpl_gui_demo::create_camerasnapshot() {
     image->item()->set_size({0.5f, 0.5f, 0});
     image->item()->AlignToScreen(kplAlignUtility::EMode::TopLeft);
     image->Update();
-    // shown while it holds a snapshot (empty, it would be a blank square)
-    image->item()->set_isActive(false);
 
     kplIGui3dCameraSnapshotProController* snapshot = Need(System::CreateCameraSnapshot(), "camera snapshot");
     snapshot->item()->set_size({1, 1, 0});
@@ -1802,14 +1796,12 @@ kplIGui3dCameraSnapshotProController* kpl_gui_demo::create_camerasnapshot() {
         if (!view) return;
         drop(*view);
         view->set_image(sender->CreateTexture2D(0.5f, kplImageUtility::ImageFilterMode::Average));
-        view->item()->set_isActive(view->image() != nullptr);
         view->Update();
     };
     snapshot->onDeleteSnapshotCallback() += [image, drop](kplIGui3dCameraSnapshotProController*) {
         kplIGui3dImageProController* view = image.get();
         if (!view || !view->image()) return;
         drop(*view);
-        view->item()->set_isActive(false);
     };
     snapshot->Update();
     snapshot->Play();

@@ -342,15 +342,6 @@ void morla_main::layout() {
     SetLocal(*m_options->item(), {width, 0, kZChild});
     m_options->Update();
 
-    // The caption marks the pad where the open panel leaves it free: under the panel
-    // where the panel would cover the pad's middle (an upright screen).
-    if (kplIGui3dMeshText* label = m_pad->text()) {
-        const float panelBottom = margin + m_show->item()->size().y;
-        const bool covered = width > 0.5f * view.x - label->textBounds().extents().x && panelBottom < pad.y;
-        label->set_offset({0, covered ? -0.5f * panelBottom : 0.0f, 0});
-        label->Update();
-    }
-
     // The panel is hidden after every screen change, whatever _show says.
     hide_panel_at_rest();
 }

@@ -359,7 +359,7 @@ TEST_F(MorlaMainTest, TheOptionsPanelSlidesInAQuarterSecondAndAScreenChangeHides
     EXPECT_NEAR(panel->localPosition().x, hiddenAfter, 1e-5f);
 }
 
-TEST_F(MorlaMainTest, TheOpenPanelLeavesThePadsCaptionAndTheButtonsStandClearOfTheEdges) {
+TEST_F(MorlaMainTest, ThePadsCaptionStaysAtItsMiddleAndTheButtonsStandClearOfTheEdges) {
     for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         TearDown();
@@ -369,15 +369,11 @@ TEST_F(MorlaMainTest, TheOpenPanelLeavesThePadsCaptionAndTheButtonsStandClearOfT
         m->optionsButton()->onClickedCallback()(m->optionsButton());
         Frames(20);
 
-        // item origins are their top-left corners, y up
-        const engine::Vector3 panel = m->optionsPanel()->item()->transform()->position();
-        const engine::Vector3 panelSize = m->optionsPanel()->item()->size();
-        const engine::Vector3 caption = m->pad()->text()->transform()->position();
-        const bool besidePanel = caption.x > panel.x + panelSize.x;
-        const bool underPanel = caption.y < panel.y - panelSize.y;
-        EXPECT_TRUE(besidePanel || underPanel) << "the caption is hidden under the open panel";
-        const engine::Vector3 pad = m->pad()->item()->transform()->position();
-        EXPECT_GT(caption.y, pad.y - m->pad()->item()->size().y) << "the caption stays on the pad";
+        // the open panel moves nothing on the pad: its caption stays at the pad's middle
+        const engine::Bounds caption = m->pad()->text()->textBounds();
+        const engine::Bounds pad = m->pad()->item()->bounds();
+        EXPECT_NEAR(pad.center().x, caption.center().x, 0.01f);
+        EXPECT_NEAR(pad.center().y, caption.center().y, 0.01f);
 
         // the field runs across the whole screen: the buttons stand in from its ends
         const engine::Vector3 field = m->keyboardField()->item()->transform()->position();

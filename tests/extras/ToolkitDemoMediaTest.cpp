@@ -336,14 +336,13 @@ TEST_F(ToolkitDemoMediaTest, SnapshotsReplaceEachOtherAndDeleteClearsOnce) {
     ASSERT_NE(nullptr, shell);
     kplIGui3dImageProController& image = *shell->kplController();
     EXPECT_EQ(nullptr, image.image());
-    EXPECT_FALSE(image.item()->isActive()) << "hidden while it has no snapshot";
+    EXPECT_TRUE(image.item()->isActive()) << "shown empty before the first snapshot";
     EXPECT_TRUE(image.letterBox());
     ASSERT_TRUE(FramesUntil([&] { return snapshot->isInPlay() && snapshot->width() > 0; }));
 
     snapshot->onSnapshotCallback()(snapshot);
     const std::shared_ptr<engine::Texture2D> first = image.image();
     ASSERT_NE(nullptr, first);
-    EXPECT_TRUE(image.item()->isActive());
     EXPECT_EQ(snapshot->width() / 2, first->width());
     EXPECT_EQ(snapshot->height() / 2, first->height());
 
@@ -357,7 +356,7 @@ TEST_F(ToolkitDemoMediaTest, SnapshotsReplaceEachOtherAndDeleteClearsOnce) {
     snapshot->onDeleteSnapshotCallback()(snapshot);
     EXPECT_EQ(nullptr, image.image());
     EXPECT_TRUE(second->isDestroyed());
-    EXPECT_FALSE(image.item()->isActive());
+    EXPECT_TRUE(image.item()->isActive()) << "the empty image stays";
     snapshot->onDeleteSnapshotCallback()(snapshot); // nothing left to delete
     EXPECT_EQ(nullptr, image.image());
 }

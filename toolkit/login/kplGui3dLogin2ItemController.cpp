@@ -63,10 +63,6 @@ void kplGui3dLogin2ItemController::onAwake(engine::Component* behaviour) {
         item->set_isGesturable(true);
         if (kplIGui3dMeshText* caption = bar->text()) {
             caption->set_editable(false);
-            // a name longer than the bar's visible part ends in "..." rather than running
-            // out of the list
-            caption->set_overflow(false);
-            caption->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
             caption->set_fontSize(kplGui3dSystem::fontSize() * 1.5f);
             caption->set_anchor(engine::TextAnchor::MiddleCenter);
             caption->set_fontStyle(engine::FontStyle::Bold);
@@ -85,9 +81,6 @@ void kplGui3dLogin2ItemController::onAwake(engine::Component* behaviour) {
             }
         };
         if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) callbacks->set_lostClickIfDragged(true);
-        // after the button's own handlers, which give the caption the whole bar again
-        item->onScreenChangedCallback() += [this](float, float) { clip_bar(); };
-        item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { clip_bar(); };
         // presses that begin on the star reach the list above the row, so it can scroll
         if (kplSelectable* selectable = item->selectable())
             selectable->onChildrenNotify() += [this](const kplSelectionManager::SelectionDataPtr& d) {
@@ -186,7 +179,6 @@ void kplGui3dLogin2ItemController::set_properties(std::shared_ptr<kplLogin2ItemP
         star->Update();
         paint_star(false);
     }
-    clip_bar();
 }
 
 void kplGui3dLogin2ItemController::paint_star(bool pressed) {
@@ -202,25 +194,6 @@ void kplGui3dLogin2ItemController::paint_star(bool pressed) {
     Color c = Color(1, 1, 1, 1);
     if (skin) c = star->selected() ? skin->tavSelectionColor() : skin->tavDefaultIconColor();
     mesh->set_color(c);
-}
-
-void kplGui3dLogin2ItemController::clip_bar() {
-    kplIGui3dItem* bar = kplGui3dClassicParts::ItemOf(m_slideItem.get());
-    if (!bar) return;
-    const Vector3 size = bar->size();
-    // the list's left edge is the row's, x = 0; in the bar's own frame it lies at -x
-    const float cut = std::clamp(-bar->transform()->localPosition().x, 0.0f, size.x);
-    if (kplIGui3dMesh* mesh = bar->mesh()) kplGui3dLoginParts::CropLeft(*mesh, cut);
-    if (kplIGui3dItem* shadow = kplGui3dClassicParts::ItemOf(m_shadow.get()))
-        if (kplIGui3dMesh* mesh = shadow->mesh()) kplGui3dLoginParts::CropLeft(*mesh, cut);
-    // the name centred on the visible part and shortened to it
-    if (kplIGui3dMeshText* caption = m_slideItem.get()->text()) {
-        caption->set_containerSize(size);
-        caption->set_offset({cut * 0.5f, 0, 0});
-        const float room = size.x - cut * 0.5f;
-        caption->set_overflowScale({room > 0 ? (size.x - cut) / room : 0, 1, 1});
-        caption->Update();
-    }
 }
 
 void kplGui3dLogin2ItemController::update_presentation() {
@@ -262,7 +235,6 @@ void kplGui3dLogin2ItemController::update_presentation() {
         const Vector3 p = edit->transform()->localPosition();
         edit->transform()->set_localPosition({W - e, p.y, p.z});
     }
-    clip_bar();
 }
 
 void kplGui3dLogin2ItemController::ExitFromEditMode() { start_slide(false); }
@@ -292,13 +264,11 @@ engine::Routine kplGui3dLogin2ItemController::co_slide(bool open) {
         const float share = kplAnimatorEase::OutExpo(0, 1, t / fadeTime);
         p.x = p.x + (target - p.x) * share;
         bar->transform()->set_localPosition(p);
-        clip_bar();
         co_await engine::NextFrame{};
     }
     Vector3 p = bar->transform()->localPosition();
     p.x = target;
     bar->transform()->set_localPosition(p);
-    clip_bar();
     if (!open) m_isInEditMode = false;
     co_await engine::NextFrame{};
 }

@@ -21,11 +21,9 @@
 // Layout (Update, size and screen changes), for a row W x H: bar and shadow W x H; star
 // of side 0.1 W (at most 0.25 H, the pencil's side) at the bar's right end, level with
 // the top of the bar's (scaled) mesh;
-// edit button 0.25 W x H at x = 0.75 W; pencil of side 0.25 H centred on it. The list
-// draws its rows unclipped, so the bar clips itself: wherever it stands, the bar's and
-// the shadow's meshes are cut at the row's left edge (the list's), and the name stands
-// centred on the part left, in the record's name colour in front of the shadow, shortened
-// with "..." where it is longer. Main thread only.
+// edit button 0.25 W x H at x = 0.75 W; pencil of side 0.25 H centred on it. The name
+// stands centred on the whole bar and slides with it, in the record's name colour in
+// front of the shadow. Main thread only.
 #include "engine/Routine.h"
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -83,9 +81,6 @@ private:
     void update_presentation();
     // The star in its state's colour, or in the selection colour while it is held.
     void paint_star(bool pressed);
-    // Cuts the bar and its shadow at the list's left edge and fits the name into what
-    // is left of the bar.
-    void clip_bar();
     void start_slide(bool open);
     engine::Routine co_slide(bool open);
     void onMainDown();

@@ -4,7 +4,6 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/render/Mesh.h"
 #include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
@@ -14,10 +13,8 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
-#include <vector>
 
 kplGui3dSystem::Widget kplGui3dLoginParts::CreateUnder(std::string_view creator, engine::SceneObject& parent,
                                                        const char* name, float z, const char* owner) {
@@ -62,32 +59,6 @@ void kplGui3dLoginParts::CreateValueFields(engine::SceneObject& parent, std::ini
         field->set_keyboadSecure(v.secure);
         field->Update();
     }
-}
-
-void kplGui3dLoginParts::CropLeft(kplIGui3dMesh& mesh, float x) {
-    mesh.Update();
-    if (!(x > 0)) return;
-    const std::shared_ptr<engine::Mesh> geometry = mesh.mesh();
-    if (!geometry || geometry->vertexCount() == 0) return;
-    std::vector<engine::Vector3> vertices = geometry->vertices();
-    std::vector<engine::Vector2> uv = geometry->uv();
-    const bool withUv = uv.size() == vertices.size();
-    // u per unit of x, from the leftmost and the rightmost vertex
-    const auto [left, right] = std::minmax_element(
-        vertices.begin(), vertices.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.x < b.x; });
-    const float width = right->x - left->x;
-    const float slope = withUv && width > 0 ? (uv[static_cast<std::size_t>(right - vertices.begin())].x -
-                                               uv[static_cast<std::size_t>(left - vertices.begin())].x) /
-                                                  width
-                                            : 0;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        if (vertices[i].x >= x) continue;
-        if (withUv) uv[i].x += (x - vertices[i].x) * slope;
-        vertices[i].x = x;
-    }
-    geometry->set_vertices(std::move(vertices));
-    if (withUv) geometry->set_uv(std::move(uv));
-    geometry->RecalculateBounds();
 }
 
 void kplGui3dLoginParts::UseIcon(kplIGui3dButtonController& button, const char* cell) {

@@ -16,7 +16,6 @@ class SceneObject;
 
 class kplIGui3dBaseController;
 class kplIGui3dButtonController;
-class kplIGui3dMesh;
 class kplIGui3dTextController;
 
 class kplGui3dLoginParts {
@@ -53,10 +52,6 @@ public:
 
     // The skin's icon atlas (selected: the selected atlas) on `button`, cut to `cell`.
     static void UseIcon(kplIGui3dButtonController& button, const char* cell);
-    // Rebuilds `mesh` and, for x > 0, leaves out what lies left of its local x: the
-    // vertices there move onto the line, their first UV set with them, so the picture
-    // keeps its place and is cut at the line. The toolkit's rectangles map u along x.
-    static void CropLeft(kplIGui3dMesh& mesh, float x);
     // The skin's selection colour, opaque.
     static engine::Color SelectionColor();
 

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/text/TextTypes.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -16,16 +17,29 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <vector>
+
 using engine::Vector3;
 using Style = kplGui3dDropDownProControllerEVisualItemsStyle;
 
 namespace {
 
-// A random colour that stays readable on the list's dark rows: every channel drawn
-// evenly from 0.4 to 1, opaque (a colour of any channels and alpha may all but vanish).
-engine::Color ReadableRandomColor() {
-    return {kplMathUtility::CreateRandom(0.4f, 1.0f), kplMathUtility::CreateRandom(0.4f, 1.0f),
-            kplMathUtility::CreateRandom(0.4f, 1.0f), 1.0f};
+// Where a colour drawn with its alpha on `face` comes out.
+engine::Color DrawnOn(const engine::Color& c, const engine::Color& face) {
+    return {face.r + (c.r - face.r) * c.a, face.g + (c.g - face.g) * c.a, face.b + (c.b - face.b) * c.a, 1};
+}
+
+// A random colour, every channel and alpha drawn from 0 to 1, kept where it reads on each
+// of `faces` (the field's face and the list's rows); else the colour it draws there, made
+// opaque and moved by the least step that reads on all of them (a dark or all but clear
+// colour would vanish on the dark rows).
+engine::Color RandomColorReadableOn(const std::vector<engine::Color>& faces) {
+    const engine::Color wanted = kplMathUtility::CreateRandomColor(false);
+    if (faces.empty()) return wanted;
+    bool reads = true;
+    for (const engine::Color& face : faces)
+        reads = reads && kplContrast::Ratio(DrawnOn(wanted, face), face) >= kplContrast::kText;
+    return reads ? wanted : kplContrast::ReadableOnAll(DrawnOn(wanted, faces.front()), faces);
 }
 
 } // namespace
@@ -108,10 +122,12 @@ void MyItemController::add_entries() {
     kplIGui3dDropDownProController* dropdown = _dropdown.get();
     dropdown->AddItem("...", engine::Color::gray());
     if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-        const auto add = [dropdown](const std::vector<std::string>& names,
-                                    const std::shared_ptr<kplGui3dAtlas>& atlas) {
+        const std::vector<engine::Color> faces = {skin->backgroundColor(), skin->tavBackgroundColorA(),
+                                                  skin->tavBackgroundColorB()};
+        const auto add = [dropdown, &faces](const std::vector<std::string>& names,
+                                            const std::shared_ptr<kplGui3dAtlas>& atlas) {
             for (const std::string& name : names)
-                dropdown->AddItem(name, ReadableRandomColor(), atlas ? atlas->texture() : nullptr,
+                dropdown->AddItem(name, RandomColorReadableOn(faces), atlas ? atlas->texture() : nullptr,
                                   atlas ? atlas->Get(name) : engine::Vector4{0, 0, 0, 0});
         };
         add(skin->iconsNames(), skin->icons());

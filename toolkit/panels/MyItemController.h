@@ -8,9 +8,10 @@
 // and ending 5 % of that height before its right edge.
 //
 // The drop-down lists "..." (grey), every icon name of the skin's toolkit icon set and
-// then of its app icon set, each with its icon and a random light colour, and "dravio
-// building automation system" (white). Choosing an entry shows the feedback bar; each
-// click on the field switches its list's look between TavClassic and Normal.
+// then of its app icon set, each with its icon and a random colour (moved where it would
+// not read on the list), and "dravio building automation system" (white). Choosing an
+// entry shows the feedback bar; each click on the field switches its list's look between
+// TavClassic and Normal.
 // Selection records the row's item receives from its children count as the row's own.
 //
 // The layout runs on Update, on a screen and on a size change. Built by onAwake (from

@@ -279,32 +279,19 @@ bool WriteAxis(const std::filesystem::path& file, bool horizontal, bool vertical
     return WritePng(file, s, s, 2, px);
 }
 
-// The joystick's knob: a flat round face of the key faces' grey (the remote's keys sit on
-// such faces) with the caption "OK" in white at its middle, for the knob's press is the
-// remote's OK; 256 x 256 grey and alpha.
-bool WriteKnob(const tav::FontFace& face, const std::filesystem::path& file) {
-    const int size = 256;
-    const double faceGrey = 51 / 255.0;
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 2, 0);
+// The joystick's knob (see WritePictures).
+bool WriteKnob(const std::filesystem::path& file, int size) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 2, 255);
     const double c = (size - 1) / 2.0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const double d = std::hypot(x - c, y - c) / c;
-            px[(static_cast<std::size_t>(y) * size + x) * 2] = Byte(faceGrey);
+            const double u = (x - c) / c, v = (y - c) / c;
+            const double d = std::sqrt(u * u + v * v);
+            const double rim = std::clamp((d - 0.8) / 0.2, 0.0, 1.0);
+            const double light = std::exp(-((u + 0.35) * (u + 0.35) + (v + 0.35) * (v + 0.35)) * 3.0);
+            const double grey = std::clamp(0.82 - 0.3 * rim + 0.18 * light, 0.0, 1.0);
+            px[(static_cast<std::size_t>(y) * size + x) * 2] = Byte(grey);
             px[(static_cast<std::size_t>(y) * size + x) * 2 + 1] = Byte(Disc(d, size));
-        }
-    tav::FontFace::Glyph caption;
-    if (!face.Render(tav::kOkCaptionGlyph, 104, caption)) {
-        std::fprintf(stderr, "render-icons: no caption for the knob (install fonts-noto-core)\n");
-        return false;
-    }
-    int ox = 0, oy = 0;
-    tav::CentreInBox(caption, 0, 0, size, ox, oy);
-    for (int y = 0; y < caption.height; ++y)
-        for (int x = 0; x < caption.width; ++x) {
-            const double a = caption.coverage[static_cast<std::size_t>(y) * caption.width + x] / 255.0;
-            std::uint8_t& grey = px[(static_cast<std::size_t>(oy + y) * size + ox + x) * 2];
-            grey = Byte(faceGrey + (1.0 - faceGrey) * a);
         }
     return WritePng(file, size, size, 2, px);
 }
@@ -398,6 +385,8 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
     ok = ok && WriteAxis(items / "axis.png", true, true);
     ok = ok && WriteAxis(items / "axisX.png", true, false);
     ok = ok && WriteAxis(items / "axisY.png", false, true);
+    // the joystick's knob: a light disc with a darker rim and a soft highlight up left
+    ok = ok && WriteKnob(items / "tavNavigator.png", n);
     // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
     // the band shows whole in its own colours
     ok = ok && WritePng(items / "border.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
@@ -496,7 +485,7 @@ int main(int argc, char** argv) {
               WriteSheet(face, kMarkers, 255, outDir / "tav_list_icon.png") &&
               WriteSheet(face, kMarkers, 0, outDir / "tav_list_icon_selected.png") &&
               WritePictures(outDir, outDir.parent_path().parent_path().parent_path() / "kpl/textures") &&
-              WriteKnob(face, outDir / "tavNavigator.png") && WriteLoginPictures(face, outDir.parent_path());
+              WriteLoginPictures(face, outDir.parent_path());
     for (const Picture& p : kPictures) ok = ok && WritePicture(face, p, outDir);
     return ok ? 0 : 1;
 }

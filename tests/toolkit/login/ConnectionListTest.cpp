@@ -13,7 +13,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,44 +148,27 @@ TEST_F(LoginFormsTest, StarTogglesTheFavouriteTellsTheListOnceAndLogsNothingIn) 
     EXPECT_EQ(skin->tavDefaultIconColor(), star->color()) << "the release put the plain look back";
 }
 
-TEST_F(LoginFormsTest, BarIsCutAtTheListsLeftEdgeWhereverItStandsAndItsNameStaysOnIt) {
+TEST_F(LoginFormsTest, TheBarSlidesWholeWithItsShadeAndItsNameCentredOnIt) {
     auto& list = MakeList();
-    kplIGui3dLogin2ItemController* row = list.AddLogin(Record("The holiday cottage by the lake, upstairs flat"));
-    kplIGui3dItem* bar = row->slideItem()->item();
-    kplIGui3dMesh* face = bar->mesh();
+    kplIGui3dLogin2ItemController* row = list.AddLogin(Record("Home"));
+    kplIGui3dMesh* face = row->slideItem()->item()->mesh();
     kplIGui3dMesh* shade = Row(row).shadow()->item()->mesh();
     kplIGui3dMeshText* name = row->slideItem()->text();
     const float left = row->item()->transform()->position().x;
-    const auto inside = [&](const char* when) {
-        EXPECT_GE(face->bounds().min().x, left - 1e-4f) << when;
-        EXPECT_GE(shade->bounds().min().x, left - 1e-4f) << when;
-        EXPECT_GE(name->textBounds().min().x, face->bounds().min().x - 1e-4f) << when;
-        EXPECT_LE(name->textBounds().max().x, face->bounds().max().x + 1e-4f) << when;
+    const auto expectAt = [&](float from, const char* when) {
+        EXPECT_NEAR(left + from, face->bounds().min().x, 1e-4f) << when;
+        EXPECT_NEAR(left + from + 1, face->bounds().max().x, 1e-4f) << when;
+        EXPECT_NEAR(face->bounds().min().x, shade->bounds().min().x, 1e-4f) << when;
+        EXPECT_NEAR(face->bounds().max().x, shade->bounds().max().x, 1e-4f) << when;
+        EXPECT_NEAR(face->bounds().center().x, name->textBounds().center().x, 5e-3f) << when;
     };
-    inside("closed");
-    EXPECT_NEAR(left + 1, face->bounds().max().x, 1e-4f);
-    const std::string closedName = name->OverflowText();
-    EXPECT_EQ("...", closedName.substr(closedName.size() - 3)) << "a name longer than the bar is shortened";
-
+    expectAt(0, "closed");
     Swipe(row, Gesture::Left);
-    Frames(2);
-    inside("opening");
-    Frames(12);
-    inside("open");
-    EXPECT_NEAR(left, face->bounds().min().x, 1e-4f) << "cut at the edge";
-    EXPECT_NEAR(left, shade->bounds().min().x, 1e-4f);
-    EXPECT_NEAR(left + 0.75f, face->bounds().max().x, 1e-4f) << "not squeezed: its right end slid a quarter";
-    // the picture keeps its place on the bar: the cut edge shows it from a quarter in
-    float u = 1;
-    for (const engine::Vector2& uv : face->uv()) u = std::min(u, uv.x);
-    EXPECT_NEAR(0.25f, u, 1e-4f);
-    EXPECT_LT(name->OverflowText().size(), closedName.size()) << "the name fits the part left";
-
+    Frames(14);
+    expectAt(-0.25f, "open: the whole bar a quarter to the left, past the list's edge");
     Swipe(row, Gesture::Right);
     Frames(12);
-    inside("closed again");
-    EXPECT_NEAR(left + 1, face->bounds().max().x, 1e-4f);
-    EXPECT_EQ(closedName, name->OverflowText());
+    expectAt(0, "closed again");
 }
 
 TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {

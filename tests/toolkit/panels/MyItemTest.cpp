@@ -7,14 +7,17 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplMathUtility.h"
 #include "toolkit/panels/MyItem.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace toolkit_test;
 using engine::Vector3;
@@ -102,14 +105,44 @@ TEST_F(MyItemTest, TheDropDownListsBothIconSetsBetweenTheFirstAndTheLastEntry) {
     EXPECT_EQ(Skin().tavIcons()->texture(), firstApp.texture);
     EXPECT_EQ(Skin().tavIcons()->Get(app.front()), firstApp.textureTransform);
     EXPECT_EQ(app.back(), d.GetItem(d.countItems() - 2).name);
-    // the icons' colours vary but stay readable on the dark list
-    for (int i = 1; i < d.countItems() - 1; ++i) {
-        const engine::Color c = d.GetItem(i).color;
-        EXPECT_EQ(1, c.a) << i;
-        EXPECT_GE(std::min({c.r, c.g, c.b}), 0.4f) << i;
-    }
     // the drop-down's face in the skin's background colour
     EXPECT_EQ(Skin().backgroundColor(), row->dropdown()->item()->mesh()->color());
+}
+
+TEST_F(MyItemTest, EntryColoursAreRandomAndMovedOnlyWhereTheyWouldNotReadOnTheList) {
+    kplMathUtility::SetRandomSeed(7);
+    MyItemController& fresh = Make<MyItem>("fresh");
+    const kplIGui3dDropDownProController& d = *fresh.dropdown();
+    const std::vector<engine::Color> faces = {Skin().backgroundColor(), Skin().tavBackgroundColorA(),
+                                              Skin().tavBackgroundColorB()};
+    const auto drawnOn = [](const engine::Color& c, const engine::Color& face) {
+        return engine::Color(face.r + (c.r - face.r) * c.a, face.g + (c.g - face.g) * c.a,
+                             face.b + (c.b - face.b) * c.a, 1);
+    };
+    // the same draws again: each entry's colour is its draw, or that draw moved to read
+    kplMathUtility::SetRandomSeed(7);
+    int kept = 0, moved = 0;
+    for (int i = 1; i < d.countItems() - 1; ++i) {
+        SCOPED_TRACE(d.GetItem(i).name);
+        const engine::Color drawn = kplMathUtility::CreateRandomColor(false);
+        const engine::Color c = d.GetItem(i).color;
+        float poorest = 21;
+        for (const engine::Color& face : faces)
+            poorest = std::min(poorest, kplContrast::Ratio(drawnOn(drawn, face), face));
+        if (poorest >= kplContrast::kText) {
+            EXPECT_EQ(drawn, c);
+            ++kept;
+            continue;
+        }
+        ++moved;
+        EXPECT_EQ(1, c.a);
+        float least = 21;
+        for (const engine::Color& face : faces) least = std::min(least, kplContrast::Ratio(c, face));
+        EXPECT_GE(least, kplContrast::kText - 1e-3f);
+        EXPECT_LT(least, kplContrast::kText + 0.2f) << "moved no further than it takes";
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(moved, 0);
 }
 
 TEST_F(MyItemTest, PressingTheRowKeepsItsLook) {
