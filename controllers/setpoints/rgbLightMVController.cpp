@@ -37,6 +37,14 @@ void Log(const std::string& text) { kpl::Console::WriteLine(text); }
 // A packed RGBA value as the rows' 8-bit colour (the bytes as they are).
 engine::Color32 BytesOf(std::uint32_t packed) { return engine::Color32(vnColorPopUp::ColorOf(packed)); }
 
+// The light's value in its HSL form.
+std::shared_ptr<HSLColor> HslOf(const SG::RGBLight& light) {
+    double h = 0, s = 0, l = 0;
+    bool on = false;
+    light.GetHSLValue(h, s, l, on);
+    return std::make_shared<HSLColor>(h, s, l);
+}
+
 } // namespace
 
 std::optional<std::uint32_t> rgbLightMVController::ReadColorValue(const std::string& text) {
@@ -136,27 +144,19 @@ SG::Base* rgbLightMVController::nodeBase() const { return m_node; }
 
 void rgbLightMVController::show_row_color() {
     if (!m_node || !m_gfx) return;
-    if (m_node->UseHSL()) {
-        double h = 0, s = 0, l = 0;
-        bool on = false;
-        m_node->GetHSLValue(h, s, l, on);
-        m_gfx->setColor(std::make_shared<HSLColor>(h, s, l));
-    } else {
+    if (m_node->UseHSL())
+        m_gfx->setColor(HslOf(*m_node));
+    else
         m_gfx->setColor(BytesOf(m_node->value()), true);
-    }
 }
 
 void rgbLightMVController::show_picker_color() {
     kplIGui3dTavRGBProController* picker = m_popUp.picker();
     if (!m_node || !picker) return;
-    if (m_node->UseHSL()) {
-        double h = 0, s = 0, l = 0;
-        bool on = false;
-        m_node->GetHSLValue(h, s, l, on);
-        picker->SetColor(std::make_shared<HSLColor>(h, s, l));
-    } else {
+    if (m_node->UseHSL())
+        picker->SetColor(HslOf(*m_node));
+    else
         picker->SetColor(vnColorPopUp::ColorOf(m_node->value()));
-    }
 }
 
 void rgbLightMVController::onValueChangeCallback(SG::Base* sender, Changer changer) {
