@@ -5,8 +5,8 @@
 // client sends (nothing goes out in Recording or Unknown); the node's state, play mode,
 // waiting flag, timer flag and visibility show on the row (state, waiting flag and the
 // node's rules, while its list keeps the row out of view, when it comes into view:
-// vnRowOutOfView). While the node records, the
-// app-wide edit mode and the home button are in Recording.
+// vnRowOutOfView). While the node records, the app-wide edit mode and the home button are
+// in Recording.
 //
 // The row's list panel shows the recorded steps as recorded-item rows
 // (CreateGfxComponent); closing it saves the list: the node's steps in order, each step

@@ -12,11 +12,11 @@
 //     look and neither it nor the chronothermostat tile writes anything (the value on
 //     the wire is the whole programme; a switch tapped meanwhile goes back).
 // The Clima node's own value is not bound; its rules reach the row, or, while its list
-// keeps the row out of view, when it comes into view (vnRowOutOfView). Opening sends nothing. A server value of a
-// choice is shown with the choice's handler held off: a value outside its entries
-// selects nothing and nothing is sent; only the user's picks write. A sub-node whose
-// icons are missing gets empty records (one log line names the node) and the pop-up
-// still opens.
+// keeps the row out of view, when it comes into view (vnRowOutOfView). Opening sends
+// nothing. A server value of a choice is shown with the choice's handler held off: a
+// value outside its entries selects nothing and nothing is sent; only the user's picks
+// write. A sub-node whose icons are missing gets empty records (one log line names the
+// node) and the pop-up still opens.
 //
 // The edit modes offer the interface editor alone (EditUI, with removal); in Timer,
 // ForceTimer, Favorites and TimerCalendar a tap does nothing, in Info, Normal and
