@@ -45,12 +45,7 @@ comboMVController::comboMVController(R::SceneGraph::Combo* comboNode, R::ITavCli
         [this](kplIGui3dTavRowDropDownProController* row) { on_selection(row); });
     m_rowComponentConnection = m_comboGfx->onClickComponentCallback().Connect([this] { on_build_options(); });
     m_options.SubscribeTimerChange();
-    m_outOfView.Bind(m_comboGfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(m_comboGfx, {.value = [this] { show_answer(); }, .rules = [this] { show_rules(); }});
     m_comboNode->ComputeGuiBehaviour();
 }
 

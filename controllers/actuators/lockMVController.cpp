@@ -56,12 +56,7 @@ lockMVController::lockMVController(R::SceneGraph::Lock* lockNode, R::ITavClientC
     m_valueConnection = m_lockNode->onValueChangeCallback().Connect(
         [this](R::SceneGraph::Base* sender, Changer changer) { onValueChangeCallback(sender, changer); });
     m_options.SubscribeTimerChange();
-    m_outOfView.Bind(m_lockGfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(m_lockGfx, vnRowOutOfView::RowSteps(m_lockGfx, m_lockNode, [this] { show_node_value(); }));
     m_lockNode->ComputeGuiBehaviour();
 }
 
@@ -139,12 +134,6 @@ void lockMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer chang
     }
 }
 
-void lockMVController::show_answer() {
-    if (!isValid()) return;
-    m_lockGfx->set_isFeedbackBarVisible(m_lockNode->isWaitingResponse());
-    show_node_value();
-}
-
 void lockMVController::onPasswordChange(R::SceneGraph::Base* sender, Changer changer) {
     // Only the server's value counts: an app change takes effect when the server echoes it.
     if (changer != Changer::Tav || !m_lockGfx || !sender || sender->eType() != R::SceneGraph::EType::Info) return;
@@ -152,13 +141,6 @@ void lockMVController::onPasswordChange(R::SceneGraph::Base* sender, Changer cha
 }
 
 void lockMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
-
-void lockMVController::show_rules() {
-    if (!m_lockNode || !m_lockGfx) return;
-    m_lockGfx->set_IsHide(m_lockNode->isHide);
-    m_lockGfx->set_IsDisable(m_lockNode->isDisable);
-    m_lockGfx->set_isBlinking(m_lockNode->isBlinking);
-}
 
 void lockMVController::on_row_value(kplIGui3dTavRowLockProController* row) {
     if (!m_lockNode || !row) return;

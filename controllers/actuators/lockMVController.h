@@ -67,9 +67,6 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
-    // What a server value and the node's rules show on the row (held while it is out of view).
-    void show_answer();
-    void show_rules();
     void onPasswordChange(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void on_row_value(kplIGui3dTavRowLockProController* row);
     void show_node_value();

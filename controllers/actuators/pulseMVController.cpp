@@ -42,12 +42,7 @@ pulseMVController::pulseMVController(R::SceneGraph::Pulse* pulseNode, R::ITavCli
         [this](kplIGui3dTavRowPulseProController* row) { on_row_value(row); });
     m_rowComponentConnection = m_pulseGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
-    m_outOfView.Bind(m_pulseGfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(m_pulseGfx, vnRowOutOfView::RowSteps(m_pulseGfx, m_pulseNode, [this] { show_node_value(); }));
     m_pulseNode->ComputeGuiBehaviour();
 }
 
@@ -91,20 +86,7 @@ void pulseMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer chan
     }
 }
 
-void pulseMVController::show_answer() {
-    if (!isValid()) return;
-    m_pulseGfx->set_isFeedbackBarVisible(m_pulseNode->isWaitingResponse());
-    show_node_value();
-}
-
 void pulseMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
-
-void pulseMVController::show_rules() {
-    if (!m_pulseNode || !m_pulseGfx) return;
-    m_pulseGfx->set_IsHide(m_pulseNode->isHide);
-    m_pulseGfx->set_IsDisable(m_pulseNode->isDisable);
-    m_pulseGfx->set_isBlinking(m_pulseNode->isBlinking);
-}
 
 void pulseMVController::on_row_value(kplIGui3dTavRowPulseProController* row) {
     if (!m_pulseNode || !row) return;

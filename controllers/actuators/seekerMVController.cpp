@@ -34,12 +34,8 @@ seekerMVController::seekerMVController(R::SceneGraph::Seeker* seekerNode, R::ITa
     m_rowComponentConnection = m_seekerGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
     m_seekerGfx->SetValue(m_seekerNode->value());
-    m_outOfView.Bind(m_seekerGfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(m_seekerGfx, vnRowOutOfView::RowSteps(m_seekerGfx, m_seekerNode,
+                                                           [this] { m_seekerGfx->SetValue(m_seekerNode->value()); }));
     m_seekerNode->ComputeGuiBehaviour();
 }
 
@@ -84,19 +80,7 @@ void seekerMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer cha
     }
 }
 
-void seekerMVController::show_answer() {
-    if (!isValid()) return;
-    m_seekerGfx->set_isFeedbackBarVisible(m_seekerNode->isWaitingResponse());
-    m_seekerGfx->SetValue(m_seekerNode->value());
-}
-
 void seekerMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
-
-void seekerMVController::show_rules() {
-    if (!m_seekerNode || !m_seekerGfx) return;
-    m_seekerGfx->set_IsHide(m_seekerNode->isHide);
-    m_seekerGfx->set_IsDisable(m_seekerNode->isDisable);
-}
 
 void seekerMVController::on_row_value(kplIGui3dTavRowSeekerProController*, ESeekerValue value) {
     if (m_seekerNode) m_seekerNode->SetValue(value);

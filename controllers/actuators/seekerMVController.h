@@ -54,9 +54,6 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
-    // What a server value and the node's rules show on the row (held while it is out of view).
-    void show_answer();
-    void show_rules();
     void on_row_value(kplIGui3dTavRowSeekerProController* row, kpl::Ruvo::SceneGraph::ESeekerValue value);
     // A copy showing `text`'s value (the row's own for a text that names none), or the
     // node's value without a text.

@@ -65,12 +65,8 @@ shutterMVController::shutterMVController(R::SceneGraph::Shutter* shutterNode, R:
         [this](kplIGui3dTavRowShutterProController* row) { on_button(row); });
     m_rowComponentConnection = m_shutterGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
-    m_outOfView.Bind(m_shutterGfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(m_shutterGfx,
+                     vnRowOutOfView::RowSteps(m_shutterGfx, m_shutterNode, [this] { show_node_value(); }));
     m_shutterNode->ComputeGuiBehaviour();
 }
 
@@ -113,20 +109,8 @@ void shutterMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer ch
     }
 }
 
-void shutterMVController::show_answer() {
-    if (!isValid()) return;
-    m_shutterGfx->set_isFeedbackBarVisible(m_shutterNode->isWaitingResponse());
-    show_node_value();
-}
-
 void shutterMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
     m_outOfView.Show(vnRowOutOfView::Rules);
-}
-
-void shutterMVController::show_rules() {
-    if (!m_shutterNode || !m_shutterGfx) return;
-    m_shutterGfx->set_IsHide(m_shutterNode->isHide);
-    m_shutterGfx->set_IsDisable(m_shutterNode->isDisable);
 }
 
 void shutterMVController::on_button(kplIGui3dTavRowShutterProController* row) {

@@ -92,12 +92,7 @@ sliderMVController::sliderMVController(R::SceneGraph::Slider* sliderNode, R::ITa
         [this](kplIGui3dTavRowSliderProController* row) { on_slider_up(row); });
     m_rowComponentConnection = m_sliderGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
-    m_outOfView.Bind(m_sliderGfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(m_sliderGfx, vnRowOutOfView::RowSteps(m_sliderGfx, m_sliderNode, [this] { show_node_value(); }));
     m_sliderNode->ComputeGuiBehaviour();
 }
 
@@ -139,19 +134,7 @@ void sliderMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer cha
     }
 }
 
-void sliderMVController::show_answer() {
-    if (!isValid()) return;
-    m_sliderGfx->set_isFeedbackBarVisible(m_sliderNode->isWaitingResponse());
-    show_node_value();
-}
-
 void sliderMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
-
-void sliderMVController::show_rules() {
-    if (!m_sliderNode || !m_sliderGfx) return;
-    m_sliderGfx->set_IsHide(m_sliderNode->isHide);
-    m_sliderGfx->set_IsDisable(m_sliderNode->isDisable);
-}
 
 void sliderMVController::on_slider_up(kplIGui3dTavRowSliderProController* row) {
     if (!m_sliderNode || !row) return;

@@ -65,9 +65,6 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
-    // What a server value and the node's rules show on the row (held while it is out of view).
-    void show_answer();
-    void show_rules();
     void on_slider_up(kplIGui3dTavRowSliderProController* row);
     void show_node_value();
 

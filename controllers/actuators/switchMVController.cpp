@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <exception>
+#include <utility>
 
 namespace R = kpl::Ruvo;
 using Changer = kpl::Ruvo::SceneGraph::EChanger;
@@ -51,12 +52,12 @@ switchMVController::switchMVController(R::SceneGraph::Switch* switchNode, R::ITa
         [this](kplIGui3dTavRowSwitchProController* row) { on_row_value(row); });
     m_rowComponentConnection = m_switchGfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     m_options.SubscribeTimerChange();
-    m_outOfView.Bind(m_switchGfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    vnRowOutOfView::Steps steps = vnRowOutOfView::RowSteps(m_switchGfx, m_switchNode, [this] { show_node_value(); });
+    steps.rules = [this, rules = std::move(steps.rules)] {
+        rules();
+        log_rules();
+    };
+    m_outOfView.Bind(m_switchGfx, std::move(steps));
     m_switchNode->ComputeGuiBehaviour();
     if (base) base->set_isTimed(m_switchNode->isTimed);
 }
@@ -101,19 +102,10 @@ void switchMVController::onValueChangeCallback(R::SceneGraph::Base*, Changer cha
     }
 }
 
-void switchMVController::show_answer() {
-    if (!isValid()) return;
-    m_switchGfx->set_isFeedbackBarVisible(m_switchNode->isWaitingResponse());
-    show_node_value();
-}
-
 void switchMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
 
-void switchMVController::show_rules() {
-    if (!m_switchNode || !m_switchGfx) return;
-    m_switchGfx->set_IsHide(m_switchNode->isHide);
-    m_switchGfx->set_IsDisable(m_switchNode->isDisable);
-    m_switchGfx->set_isBlinking(m_switchNode->isBlinking);
+void switchMVController::log_rules() {
+    if (!m_switchNode) return;
     const bool hide = m_switchNode->isHide, disable = m_switchNode->isDisable, blinking = m_switchNode->isBlinking;
     if (hide == m_loggedHide && disable == m_loggedDisable && blinking == m_loggedBlinking) return;
     m_loggedHide = hide;

@@ -55,9 +55,8 @@ public:
 private:
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
-    // What a server value and the node's rules show on the row (held while it is out of view).
-    void show_answer();
-    void show_rules();
+    // The log line of the hidden, disabled and blinking state, when it changed.
+    void log_rules();
     void on_row_value(kplIGui3dTavRowSwitchProController* row);
     void show_node_value();
 

@@ -3,38 +3,45 @@
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 
+#include <algorithm>
 #include <utility>
 
-void vnRowOutOfView::Bind(kplIGui3dBaseController* row, std::function<void(EStep)> show) {
+void vnRowOutOfView::Bind(kplIGui3dBaseController* row, Steps steps) {
     Reset();
     m_row = row;
-    m_show = std::move(show);
+    m_steps = {std::move(steps.value), std::move(steps.power), std::move(steps.brightness), std::move(steps.rules)};
 }
 
 kplIGui3dItem* vnRowOutOfView::row_item() const { return m_row ? m_row->item() : nullptr; }
 
 void vnRowOutOfView::Show(EStep step) {
-    if (!m_show) return;
+    if (step >= kKinds || !m_steps[step]) return;
     kplIGui3dItem* item = row_item();
     if (!item || !item->isOutOfView()) {
-        m_show(step);
+        m_steps[step]();
         return;
     }
-    m_waiting = static_cast<std::uint8_t>(m_waiting | step);
+    // a kind that waits already moves to the end: it last came now
+    const auto end = m_waiting.begin() + static_cast<std::ptrdiff_t>(m_waitingCount);
+    if (const auto at = std::find(m_waiting.begin(), end, step); at != end)
+        std::rotate(at, at + 1, end);
+    else
+        m_waiting[m_waitingCount++] = step;
     if (!m_inViewConnection)
         m_inViewConnection = item->onInViewCallback().Connect([this](kplIGui3dItem*) { show_waiting(); });
 }
 
 void vnRowOutOfView::show_waiting() {
-    const std::uint8_t waiting = std::exchange(m_waiting, 0);
+    const std::array<EStep, kKinds> waiting = m_waiting;
+    const std::size_t count = std::exchange(m_waitingCount, 0);
     m_inViewConnection.Disconnect();
-    for (EStep step : {Value, Rules})
-        if ((waiting & step) != 0 && m_show) m_show(step);
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_steps[waiting[i]]) m_steps[waiting[i]]();
 }
 
 void vnRowOutOfView::Reset() {
     m_inViewConnection.Disconnect();
-    m_waiting = 0;
+    m_waitingCount = 0;
     m_row = nullptr;
-    m_show = nullptr;
+    m_steps = {};
 }

@@ -143,12 +143,12 @@ void vnDisplayMVController::onGuiBehaviourChangeCallback(Node* sender) {
 void vnDisplayMVController::bind_out_of_view() {
     if (m_outOfViewBound) return;
     m_outOfViewBound = true;
-    m_outOfView.Bind(m_gfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else if (m_gfx && m_node)
-            apply_behaviour(*m_node);
-    });
+    vnRowOutOfView::Steps steps;
+    steps.value = [this] { show_answer(); };
+    steps.rules = [this] {
+        if (m_gfx && m_node) apply_behaviour(*m_node);
+    };
+    m_outOfView.Bind(m_gfx, std::move(steps));
 }
 
 void vnDisplayMVController::onBuildOptions() {

@@ -34,6 +34,7 @@ remoteControlMVController::remoteControlMVController(SG::RemoteControl* remoteNo
     m_rowOpenConnection = m_remoteRowGfx->onRemoteControlPopUpClick().Connect(
         [this](kplIGui3dTavRowRemoteControlProController* row) { openRemoteControlPopUp(row); });
     m_rowComponentConnection = m_remoteRowGfx->onClickComponentCallback().Connect([this] { onBuildOptions(); });
+    m_outOfView.Bind(m_remoteRowGfx, {.rules = [this] { show_rules(); }});
     m_guiConnection = m_remoteNode->onGuiBehaviourChangeCallback().Connect(
         [this](Node* sender) { onGuiBehaviourChangeCallback(sender); });
     m_remoteNode->ComputeGuiBehaviour();
@@ -46,6 +47,7 @@ void remoteControlMVController::Destroy() {
     m_editModeConnection.Reset();
     m_reloadConnection.Reset();
     m_guiConnection.Reset();
+    m_outOfView.Reset();
     m_rowOpenConnection.Reset();
     m_rowComponentConnection.Reset();
     release_open(true);
@@ -100,10 +102,12 @@ void remoteControlMVController::onBuildOptions() {
     };
 }
 
-void remoteControlMVController::onGuiBehaviourChangeCallback(Node* sender) {
-    if (!m_remoteRowGfx || !sender) return;
-    m_remoteRowGfx->set_isDisable(sender->isDisable);
-    m_remoteRowGfx->set_isHide(sender->isHide);
+void remoteControlMVController::onGuiBehaviourChangeCallback(Node*) { m_outOfView.Show(vnRowOutOfView::Rules); }
+
+void remoteControlMVController::show_rules() {
+    if (!m_remoteRowGfx || !m_remoteNode) return;
+    m_remoteRowGfx->set_isDisable(m_remoteNode->isDisable);
+    m_remoteRowGfx->set_isHide(m_remoteNode->isHide);
 }
 
 void remoteControlMVController::on_reload() {

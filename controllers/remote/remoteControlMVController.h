@@ -3,7 +3,8 @@
 // tap outside timer mode, opens the remote-control panel in a pop-up.
 //
 // The row: the node's bold text, its disabled and hidden state (from the node's
-// interface behaviour, computed once at construction), and the edit mode: Timer, EditUI,
+// interface behaviour, computed once at construction; while its list keeps the row out
+// of view, when it comes into view: vnRowOutOfView), and the edit mode: Timer, EditUI,
 // ForceTimer, Favorites and TimerCalendar send a tap to the component click (which opens
 // the edit overlay with its remove button in EditUI and does nothing otherwise); Info,
 // Normal and Recording open the panel; Zwave keeps what the previous mode made a tap do.
@@ -39,6 +40,7 @@
 //
 // Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
 #include "toolkit/core/EEditMode.h"
@@ -132,6 +134,7 @@ private:
     void onChangeEditMode(EEditMode mode);
     void onBuildOptions();
     void onGuiBehaviourChangeCallback(Node* sender);
+    void show_rules();
     void on_reload();
 
     // ---- routing (remoteControlMVControllerRouting.cpp)
@@ -185,5 +188,6 @@ private:
     kpl::ScopedConnection m_rowOpenConnection;
     kpl::ScopedConnection m_rowComponentConnection;
     kpl::ScopedConnection m_guiConnection;
+    vnRowOutOfView m_outOfView;
     std::unique_ptr<Subscriptions> m_open;
 };

@@ -147,6 +147,7 @@ remoteScenarioMVController::remoteScenarioMVController(SG::RemoteScenario* node,
     if (!m_node || !m_gfx) return;
     kplGui3dTavRowProController* base = m_gfx->baseItemRow();
     if (base) base->set_boldText(m_node->boldText);
+    m_outOfView.Bind(m_gfx, vnRowOutOfView::RowSteps(m_gfx, m_node, [this] { show_state(); }));
     m_connections.push_back(m_node->onGuiBehaviourChangeCallback().Connect(
         [this](SG::Base* sender) { onGuiBehaviourChangeCallback(sender); }));
     m_connections.push_back(m_node->onValueChangeCallback().Connect(
@@ -188,6 +189,7 @@ void remoteScenarioMVController::Destroy() {
     m_connections.clear();
     m_itemConnections.clear();
     m_options.Destroy();
+    m_outOfView.Reset();
     m_items.clear();
     m_shownSteps.clear();
     m_shownText.reset();
@@ -289,8 +291,9 @@ void remoteScenarioMVController::onValueChangeCallback(SG::Base*, Changer change
         m_gfx->set_isFeedbackBarVisible(true);
         show_state();
     } else if (changer == Changer::Tav) {
-        m_gfx->set_isFeedbackBarVisible(m_node->isWaitingResponse());
-        show_state();
+        // the row waits while its list keeps it out of view; the app's mode and the open
+        // list follow at once
+        m_outOfView.Show(vnRowOutOfView::Value);
         setLogBar();
         if (!isValid()) return;
         if (m_node->isListReady() && m_gfx->isRemoteScenarioListGfxActive()) {
@@ -300,11 +303,7 @@ void remoteScenarioMVController::onValueChangeCallback(SG::Base*, Changer change
     }
 }
 
-void remoteScenarioMVController::onGuiBehaviourChangeCallback(SG::Base* sender) {
-    if (!m_gfx || !sender) return;
-    m_gfx->set_IsHide(sender->isHide);
-    m_gfx->set_IsDisable(sender->isDisable);
-}
+void remoteScenarioMVController::onGuiBehaviourChangeCallback(SG::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
 
 // ---- the list
 

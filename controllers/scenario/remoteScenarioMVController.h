@@ -3,8 +3,10 @@
 // recorded-scenario row in both directions. The row's tap, long press and record button
 // become state changes of the node, which prepares the logic command that the server
 // client sends (nothing goes out in Recording or Unknown); the node's state, play mode,
-// waiting flag, timer flag and visibility show on the row. While the node records, the
-// app-wide edit mode and the home button are in Recording.
+// waiting flag, timer flag and visibility show on the row (state, waiting flag and the
+// node's rules, while its list keeps the row out of view, when it comes into view:
+// vnRowOutOfView). While the node records, the app-wide edit mode and the home button are
+// in Recording.
 //
 // The row's list panel shows the recorded steps as recorded-item rows
 // (CreateGfxComponent); closing it saves the list: the node's steps in order, each step
@@ -29,6 +31,7 @@
 // open editor, never throws and may run twice. Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraphRemoteScenario.h"
 
@@ -133,6 +136,7 @@ private:
     Resources* m_resources = nullptr;
     vnISceneController* m_sceneController = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     // The steps the open list was built from, and its item rows with their step's index;
     // the list text they would save (none until a list filled the panel) and whether the

@@ -38,12 +38,7 @@ scenarioMVController::scenarioMVController(R::SceneGraph::Scenario* scenarioNode
       m_isIcon(!scenarioGfx && scenarioGfxIcon), m_options(*this, scenarioNode, tav, sceneController) {
     m_options.SubscribeEditMode();
     if (!m_scenarioNode) return;
-    m_outOfView.Bind(baseGfx(), [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(baseGfx(), {.value = [this] { show_answer(); }, .rules = [this] { show_rules(); }});
     if (m_scenarioGfx) {
         kplGui3dTavRowProController* base = m_scenarioGfx->baseItemRow();
         if (base) {

@@ -70,6 +70,7 @@ timerEditorMVController::timerEditorMVController(R::SceneGraph::TimerEditor* tim
     m_editModeConnection = vnUtility::onChangeEditMode().Connect([this](EEditMode mode) { onChangeEditMode(mode); });
     if (!m_node || !m_gfx) return;
     if (kplGui3dTavRowProController* base = m_gfx->baseItemRow()) base->set_boldText(m_node->boldText);
+    m_outOfView.Bind(m_gfx, vnRowOutOfView::RowSteps(m_gfx, m_node));
     m_guiConnection = m_node->onGuiBehaviourChangeCallback().Connect(
         [this](R::SceneGraph::Base* sender) { onGuiBehaviourChangeCallback(sender); });
     m_valueConnection = m_node->onValueChangeCallback().Connect(
@@ -88,6 +89,7 @@ void timerEditorMVController::Destroy() {
     m_editModeConnection.Reset();
     m_valueConnection.Reset();
     m_guiConnection.Reset();
+    m_outOfView.Reset();
     m_buttonConnection.Reset();
     m_componentConnection.Reset();
     m_options.Destroy();
@@ -120,10 +122,8 @@ void timerEditorMVController::onValueChangeCallback(R::SceneGraph::Base* sender,
     m_tav->DispatchNodeValue(sender ? sender : m_node);
 }
 
-void timerEditorMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base* sender) {
-    if (!m_gfx || !sender) return;
-    m_gfx->set_IsHide(sender->isHide);
-    m_gfx->set_IsDisable(sender->isDisable);
+void timerEditorMVController::onGuiBehaviourChangeCallback(R::SceneGraph::Base*) {
+    m_outOfView.Show(vnRowOutOfView::Rules);
 }
 
 void timerEditorMVController::onTimerButtonClick() {

@@ -19,10 +19,14 @@
 // uses gets empty records for the missing ones. A copy of a lock carries the digest of
 // the lock code, never the code.
 //
+// The node's rules reach the row, or, while its list keeps the row out of view, when it
+// comes into view (vnRowOutOfView).
+//
 // Destroy releases every handler it added (both nodes, the row, the edit mode, the
 // tunnel), closes the open panel, never throws and may run twice. Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 
 #include <cstdint>
@@ -145,6 +149,7 @@ private:
     // The node whose timers the panel edits (the node's componentToEdit at construction).
     kpl::Ruvo::SceneGraph::Base* m_controlled = nullptr;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_editModeConnection;
     kpl::ScopedConnection m_guiConnection;

@@ -81,6 +81,10 @@ void chronothermostatMVController::construct() {
     m_gfx->set_isFeedbackBarVisible(is_waiting());
     if (base) base->set_isTimed(m_node->isTimed);
     show_mode_on_row();
+    // the waiting look also counts the programme not come yet
+    vnRowOutOfView::Steps steps = vnRowOutOfView::RowSteps(m_gfx, m_node);
+    steps.value = [this] { show_answer(); };
+    m_outOfView.Bind(m_gfx, std::move(steps));
     m_connections.push_back(m_node->onGuiBehaviourChangeCallback().Connect(
         [this](SG::Base* sender) { onGuiBehaviourChangeCallback(sender); }));
     m_connections.push_back(m_node->onValueChangeCallback().Connect(
@@ -98,6 +102,7 @@ void chronothermostatMVController::construct() {
 void chronothermostatMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_reloadConnection.Reset();
     m_connections.clear();
     try {
@@ -135,17 +140,18 @@ void chronothermostatMVController::onValueChangeCallback(SG::Base* sender, Chang
         m_tav->DispatchNodeValue(sender ? sender : m_node);
         m_gfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_gfx->set_isFeedbackBarVisible(is_waiting());
-        auto* node = dynamic_cast<SG::TimedThermostat*>(sender);
-        m_gfx->SetValue((node ? node : m_node)->mode() != 0);
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
-void chronothermostatMVController::onGuiBehaviourChangeCallback(SG::Base* sender) {
-    if (!m_gfx || !sender) return;
-    m_gfx->set_IsHide(sender->isHide);
-    m_gfx->set_IsDisable(sender->isDisable);
+void chronothermostatMVController::show_answer() {
+    // The feedback bar stays while there is no programme; any mode but 0 is on.
+    if (!isValid()) return;
+    m_gfx->set_isFeedbackBarVisible(is_waiting());
+    m_gfx->SetValue(m_node->mode() != 0);
 }
+
+void chronothermostatMVController::onGuiBehaviourChangeCallback(SG::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
 
 bool chronothermostatMVController::is_waiting() const {
     return m_node && (m_node->isWaitingResponse() || !m_node->hasProgramme());

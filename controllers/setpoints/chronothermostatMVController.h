@@ -22,6 +22,10 @@
 // user's set-points), and every app-side change goes to the server twice (this
 // controller's two listeners).
 //
+// What a server value and the node's rules show on the row waits while its list keeps
+// the row out of view and shows when it comes into view (vnRowOutOfView); the open
+// week panel shows a server value at once.
+//
 // Until a whole programme has come from the server the node holds zeros, not a
 // programme, and the value on the wire is always the whole programme: the row shows
 // its feedback bar, the week panel shows its waiting look, and neither the switches nor
@@ -39,6 +43,7 @@
 // thread only.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -104,6 +109,8 @@ private:
     void construct();
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
+    // A server value on the row: the waiting look and the mode.
+    void show_answer();
     void onBuildOptions();
     void on_row_value();
     void open_pop_up();
@@ -139,6 +146,7 @@ private:
     std::optional<IconModel> m_iconSwitch;
     bool m_isListViewCmp = false;
     vnActuatorEditOptions m_options;
+    vnRowOutOfView m_outOfView;
 
     kplControllerRef<kplIGui3dTavPopUpProController> m_popUp;
     kplControllerRef<kplIGui3dTavChronothermostatProController> m_panel;

@@ -96,6 +96,7 @@ void climaMVController::construct() {
     m_editModeConnection = vnUtility::onChangeEditMode().Connect([this](EEditMode mode) { onChangeEditMode(mode); });
     m_reloadConnection = vnISceneController::onReloadScene().Connect([this] { on_reload(); });
     if (!m_row || !m_node) return;
+    m_outOfView.Bind(m_row, vnRowOutOfView::RowSteps(m_row, m_node));
     m_rowConnections.push_back(m_node->onGuiBehaviourChangeCallback().Connect(
         [this](SG::Base* sender) { onGuiBehaviourChangeCallback(sender); }));
     if (kplGui3dTavRowProController* base = m_row->baseItemRow()) base->set_boldText(m_node->boldText);
@@ -112,6 +113,7 @@ void climaMVController::Destroy() {
     m_popUpConnections.clear();
     m_weekConnections.clear();
     m_rowConnections.clear();
+    m_outOfView.Reset();
     // The week panel goes with its pop-up at the end of the frame: its handlers hold
     // the timed thermostat, which may go first.
     if (kplIGui3dTavChronothermostatProController* week = m_weekPanel.get()) {
@@ -157,11 +159,7 @@ void climaMVController::onBuildOptions() {
     vnEditUI::Open(m_node, m_row, true, m_sceneController);
 }
 
-void climaMVController::onGuiBehaviourChangeCallback(SG::Base* sender) {
-    if (!m_row || !sender) return;
-    m_row->set_IsDisable(sender->isDisable);
-    m_row->set_IsHide(sender->isHide);
-}
+void climaMVController::onGuiBehaviourChangeCallback(SG::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
 
 // ---- the climate pop-up
 

@@ -11,11 +11,12 @@
 //     Until a whole programme has come from the server the week panel shows its waiting
 //     look and neither it nor the chronothermostat tile writes anything (the value on
 //     the wire is the whole programme; a switch tapped meanwhile goes back).
-// The Clima node's own value is not bound. Opening sends nothing. A server value of a
-// choice is shown with the choice's handler held off: a value outside its entries
-// selects nothing and nothing is sent; only the user's picks write. A sub-node whose
-// icons are missing gets empty records (one log line names the node) and the pop-up
-// still opens.
+// The Clima node's own value is not bound; its rules reach the row, or, while its list
+// keeps the row out of view, when it comes into view (vnRowOutOfView). Opening sends
+// nothing. A server value of a choice is shown with the choice's handler held off: a
+// value outside its entries selects nothing and nothing is sent; only the user's picks
+// write. A sub-node whose icons are missing gets empty records (one log line names the
+// node) and the pop-up still opens.
 //
 // The edit modes offer the interface editor alone (EditUI, with removal); in Timer,
 // ForceTimer, Favorites and TimerCalendar a tap does nothing, in Info, Normal and
@@ -25,6 +26,7 @@
 // handler it added (node, sub-nodes, row, edit mode, reload event), removes both pop-ups
 // without their close handlers and may run twice. Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/EEditMode.h"
 #include "toolkit/core/IconModel.h"
@@ -109,6 +111,7 @@ private:
     std::optional<IconModel> m_iconSwitchChronothermostat;
     // Set while a server value is shown on a choice: its selection writes nothing.
     bool m_showingServerChoice = false;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_editModeConnection;
     kpl::ScopedConnection m_reloadConnection;

@@ -100,6 +100,11 @@ void hueGroupMVController::construct(bool whiteLamp) {
     m_connections.push_back(m_gfx->onClickComponentCallback().Connect([this] { onBuildOptions(); }));
     if (base) base->set_isTimed(m_node->isTimed);
     m_gfx->set_lightType(whiteLamp ? HueLightType::White : HueLightType::RGB);
+    vnRowOutOfView::Steps steps = vnRowOutOfView::RowSteps(m_gfx, m_node);
+    steps.power = [this] { show_power(); };
+    steps.value = [this] { show_color_answer(); };
+    steps.brightness = [this] { show_intensity_answer(); };
+    m_outOfView.Bind(m_gfx, std::move(steps));
     m_connections.push_back(m_node->onGuiBehaviourChangeCallback().Connect(
         [this](SG::Base* sender) { onGuiBehaviourChangeCallback(sender); }));
     if (m_parts.color)
@@ -113,6 +118,7 @@ void hueGroupMVController::construct(bool whiteLamp) {
 
 void hueGroupMVController::Destroy() {
     m_options.Destroy();
+    m_outOfView.Reset();
     m_reloadConnection.Reset();
     m_connections.clear();
     try {
@@ -152,29 +158,46 @@ bool hueGroupMVController::dispatch(SG::Base* sender, Changer changer) {
 
 void hueGroupMVController::onSwitchColorChange(SG::Base* sender, Changer changer) {
     if (!isValid() || dispatch(sender, changer) || changer != Changer::Tav || !sender) return;
-    m_gfx->set_isFeedbackBarVisible(sender->isWaitingResponse());
-    if (m_parts.virtualPower) m_gfx->SetSwitchState(m_parts.virtualPower->value() != 0);
+    m_outOfView.Show(vnRowOutOfView::Power);
 }
 
 void hueGroupMVController::onColorValueChangeCallback(SG::Base* sender, Changer changer) {
     if (!isValid() || dispatch(sender, changer) || changer != Changer::Tav || !m_parts.color) return;
-    m_gfx->set_isFeedbackBarVisible(m_parts.color->isWaitingResponse());
-    show_color();
+    // the open picker is in view; the row waits while its list keeps it out of view
+    if (kplIGui3dTavRGBProController* picker = m_popUp.picker()) picker->SetColor(composed_color());
+    m_outOfView.Show(vnRowOutOfView::Value);
 }
 
 void hueGroupMVController::onBrightnessChange(SG::Base* sender, Changer changer) {
     if (!isValid() || dispatch(sender, changer) || changer != Changer::Tav || !m_parts.intensity) return;
+    m_outOfView.Show(vnRowOutOfView::Brightness);
+}
+
+void hueGroupMVController::show_power() {
+    if (!isValid() || !m_parts.virtualPower) return;
+    m_gfx->set_isFeedbackBarVisible(m_parts.virtualPower->isWaitingResponse());
+    m_gfx->SetSwitchState(m_parts.virtualPower->value() != 0);
+}
+
+void hueGroupMVController::show_color_answer() {
+    if (!isValid() || !m_parts.color) return;
+    m_gfx->set_isFeedbackBarVisible(m_parts.color->isWaitingResponse());
+    show_color();
+}
+
+void hueGroupMVController::show_intensity_answer() {
+    if (!isValid() || !m_parts.intensity) return;
     m_gfx->set_isFeedbackBarVisible(m_parts.intensity->isWaitingResponse());
     show_intensity();
 }
 
-void hueGroupMVController::show_color() {
+engine::Color hueGroupMVController::composed_color() const {
     std::optional<float> brightness;
     if (m_parts.intensity) brightness = m_parts.intensity->value();
-    const engine::Color composed = ComposedColor(m_parts.color->value(), brightness);
-    m_gfx->setColor(engine::Color32(composed), false);
-    if (kplIGui3dTavRGBProController* picker = m_popUp.picker()) picker->SetColor(composed);
+    return ComposedColor(m_parts.color->value(), brightness);
 }
+
+void hueGroupMVController::show_color() { m_gfx->setColor(engine::Color32(composed_color()), false); }
 
 void hueGroupMVController::show_intensity() {
     HSBColor hsb(static_cast<engine::Color>(m_gfx->GetColor()));
@@ -182,11 +205,7 @@ void hueGroupMVController::show_intensity() {
     m_gfx->setColor(engine::Color32(hsb.ToColor()), true);
 }
 
-void hueGroupMVController::onGuiBehaviourChangeCallback(SG::Base* sender) {
-    if (!m_gfx || !sender) return;
-    m_gfx->set_IsHide(sender->isHide);
-    m_gfx->set_IsDisable(sender->isDisable);
-}
+void hueGroupMVController::onGuiBehaviourChangeCallback(SG::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
 
 void hueGroupMVController::on_switch() {
     if (!m_node || !m_gfx) return;

@@ -8,7 +8,9 @@
 //   colour button      color (RGBLight, packed RGBA, alpha 0 in every value written)
 //   brightness slider  intensity (Slider, the brightness as 0..1)
 // The row shows the colour's hue and saturation at the intensity's brightness, from
-// construction on (the parts' values read before the page was built included). Colours
+// construction on (the parts' values read before the page was built included). What the
+// parts' server values and the node's rules show on the row waits while its list keeps
+// the row out of view and shows when it comes into view (vnRowOutOfView). Colours
 // are always packed RGBA (the colour part's UseHSL is not read). The pop-up offers its
 // brightness handle only in map style; a preset stored from it keeps the colour the
 // picker stored on the button, brightness included.
@@ -25,6 +27,7 @@
 // closes the open pop-up and may run twice. Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "controllers/setpoints/vnColorPopUp.h"
 #include "platform/Delegate.h"
 
@@ -38,8 +41,9 @@ class kplIGui3dTavPopUpProController;
 class vnISceneController;
 
 namespace engine {
+struct Color;
 struct Color32;
-}
+} // namespace engine
 namespace kpl::Ruvo {
 class ITavClientController;
 }
@@ -95,8 +99,13 @@ private:
     // A sub-node's app value is sent and shows the feedback bar.
     bool dispatch(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     // The colour part at the intensity's brightness; the intensity on the row's colour.
+    engine::Color composed_color() const;
     void show_color();
     void show_intensity();
+    // A part's server value on the row: its feedback bar, then what the part shows.
+    void show_power();
+    void show_color_answer();
+    void show_intensity_answer();
     void on_switch();
     void on_brightness();
     void open_pop_up();
@@ -121,6 +130,7 @@ private:
     bool m_isListViewCmp = false;
     vnActuatorEditOptions m_options;
     vnColorPopUp m_popUp;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_reloadConnection;
     std::vector<kpl::ScopedConnection> m_connections;

@@ -37,6 +37,14 @@ void Log(const std::string& text) { kpl::Console::WriteLine(text); }
 // A packed RGBA value as the rows' 8-bit colour (the bytes as they are).
 engine::Color32 BytesOf(std::uint32_t packed) { return engine::Color32(vnColorPopUp::ColorOf(packed)); }
 
+// The light's value in its HSL form.
+std::shared_ptr<HSLColor> HslOf(const SG::RGBLight& light) {
+    double h = 0, s = 0, l = 0;
+    bool on = false;
+    light.GetHSLValue(h, s, l, on);
+    return std::make_shared<HSLColor>(h, s, l);
+}
+
 } // namespace
 
 std::optional<std::uint32_t> rgbLightMVController::ReadColorValue(const std::string& text) {
@@ -76,7 +84,7 @@ void rgbLightMVController::construct() {
     kplGui3dTavRowProController* base = m_gfx->baseItemRow();
     if (base) base->set_boldText(m_node->boldText);
     if (base) base->set_label(m_node->name);
-    show_color();
+    show_row_color();
     m_power = m_node->virtualPower;
     if (m_power) {
         m_connections.push_back(m_power->onValueChangeCallback().Connect(
@@ -92,6 +100,9 @@ void rgbLightMVController::construct() {
     m_connections.push_back(m_gfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); }));
     if (base) base->set_isTimed(m_node->isTimed);
     m_options.SubscribeTimerChange();
+    vnRowOutOfView::Steps steps = vnRowOutOfView::RowSteps(m_gfx, m_node, [this] { show_row_color(); });
+    steps.power = [this] { show_power(); };
+    m_outOfView.Bind(m_gfx, std::move(steps));
     m_connections.push_back(m_node->onGuiBehaviourChangeCallback().Connect(
         [this](SG::Base* sender) { onGuiBehaviourChangeCallback(sender); }));
     m_connections.push_back(m_node->onValueChangeCallback().Connect(
@@ -102,6 +113,7 @@ void rgbLightMVController::construct() {
 void rgbLightMVController::Destroy() {
     // Each release stands alone; none throws.
     m_options.Destroy();
+    m_outOfView.Reset();
     m_reloadConnection.Reset();
     m_connections.clear();
     try {
@@ -130,19 +142,21 @@ SG::Base* rgbLightMVController::nodeBase() const { return m_node; }
 
 // ---- values
 
-void rgbLightMVController::show_color() {
-    if (m_node->UseHSL()) {
-        double h = 0, s = 0, l = 0;
-        bool on = false;
-        m_node->GetHSLValue(h, s, l, on);
-        m_gfx->setColor(std::make_shared<HSLColor>(h, s, l));
-        if (kplIGui3dTavRGBProController* picker = m_popUp.picker())
-            picker->SetColor(std::make_shared<HSLColor>(h, s, l));
-    } else {
+void rgbLightMVController::show_row_color() {
+    if (!m_node || !m_gfx) return;
+    if (m_node->UseHSL())
+        m_gfx->setColor(HslOf(*m_node));
+    else
         m_gfx->setColor(BytesOf(m_node->value()), true);
-        if (kplIGui3dTavRGBProController* picker = m_popUp.picker())
-            picker->SetColor(vnColorPopUp::ColorOf(m_node->value()));
-    }
+}
+
+void rgbLightMVController::show_picker_color() {
+    kplIGui3dTavRGBProController* picker = m_popUp.picker();
+    if (!m_node || !picker) return;
+    if (m_node->UseHSL())
+        picker->SetColor(HslOf(*m_node));
+    else
+        picker->SetColor(vnColorPopUp::ColorOf(m_node->value()));
 }
 
 void rgbLightMVController::onValueChangeCallback(SG::Base* sender, Changer changer) {
@@ -151,8 +165,9 @@ void rgbLightMVController::onValueChangeCallback(SG::Base* sender, Changer chang
         m_tav->DispatchNodeValue(sender ? sender : m_node);
         m_gfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_gfx->set_isFeedbackBarVisible(m_node->isWaitingResponse());
-        show_color();
+        // the open picker is in view; the row waits while its list keeps it out of view
+        show_picker_color();
+        m_outOfView.Show(vnRowOutOfView::Value);
     }
 }
 
@@ -162,16 +177,17 @@ void rgbLightMVController::onSwitchColorChange(SG::Base* sender, Changer changer
         m_tav->DispatchNodeValue(sender);
         m_gfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_gfx->set_isFeedbackBarVisible(sender->isWaitingResponse());
-        if (m_power) m_gfx->SetSwitchState(m_power->value() != 0);
+        m_outOfView.Show(vnRowOutOfView::Power);
     }
 }
 
-void rgbLightMVController::onGuiBehaviourChangeCallback(SG::Base* sender) {
-    if (!m_gfx || !sender) return;
-    m_gfx->set_IsHide(sender->isHide);
-    m_gfx->set_IsDisable(sender->isDisable);
+void rgbLightMVController::show_power() {
+    if (!isValid() || !m_power) return;
+    m_gfx->set_isFeedbackBarVisible(m_power->isWaitingResponse());
+    m_gfx->SetSwitchState(m_power->value() != 0);
 }
+
+void rgbLightMVController::onGuiBehaviourChangeCallback(SG::Base*) { m_outOfView.Show(vnRowOutOfView::Rules); }
 
 void rgbLightMVController::on_switch() {
     if (!m_node || !m_gfx) return;

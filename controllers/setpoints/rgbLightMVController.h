@@ -8,10 +8,13 @@
 //   HSL   byte 0 lightness %, byte 1 saturation %, byte 2 hue / 2; every write sends,
 //         also an unchanged value.
 // A server value shows on the row (and on the open picker); its colour also sets the
-// row's on/off button, whatever the power node holds. The row's brightness (released
-// slider or pad) becomes the node's value while no pop-up is open. The on/off button
-// drives the light's virtual power switch, or without one sends one request to the
-// server's colour-light logic ("switchValue" "True" or "False") and awaits nothing.
+// row's on/off button, whatever the power node holds. What a server value of the light or
+// of its power switch and the node's rules show on the row waits while its list keeps the
+// row out of view and shows when it comes into view (vnRowOutOfView). The row's
+// brightness (released slider or pad) becomes the node's value while no pop-up is open.
+// The on/off button drives the light's virtual power switch, or without one sends one
+// request to the server's colour-light logic ("switchValue" "True" or "False") and awaits
+// nothing.
 //
 // In the edit modes a tap on the row opens the week-timer, forced-timer and
 // timer-calendar editors (vnActuatorEditOptions), the interface editor or the
@@ -26,6 +29,7 @@
 // thread only.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/actuators/vnRowOutOfView.h"
 #include "controllers/setpoints/vnColorPopUp.h"
 #include "platform/Delegate.h"
 
@@ -87,7 +91,11 @@ public:
 
 private:
     void construct();
-    void show_color();
+    // The node's colour on the row and on the open picker.
+    void show_row_color();
+    void show_picker_color();
+    // The power switch's answer on the row.
+    void show_power();
     void onValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onSwitchColorChange(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
@@ -113,6 +121,7 @@ private:
     kpl::Ruvo::SceneGraph::Switch* m_power = nullptr;
     vnActuatorEditOptions m_options;
     vnColorPopUp m_popUp;
+    vnRowOutOfView m_outOfView;
 
     kpl::ScopedConnection m_reloadConnection;
     std::vector<kpl::ScopedConnection> m_connections;

@@ -98,12 +98,7 @@ void tunerMVController::construct() {
     m_rowComponentConnection = m_gfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     if (base) base->set_isTimed(m_node->isTimed);
     m_options.SubscribeTimerChange();
-    m_outOfView.Bind(m_gfx, [this](vnRowOutOfView::EStep step) {
-        if (step == vnRowOutOfView::Value)
-            show_answer();
-        else
-            show_rules();
-    });
+    m_outOfView.Bind(m_gfx, {.value = [this] { show_answer(); }, .rules = [this] { show_rules(); }});
     m_node->ComputeGuiBehaviour();
     if (m_kind == EKind::Tuner && m_gfx) m_gfx->Update();
 }
