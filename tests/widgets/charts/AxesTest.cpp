@@ -243,6 +243,8 @@ TEST_F(AxesTest, AValueLabelNeverRunsIntoAnHourLabel) {
     }
 }
 
+namespace {
+
 // The sizes and scales the chart is drawn at: the chart panel upright and in landscape, and the
 // map's chart on a plan shrunk into an upright screen, unscaled, and grown into a landscape one.
 struct ChartSize {
@@ -262,9 +264,10 @@ protected:
     }
 };
 
-// No label drawn meets another (a word space at least between two on one line) and the title stands wholly above the
-// plot, for every kind. The labels are children of the widget: their boxes are taken in its own units, as their offsets
-// are.
+} // namespace
+
+// For every kind, no label drawn meets another and the title stands wholly above the plot. The
+// labels are children of the widget: their boxes are taken in its own units, as their offsets are.
 TEST_P(AxesAtSizeTest, NoLabelMeetsAnotherAndTheTitleStandsAboveThePlot) {
     const ChartSize& s = GetParam();
     engine::Screen::SetSize(s.screenW, s.screenH);
