@@ -82,6 +82,19 @@ struct LabelBox {
     }
 };
 
+// The drawn size of `text` in the widget's own units, those of the labels' offsets: the text mesh
+// measures on the screen, where a widget on a scaled plan (the map's chart) scales its labels
+// once more.
+Vector3 MeasureInWidget(kplGui3dMeshText& label, const std::string& text) {
+    Vector3 size = label.MeasureText(text);
+    if (const engine::Transform* t = label.transform()) {
+        const Vector3 scale = t->lossyScale();
+        if (scale.x != 0) size.x /= std::fabs(scale.x);
+        if (scale.y != 0) size.y /= std::fabs(scale.y);
+    }
+    return size;
+}
+
 // The smallest step of places at which the labels kept (those whose place is a multiple of
 // it) leave `gap` between each other; the step of a single label when none does.
 long XLabelStep(const std::vector<XLabel>& labels, float gap) {
@@ -324,13 +337,23 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             label->Update(); // the font size takes effect, so that the text can be measured
             const auto position = model_text.Transform.Position();
             float x = size.x - a + a * static_cast<float>(position.x);
-            const Vector3 measured = label->MeasureText(model_text.TextValue);
+            const Vector3 measured = MeasureInWidget(*label, model_text.TextValue);
             if (model_text.IsYText) x -= measured.x * 0.5f;
             float y = -b + b * static_cast<float>(position.y) - 4 * pixel;
-            // the title stands clear of the plot's top edge
-            if (model_text.IsGTitle) y = std::max(y, measured.y + 4 * pixel);
             label->set_offset({x, y, 0});
             label->Update();
+            // The title stands clear of the plot's top edge, which the plot's background would
+            // otherwise hide its foot under: its letters sit a little under its offset (the line's
+            // top lies above them), so it is their drawn foot that goes 4 pixels over the edge.
+            if (model_text.IsGTitle && body->transform()) {
+                const float foot =
+                    body->transform()->InverseTransformPoint(label->MeasureTextBounds(model_text.TextValue).min()).y;
+                if (foot < 4 * pixel) {
+                    y += 4 * pixel - foot;
+                    label->set_offset({x, y, 0});
+                    label->Update();
+                }
+            }
             if (isXLabel) {
                 const double whole = m_zoomMin + position.x * (m_zoomMax - m_zoomMin);
                 xLabels.push_back({label.get(), std::lround(whole * places), x, measured.x});
@@ -345,10 +368,12 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         for (const XLabel& x : xLabels)
             if (x.place % step != 0) leftOut.push_back(x.text);
         // a value label hanging under the x axis that would run into a kept x label ("0.0" and
-        // the hour "0" read "0.00") is left out as well
+        // the hour "0" read "0.00") is left out as well; two numbers side by side read as two
+        // only with more than a word space between them (a space also groups a number's digits)
+        const float numberGap = fontSize * 0.5f;
         for (const LabelBox& value : valueBoxes)
             for (const LabelBox& x : xBoxes)
-                if (std::find(leftOut.begin(), leftOut.end(), x.text) == leftOut.end() && value.Touches(x, gap)) {
+                if (std::find(leftOut.begin(), leftOut.end(), x.text) == leftOut.end() && value.Touches(x, numberGap)) {
                     leftOut.push_back(value.text);
                     break;
                 }

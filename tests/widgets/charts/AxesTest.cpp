@@ -4,6 +4,7 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -240,6 +242,91 @@ TEST_F(AxesTest, AValueLabelNeverRunsIntoAnHourLabel) {
         }
     }
 }
+
+namespace {
+
+// The sizes and scales the chart is drawn at: the chart panel upright and in landscape, and the
+// map's chart on a plan shrunk into an upright screen, unscaled, and grown into a landscape one.
+struct ChartSize {
+    const char* what;
+    int screenW, screenH;
+    float w, h, scale;
+    bool map;
+};
+
+void PrintTo(const ChartSize& s, std::ostream* os) { *os << s.what; }
+
+class AxesAtSizeTest : public AxesTest, public ::testing::WithParamInterface<ChartSize> {
+protected:
+    void TearDown() override {
+        AxesTest::TearDown();
+        engine::Screen::Reset();
+    }
+};
+
+} // namespace
+
+// For every kind, no label drawn meets another and the title stands wholly above the plot. The
+// labels are children of the widget: their boxes are taken in its own units, as their offsets are.
+TEST_P(AxesAtSizeTest, NoLabelMeetsAnotherAndTheTitleStandsAboveThePlot) {
+    const ChartSize& s = GetParam();
+    engine::Screen::SetSize(s.screenW, s.screenH);
+    StartPanels();
+    const platform::CultureScope keepCulture(platform::Culture::Current());
+    kplGui3dMeshText::set_locale("en-US");
+    Axes& axes = NewAxes(s.w, s.h);
+    axes.set_IsMapStyle(s.map);
+    axes.item()->transform()->set_localScale({s.scale, s.scale, 1});
+    struct Box {
+        std::string text;
+        float x, y, w, h;
+    };
+    for (const char* type : {"day", "week", "month", "year"}) {
+        SCOPED_TRACE(type);
+        axes.SetData("kWh|Energy", std::string(type), 0, 1.2, "FFFFFFFF", "FFFFFF30", "F0A030FF", -0.001f);
+        axes.DrawLines(0, 1, Date(2030, 10, 2));
+        // each label's box from its offset, with its drawn size taken back into the widget's units
+        std::vector<Box> boxes;
+        for (const auto& label : axes.textsChart()) {
+            const Vector3 m = label->MeasureText(label->text());
+            const Vector3 scale = label->transform()->lossyScale();
+            boxes.push_back({label->text(), label->offset().x, label->offset().y, m.x / std::fabs(scale.x),
+                             m.y / std::fabs(scale.y)});
+        }
+        ASSERT_GT(boxes.size(), 8u);
+        // side by side, two labels read as two with a word space between them; a value label and
+        // an x label, two numbers, only with half an em (a space also groups a number's digits)
+        const float em = axes.fontSizeText();
+        const float axis = s.w * (1 - axes.scaleAxis().x);
+        const auto isValue = [&](const Box& b) { return b.x + b.w * 0.5f < axis; };
+        const auto title =
+            std::find_if(boxes.begin(), boxes.end(), [](const Box& b) { return b.text == "Energy (kWh)"; });
+        ASSERT_NE(title, boxes.end());
+        // the title's letters, drawn a little under its offset, end above the plot's top edge
+        for (const auto& label : axes.textsChart())
+            if (label->text() == title->text) {
+                const engine::Bounds drawn = label->MeasureTextBounds(label->text());
+                EXPECT_GE(axes.item()->transform()->InverseTransformPoint(drawn.min()).y, 0)
+                    << "the title's foot lies under the plot's top edge";
+            }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box &p = boxes[i], &q = boxes[j];
+                const float gap = (isValue(p) != isValue(q) ? 0.5f : 0.25f) * em;
+                const bool apart =
+                    p.x + p.w + gap <= q.x || q.x + q.w + gap <= p.x || p.y - p.h >= q.y || q.y - q.h >= p.y;
+                EXPECT_TRUE(apart) << "\"" << p.text << "\" meets \"" << q.text << "\"";
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AxesAtSizeTest,
+                         ::testing::Values(ChartSize{"PanelUpright", 1080, 1920, 0.94f, 1.52f, 1, false},
+                                           ChartSize{"PanelLandscape", 1280, 720, 2.96f, 1.52f, 1, false},
+                                           ChartSize{"MapUpright", 1080, 1920, 0.97f, 0.56f, 0.61f, true},
+                                           ChartSize{"MapUnscaled", 1280, 720, 0.97f, 0.56f, 1, true},
+                                           ChartSize{"MapLandscape", 1280, 720, 0.97f, 0.56f, 1.74f, true}),
+                         [](const ::testing::TestParamInfo<ChartSize>& info) { return std::string(info.param.what); });
 
 TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {
     StartPanels();
