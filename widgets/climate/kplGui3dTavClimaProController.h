@@ -23,9 +23,10 @@
 // row (at the top without tiles); R = H less the plate's height and the top row is the
 // height under it. The set-point column stands right of the centre in R: the row a black
 // square of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high (its value drawn at
-// 0.3 of the row, at most 0.3 r, smaller only where it would run past the plate), with the plus area over
-// the plate's upper half and the minus area over its lower half, each ending at the row's
-// centre line so that no press lands on both. The drop-down block starts 4 pixels under
+// 0.3 of the row, at most 0.3 r, the readable size at least, smaller only where it would
+// run past the plate), with the plus area over the plate's upper half and the minus area
+// over its lower half, each ending at the row's centre line so that no press lands on
+// both. The drop-down block starts 4 pixels under
 // the plate (under the top row when the temperature is off) and reaches the bottom in
 // five caption rows of equal height, each with a square drop-down on the centre line and
 // its caption from the left margin to half a margin before the drop-down; an empty
