@@ -12,7 +12,6 @@
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
-#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -21,7 +20,6 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/climate/kplGui3dTavClimaPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
@@ -46,16 +44,6 @@ constexpr float kCaptionBehindPlate = -0.002f;
 constexpr float kControlDepth = -0.005f;
 constexpr float kArrowDepth = -0.007f;
 constexpr float kOwnDepth = -0.001f;
-// the tiles' key faces: behind the tiles, in front of the panel
-constexpr float kFaceDepth = -0.0005f;
-
-// The share of its box's shorter side a tile draws its picture at, and the margin that
-// leaves round it, a share of the side.
-constexpr float kPictureShare = 0.75f;
-constexpr float kPictureMargin = (1 - kPictureShare) * 0.5f;
-// The gap, a share of the row height, between the tiles' faces and the bar above the panel
-// and between the faces and the plate under them.
-constexpr float kTopRowGap = 0.15f;
 
 const engine::Color kClear{0, 0, 0, 0};
 
@@ -397,9 +385,6 @@ void kplGui3dTavClimaProController::onAwake(engine::Component* behaviour) {
         Adopt(tuner->item(), *body, "_tuner");
         if (kplGui3dTavRowProController* row = tuner->baseItemRow()) {
             row->set_ignoreOptions(true);
-            // the plate behind the row is its background: a black square of its own would
-            // stand out at both sides of the narrower plate
-            row->set_withoutBackground(true);
             if (kplIGui3dMesh* mesh = row->item() ? row->item()->mesh() : nullptr) {
                 mesh->set_color({0, 0, 0, 1});
                 mesh->Update();
@@ -448,40 +433,10 @@ void kplGui3dTavClimaProController::onAwake(engine::Component* behaviour) {
         SetUpTile(chrono, chrono->baseItemRow(), chrono->switchLabel());
     }
 
-    // the tiles' key faces, shown with their tiles at the layout
-    const char* const faceNames[] = {"_switchOnOffFace", "_chronothermostatFace", "_switchOnScenarioFace",
-                                     "_switchOffScenarioFace"};
-    for (std::size_t i = 0; i < m_tileFaces.size(); ++i) {
-        engine::SceneObject* obj = engine::SceneObject::Create(faceNames[i]);
-        obj->transform().SetParent(body->transform(), false);
-        obj->transform().set_localPosition({0, 0, kFaceDepth});
-        obj->set_layer(body->layer());
-        auto face = std::make_unique<kplGui3dMesh>(0);
-        face->Init(obj);
-        if (skin) {
-            face->set_texture(skin->itemBackgroundTexture());
-            face->set_color(kplGui3dKeyFace::OnAppPage(*skin));
-        }
-        obj->set_active(false);
-        m_tileFaces[i] = std::move(face);
-    }
-
     m_zHeight = m_base.zHeight() + kOwnDepth;
 }
 
-void kplGui3dTavClimaProController::onDestroy() {
-    for (std::unique_ptr<kplGui3dMesh>& face : m_tileFaces)
-        if (face) face->Term();
-    m_base.onDestroy();
-}
-
-kplGui3dMesh* kplGui3dTavClimaProController::tileFace(const kplIGui3dBaseController* tile) const {
-    const kplIGui3dBaseController* tiles[] = {m_switchOnOff.get(), m_chronothermostat.get(), m_switchOnScenario.get(),
-                                              m_switchOffScenario.get()};
-    for (std::size_t i = 0; i < m_tileFaces.size(); ++i)
-        if (tile && tiles[i] == tile) return m_tileFaces[i].get();
-    return nullptr;
-}
+void kplGui3dTavClimaProController::onDestroy() { m_base.onDestroy(); }
 
 void kplGui3dTavClimaProController::Update() {
     m_base.Update();
@@ -578,15 +533,11 @@ void kplGui3dTavClimaProController::onSizeChanged() { update_presentation(); }
 void kplGui3dTavClimaProController::onLayerChanged(int layer) {
     const auto all = parts();
     kplGui3dPanelParts::MoveToLayer(all, layer);
-    for (const std::unique_ptr<kplGui3dMesh>& face : m_tileFaces)
-        if (face) kplGui3dPanelParts::MoveToLayer(face->gameObject(), layer);
 }
 
 void kplGui3dTavClimaProController::onTransparencyChanged(float transparency) {
     const auto all = parts();
     kplGui3dPanelParts::SetTransparency(all, transparency);
-    for (const std::unique_ptr<kplGui3dMesh>& face : m_tileFaces)
-        if (face) face->set_transparency(transparency);
 }
 
 // ---- hold-to-repeat
@@ -630,7 +581,7 @@ void kplGui3dTavClimaProController::update_presentation() {
     const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
     const float p = camera ? camera->pixelSize().y : 0;
 
-    const float topRow = layout_top_row(W, r, t);
+    const float topRow = layout_top_row(W, t);
 
     // the temperature zone: the plate under the top row, its caption over the plate's top
     kplIGui3dItem* plate = ItemOf(m_textTemperatureValue.get());
@@ -670,7 +621,7 @@ void kplGui3dTavClimaProController::update_presentation() {
     engine::Redraw::MarkSceneChanged();
 }
 
-float kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
+float kplGui3dTavClimaProController::layout_top_row(float W, float t) {
     const bool S = m_switchOnOffIcon.has_value(), C = m_chronoThermostatIcon.has_value();
     const bool N = m_powerOnIcon.has_value(), F = m_powerOffIcon.has_value();
     kplIGui3dBaseController* sw = m_switchOnOff.get();
@@ -692,81 +643,28 @@ float kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
         const bool shown = std::find(row.begin(), row.end(), tile) != row.end();
         kplIGui3dItem* item = ItemOf(tile);
         if (item && !shown) item->set_isActive(false);
-        if (kplGui3dMesh* face = tileFace(tile); face && face->gameObject())
-            face->gameObject()->set_active(shown && item);
     }
     if (row.empty()) return 0;
 
-    // Two bands: the picture over the caption, the caption at the readable size at least
-    // (a caption over the picture's lower edge would have to stay small on a short screen).
-    // The picture keeps the height above the band; under the caption the face keeps the
-    // picture's margin, and the face stands a gap clear of the bar above the panel and of
-    // the plate under the row.
+    // each tile W / n x t, its picture over the whole tile, its caption in it
     const float n = static_cast<float>(row.size());
     const float cell = W / n;
     const float fontSize = vnUtility::CalculateFontSize({cell, t}, vnUtility::EFontSize::small, 1);
-    const float captionBand = std::min(fontSize * 1.3f, t * 0.4f);
-    const float gap = kTopRowGap * r;
-    float margin = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
         kplIGui3dItem* item = ItemOf(row[i]);
         if (!item) continue;
         item->set_isActive(true);
+        Place(item, cell, t, static_cast<float>(i) * cell, 0, kTileDepth);
         item->set_eVisualStyle(EStyle::IconStyle);
         kplIGui3dMeshText* caption = nullptr;
-        kplGui3dTavRowProController* base = nullptr;
-        if (row[i] == sw) {
-            caption = m_switchOnOff->switchText();
-            base = m_switchOnOff->baseItemRow();
-        }
-        if (row[i] == chrono) {
-            caption = m_chronothermostat->switchLabel();
-            base = m_chronothermostat->baseItemRow();
-        }
-        if (row[i] == on || row[i] == off) {
-            auto* scenario = row[i] == on ? m_switchOnScenario.get() : m_switchOffScenario.get();
-            caption = scenario->scenarioText();
-            base = scenario->baseItemRow();
-        }
-        const float band = caption && !caption->text().empty() ? captionBand : 0.0f;
-        const float square = std::min(cell, t - band);
-        const float under = band > 0 ? kPictureMargin * square : 0.0f;
-        margin = std::max(margin, under);
-        Place(item, cell, t + under, static_cast<float>(i) * cell, -gap, kTileDepth);
-        if (base) {
-            base->set_iconCaptionBand(band);
-            base->set_iconCaptionMargin(under);
-        }
+        if (row[i] == sw) caption = m_switchOnOff->switchText();
+        if (row[i] == chrono) caption = m_chronothermostat->switchLabel();
+        if (row[i] == on) caption = m_switchOnScenario->scenarioText();
+        if (row[i] == off) caption = m_switchOffScenario->scenarioText();
+        if (caption) Rebuild(caption, vnUtility::RaiseToReadable(*caption, caption->text(), fontSize, {cell, t}));
         row[i]->Update();
-        if (caption) Rebuild(caption, vnUtility::RaiseToReadable(*caption, caption->text(), fontSize, {cell, band}));
-        if (kplGui3dMesh* face = tileFace(row[i]))
-            lay_out_face(*face, caption, static_cast<float>(i) * cell, cell, -gap, t + under, square);
     }
-    return gap + t + margin + gap;
-}
-
-// A tile's key face: over the tile's height, so that the picture's own margin in its box
-// stands above the picture and the tile's margin under the caption; at least as wide as it
-// is high, wider where the caption needs it with half an em either side (the picture's
-// margin where that is more), at most the tile's width less the margin, so that two faces
-// side by side never touch.
-void kplGui3dTavClimaProController::lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x,
-                                                 float width, float y, float height, float square) {
-    const float margin = kPictureMargin * square;
-    float captionW = 0, side = margin;
-    const kplIGui3dItem* body = m_base.item();
-    const float sx = body ? std::fabs(body->transform()->lossyScale().x) : 0;
-    if (caption && !caption->text().empty() && sx > 0) {
-        captionW = caption->textBounds().size().x / sx;
-        side = std::max(margin, 0.5f * caption->fontSize());
-    }
-    const float w = std::min(width - margin, std::max(height, captionW + 2 * side));
-    face.set_size({w, height, 0});
-    face.set_scale({1, 1, 1});
-    face.set_textureSize({1, 1});
-    if (engine::SceneObject* o = face.gameObject())
-        o->transform().set_localPosition({x + (width - w) * 0.5f, y, kFaceDepth});
-    face.Update();
+    return t;
 }
 
 void kplGui3dTavClimaProController::layout_set_point(float W, float H, float r, float R) {
@@ -779,10 +677,14 @@ void kplGui3dTavClimaProController::layout_set_point(float W, float H, float r, 
         if (kplGui3dTavRowProController* row = tuner->baseItemRow()) row->set_backgroundColor({0, 0, 0, 255});
         tuner->set_zHeigthNumericPad(-1);
         tuner->Update();
-        // the value, the figure the user sets, at three tenths of the row, its ink inside
-        // its plate (three quarters of the row wide) with 6 % of the plate's width to
-        // spare at either side: a long one is drawn as large as the plate allows
-        FitInk(tuner->textValue(), 0.3f * s, 0.75f * s * 0.88f);
+        // the value at three tenths of the row, at most of a row height, and no smaller than
+        // the readable size; smaller only where its ink would run past its plate (three
+        // quarters of the row wide)
+        if (kplIGui3dMeshText* value = tuner->textValue()) {
+            const float size =
+                vnUtility::RaiseToReadable(*value, value->text(), std::min(0.3f * s, 0.3f * r), {0.75f * s, s});
+            FitInk(value, size, 0.75f * s);
+        }
     }
     const Vector3 tunerPos = PosOf(ItemOf(m_tuner.get()));
     const float tunerW = SizeOf(ItemOf(m_tuner.get())).x;

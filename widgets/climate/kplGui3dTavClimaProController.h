@@ -11,30 +11,26 @@
 // "_textHorizontalVanePos", "_seasonDropDown" / "_textSeason"), the set-point row
 // "_tuner", its plate "_roundBackground", the touch areas "_plusButton" and
 // "_minusButton" with their arrow pictures "_plusButtonGfx" and "_minusButtonGfx", and
-// the chronothermostat tile "_chronothermostat". Behind each tile lies its key face
-// ("_switchOnOffFace", "_chronothermostatFace", "_switchOnScenarioFace",
-// "_switchOffScenarioFace"), shown with its tile.
+// the chronothermostat tile "_chronothermostat".
 //
 // Layout (W x H the panel, r the row height, t = 1.2 r the top row, p one pixel of the
 // main GUI camera): the tiles that have a record share the top row (switch,
 // chronothermostat, power-on, power-off when all four are there; with the switch the
 // scenarios show only beside the chronothermostat and both of them; without the switch
-// the chronothermostat goes last). Each tile is t high plus, with a caption, the picture's
-// margin under the caption, and stands 0.15 r under the panel's top; its picture fills the
-// height above the caption's band, and picture and caption stand on a key face as high as
-// the tile that keeps the picture's margin at its sides. The top row is the tiles with
-// 0.15 r above and below them. The temperature plate is W x (H / 2 - r) under the top
+// the chronothermostat goes last). Each tile is W / n x t at the panel's top, its picture
+// over the whole tile and its caption in it, at 0.15 of the tile's shorter side (the
+// readable size at least). The temperature plate is W x (H / 2 - r) right under the top
 // row (at the top without tiles); R = H less the plate's height and the top row is the
-// height under it. The set-point column stands right of the centre in R: the row a square
-// of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high (its value drawn at 0.3 of
-// the row, smaller where needed to keep a tenth of the plate's width inside either side), with the plus area over
-// the plate's upper half and the minus area over its lower half, each ending at the row's
-// centre line so that no press lands on both. The drop-down block starts 4 pixels under
+// height under it. The set-point column stands right of the centre in R: the row a black
+// square of W / 4 (H / 4 on a landscape panel) on a plate 0.9 R high (its value drawn at
+// 0.3 of the row, at most 0.3 r, the readable size at least, smaller only where it would
+// run past the plate), with the plus area over the plate's upper half and the minus area
+// over its lower half, each ending at the row's centre line so that no press lands on
+// both. The drop-down block starts 4 pixels under
 // the plate (under the top row when the temperature is off) and reaches the bottom in
 // five caption rows of equal height, each with a square drop-down on the centre line and
 // its caption from the left margin to half a margin before the drop-down; an empty
-// drop-down hides with its caption and its row stays in place. The set-point row draws no
-// background of its own: its plate is its background.
+// drop-down hides with its caption and its row stays in place.
 //
 // Hold-to-repeat: a press on the plus (minus) area steps the set-point row once and starts
 // the component's co_Increment (co_Decrement); any release stops every repeat of the panel
@@ -50,7 +46,6 @@
 #include "widgets/values/kplGui3dTavRowTunerProController.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,7 +54,6 @@ class Component;
 class SceneObject;
 } // namespace engine
 
-class kplGui3dMesh;
 class kplIGui3dButtonProController;
 class kplIGui3dItem;
 
@@ -134,16 +128,11 @@ public:
     kplIGui3dTextProController* textSeason() const { return m_textSeason.get(); }
     // The 23 parts (none where a creator failed), in the order they are made.
     std::array<kplIGui3dBaseController*, kParts> parts() const;
-    // The key face behind a top-row tile (SwitchOnOff, Chronothermostat, SwitchOnScenario or
-    // SwitchOffScenario), none for anything else.
-    kplGui3dMesh* tileFace(const kplIGui3dBaseController* tile) const;
 
 private:
     void update_presentation();
     // Lays out the tiles; the height the row takes (0 without tiles).
-    float layout_top_row(float W, float r, float t);
-    void lay_out_face(kplGui3dMesh& face, const kplIGui3dMeshText* caption, float x, float width, float y, float height,
-                      float square);
+    float layout_top_row(float W, float t);
     void layout_set_point(float W, float H, float r, float R);
     void layout_drop_downs(float W, float H, float r, float t, float p);
     void on_press(int direction);
@@ -179,8 +168,6 @@ private:
     kplControllerRef<kplIGui3dTextProController> m_textSeason;
     kplControllerRef<kplIGui3dTavRowChronothermostatProController> m_chronothermostat;
     kplControllerRef<kplIGui3dTavRowTunerProController> m_tuner;
-    // the tiles' key faces: switch, chronothermostat, power-on, power-off
-    std::array<std::unique_ptr<kplGui3dMesh>, 4> m_tileFaces;
     bool m_isTemperatureEnabled = true;
     // The temperature caption's font size as laid out, and the width it may take inside the
     // disc (0 before the first layout).

@@ -15,7 +15,6 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
-#include <algorithm>
 #include <chrono>
 
 using engine::Vector3;
@@ -203,18 +202,7 @@ void kplGui3dTavCommandRow::LayoutButton() {
     if (!row || !buttonItem()) return;
     const float W = row->size().x, Hr = row->size().y;
     switch (row->eVisualStyle()) {
-    case EStyle::IconStyle: {
-        // the picture over the height above the caption's band and the margin under it, the
-        // caption in the band
-        const float band = std::clamp(m_baseItem.iconCaptionBand(), 0.0f, Hr);
-        const float margin = band > 0 ? std::clamp(m_baseItem.iconCaptionMargin(), 0.0f, Hr - band) : 0.0f;
-        PlaceButton({W, Hr - band - margin, 0}, 0, 0);
-        if (kplIGui3dMeshText* caption = m_button ? m_button->text() : nullptr) {
-            caption->set_offset({0, -band, 0});
-            caption->Update();
-        }
-        break;
-    }
+    case EStyle::IconStyle:
     case EStyle::SummaryStyle: {
         const Vector3 size{W, Hr, 0};
         PlaceButton(size, (W - size.x) * 0.5f, size.y * 0.5f - Hr * 0.5f);

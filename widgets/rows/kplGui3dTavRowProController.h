@@ -191,16 +191,6 @@ public:
     void set_boldText(bool v) override { m_boldText = v; }
     engine::Color32 backgroundColor() const override { return m_backgroundColor; }
     void set_backgroundColor(engine::Color32 color) override { m_backgroundColor = color; }
-    // The height under the picture that a row with a captioned picture button keeps for the
-    // caption in icon style (0: the caption lies over the picture's lower edge). The picture
-    // fills the height above it; the caption stands in it.
-    float iconCaptionBand() const { return m_iconCaptionBand; }
-    void set_iconCaptionBand(float v) { m_iconCaptionBand = v; }
-    // The height under the caption's band, at the bottom of the row, that neither the
-    // picture nor the caption takes (the room a key face drawn round both keeps under the
-    // caption); only with a band.
-    float iconCaptionMargin() const { return m_iconCaptionMargin; }
-    void set_iconCaptionMargin(float v) { m_iconCaptionMargin = v; }
     // A line that says why a row with nothing of its own to show is empty (a page this
     // platform cannot show). In row style it stands in the value's place, right-aligned in
     // the row's right half; in icon style it fills the box under the label, centred, both
@@ -290,8 +280,6 @@ private:
     bool m_ignoreOptions = false;
     bool m_forceCircleBackground = false;
     bool m_letterBoxFeedbackBar = false;
-    float m_iconCaptionBand = 0;
-    float m_iconCaptionMargin = 0;
     float m_labelDrop = 0;
     bool m_boldText = false;
     float m_percentualAreaRegion = 50;

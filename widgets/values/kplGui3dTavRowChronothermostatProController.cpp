@@ -12,8 +12,6 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavCommandRow.h"
 
-#include <algorithm>
-
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using kpl::Stage::Gui::System;
@@ -178,31 +176,14 @@ void kplGui3dTavRowChronothermostatProController::update_presentation() {
         popUp->set_isActive(true);
         Place(*popUp, W - 2 * H, 0, z, H, 0.5f);
         m_baseItem.set_titleFitsHeight(true);
-        // the label runs to the programme glyph, which takes the middle half of its square
-        m_baseItem.YieldLabelTo(W - sw->size().x - 0.75f * popUp->size().x);
-    } else if (const float band = std::clamp(m_baseItem.iconCaptionBand(), 0.0f, H); band > 0) {
-        // the picture over the height above the caption's band and the margin under it, the
-        // caption in the band
-        const float margin = std::clamp(m_baseItem.iconCaptionMargin(), 0.0f, H - band);
-        sw->set_size({W, H - band - margin, 0});
-        sw->transform()->set_localPosition({0, 0, z});
-        if (kplIGui3dMesh* mesh = sw->mesh()) {
-            mesh->set_scale(vnUtility::CalculateScale(sw->size(), 0.75f));
-            mesh->Update();
+        // the label ends before the programme button's square
+        if (kplIGui3dMeshText* label = m_baseItem.text()) {
+            m_baseItem.set_overflowScale(
+                vnUtility::TextOverFlowScale({label->offset().x, sw->size().x, popUp->size().x}, W));
+            label->Update();
         }
-        if (kplIGui3dMeshText* caption = switchLabel()) {
-            caption->set_containerSize(sw->size());
-            caption->set_offset({0, -band, 0});
-            caption->Update();
-        }
-        popUp->set_isActive(false);
     } else {
         Place(*sw, (W - H) / 2, 0, z, H, 0.75f);
-        if (kplIGui3dMeshText* caption = switchLabel()) {
-            caption->set_containerSize(sw->size());
-            caption->set_offset({0, 0, 0});
-            caption->Update();
-        }
         popUp->set_isActive(false);
     }
     m_row.FinishLayout();

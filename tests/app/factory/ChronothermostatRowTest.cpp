@@ -58,29 +58,45 @@ protected:
 
 } // namespace
 
-// The label runs up to the programme picture (the middle half of its square) less the
-// label's gap, not to its square's edge: a name that fits there keeps its line.
-TEST_F(ChronothermostatRowTest, TheLabelRunsUpToTheProgrammePictureNotToItsSquare) {
+// The label's share of the row ends where the programme button's square begins: a name
+// that fits there keeps its line, a longer one breaks before the square.
+TEST_F(ChronothermostatRowTest, TheLabelEndsBeforeTheProgrammeButtonsSquare) {
     auto& row = NewRow();
     kplIGui3dMeshText& label = *row.baseItemRow()->text();
     const float W = row.item()->size().x, H = row.item()->size().y, O = label.offset().x;
-    const float gap = row.baseItemRow()->labelGap();
-    // the label's ink starts its first letter's bearing after the label's offset
-    const float bearing =
-        (label.textBounds().min().x - label.transform()->position().x) / std::fabs(label.transform()->lossyScale().x);
     const kplIGui3dItem& popUp = *row.chronothermostatButton()->item();
-    const float picture = popUp.transform()->localPosition().x + 0.25f * popUp.size().x;
-    EXPECT_NEAR(row.baseItemRow()->overflowScale().x * W, picture - O - gap - bearing, 1e-4f);
-    EXPECT_NEAR(picture, W - 1.75f * H, 1e-5f);
+    const float square = popUp.transform()->localPosition().x;
+    EXPECT_NEAR(square, W - 2 * H, 1e-5f);
+    EXPECT_NEAR(row.baseItemRow()->overflowScale().x * W, square - O, 1e-4f);
 
-    // a name just shorter than that room, and so longer than the room to the square's edge
-    const float room = picture - O - gap - bearing, square = W - 2 * H - O - gap - bearing;
+    // names just shorter and just longer than the room up to the square
+    const float sx = std::fabs(label.transform()->lossyScale().x);
+    const float room = square - O;
     std::string name = "Living r";
-    while (label.MeasureText(name + "o").x / std::fabs(label.transform()->lossyScale().x) < room) name += "o";
-    ASSERT_GT(label.MeasureText(name).x / std::fabs(label.transform()->lossyScale().x), square);
-    row.baseItemRow()->set_label(name);
+    while (label.MeasureText(name + "o").x / sx < room) name += "o";
+    for (const std::string& text : {name, name + "oo m"}) {
+        SCOPED_TRACE(text);
+        row.baseItemRow()->set_label(text);
+        row.Update();
+        const bool fits = label.MeasureText(text).x / sx < room;
+        EXPECT_EQ(fits, text == label.OverflowText());
+        EXPECT_LE(label.textBounds().max().x, popUp.transform()->position().x + 1e-4f) << "clear of the square";
+    }
+}
+
+// A title that wraps to more lines than the row holds keeps the lines that fit, the last
+// one ending in "...": it never runs over the rows above and below.
+TEST_F(ChronothermostatRowTest, ALongTitleStaysInsideTheRow) {
+    auto& row = NewRow();
+    kplIGui3dMeshText& label = *row.baseItemRow()->text();
+    row.baseItemRow()->set_label("Programme of the bedroom heating on the first floor for the week");
     row.Update();
-    EXPECT_EQ(name, label.OverflowText());
+    const float top = row.item()->transform()->position().y, H = row.item()->size().y;
+    const std::string shown = label.OverflowText();
+    EXPECT_NE(shown.find('\n'), std::string::npos) << "wrapped";
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_LE(label.textBounds().max().y, top + 1e-4f);
+    EXPECT_GE(label.textBounds().min().y, top - H - 1e-4f);
 }
 
 TEST_F(ChronothermostatRowTest, ATapTurnsTheValueOverAndRaisesTheValueEventOnce) {

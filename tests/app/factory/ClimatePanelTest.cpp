@@ -16,9 +16,7 @@
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
-#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -27,7 +25,6 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "widgets/climate/kplGui3dTavClimaPro.h"
 #include "widgets/climate/kplGui3dTavClimaProController.h"
 #include "widgets/rows/kplGui3dTavCommandRow.h"
@@ -177,20 +174,17 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
         for (kplIGui3dBaseController* tile : {sw, chrono, on, off}) {
             const auto at = std::find(c.row.begin(), c.row.end(), tile);
             ASSERT_EQ(Shown(tile), at != c.row.end()) << tile->item()->name();
-            ASSERT_NE(panel.tileFace(tile), nullptr);
-            EXPECT_EQ(panel.tileFace(tile)->gameObject()->active(), Shown(tile)) << "the face goes with its tile";
             if (at == c.row.end()) continue;
             const float i = static_cast<float>(at - c.row.begin());
             EXPECT_NEAR(Pos(tile).x, i * W / n, kEps) << tile->item()->name();
-            EXPECT_NEAR(Pos(tile).y, -0.15f * r, kEps) << "a gap under the panel's top";
+            EXPECT_NEAR(Pos(tile).y, 0, kEps) << "at the panel's top";
             EXPECT_NEAR(Pos(tile).z, -0.001f, kEps);
             EXPECT_NEAR(Size(tile).x, W / n, kEps);
-            EXPECT_GE(Size(tile).y, t - kEps);
-            EXPECT_NEAR(Size(tile).y, Size(c.row.front()).y, kEps) << "one height for the row";
+            EXPECT_NEAR(Size(tile).y, t, kEps);
             EXPECT_EQ(tile->item()->eVisualStyle(), EStyle::IconStyle);
         }
-        // the plate the same gap under the row (at the top without tiles), R the height under it
-        const float plateY = c.row.empty() ? 0 : -(0.15f * r + Size(c.row.front()).y + 0.15f * r);
+        // the plate right under the row (at the top without tiles), R the height under it
+        const float plateY = c.row.empty() ? 0 : -t;
         EXPECT_NEAR(Pos(panel.TextTemperatureValue()).y, plateY, kEps);
         EXPECT_NEAR(Size(panel.TextTemperatureValue()).y, H * 0.5f - r, kEps);
         const float R = H - (H * 0.5f - r) + plateY;
@@ -200,12 +194,12 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
     }
 }
 
-// A tile is a key: its picture and caption stand on a face set apart from the page, the
-// face keeps a margin round both, stays clear of the bar above the panel, of the plate
-// under the row and of the next tile, and the picture keeps the height above the caption.
-TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionOnAKeyFaceClearOfTheTilesEdges) {
+// A tile's picture button covers the tile (the chronothermostat's switch a square of the
+// tile's height in its middle), and its caption stands inside the tile, at least at the
+// readable size; the rows laying themselves out again keep it so.
+TEST_F(ClimatePanelTest, EachTilesPictureCoversTheTileWithItsCaptionInside) {
     auto& panel = NewPanel();
-    const float r = RowH(), t = 1.2f * r;
+    const float W = 1.1f, t = 1.2f * RowH();
     const float readable = vnUtility::ReadableFontSize();
     ASSERT_GT(readable, 0);
     panel.SetIcon(Record("Off"), Record("On"), Record("Programme"), std::nullopt, std::nullopt, std::nullopt,
@@ -216,63 +210,37 @@ TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionOnAKeyFaceClearOfT
     auto* on = dynamic_cast<kplGui3dTavRowScenarioProController*>(panel.SwitchOnScenario());
     auto* off = dynamic_cast<kplGui3dTavRowScenarioProController*>(panel.SwitchOffScenario());
     ASSERT_TRUE(chrono && on && off);
+    const float cell = W / 4;
     struct Tile {
         kplIGui3dBaseController* tile;
         kplIGui3dBaseController* picture;
         kplIGui3dMeshText* caption;
+        Vector3 pictureSize, picturePos;
     };
     const Tile tiles[] = {
-        {panel.SwitchOnOff(), panel.SwitchOnOff()->component(), panel.SwitchOnOff()->switchText()},
-        {chrono, chrono->switchButton(), chrono->switchLabel()},
-        {on, on->commandRow().button(), on->scenarioText()},
-        {off, off->commandRow().button(), off->scenarioText()},
+        {panel.SwitchOnOff(), panel.SwitchOnOff()->component(), panel.SwitchOnOff()->switchText(), {cell, t, 0}, {}},
+        {chrono, chrono->switchButton(), chrono->switchLabel(), {t, t, 0}, {(cell - t) * 0.5f, 0, 0}},
+        {on, on->commandRow().button(), on->scenarioText(), {cell, t, 0}, {}},
+        {off, off->commandRow().button(), off->scenarioText(), {cell, t, 0}, {}},
     };
-    const engine::Color page = Skin().tavBackgroundColorB();
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& [tile, picture, caption] : tiles) {
+        for (const auto& [tile, picture, caption, pictureSize, picturePos] : tiles) {
             SCOPED_TRACE(caption->text());
             ASSERT_NE(picture, nullptr);
-            // the picture from the tile's top over the tile's width, the caption under it
-            const float pictureH = Size(picture).y;
+            EXPECT_NEAR(Size(picture).x, pictureSize.x, kEps);
+            EXPECT_NEAR(Size(picture).y, pictureSize.y, kEps) << "over the tile's whole height";
+            EXPECT_NEAR(Pos(picture).x, picturePos.x, kEps);
             EXPECT_NEAR(Pos(picture).y, 0, kEps);
-            EXPECT_GE(pictureH, t - std::min(1.3f * std::max(caption->fontSize(), readable), 0.4f * t) - kEps)
-                << "the height above the caption's band";
-            EXPECT_GE(caption->fontSize(), readable * 0.999f) << "at least the readable size";
-
-            // world boxes: the tile's, the face's, the picture's drawn square, the caption's ink
+            const float designed = 0.15f * std::min(cell, t);
+            EXPECT_GE(caption->fontSize(), std::min(designed, readable) * 0.999f) << "the readable size at least";
             const Vector3 tp = tile->item()->transform()->position();
-            const kplGui3dMesh* face = panel.tileFace(tile);
-            ASSERT_NE(face, nullptr);
-            ASSERT_TRUE(face->gameObject()->activeInHierarchy());
-            const Vector3 fp = face->gameObject()->transform().position();
-            const Vector3 fs = face->size();
-            const Vector3 pp = picture->item()->transform()->position();
-            const float side = 0.75f * std::min(Size(picture).x, pictureH);
-            const float pictureLeft = pp.x + (Size(picture).x - side) * 0.5f;
-            const float pictureTop = pp.y - (pictureH - side) * 0.5f;
             const engine::Bounds ink = caption->textBounds();
-
-            const float panelTop = panel.item()->transform()->position().y;
-            const float plateTop = panel.TextTemperatureValue()->item()->transform()->position().y;
-            EXPECT_LE(fp.y, panelTop - 0.1f * r) << "clear of the bar above the panel";
-            EXPECT_GE(fp.y - fs.y, plateTop + 0.1f * r) << "clear of the plate";
-            EXPECT_GE(fp.y, tp.y - kEps) << "within the tile";
-            EXPECT_LE(fp.y - fs.y, tp.y - Size(tile).y + kEps);
-            EXPECT_GT(fp.x, tp.x) << "clear of the tile's left edge";
-            EXPECT_LT(fp.x + fs.x, tp.x + Size(tile).x) << "clear of the tile's right edge";
-            EXPECT_GE(fs.x, fs.y - kEps) << "no narrower than high";
-            EXPECT_LT(pictureTop, fp.y) << "round the picture";
-            EXPECT_GT(pictureLeft, fp.x);
-            EXPECT_LT(pictureLeft + side, fp.x + fs.x);
-            EXPECT_GT(ink.min().y, fp.y - fs.y) << "round the caption";
-            EXPECT_GT(ink.min().x, fp.x);
-            EXPECT_LT(ink.max().x, fp.x + fs.x);
-            EXPECT_LT(ink.max().y, pictureTop - side + kEps) << "under the picture";
-
-            EXPECT_GE(kplContrast::Ratio(face->color(), page), kplGui3dKeyFace::kFace) << "the face shows";
-            EXPECT_GE(kplContrast::Ratio(caption->color(), face->color()), kplContrast::kText) << "the caption reads";
+            EXPECT_GE(ink.min().x, tp.x - kEps) << "inside the tile";
+            EXPECT_LE(ink.max().x, tp.x + Size(tile).x + kEps);
+            EXPECT_LE(ink.max().y, tp.y + kEps);
+            EXPECT_GE(ink.min().y, tp.y - Size(tile).y - kEps);
         }
-        // the rows lay themselves out again (as on a change of their own): the bands stay
+        // the rows lay themselves out again (as on a change of their own): the looks stay
         for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
                  panel.SwitchOnOff(), panel.Chronothermostat(), panel.SwitchOnScenario(), panel.SwitchOffScenario()})
             tile->Update();
@@ -330,11 +298,10 @@ TEST_F(ClimatePanelTest, TheDropDownBlockStartsFourPixelsUnderItsReferenceAndKee
         EXPECT_EQ(Shown(panel.TextTemperatureValue()), c.temperature);
         EXPECT_EQ(Shown(panel.textTemperature()), c.temperature);
         panel.Update();
-        // the top row: the tile with a gap above and below it; the block starts under the
-        // plate or, without it, under the tile
-        const float gap = 0.15f * r, tileH = c.tiles ? Size(panel.SwitchOnOff()).y : 0;
-        const float topRow = c.tiles ? gap + tileH + gap : 0;
-        const float D = 4 * p + (c.temperature ? plateH + topRow : (c.tiles ? gap + tileH : 0));
+        // the top row is the tile; the block starts under the plate or, without it, under
+        // the tile
+        const float topRow = c.tiles ? 1.2f * r : 0;
+        const float D = 4 * p + (c.temperature ? plateH + topRow : topRow);
         const float L = (H - D) / 5;
         const std::pair<kplIGui3dTextProController*, kplIGui3dDropDownProController*> rows[] = {
             {panel.textMode(), panel.ModeDropDown()},
@@ -422,7 +389,7 @@ TEST_F(ClimatePanelTest, AChoiceOfTextsShowsTheChosenTextWholeInAFieldThatGrowsT
     }
 }
 
-TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStaysInsideItsPlate) {
+TEST_F(ClimatePanelTest, TheSetPointRowIsABlackSquareAQuarterOfTheShorterSideAndItsValueStaysInsideItsPlate) {
     struct Case {
         const char* what;
         float W, H;
@@ -435,8 +402,17 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         EXPECT_NEAR(Size(panel.Tuner()).y, s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).x, 0.75f * c.W - 0.25f * s, kEps);
         EXPECT_NEAR(Pos(panel.Tuner()).z, -0.005f, kEps);
+        // the row draws its own opaque black square behind the plate
+        const kplIGui3dMesh* square = panel.Tuner()->baseItemRow()->item()->mesh();
+        ASSERT_NE(square, nullptr);
+        EXPECT_FALSE(square->isEmpty());
+        const engine::Color black = square->color();
+        EXPECT_NEAR(black.r + black.g + black.b, 0, 1e-3f);
+        EXPECT_NEAR(black.a, 1, 1e-3f);
+        // a short value: three tenths of the row, at most of a row height
         kplIGui3dMeshText* value = panel.Tuner()->textValue();
-        EXPECT_NEAR(value->fontSize(), 0.3f * s, kEps) << "a short value: three tenths of the row";
+        const float font = std::min(0.3f * s, 0.3f * RowH());
+        EXPECT_NEAR(value->fontSize(), font, kEps);
         // the plate on the row's centre line
         EXPECT_NEAR(Size(panel.roundBackground()).x, 0.75f * s, kEps);
         EXPECT_NEAR(Pos(panel.roundBackground()).x, 0.75f * c.W - 0.125f * s, kEps);
@@ -450,18 +426,13 @@ TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsValueStay
         const engine::Bounds ink = value->textBounds();
         const float left = panel.roundBackground()->item()->transform()->position().x;
         const float plate = Size(panel.roundBackground()).x;
-        EXPECT_GT(ink.min().x, left + 0.05f * plate) << value->text();
-        EXPECT_LT(ink.max().x, left + 0.95f * plate) << value->text();
-        EXPECT_LE(value->fontSize(), 0.3f * s + kEps);
-        // a value drawn smaller than three tenths is as large as the plate allows: its ink
-        // nearly fills the plate across (it was fitted by its advance to three fifths of it)
-        if (value->fontSize() < 0.3f * s - kEps) {
-            EXPECT_GT(ink.size().x, 0.84f * plate) << value->text();
-        }
-        // and, where the plate is wide enough, at about the size of the drop-downs' captions
-        // beside it (it was drawn at a third of that on a wide panel)
-        if (c.W >= 1) {
-            EXPECT_GE(value->fontSize(), 0.9f * panel.textMode()->text()->fontSize()) << value->text();
+        EXPECT_GE(ink.min().x, left - kEps) << value->text();
+        EXPECT_LE(ink.max().x, left + plate + kEps) << value->text();
+        EXPECT_LE(value->fontSize(), font + kEps);
+        // a value drawn smaller is as large as the plate allows: its ink nearly fills the
+        // plate across
+        if (value->fontSize() < font - kEps) {
+            EXPECT_GT(ink.size().x, 0.95f * plate) << value->text();
         }
         panel.item()->gameObject()->Destroy();
         Frames(1);
@@ -711,13 +682,6 @@ TEST_F(ClimatePanelTest, ALayerOrTransparencyChangeOfThePanelReachesAllItsParts)
         EXPECT_EQ(part->item()->layer(), popUpLayer) << part->item()->name();
         EXPECT_FLOAT_EQ(part->item()->transparency(), 0.4f) << part->item()->name();
         EXPECT_EQ(part->item()->transform()->parent(), panel.item()->transform()) << part->item()->name();
-    }
-    for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
-             panel.SwitchOnOff(), panel.Chronothermostat(), panel.SwitchOnScenario(), panel.SwitchOffScenario()}) {
-        const kplGui3dMesh* face = panel.tileFace(tile);
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->gameObject()->layer(), popUpLayer) << tile->item()->name() << "'s face";
-        EXPECT_FLOAT_EQ(face->transparency(), 0.4f) << tile->item()->name() << "'s face";
     }
     EXPECT_FALSE(Shown(panel.textPower()));
     EXPECT_EQ(panel.textPower()->text()->text(), "");
