@@ -234,8 +234,6 @@ float vnUtility::CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontS
     return size > 0 ? std::max(size, ReadableFontSize()) : size;
 }
 
-float vnUtility::FieldTextInset() { return 0.125f * CalculateHeightRow(0); }
-
 float vnUtility::ReadableFontSize() {
     constexpr float kReadableEmPixels = 20;
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();

@@ -157,9 +157,6 @@ public:
     // the device model and the scale factor. 0 takes the side from the current
     // orientation; any other value uses the width.
     static float CalculateHeightRow(float screenDim);
-    // How far a value or an entered text stands in from the left and right edges of the
-    // field that holds it: an eighth of the row height.
-    static float FieldTextInset();
     // The smaller side of `baseItemSize` x 0.15 (small), 0.2 (medium, and any other
     // value) or 0.3 (large) x `addScaleFactor`, never below ReadableFontSize() (a text
     // that no longer fits its box is the caller's to fit).

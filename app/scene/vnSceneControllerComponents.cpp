@@ -356,7 +356,6 @@ kplIGui3dBaseController* vnSceneController::create_dimmer(Build& b) {
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the dimmer row has no base row");
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
-    row->Update(); // the slider gives way to its name's line, now that the row has the name
     b.controller = std::make_unique<widgetDimmerMVController>(node, m_tav, row, this);
     append_row_controller(std::move(b.controller));
     return row;
@@ -520,7 +519,6 @@ kplIGui3dBaseController* vnSceneController::create_date_picker(Build& b) {
     kplGui3dTavRowProController* base = row->baseItemRow();
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the date-picker row has no base row");
     list_only_frame(b, *row, *base);
-    row->Update(); // the field gives way to its name's line, now that the row has the name
     b.controller = std::make_unique<datePickerMVController>(node, m_tav, row, this);
     append_row_controller(std::move(b.controller));
     return row;
@@ -535,7 +533,6 @@ kplIGui3dBaseController* vnSceneController::create_time_interval(Build& b) {
     kplGui3dTavRowProController* base = row->baseItemRow();
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the time-interval row has no base row");
     list_only_frame(b, *row, *base);
-    row->Update(); // the field gives way to its name's line, now that the row has the name
     b.controller = std::make_unique<timeIntervalMVController>(node, m_tav, row, this);
     append_row_controller(std::move(b.controller));
     return row;
@@ -691,7 +688,6 @@ kplIGui3dBaseController* vnSceneController::create_slider(Build& b) {
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the slider row has no base row");
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
-    row->Update(); // the slider gives way to its name's line, now that the row has the name
     b.controller = std::make_unique<sliderMVController>(node, m_tav, row, b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;

@@ -320,10 +320,7 @@ void kplGui3dTavPowerMeterProController::layout_icon(float W, float H) {
 
 void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
     const float s = 0.5f * std::min(W, H);
-    // Without an energy line (no energy text, no energy button) the power line stands on the
-    // row's middle line, where the label's line is; with both, the power line is the upper.
-    kplIGui3dTextProController* energyText = m_energyText.get();
-    const bool energyLine = Active(m_energyChart.get()) || (energyText && !energyText->textValue().empty());
+    // the chart buttons top right and bottom right
     auto square = [&](kplIGui3dButtonProController* b, float y) {
         kplIGui3dItem* item = ItemOf(b);
         if (!item) return;
@@ -331,37 +328,20 @@ void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
         if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale({0.75f, 0.75f, 1});
         ButtonAlpha(b, 1);
     };
-    square(m_powerChart.get(), energyLine ? 0 : -(H - s) * 0.5f);
+    square(m_powerChart.get(), 0);
     square(m_energyChart.get(), -(H - s));
 
-    // what a line's value and button take of the row's end: the value's drawn width, not its box
-    float taken = 0;
+    // each value in its half of the row, right beside its button, or a third of a row in
+    // from the right edge without one
     auto text = [&](kplIGui3dTextProController* field, kplIGui3dButtonProController* button, bool top) {
         kplIGui3dItem* item = ItemOf(field);
         if (!item) return;
-        Vector3 offset{0, 0, 0};
-        Vector3 size{W * 0.5f, H * 0.5f, 0};
-        float right = W;
-        if (Active(button)) {
-            size.x -= Width(button);
-            right -= Width(button);
-            // the button draws its picture at 3/4 of its square: the value keeps the label's
-            // gap from the picture, not from the square's edge
-            offset.x = std::max(0.0f, 0.125f * Width(button) - m_baseItem.labelGap());
-        } else {
-            offset.x = -R / 3;
-        }
-        const float y = top ? (energyLine ? 0 : -(H - size.y) * 0.5f) : -(H - size.y);
-        Place(item, size, right - size.x, y, kTextDepth);
-        ShapeText(field, FontOf(field, EFont::large, 1), engine::TextAnchor::MiddleRight, offset, false);
-        if (kplIGui3dMeshText* t = field->text(); t && !field->textValue().empty()) {
-            const engine::Transform* tr = t->transform();
-            const float scale = tr && std::fabs(tr->lossyScale().x) > 0 ? std::fabs(tr->lossyScale().x) : 1.0f;
-            const float drawn = std::min(t->MeasureText(t->text()).x / scale, size.x + offset.x);
-            taken = std::max(taken, W - right - offset.x + drawn);
-        } else if (Active(button)) {
-            taken = std::max(taken, W - right);
-        }
+        const bool beside = Active(button);
+        const float b = beside ? Width(button) : 0;
+        const Vector3 size{W * 0.5f - b, H * 0.5f, 0};
+        Place(item, size, W - size.x - b, top ? 0 : -(H - size.y), kTextDepth);
+        ShapeText(field, FontOf(field, EFont::large, 1), engine::TextAnchor::MiddleRight,
+                  {beside ? 0.0f : -R / 3, 0, 0}, false);
     };
     text(m_powerText.get(), m_powerChart.get(), true);
     text(m_energyText.get(), m_energyChart.get(), false);
@@ -370,7 +350,11 @@ void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {
         Place(graphItem, {W, H, 0}, 0, 0, kTextDepth);
         graphItem->set_isActive(false);
     }
-    m_baseItem.YieldLabelTo(W - taken);
+    // the label keeps clear of the power value and its button
+    const kplIGui3dMeshText* label = m_baseItem.text();
+    const kplIGui3dItem* power = ItemOf(m_powerText.get());
+    m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale(
+        {label ? label->offset().x : 0, power ? power->size().x : 0, Width(m_powerChart.get())}, W));
 }
 
 void kplGui3dTavPowerMeterProController::update_presentation() {

@@ -613,7 +613,7 @@ void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     const float scale = O > 0 ? side / O : 0.5f;
     m_arrowSubMenu->set_scale({scale, scale, 0});
     const Vector3 arrow = m_arrowSubMenu->size();
-    SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f - row_label_drop(), m_zHeight});
+    SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f, m_zHeight});
     m_arrowSubMenu->Update();
 }
 
@@ -690,10 +690,6 @@ void kplGui3dTavRowProController::place_part(Part which) {
     }
 }
 
-float kplGui3dTavRowProController::row_label_drop() const {
-    return m_parts.style == static_cast<int>(EStyle::RowStyle) ? m_labelDrop : 0;
-}
-
 void kplGui3dTavRowProController::laid_out(EStyle style, float W, float Hr) {
     m_parts.style = static_cast<int>(style);
     m_parts.W = W;
@@ -714,7 +710,7 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
     const float depth = m_baseItem->size().z;
     m_textItem->set_containerSize({W, Hr, depth});
     if (!m_customFont) m_textItem->set_fontSize(0.3f * H);
-    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(), -m_labelDrop, 0});
+    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(), 0, 0});
     m_textItem->set_fontStyle(m_boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     m_textItem->Update();
 

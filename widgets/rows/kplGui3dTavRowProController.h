@@ -161,12 +161,6 @@ public:
     void set_isMapStyle(bool mapStyle) override { m_isMapStyle = mapStyle; }
     void SetOptions(const std::vector<IconModel>& icons) override;
 
-    // How far below the row's middle the label stands in row style (0, the default: on the
-    // middle). A row two lines high that writes its value on its lower line lowers its label
-    // onto that line; the sub-menu arrow beside the label follows it. Taken at the next
-    // layout.
-    float labelDrop() const { return m_labelDrop; }
-    void set_labelDrop(float drop) { m_labelDrop = drop; }
     bool ignoreTextOffset() const override { return m_ignoreTextOffset; }
     void set_ignoreTextOffset(bool v) override { m_ignoreTextOffset = v; }
     bool ignoreOptions() const override { return m_ignoreOptions; }
@@ -243,8 +237,6 @@ private:
     // How far in from the label's start its ink begins (its first letter's bearing), in
     // the row's units.
     float label_bearing();
-    // The label's drop in row style as the last layout left the row (0 in the others).
-    float row_label_drop() const;
     // In row style: the arrow and the clock placed in the label's margin.
     void place_margin_parts(float Hr);
     void apply_hidden_and_disabled();
@@ -280,7 +272,6 @@ private:
     bool m_ignoreOptions = false;
     bool m_forceCircleBackground = false;
     bool m_letterBoxFeedbackBar = false;
-    float m_labelDrop = 0;
     bool m_boldText = false;
     float m_percentualAreaRegion = 50;
     bool m_isMapStyle = false;

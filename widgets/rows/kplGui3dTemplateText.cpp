@@ -37,9 +37,7 @@ float kplGui3dTemplateText::ValueRoom(engine::Vector2 drawnTile, float height) {
     const float ry = 0.5f * drawnTile.y * kplGui3dDisc::kRingInner;
     if (rx <= 0 || ry <= 0) return 0;
     const float across = std::clamp(0.5f * height / ry, 0.0f, 1.0f);
-    const float chord = 2 * rx * std::sqrt(1 - across * across);
-    const float inset = std::min(vnUtility::FieldTextInset(), rx / 5);
-    return std::max(0.0f, chord - 2 * inset);
+    return std::max(0.0f, 2 * rx * std::sqrt(1 - across * across));
 }
 
 float kplGui3dTemplateText::ValueFontSize(kplIGui3dMeshText& text, float textScaleFactor, const engine::Vector3& tile) {
@@ -48,8 +46,8 @@ float kplGui3dTemplateText::ValueFontSize(kplIGui3dMeshText& text, float textSca
     const engine::Transform* t = text.transform();
     const float sx = t ? std::fabs(t->lossyScale().x) : 1.0f, sy = t ? std::fabs(t->lossyScale().y) : 1.0f;
     const engine::Vector2 drawnTile{tile.x * sx, tile.y * sy};
-    // whether the text at font size `s` keeps inside the ring with its inset (the room
-    // widens as the text gets lower, so the size is searched, measured at each step)
+    // whether the text at font size `s` keeps inside the ring (the room widens as the text
+    // gets lower, so the size is searched, measured at each step)
     const auto fits = [&](float s) {
         text.set_fontSize(s);
         text.Update();

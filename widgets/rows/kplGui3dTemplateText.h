@@ -5,8 +5,8 @@
 // box is its text's: 0.6; a value tile: a quarter), never more than 0.7 of it, narrowed
 // so that the text fits the tile's width. A factor of 0 or less gives the smallest size.
 // A value tile is round (the waiting and marked rings are drawn over the whole square):
-// its value is narrowed to the ring's inner width at the text's height, less the field's
-// inset on either side, but not below the readable size.
+// its value is narrowed to the ring's inner width at the text's height, but not below the
+// readable size.
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
@@ -25,8 +25,6 @@ public:
     // narrowed to ValueRoom().
     static float ValueFontSize(kplIGui3dMeshText& text, float textScaleFactor, const engine::Vector3& tile);
     // The width (drawn on the screen) a value `height` high (drawn) may take in the middle
-    // of a round tile drawn `drawnTile`: the width of the ring's inner edge at that height
-    // less the inset on either side (vnUtility::FieldTextInset, at most a fifth of the
-    // ring's inner radius on a tile drawn much smaller than a row).
+    // of a round tile drawn `drawnTile`: the width of the ring's inner edge at that height.
     static float ValueRoom(engine::Vector2 drawnTile, float height);
 };

@@ -77,11 +77,7 @@ void kplGui3dTavPickerRow::ShowValue(const std::string& text) {
     kplIGui3dButtonProController* button = m_textValue.get();
     if (!button) return;
     button->set_label(text);
-    kplIGui3dItem* row = m_row.rowItem();
-    if (row && row->eVisualStyle() == EStyle::RowStyle)
-        Layout(); // the field's width beside the label follows the value
-    else
-        fit_value_text();
+    fit_value_text();
 }
 
 void kplGui3dTavPickerRow::fit_value_text() {
@@ -112,17 +108,6 @@ void kplGui3dTavPickerRow::fit_value_text() {
 void kplGui3dTavPickerRow::set_valueTextCeiling(float size) {
     m_valueCeiling = std::max(0.0f, size);
     fit_value_text();
-}
-
-float kplGui3dTavPickerRow::value_need() const {
-    kplIGui3dButtonProController* button = m_textValue.get();
-    kplIGui3dMeshText* t = button ? button->text() : nullptr;
-    kplIGui3dItem* item = button ? button->item() : nullptr;
-    if (!t || !item || t->text().empty()) return 0;
-    const float scale = std::fabs(t->transform()->lossyScale().x);
-    if (scale <= 0) return 0;
-    // the value stands at the field's left inset: the field ends an inset after its ink
-    return (t->textBounds().max().x - item->bounds().min().x) / scale + std::fabs(t->offset().x);
 }
 
 void kplGui3dTavPickerRow::Layout() {
@@ -158,25 +143,11 @@ void kplGui3dTavPickerRow::Layout() {
     if (kplIGui3dMeshText* t = button->text()) t->set_offset({0.04f * vnUtility::CalculateHeightRow(0), 0, 0});
     button->Update();
     fit_value_text();
-    if (style == EStyle::RowStyle) {
-        // the field gives up what the label's one line needs of it, down to the width its
-        // value needs drawn whole at its size (fields of names that fit stay in line)
-        const float lineEnd = m_baseItem.labelLineEnd();
-        if (lineEnd > x) {
-            // without a value yet the field keeps its half
-            const float need = value_need();
-            const float narrow = need > 0 ? std::max(x + size.x - lineEnd, std::min(size.x, need)) : size.x;
-            if (narrow < size.x) {
-                x += size.x - narrow;
-                size.x = narrow;
-                item->set_size(size);
-                item->transform()->set_localPosition({x, (size.y - H) * 0.5f, kPartDepth});
-                button->Update();
-                fit_value_text();
-            }
-        }
+    if (style != EStyle::IconStyle) {
+        // the label keeps clear of the field
+        const kplIGui3dMeshText* label = m_baseItem.text();
+        m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({label ? label->offset().x : 0, size.x}, W));
     }
-    if (style != EStyle::IconStyle) m_baseItem.YieldLabelTo(x);
     m_row.FinishLayout();
 }
 

@@ -14,7 +14,7 @@
 // the font 0.51 x the button's smaller side and is drawn whole, smaller where the button
 // is too narrow for it: a value is never cut. A ceiling, given by the floor plan the tile
 // stands on, holds it to the size of its peers. In the row and summary styles the base
-// row's label yields the button's room.
+// row's label is shortened by its offset and the button's width.
 //
 // Main thread only.
 #include "toolkit/core/kplControllerRef.h"
@@ -51,9 +51,8 @@ public:
     // Writes the value text on the button and draws it.
     void ShowValue(const std::string& text);
     // The value button by the row item's style, then the hidden and disabled looks and
-    // the base row's layout. In a list row the field takes the row's end half less the
-    // label's margin, and gives up what the label's one line needs, down to what its value
-    // needs drawn whole; the label runs to the field.
+    // the base row's layout. In the row and summary styles the label is shortened by its
+    // offset and the field's width.
     void Layout();
     // The font size the value takes in its button on its own; 0 without a value.
     float ownValueTextSize() const { return m_ownValueSize; }
@@ -68,9 +67,6 @@ public:
 
 private:
     void fit_value_text();
-    // The field's width that draws its value whole at the value's size (its text and the
-    // insets on both sides); 0 without a value.
-    float value_need() const;
 
     kplGui3dTavRowProController& m_baseItem;
     kplGui3dTavValueRow m_row;

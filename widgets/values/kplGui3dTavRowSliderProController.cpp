@@ -26,9 +26,6 @@ namespace {
 constexpr float kStripFactor = 3;
 // Summary style: a cell narrower than this many heights counts as square.
 constexpr float kSquareCell = 1.25f;
-// Summary style: a wide cell at least this many rows high (an editor's copy on its veil)
-// has room for the value over the slider.
-constexpr float kValueOverSliderRows = 1.5f;
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -44,11 +41,6 @@ void ShowIcon(kplIGui3dMesh& mesh, const IconModel& icon) {
 
 void SetActive(kplIGui3dItem* item, bool active) {
     if (item && item->isActive() != active) item->set_isActive(active);
-}
-
-// Whether a summary-style cell of W x H shows the value over its slider.
-bool ValueOverSlider(float W, float H, bool mapStyle) {
-    return !mapStyle && W >= kSquareCell * H && H >= kValueOverSliderRows * vnUtility::CalculateHeightRow(0);
 }
 
 } // namespace
@@ -273,17 +265,19 @@ void kplGui3dTavRowSliderProController::layout_row(float W, float H) {
     if (!item) return;
     const float R = vnUtility::CalculateHeightRow(0);
     const Vector3 rowSize = m_baseItem.item()->size();
-    item->set_size({kplGui3dTavValueRow::SliderWidthBesideLabel(m_baseItem, W), 0.9f * R, rowSize.z});
+    // the right half of the row, centred on its height
+    item->set_size({0.5f * W, 0.9f * R, rowSize.z});
     const float h = item->size().y;
     if (!m_isRightToLeft) {
         item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 0));
-        item->transform()->set_localPosition({W - item->size().x, (H - h) * -0.5f, -0.002f});
+        item->transform()->set_localPosition({0.5f * W, (H - h) * -0.5f, -0.002f});
     } else {
         item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 180));
         item->transform()->set_localPosition({W, (H - h) * 0.5f - H, -0.002f});
     }
     slider->Update();
-    m_baseItem.YieldLabelTo(W - item->size().x);
+    const kplIGui3dMeshText* label = m_baseItem.text();
+    m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({label ? label->offset().x : 0, item->size().x}, W));
 }
 
 void kplGui3dTavRowSliderProController::layout_summary(float W, float H) {
@@ -292,42 +286,26 @@ void kplGui3dTavRowSliderProController::layout_summary(float W, float H) {
         mesh->set_texture(nullptr);
         mesh->Update();
     }
-    // A slider that is there to set a value (an editor's copy) shows the value it sets, in
-    // the upper half, and follows the drag; the slider takes the lower half.
-    const bool withValue = ValueOverSlider(W, H, m_baseItem.isMapStyle());
-    kplIGui3dTextProController* field = m_sliderValue.get();
-    kplIGui3dItem* text = ItemOf(field);
-    SetActive(text, withValue);
+    SetActive(ItemOf(m_sliderValue.get()), false);
     kplIGui3dSliderProController* slider = oSlider.get();
     kplIGui3dItem* item = ItemOf(slider);
     SetActive(item, true);
-    if (item) {
-        // The knob is as wide as the slider is high: in a cell about as wide as it is high
-        // (a forced-timer row's square) a slider as high as the cell would be knob only, so
-        // it takes half the cell's height, centred, and the track beside the knob is as
-        // long as the knob is wide.
-        const float h = W < kSquareCell * H || withValue ? std::min(W, H) / 2 : H;
-        const float top = withValue ? H - h : (H - h) / 2;
-        item->set_size({W, h, row->size().z});
-        if (!m_isRightToLeft) {
-            item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 0));
-            item->transform()->set_localPosition({0, -top, -0.002f});
-        } else {
-            item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 180));
-            item->transform()->set_localPosition({W, -top - h, -0.002f});
-        }
-        slider->Update();
-        if (withValue && field) {
-            text->set_size({W, H - h, 0});
-            text->transform()->set_localPosition({0, 0, -0.001f});
-            field->set_textValue(value_text());
-            // the size of the value the rows show in their cells
-            const float font = 0.3f * std::min(W, vnUtility::CalculateHeightRow(0));
-            if (kplIGui3dMeshText* t = field->text()) t->set_fontSize(font);
-            field->Update();
-            if (kplIGui3dMeshText* t = field->text()) t->Update();
-        }
+    if (!item) return;
+    // The knob is as wide as the slider is high: in a cell about as wide as it is high (a
+    // forced-timer row's square) a slider as high as the cell would be knob only, so it
+    // takes half the cell's height, centred, and the track beside the knob is as long as
+    // the knob is wide.
+    const float h = W < kSquareCell * H ? std::min(W, H) / 2 : H;
+    const float top = (H - h) / 2;
+    item->set_size({W, h, row->size().z});
+    if (!m_isRightToLeft) {
+        item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 0));
+        item->transform()->set_localPosition({0, -top, -0.002f});
+    } else {
+        item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 180));
+        item->transform()->set_localPosition({W, -top - h, -0.002f});
     }
+    slider->Update();
 }
 
 void kplGui3dTavRowSliderProController::update_presentation() {

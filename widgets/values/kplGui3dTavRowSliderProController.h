@@ -4,15 +4,14 @@
 // "_sliderValue".
 //
 // Row style: the slider over the right half of the row, centred vertically (mirrored,
-// filling from its right end, when isRightToLeft); the label yields its room. Icon style:
-// the value text covers the tile, showing the node's icon on map scenes and elsewhere the
-// value rounded to `digits` (half to even) with "." and the suffix. Summary style (the open
-// strip, three tiles wide): the slider over the whole item, in a square cell (an embedded
-// forced-timer value) at half its height, centred; in a wide cell at least 1.5 rows high
-// off map scenes (the copy an event line's editor opens on its veil) the value text over
-// the upper half, following the drag, and the slider in the lower half. Any layout while
-// the strip is open closes it and gives the tile back its size and place, as a tap
-// outside does.
+// filling from its right end, when isRightToLeft); the label is shortened by its offset
+// and the slider's width. Icon style: the value text covers the tile, showing the node's
+// icon on map scenes and elsewhere the value rounded to `digits` (half to even) with "."
+// and the suffix. Summary style (the open strip, three tiles wide): the slider over the
+// whole item, in a square cell (an embedded forced-timer value) at half its height,
+// centred; the value text is not shown. Any
+// layout while the strip is open closes it and gives the tile back its size and place, as
+// a tap outside does.
 //
 // Main thread only.
 #include "toolkit/core/System.h"

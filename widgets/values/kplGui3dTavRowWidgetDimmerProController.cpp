@@ -303,32 +303,30 @@ void kplGui3dTavRowWidgetDimmerProController::layout_icon(float W, float H) {
 void kplGui3dTavRowWidgetDimmerProController::layout_row(float W, float H) {
     const float R = vnUtility::CalculateHeightRow(0);
     kplIGui3dItem* row = m_baseItem.item();
-    // the upper line: the name, and the slider at the row's end half, which gives up what
-    // the name's one line needs of it (as a slider row's does), so that the slider reads
-    // as the name's
-    float sliderWidth = 0.5f * W, sliderHeight = 0.9f * R;
+    // the slider over the right half of the upper line
     if (kplIGui3dItem* slider = ItemOf(oSlider)) {
         SetActive(slider, true);
-        slider->set_size({kplGui3dTavValueRow::SliderWidthBesideLabel(m_baseItem, W), sliderHeight, row->size().z});
-        sliderWidth = slider->size().x;
-        sliderHeight = slider->size().y;
-        SetLocal(*slider, W - sliderWidth, 0, kSliderDepth);
+        slider->set_size({0.5f * W, 0.9f * R, row->size().z});
+        SetLocal(*slider, W - slider->size().x, 0, kSliderDepth);
         oSlider->Update();
     }
     // the lower line, flush right: the intensity and the switch
     kplIGui3dItem* sw = ItemOf(m_switch);
+    float textWidth = 0, switchWidth = 0;
     if (sw) {
         SetActive(sw, true);
         const engine::Vector2 s = vnUtility::CalculateComponentSize(W, 1);
         sw->set_size({s.x, s.y, 0});
         ScaleMesh(*sw, 0.75f);
         const Vector3 swSize = sw->size();
+        switchWidth = swSize.x;
         SetLocal(*sw, W - swSize.x, -(H - swSize.y), kPartDepth);
         if (kplIGui3dTextProController* text = m_textValue.get()) {
             kplIGui3dItem* item = text->item();
             // the intensity belongs to the list row: a tile that turns into a row shows it again
             SetActive(item, true);
             item->set_size({0.5f * W - swSize.x, swSize.y, 0});
+            textWidth = item->size().x;
             SetLocal(*item, W - swSize.x - item->size().x, -(H - swSize.y), kPartDepth);
             if (kplIGui3dMeshText* t = text->text()) {
                 const Vector3 size = item->size();
@@ -338,9 +336,10 @@ void kplGui3dTavRowWidgetDimmerProController::layout_row(float W, float H) {
             text->Update();
         }
     }
-    // the name stands on the slider's line (lifted from the row's middle)
-    m_baseItem.set_labelDrop(-(H - sliderHeight) / 2);
-    m_baseItem.YieldLabelTo(W - sliderWidth);
+    // the label keeps clear of the intensity and the switch
+    const kplIGui3dMeshText* label = m_baseItem.text();
+    m_baseItem.set_overflowScale(
+        vnUtility::TextOverFlowScale({textWidth, label ? label->offset().x : 0, switchWidth}, W));
 }
 
 void kplGui3dTavRowWidgetDimmerProController::layout_summary(float W, float H) {

@@ -6,7 +6,8 @@
 //
 // Row style (two rows high): the slider 0.5 W x 0.9 R in the top-right corner, the switch
 // (min(W / 6, R) square) flush right at the bottom, the intensity text filling the rest
-// of the right half to the switch's left; the label yields their room. Icon style (a map
+// of the right half to the switch's left; the label, where the base row puts it, is
+// shortened by its offset and the intensity's and the switch's widths. Icon style (a map
 // tile): only the switch, over the whole tile. Summary style (an embedded copy, and the
 // strip a long press on a map tile opens, three tiles wide, with the switch hidden): the
 // slider with the intensity text at its right end. A tap outside the strip and any layout

@@ -281,9 +281,3 @@ bool kplGui3dTavValueRow::OpenSliderPad(double value, int digits,
     if (m_layout) m_layout();
     return true;
 }
-
-float kplGui3dTavValueRow::SliderWidthBesideLabel(kplGui3dTavRowProController& baseItem, float W) {
-    const float half = 0.5f * W;
-    if (baseItem.label().empty()) return half;
-    return std::clamp(W - baseItem.labelLineEnd(), W / 3, half);
-}

@@ -119,12 +119,6 @@ public:
     // suffix.
     static std::string NumberText(double value, int digits, const std::string& suffix);
 
-    // ---- a list row's slider beside its label
-    // The width of a slider at the row's right end: the row's end half, less what the
-    // label's one line needs of it (with the label's gap before the slider), down to a
-    // third of the row; below that the label wraps.
-    static float SliderWidthBesideLabel(kplGui3dTavRowProController& baseItem, float W);
-
     // ---- overlay strip
     // `factor` times as wide, centred on the tile, 0.1 nearer, summary style, overlay
     // layer, overlay camera with its close-on-click region raising `onClose`.

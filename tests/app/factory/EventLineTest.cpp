@@ -9,7 +9,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "platform/Culture.h"
 #include "scene/SceneGraph.h"
-#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
@@ -360,7 +359,6 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     auto* row = vnFactory::CreateSlider("Dimmer").get();
     row->baseItemRow()->set_label("Dimmer");
     row->set_max(100);
-    row->set_suffix(" %");
     row->SetValue(20);
     line.AddComponent(row);
     Tap(*line.cell()->item());
@@ -368,13 +366,13 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     ASSERT_NE(copy, nullptr);
     EXPECT_FLOAT_EQ(copy->value(), 20);
     EXPECT_FLOAT_EQ(copy->max(), 100);
-    // the copy shows the value it sets, above its slider, clear of the knob
-    kplIGui3dItem& shown = *copy->sliderValue()->item();
-    ASSERT_TRUE(shown.isActive());
-    EXPECT_EQ(copy->sliderValue()->textValue(), "20 %");
+    // the copy is its slider alone, over the whole of its (wide) cell
+    EXPECT_FALSE(copy->sliderValue()->item()->isActive());
+    const Vector3 cell = copy->item()->size(), track = copy->slider()->item()->size();
+    ASSERT_GE(cell.x, 1.25f * cell.y);
+    EXPECT_NEAR(track.x, cell.x, 1e-4f);
+    EXPECT_NEAR(track.y, cell.y, 1e-4f);
     kplIGui3dItem& handle = *copy->slider()->handler()->item();
-    EXPECT_GE(shown.bounds().min().y, handle.bounds().max().y - 1e-4f);
-    EXPECT_GE(copy->sliderValue()->text()->fontSize(), 0.3f * vnUtility::CalculateHeightRow(0) - 1e-4f);
     const Vector3 p = handle.bounds().center();
     Frames(1);
     Script(At() + " mouse down 0 " + Px(p) + "\n" + At(3) + " mouse move " + Px(Vector3{p.x + 0.1f, p.y, p.z}) + "\n" +
@@ -382,9 +380,7 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     Frames(5);
     EXPECT_FLOAT_EQ(row->value(), 20);
     EXPECT_EQ(line.GetValue(), "20");
-    // while the knob is held the number follows it
-    EXPECT_GT(copy->value(), 20);
-    EXPECT_EQ(copy->sliderValue()->textValue(), kplGui3dTavValueRow::NumberText(copy->value(), 0, " %"));
+    EXPECT_GT(copy->value(), 20) << "the copy follows the knob";
     Script(At() + " mouse up 0 " + Px(Vector3{p.x + 0.2f, p.y, p.z}) + "\n");
     Frames(3);
     EXPECT_GT(row->value(), 20);

@@ -35,11 +35,6 @@ protected:
         return *meter;
     }
     static float R() { return vnUtility::CalculateHeightRow(0); }
-    // A value's drawn width in the row's units.
-    static float Drawn(kplIGui3dTextProController& field) {
-        kplIGui3dMeshText& t = *field.text();
-        return t.MeasureText(t.text()).x / std::fabs(t.transform()->lossyScale().x);
-    }
     static Vector3 Local(const kplIGui3dItem& item) { return item.transform()->localPosition(); }
     static kplIGui3dItem& Item(kplIGui3dBaseController* c) { return *c->item(); }
     static std::vector<kplIGui3dItem*> Parts(const Meter& m) {
@@ -107,60 +102,39 @@ TEST_F(PowerMeterRowTest, TheTextsStandBesideTheirButtonsOrAThirdOfARowFromTheEd
     }
     EXPECT_NEAR(meter.powerText()->text()->offset().x, -R() / 3, 1e-5f);
     EXPECT_NEAR(meter.energyText()->text()->offset().x, -R() / 3, 1e-5f);
-    // the label yields what the wider value draws (its box less its inset), not the boxes,
-    // and the label's gap before it
-    const float O = meter.baseItemRow()->text()->offset().x, gap = meter.baseItemRow()->labelGap();
-    const float drawn = std::max(Drawn(*meter.powerText()), Drawn(*meter.energyText()));
-    EXPECT_NEAR(meter.baseItemRow()->overflowScale().x, 1 - (O + R() / 3 + drawn + gap) / W, 1e-4f);
+    // the label is shortened by its offset, the power value's box and the power button
+    const float O = meter.baseItemRow()->text()->offset().x;
+    EXPECT_NEAR(meter.baseItemRow()->overflowScale().x, 1 - (O + W / 2 + s) / W, 1e-4f);
 
     meter.setChartButtons(true, false);
     EXPECT_NEAR(Local(power).x + power.size().x, W - s, 1e-4f) << "the power text ends at its button";
-    // beside its button the value keeps the label's gap from the button's picture (drawn at
-    // 3/4 of its square), not from the square
-    EXPECT_NEAR(meter.powerText()->text()->offset().x, std::max(0.0f, 0.125f * s - meter.baseItemRow()->labelGap()),
-                1e-6f);
+    EXPECT_NEAR(power.size().x, W / 2 - s, 1e-4f);
+    EXPECT_NEAR(meter.powerText()->text()->offset().x, 0, 1e-6f);
     EXPECT_NEAR(Local(energy).x + energy.size().x, W, 1e-4f);
     EXPECT_NEAR(meter.energyText()->text()->offset().x, -R() / 3, 1e-5f);
+    EXPECT_NEAR(meter.baseItemRow()->overflowScale().x, 1 - (O + W / 2 - s + s) / W, 1e-4f);
     EXPECT_EQ(meter.powerText()->text()->containerSize(), power.size());
 }
 
-// A meter that shows only its power stands it on the label's line (the row's middle), and
-// its label keeps to one line while it fits beside the value's drawn width; an energy value
-// that arrives puts the power back on the upper line.
-TEST_F(PowerMeterRowTest, ALonePowerValueStandsOnTheLabelsLineAndLeavesItTheRowsRest) {
-    auto* meter = dynamic_cast<Meter*>(vnFactory::CreatePowerMeter("meter").get());
-    meter->item()->transform()->set_position({-vnScreen::AppWidth() / 2, 0.8f, 0});
-    meter->baseItemRow()->set_label("Main meter");
-    meter->setChartButtons(true, false);
-    const float H = 2 * R();
-    Put(*meter, EStyle::RowStyle, 10 * R(), H);
-    meter->setPowerValue(std::string("85 W"));
-    meter->setEnergyValue("");
-    // a row so narrow that the label's old share (the row less half of it, the value's
-    // box) would wrap it, wide enough for it beside what the value and its button draw
-    kplIGui3dMeshText& label = *meter->baseItemRow()->text();
-    const float O = label.offset().x, L = label.MeasureText("Main meter").x;
-    const float gap = meter->baseItemRow()->labelGap();
-    const float value = R() + Drawn(*meter->powerText()) + gap;
-    const float fits = O + L + value, wraps = 2 * (L + O);
-    ASSERT_LT(fits, wraps);
-    const float W = (fits + wraps) / 2;
-    Put(*meter, EStyle::RowStyle, W, H);
-    kplIGui3dItem& power = Item(meter->powerText());
-    kplIGui3dItem& chart = Item(meter->powerChart());
-    EXPECT_NEAR(Local(power).y - power.size().y / 2, -H / 2, 1e-4f) << "the value on the middle line";
-    EXPECT_NEAR(Local(chart).y - chart.size().y / 2, -H / 2, 1e-4f) << "and its button beside it";
-    EXPECT_EQ(label.OverflowText(), "Main meter") << "one line beside the value";
-    const float s = chart.size().x;
-    // the label's ink starts its first letter's bearing after the label's offset
-    const float bearing = label.textBounds().min().x - label.transform()->position().x;
-    const float past = meter->powerText()->text()->offset().x; // the value's step toward the picture
-    EXPECT_NEAR(meter->baseItemRow()->overflowScale().x,
-                1 - (O + s - past + Drawn(*meter->powerText()) + gap + bearing) / W, 1e-4f);
-
-    meter->setEnergyValue("345 kWh");
-    EXPECT_NEAR(Local(power).y, 0, 1e-5f) << "back on the upper line";
-    EXPECT_NEAR(Local(chart).y, 0, 1e-5f);
+// The power value and its button keep the upper half whether or not an energy value is
+// shown; the energy value and its button the lower half.
+TEST_F(PowerMeterRowTest, ThePowerValueKeepsTheUpperHalfWithOrWithoutAnEnergyValue) {
+    Meter& meter = NewMeter();
+    meter.baseItemRow()->set_label("Main meter");
+    meter.setChartButtons(true, false);
+    const float H = meter.item()->size().y;
+    kplIGui3dItem& power = Item(meter.powerText());
+    kplIGui3dItem& energy = Item(meter.energyText());
+    kplIGui3dItem& chart = Item(meter.powerChart());
+    for (const char* energyValue : {"", "345 kWh"}) {
+        SCOPED_TRACE(energyValue);
+        meter.setEnergyValue(energyValue);
+        meter.Update();
+        EXPECT_NEAR(Local(power).y, 0, 1e-5f) << "the upper half";
+        EXPECT_NEAR(power.size().y, H / 2, 1e-5f);
+        EXPECT_NEAR(Local(chart).y, 0, 1e-5f) << "its button top right";
+        EXPECT_NEAR(Local(energy).y, -H / 2, 1e-5f) << "the lower half";
+    }
 }
 
 TEST_F(PowerMeterRowTest, ChartButtonsReportOutsideTimerModeAndTheGaugeOnlyInIt) {

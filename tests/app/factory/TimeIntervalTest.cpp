@@ -341,45 +341,48 @@ TEST_F(TimeIntervalTest, ValueBoxesOfOneSizeOnAPlanShareTheirValuesSize) {
     EXPECT_TRUE(whole(*date));
 }
 
-// A name whose one line reaches into the field's half: the field gives up what the line
-// and the label's gap need, its right edge staying put, down to what its value needs drawn
-// whole; a longer name wraps beside a field that keeps its value whole, and a short one
-// leaves the field its half.
-TEST_F(TimeIntervalTest, TheFieldGivesUpWhatTheNamesLineNeedsDownToItsValue) {
+// The field keeps its size and place whatever the name: in a list row the right half less
+// four pixels, four pixels from the right edge; in a summary tile flush right. The label is
+// shortened by its offset and the field's width: a long name wraps before the field, and
+// the value stays whole in its field.
+TEST_F(TimeIntervalTest, TheFieldKeepsItsPlaceAndTheLabelIsShortenedByItsWidth) {
     Row& row = NewRow();
     row.set_Value(std::make_shared<TimeIntervalModel>(Interval(0, 0, 0, 0, 15, 0)));
     kplGui3dTavRowProController& base = *row.baseItemRow();
-    base.set_label("Lights-off delay");
-    const float H = row.item()->size().y, O = base.text()->offset().x;
-    // the field's half starts a tenth of the margin before the name's line and gap end
-    const float W = 2 * base.labelLineEnd() - 0.2f * O;
-    const float inset = 0.04f * vnUtility::CalculateHeightRow(0);
+    const float H = row.item()->size().y, R = vnUtility::CalculateHeightRow(0);
+    const float W = 8 * R;
+    const float inset = 0.04f * R;
     const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
     struct Case {
         const char* name;
+        EStyle style;
         bool oneLine;
-        bool half;
     };
     const Case cases[] = {
-        {"Lights-off delay", true, false},
-        {"Lights-off delay of the whole upstairs floor", false, false},
-        {"Delay", true, true},
+        {"Delay", EStyle::RowStyle, true},
+        {"Lights-off delay of the whole upstairs floor and the stairs", EStyle::RowStyle, false},
+        {"Delay", EStyle::SummaryStyle, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         base.set_label(c.name);
-        Put(row, EStyle::RowStyle, W, H);
+        Put(row, c.style, W, H);
         const float left = row.item()->bounds().min().x;
         const engine::Bounds field = row.valueButton()->item()->bounds();
         const engine::Bounds label = base.text()->textBounds();
         const engine::Bounds ink = row.valueButton()->text()->textBounds();
-        EXPECT_NEAR(W - 4 * px, field.max().x - left, 1e-4f) << "the right edge stays";
-        if (c.half) {
-            EXPECT_NEAR(W / 2, field.min().x - left, 1e-4f);
+        const float O = base.text()->offset().x;
+        if (c.style == EStyle::RowStyle) {
+            EXPECT_NEAR(W - 4 * px, field.max().x - left, 1e-4f) << "four pixels from the right edge";
+            EXPECT_NEAR(W / 2, field.min().x - left, 1e-4f) << "the right half less four pixels";
+        } else {
+            EXPECT_NEAR(W, field.max().x - left, 1e-4f) << "flush right";
+            EXPECT_NEAR(vnUtility::CalculateComponentSize(W, 1).x, field.size().x, 1e-4f);
         }
+        EXPECT_NEAR(base.overflowScale().x, 1 - (O + field.size().x) / W, 1e-4f);
         EXPECT_EQ(c.oneLine, base.text()->OverflowText().find('\n') == std::string::npos)
             << base.text()->OverflowText();
-        EXPECT_LE(label.max().x, field.min().x - base.labelGap() + 1e-4f) << "clear of the field";
+        EXPECT_LE(label.max().x - left, W - field.size().x + 1e-4f) << "the label within its share";
         EXPECT_GE(ink.min().x - field.min().x, inset - 1e-4f) << "the value whole";
         EXPECT_GE(field.max().x - ink.max().x, inset - 1e-4f) << "the value whole";
     }

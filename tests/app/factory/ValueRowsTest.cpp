@@ -430,38 +430,33 @@ TEST_F(ValueRowsBehaviourTest, SliderRightToLeftCoversTheSameHalfFromItsRightEnd
     EXPECT_NEAR(slider.transform()->localEulerAngles().z, 180, 1e-3);
 }
 
-// A list row's slider takes the row's end half and gives up what its label's one line needs
-// (the label's gap and a hair kept clear) down to a third of the row, where the label
-// wraps; the slider always ends at the row's end.
-TEST_F(ValueRowsBehaviourTest, SliderGivesItsLabelTheRoomOfOneLineDownToAThirdOfTheRow) {
+// A list row's slider takes the row's right half whatever its label; the label is
+// shortened by its offset and the slider's width, and a name longer than that wraps.
+TEST_F(ValueRowsBehaviourTest, SliderTakesTheRightHalfAndTheLabelTheRest) {
     auto& row = NewSlider();
     row.baseItemRow()->set_label("Terrace lights");
     row.Update();
     kplIGui3dMeshText& label = *row.baseItemRow()->text();
-    const float O = label.offset().x, gap = row.baseItemRow()->labelGap();
+    const float O = label.offset().x;
     const float L = label.MeasureText("Terrace lights").x / std::fabs(label.transform()->lossyScale().x);
-    const float one = row.baseItemRow()->labelLineEnd(); // the row less the slider that one line needs
-    ASSERT_GE(one, O + L + gap);
     struct Case {
         const char* what;
         float W;
-        float slider; // as a share of the row, 0: what the line leaves
         bool oneLine;
     };
     const Case cases[] = {
-        {"room to spare: half the row", 2.5f * one, 0.5f, true},
-        {"the slider yields the line's room", 1.75f * one, 0, true},
-        {"too narrow: a third of the row, the label wraps", 1.2f * one, 1.0f / 3, false},
+        {"room to spare", 4 * (O + L), true},
+        {"too narrow: the label wraps", 1.5f * (O + L), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Put(row, EStyle::RowStyle, -0.5f, 0.5f, c.W, RowH());
         const kplIGui3dItem& slider = *row.slider()->item();
-        const float expected = c.slider > 0 ? c.slider * c.W : c.W - one;
-        EXPECT_NEAR(slider.size().x, expected, 1e-4f);
-        EXPECT_NEAR(slider.transform()->localPosition().x + slider.size().x, c.W, 1e-4f) << "at the row's end";
+        EXPECT_NEAR(slider.size().x, c.W / 2, 1e-4f);
+        EXPECT_NEAR(slider.transform()->localPosition().x, c.W / 2, 1e-4f) << "the right half";
         EXPECT_EQ(c.oneLine, label.OverflowText().find('\n') == std::string::npos) << label.OverflowText();
-        EXPECT_NEAR(row.baseItemRow()->overflowScale().x, 1 - (O + slider.size().x + gap) / c.W, 1e-4f);
+        EXPECT_NEAR(row.baseItemRow()->overflowScale().x, 1 - (O + c.W / 2) / c.W, 1e-4f);
+        EXPECT_LE(label.textBounds().max().x, slider.bounds().min().x + 1e-4f) << "clear of the slider";
     }
 }
 

@@ -1,9 +1,9 @@
 // The widget-dimmer row made by the widget factory on a started GUI system with the real
 // skin: taps on the switch by switch mode and timer mode, the layout of a list row and its
-// name on the intensity's line, the intensity text against the slider, the handle's
-// release and the numeric pad, the map tile's strip (closed by a tap outside and by any
-// layout), the disabled and switched-off interaction, and a row destroyed with its pad
-// open; the hidden and disabled looks of both this row and the chronothermostat row.
+// name's share, the intensity text against the slider, the handle's release and the
+// numeric pad, the map tile's strip (closed by a tap outside and by any layout), the
+// disabled and switched-off interaction, and a row destroyed with its pad open; the hidden
+// and disabled looks of both this row and the chronothermostat row.
 #include "tests/app/factory/ValueRowsTestSupport.h"
 
 #include "services/vnFactory.h"
@@ -130,11 +130,10 @@ TEST_F(WidgetDimmerRowTest, ARowTenRowsWideHasItsSliderSwitchAndTextInTheRightHa
     EXPECT_EQ("_textValue", row.textValue()->item()->name());
 }
 
-// The name stands on the upper line beside the slider, centred on the slider's line (so the
-// slider reads as the name's, never as an unnamed line above it), the intensity and the
-// switch on the lower line under it; the slider gives up what the name's one line needs,
-// down to a third of the row, and a name longer than that wraps clear of it.
-TEST_F(WidgetDimmerRowTest, TheLabelStandsOnTheSlidersLineAndKeepsItWhereItFits) {
+// The slider keeps the right half of the upper line whatever the name; the name stands on
+// the row's middle, where the base row puts it, shortened by its offset and the widths of
+// the intensity and the switch: a long name wraps within its share.
+TEST_F(WidgetDimmerRowTest, TheSliderKeepsItsHalfAndTheLabelIsShortenedByTheLowerLine) {
     auto& row = NewRow();
     const float R = RowH();
     row.set_suffix(" %");
@@ -148,26 +147,24 @@ TEST_F(WidgetDimmerRowTest, TheLabelStandsOnTheSlidersLineAndKeepsItWhereItFits)
     };
     const Case cases[] = {
         {"Hall", 10 * R, true},
-        {"Hall dimmer", 4 * R, true},
         {"Upstairs landing dimmer by the stairs", 4 * R, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         base.set_label(c.name);
         Put(row, EStyle::RowStyle, -0.5f, 0.9f, c.width, 2 * R);
+        const engine::Bounds box = row.item()->bounds();
         const engine::Bounds label = base.text()->textBounds();
-        const engine::Bounds track = slider.bounds();
-        const engine::Bounds value = row.textValue()->text()->textBounds();
         ASSERT_GT(label.size().y, 0);
-        ASSERT_GT(value.size().y, 0);
-        EXPECT_NEAR(track.center().y, label.center().y, 0.05f * R) << "the slider's line";
-        EXPECT_LE(label.max().x, track.min().x - base.labelGap() + 1e-4f) << "clear of the slider";
+        EXPECT_NEAR(slider.size().x, c.width / 2, 1e-4f);
+        EXPECT_NEAR(slider.transform()->localPosition().x, c.width / 2, 1e-4f);
+        EXPECT_NEAR(label.center().y, box.center().y, 0.05f * R) << "on the row's middle";
+        const float O = base.text()->offset().x;
+        const float text = row.textValue()->item()->size().x, sw = row.switchButton()->item()->size().x;
+        EXPECT_NEAR(base.overflowScale().x, 1 - (text + O + sw) / c.width, 1e-4f);
+        EXPECT_LE(label.max().x, slider.bounds().min().x + 1e-4f) << "clear of the slider";
         EXPECT_EQ(c.oneLine, base.text()->OverflowText().find('\n') == std::string::npos)
             << base.text()->OverflowText();
-        EXPECT_LT(value.max().y, track.min().y) << "the intensity under the slider's line";
-        EXPECT_NEAR(row.switchButton()->item()->bounds().center().y, value.center().y, 0.1f * R);
-        EXPECT_GE(slider.size().x, c.width / 3 - 1e-4f);
-        EXPECT_LE(slider.size().x, c.width / 2 + 1e-4f);
     }
 }
 

@@ -93,8 +93,8 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
 TEST_F(InfoRowTest, ATemplateTilesValueKeepsInsideItsRoundTileAtTheTemplatesDrawnScale) {
     // A map template drawn smaller (an upright plan) or larger than its design scales its
     // tiles. A value tile is round (its waiting ring is drawn over the whole square): the
-    // value's box, with the field's inset on either side, stays inside the ring's inner
-    // edge as drawn, and is not shrunk further than that needs.
+    // value's box stays inside the ring's inner edge as drawn, and is not shrunk further
+    // than that needs.
     StartPanels();
     const float readable = vnUtility::ReadableFontSize();
     ASSERT_GT(readable, 0.0f);
@@ -118,21 +118,19 @@ TEST_F(InfoRowTest, ATemplateTilesValueKeepsInsideItsRoundTileAtTheTemplatesDraw
         const engine::Bounds tile = row.item()->bounds(), text = Value(row).textBounds();
         // the ring's inner edge: 0.86 of the tile's half side
         const float inner = 0.86f * 0.5f * tile.size().x;
-        // the field's inset, or less on a tile drawn much smaller than a row
-        const float inset = std::min(vnUtility::FieldTextInset(), inner / 5);
         const auto farthest = [&](float grow) {
             const float dx =
                 std::max(std::fabs(text.min().x - tile.center().x), std::fabs(text.max().x - tile.center().x));
             const float dy =
                 std::max(std::fabs(text.min().y - tile.center().y), std::fabs(text.max().y - tile.center().y));
-            return std::hypot(dx * grow + inset, dy * grow);
+            return std::hypot(dx * grow, dy * grow);
         };
         const float drawnFont = Value(row).fontSize() * std::fabs(Value(row).transform()->lossyScale().y);
         // (the glyphs stand a little off the middle of their box)
         if (farthest(1) > inner * 1.03f) {
             // a value too wide for its ring even at the readable size keeps that size, or
             // less where its tile itself is narrower
-            EXPECT_LE(drawnFont, readable * 1.01f) << "the value's box and its inset inside the ring";
+            EXPECT_LE(drawnFont, readable * 1.01f) << "the value's box inside the ring";
             EXPECT_LE(text.size().x, tile.size().x * 1.01f) << "the value within its tile";
         } else {
             EXPECT_GT(farthest(1.1f), inner) << "no smaller than the ring needs";
