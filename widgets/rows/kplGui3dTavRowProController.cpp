@@ -300,45 +300,6 @@ void kplGui3dTavRowProController::set_onLongDownCallback(const kplGui3dTavRowPro
     set_enableLongDown(true);
 }
 
-float kplGui3dTavRowProController::label_scale() const {
-    const engine::Transform* t = m_textItem ? m_textItem->transform() : nullptr;
-    return t && std::fabs(t->lossyScale().x) > 0 ? std::fabs(t->lossyScale().x) : 1.0f;
-}
-
-float kplGui3dTavRowProController::label_bearing() {
-    if (!m_textItem || m_textItem->text().empty()) return 0;
-    m_textItem->Update();
-    const engine::Transform* t = m_textItem->transform();
-    if (!t) return 0;
-    return std::max(0.0f, (m_textItem->textBounds().min().x - t->position().x) / label_scale());
-}
-
-float kplGui3dTavRowProController::labelLineWidth() {
-    if (!m_textItem || m_textItem->text().empty()) return 0;
-    m_textItem->Update(); // measured in the font it is drawn in
-    return m_textItem->MeasureText(m_textItem->text()).x / label_scale();
-}
-
-float kplGui3dTavRowProController::labelGap() const {
-    const float O = m_textItem ? m_textItem->offset().x : label_margin();
-    return std::max(0.25f * O, 0.5f * vnUtility::ReadableFontSize());
-}
-
-float kplGui3dTavRowProController::labelLineEnd() {
-    const float O = m_textItem ? m_textItem->offset().x : 0;
-    // a hair over the measured line, so that it is never just over its room
-    return O + label_bearing() + 1.01f * labelLineWidth() + labelGap();
-}
-
-void kplGui3dTavRowProController::YieldLabelTo(float end) {
-    if (!m_textItem || !m_baseItem) return;
-    const float W = m_baseItem->size().x;
-    if (W <= 0) return;
-    // the label wraps where its ink is wider than its room, and the ink starts a bearing in
-    const float room = end - m_textItem->offset().x - label_bearing() - labelGap();
-    set_overflowScale({std::clamp(room / W, 0.0f, 1.0f), 1, 0});
-}
-
 void kplGui3dTavRowProController::set_titleFitsHeight(bool fits) {
     if (m_textItem) m_textItem->set_fitHeight(fits);
 }

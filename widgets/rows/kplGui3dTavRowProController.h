@@ -135,21 +135,6 @@ public:
 
     engine::Vector3 overflowScale() const override;
     void set_overflowScale(const engine::Vector3& scale) override;
-    // ---- the label's room beside the parts at its right (row style)
-    // The width of the label's name on one line in its font (its ink), in the row's
-    // units; 0 without a name.
-    float labelLineWidth();
-    // What a label keeps clear before the parts at its right: a quarter of the row's
-    // margin, and never under half a readable em (on a small screen a quarter margin is a
-    // few pixels, and the name seemed to touch its field).
-    float labelGap() const;
-    // Where the parts at the label's right may start so that its one line fits with the
-    // gap before them (row-local x from the row's left edge).
-    float labelLineEnd();
-    // The label's share of the row so that it ends labelGap() before `end`, row-local x
-    // where the parts at its right start to draw (their drawn edge, not their box); the
-    // label is redrawn. A name whose line fits there stays on one line.
-    void YieldLabelTo(float end);
     // The title keeps inside the row's height: the lines that fit, the last cut with
     // "..." at a word (off by default: rows that grow with their title leave it off).
     void set_titleFitsHeight(bool fits);
@@ -232,11 +217,6 @@ private:
     // The label's offset from the left edge in row style (wider for the sub-menu arrow
     // where the margin is narrow).
     float label_margin() const;
-    // The label's world scale across (1 where it has none).
-    float label_scale() const;
-    // How far in from the label's start its ink begins (its first letter's bearing), in
-    // the row's units.
-    float label_bearing();
     // In row style: the arrow and the clock placed in the label's margin.
     void place_margin_parts(float Hr);
     void apply_hidden_and_disabled();

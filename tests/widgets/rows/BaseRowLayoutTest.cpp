@@ -414,39 +414,3 @@ TEST_F(BaseRowLayoutTest, ALabelThatFitsItsShareOfTheRowStaysOnOneLine) {
     EXPECT_LE(label.MeasureText(label.OverflowText().substr(0, label.OverflowText().find('\n'))).x, W - O + kEps);
 }
 
-// A label that yields to the parts at its right keeps a gap before them (a quarter of its
-// margin, never under half a readable em, so a name never touches its field) and stays on
-// one line wherever that line and the gap fit; closer parts make it wrap, never touch.
-TEST_F(BaseRowLayoutTest, ALabelYieldingToItsControlStaysOnOneLineWhereItFitsWithAGap) {
-    auto& row = NewRow(EStyle::RowStyle, 1.2f);
-    row.set_label("Lights-off delay");
-    row.Update();
-    kplGui3dMeshText& label = *row.textItem();
-    const float O = label.offset().x, L = row.labelLineWidth(), gap = row.labelGap();
-    ASSERT_GT(L, 0);
-    EXPECT_GE(gap, 0.25f * O - kEps);
-    EXPECT_GE(gap, 0.5f * vnUtility::ReadableFontSize() - kEps);
-    // the line's ink starts its first letter's bearing after the offset
-    const float bearing = label.textBounds().min().x - label.transform()->position().x;
-    EXPECT_NEAR(O + bearing + L + gap, row.labelLineEnd(), 0.02f * L);
-    struct Case {
-        const char* what;
-        float control;
-        bool oneLine;
-    };
-    const Case cases[] = {
-        {"the control where the line and its gap end", row.labelLineEnd(), true},
-        {"the control far right of it", row.labelLineEnd() + O, true},
-        {"the control right at the line's end", O + bearing + L, false},
-        {"the control a tenth of the line before its end", O + bearing + 0.9f * L + gap, false},
-    };
-    const float left = row.item()->bounds().min().x;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        row.YieldLabelTo(c.control);
-        EXPECT_EQ(c.oneLine, label.OverflowText().find('\n') == std::string::npos) << label.OverflowText();
-        EXPECT_LE(label.textBounds().max().x - left, c.control - gap + kEps) << "the gap stays clear";
-    }
-    row.set_label("");
-    EXPECT_EQ(0, row.labelLineWidth());
-}
