@@ -5,7 +5,7 @@
 // marks the frame it names (its file appears once the frame is drawn and encoded, on the
 // main thread within that frame: a figure that ends at a screenshot has the encoding of
 // that screenshot, measured here, taken off). CPU is the process's, all its threads
-// (the rasteriser's too), read from /proc.
+// (the rasteriser's too), read from its CPU clock (bench/support/AppProcess.h).
 //
 //   BM_PageBuild/N      a tap on a tab of N rows until its rows are drawn (page_ms), and
 //                       x_100: the figure over the one of 100 rows
@@ -23,8 +23,11 @@
 //   BM_RestAfterTap/N   idle CPU of the page of N rows over the first thirty seconds from
 //                       the frame that drew its rows (idle_percent: the value answers,
 //                       their rules and the frames they draw come in it) beside the page
-//                       of 100 rows measured the same way (rows100_percent); x_100 is the
-//                       one over the other (the goal: at most 1.5 at 4,000 rows)
+//                       of 100 rows measured the same way (rows100_percent), in three
+//                       rounds of both pages (the first of them in turn): the medians;
+//                       x_100 is the median of the rounds' ratios of the one over the
+//                       other (the goal: at most 1.5 at 4,000 rows), x_100_min and
+//                       x_100_max the least and greatest of them
 //   BM_Drag/W/H         a drag of a 1,000-row list for 120 frames: drawn frames a second
 //                       (fps) and process CPU per drawn frame (cpu_ms_per_frame), beside
 //                       the idle figure of the same page (idle_percent)
@@ -33,6 +36,7 @@
 //                       of the same database in this process (parse_ms, x_parse)
 //
 // Run through tools/bench, on a machine as quiet as can be had: these are times.
+#include "bench/support/AppProcess.h"
 #include "engine/render/ImageCodec.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
@@ -43,25 +47,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <random>
-#include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -93,22 +93,7 @@ Scratchpad& Pad() {
 
 const fs::path& Scratch() { return Pad().dir; }
 
-// CPU ticks (user + system, every thread) and resident kilobytes of a process.
-long Ticks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
-}
-
+// Resident kilobytes of a process.
 long ResidentKb(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -116,8 +101,6 @@ long ResidentKb(pid_t pid) {
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
 }
-
-double TickSeconds(long ticks) { return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)); }
 
 // A project served on loopback, with a data folder whose custom app data logs in to it.
 struct Served {
@@ -218,34 +201,18 @@ public:
         std::ofstream(scriptFile) << script;
         const std::string log = (Scratch() / (m_tag + ".log")).string();
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        std::vector<std::string> args = {TAV_APP_EXE, "--headless", "--size", size, "--input", scriptFile.string()};
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string v = *e;
-            if (v.rfind("TAV_DATA_DIR=", 0) != 0) env.push_back(v);
-        }
-        env.push_back("TAV_DATA_DIR=" + m_project.data.string());
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
         m_start = Clock::now();
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = benchsupport::SpawnApp({TAV_APP_EXE, "--headless", "--size", size, "--input", scriptFile.string()},
+                                       m_project.data, log);
         return m_pid > 0;
     }
 
     struct Mark {
         Clock::time_point at;
-        long ticks = 0;
+        double cpuSeconds = 0;
         bool ok = false;
     };
-    // The moment the screenshot file appeared and the process's CPU ticks then.
+    // The moment the screenshot file appeared and the process's CPU time then.
     Mark Wait(const std::string& name, double timeoutSeconds = 180) {
         Mark m;
         const std::string file = Shot(name);
@@ -253,7 +220,7 @@ public:
         while (Clock::now() < deadline) {
             if (fs::exists(file)) {
                 m.at = Clock::now();
-                m.ticks = Ticks(m_pid);
+                m.cpuSeconds = benchsupport::ProcessCpuSeconds(m_pid);
                 m.ok = true;
                 return m;
             }
@@ -375,11 +342,8 @@ PageFigures MeasurePage(Served& p, int width, int height, const IdleWindow* idle
     if (idle) {
         std::this_thread::sleep_for(std::chrono::duration<double>(idle->settle));
         const Sessions first = SessionsOf(p);
-        const long before = Ticks(run.pid());
-        const auto t0 = Clock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(idle->window));
-        const long after = Ticks(run.pid());
-        f.idlePercent = 100 * TickSeconds(after - before) / Seconds(t0, Clock::now());
+        const pid_t pid = run.pid();
+        f.idlePercent = benchsupport::IdlePercent([pid] { return benchsupport::ProcessCpuSeconds(pid); }, idle->window);
         f.residentMb = static_cast<double>(ResidentKb(run.pid())) / 1024;
         const Sessions last = SessionsOf(p);
         f.connected = first.command && first.monitor && last.seen == first.seen && last.live == first.live;
@@ -457,31 +421,58 @@ void BM_IdlePage(benchmark::State& state) {
 }
 BENCHMARK(BM_IdlePage)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The middle one of some figures (the mean of the middle two of an even count).
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Rounds of BM_RestAfterTap: each measures both pages, one after the other, the first of
+// them in turn, so that a load that comes and goes on the machine weighs on both alike.
+constexpr int kRestRounds = 3;
+
 // Arg: rows of the tab. The first thirty seconds of a page at rest, beside the page of
-// 100 rows measured the same way in the same run.
+// 100 rows measured the same way in the same run: the medians over the rounds, and the
+// median, least and greatest of the rounds' ratios.
 void BM_RestAfterTap(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Served* p = Project(rows);
     Served* reference = Project(100);
-    PageFigures page, small;
+    std::vector<double> large, small, ratios;
     int dropped = 0;
     for (auto _ : state) {
-        page = IdleFigures(p, dropped, kRestWindow);
-        small = IdleFigures(reference, dropped, kRestWindow);
-        if (!page.ok || !small.ok) {
-            state.SkipWithError("a page was not shown");
-            return;
-        }
-        if (!page.connected || !small.connected) {
-            state.SkipWithError("the app lost its connection in every idle window");
-            return;
+        for (int round = 0; round < kRestRounds; ++round) {
+            PageFigures page, hundred;
+            if (round % 2 == 0) {
+                page = IdleFigures(p, dropped, kRestWindow);
+                hundred = IdleFigures(reference, dropped, kRestWindow);
+            } else {
+                hundred = IdleFigures(reference, dropped, kRestWindow);
+                page = IdleFigures(p, dropped, kRestWindow);
+            }
+            if (!page.ok || !hundred.ok) {
+                state.SkipWithError("a page was not shown");
+                return;
+            }
+            if (!page.connected || !hundred.connected) {
+                state.SkipWithError("the app lost its connection in every idle window");
+                return;
+            }
+            large.push_back(page.idlePercent);
+            small.push_back(hundred.idlePercent);
+            ratios.push_back(hundred.idlePercent > 0 ? page.idlePercent / hundred.idlePercent : 0);
         }
     }
     state.counters["rows"] = rows;
+    state.counters["rounds"] = static_cast<double>(ratios.size());
     state.counters["dropped_runs"] = dropped;
-    state.counters["idle_percent"] = page.idlePercent;
-    state.counters["rows100_percent"] = small.idlePercent;
-    state.counters["x_100"] = small.idlePercent > 0 ? page.idlePercent / small.idlePercent : 0;
+    state.counters["idle_percent"] = Median(large);
+    state.counters["rows100_percent"] = Median(small);
+    state.counters["x_100"] = Median(ratios);
+    state.counters["x_100_min"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+    state.counters["x_100_max"] = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
 }
 BENCHMARK(BM_RestAfterTap)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -523,7 +514,7 @@ void BM_Drag(benchmark::State& state) {
         // last one's encoding (time and CPU: it runs on one thread)
         const double encode = EncodeSeconds(run.Shot("end"));
         fps = (kFrames + 1) / (Seconds(start.at, end.at) - encode);
-        cpuPerFrame = 1e3 * (TickSeconds(end.ticks - start.ticks) - encode) / (kFrames + 1);
+        cpuPerFrame = 1e3 * (end.cpuSeconds - start.cpuSeconds - encode) / (kFrames + 1);
     }
     state.counters["fps"] = fps;
     state.counters["cpu_ms_per_frame"] = cpuPerFrame;

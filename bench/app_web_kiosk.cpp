@@ -3,7 +3,7 @@
 // page, a building's overview drawn by the page itself (no script, no animation), is
 // served on loopback from this process. CPU is that of the app's process and of every
 // process it started (the web engine's page and network processes), all threads, read
-// from /proc.
+// from their CPU clocks (bench/support/AppProcess.h).
 //
 //   BM_StillPageIdle   idle CPU over ten seconds while the kiosk shows the page, which
 //                      does not change (still_percent of one core), beside the same
@@ -12,6 +12,7 @@
 //                      first frames (the page's camera on, for the page)
 //
 // Run through tools/bench, on a machine as quiet as can be had: these are times.
+#include "bench/support/AppProcess.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/SampleWebPages.h"
 #include "tests/support/testing/XvfbDisplay.h"
@@ -22,74 +23,19 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
-#include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
+#include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-// A process's parent and CPU ticks (user + system, every thread) from its stat line.
-bool ReadStat(const fs::path& stat, pid_t& parent, long& ticks) {
-    std::ifstream in(stat);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return false;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0, ppid = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 4) ppid = std::stol(field);
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    parent = static_cast<pid_t>(ppid);
-    ticks = utime + stime;
-    return true;
-}
-
-// CPU ticks of a process and of all its descendants alive now.
-long TreeTicks(pid_t root) {
-    std::map<pid_t, std::pair<pid_t, long>> all; // pid: parent, ticks
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-        pid_t parent = 0;
-        long ticks = 0;
-        if (ReadStat(entry.path() / "stat", parent, ticks)) all[std::stoi(name)] = {parent, ticks};
-    }
-    long total = 0;
-    for (const auto& [pid, info] : all) {
-        for (pid_t p = pid; p > 1;) {
-            if (p == root) {
-                total += info.second;
-                break;
-            }
-            const auto up = all.find(p);
-            if (up == all.end()) break;
-            p = up->second.first;
-        }
-    }
-    return total;
-}
-
-double TickSeconds(long ticks) { return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)); }
 
 struct Scratchpad {
     fs::path dir;
@@ -134,29 +80,8 @@ public:
         std::vector<std::string> args = {TAV_APP_EXE, "--scene",  "web_page_main", "--headless",   "--web-view",
                                          "--size",    "1280x720", "--input",       script.string()};
         if (!url.empty()) args.insert(args.end(), {"--url", url});
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            const std::string v = *e;
-            if (v.rfind("TAV_DATA_DIR=", 0) != 0) env.push_back(v);
-        }
-        env.push_back("TAV_DATA_DIR=" + data.string());
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
         // a group of its own, so that Stop ends the web engine's processes with it
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&attributes, 0);
-        if (posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0) m_pid = -1;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = benchsupport::SpawnApp(std::move(args), data, m_log, true);
         return m_pid > 0;
     }
 
@@ -198,11 +123,8 @@ double IdlePercent(const std::string& url) {
     KioskRun run;
     if (!run.Launch(url) || !run.WaitDrawn()) return -1;
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const long before = TreeTicks(run.pid());
-    const auto t0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    const long after = TreeTicks(run.pid());
-    return 100 * TickSeconds(after - before) / Seconds(t0, Clock::now());
+    const pid_t pid = run.pid();
+    return benchsupport::IdlePercent([pid] { return benchsupport::TreeCpuSeconds(pid); }, 10);
 }
 
 void BM_StillPageIdle(benchmark::State& state) {

@@ -309,6 +309,17 @@ void Texture2D::Apply(bool updateMipmaps) {
     if (GraphicsDevice::isReady()) upload();
 }
 
+void Texture2D::ApplyToUnsampledPixels() {
+    if (m_destroyed) return;
+    const bool blocksOnly = !m_wholeWritten && m_blockX1 > m_blockX0 && m_blockY1 > m_blockY0;
+    if (!blocksOnly || m_mipmaps) {
+        Apply();
+        return;
+    }
+    if (!m_dirty) m_blockDue = true;
+    if (GraphicsDevice::isReady()) upload();
+}
+
 void Texture2D::upload() {
     if (m_width <= 0 || m_height <= 0) return;
     if (!glCurrent()) {

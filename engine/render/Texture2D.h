@@ -85,6 +85,14 @@ public:
     // Uploads the pixels to the GPU (when a device runs; otherwise on first use): all of
     // them, or only the rectangle the block writes since the last upload changed.
     void Apply(bool updateMipmaps = true);
+    // Apply for block writes that change only pixels nothing samples yet (a glyph sheet
+    // taking new glyphs where it was empty; pixels written again with the values they
+    // had count as unchanged): the content revision stays, so what was drawn with the
+    // texture is not drawn again for them, while the pixels still go to the GPU before
+    // anything samples them. Whatever else was written since the last upload (a whole
+    // write), or mipmaps (whose smaller levels blend the new pixels into old ones), make
+    // it a plain Apply.
+    void ApplyToUnsampledPixels();
     // PNG bytes of the pixels (top row first, as picture files are); empty when
     // the texture is empty or destroyed.
     std::vector<std::uint8_t> EncodeToPNG() const;

@@ -282,7 +282,8 @@ std::shared_ptr<Texture2D> Font::pageTexture(int index) {
 
 void Font::update_page_texture(Page& page) {
     if (!page.texture || page.textureVersion == page.atlas.version()) return;
-    // a new texture takes the whole sheet, one brought up to date only what changed since
+    // a new texture (or a cleared sheet) takes the whole sheet, one brought up to date only
+    // what changed since
     const bool whole = page.textureVersion == 0;
     page.textureVersion = page.atlas.version();
     const int size = page.atlas.size();
@@ -298,7 +299,13 @@ void Font::update_page_texture(Page& page) {
         for (int x = 0; x < r.width; ++x) to[x] = Color32(255, 255, 255, from[x]);
     }
     page.texture->SetPixels32(r.x, r.y, r.width, r.height, px);
-    page.texture->Apply(false);
+    // New glyphs land where the sheet was empty, a pixel of padding away from every
+    // glyph placed before (the rectangle around them may cross old glyphs, written
+    // again as they were): what was drawn with the sheet samples nothing that changed.
+    if (whole)
+        page.texture->Apply(false);
+    else
+        page.texture->ApplyToUnsampledPixels();
 }
 
 void Font::UpdateTexture() {
@@ -336,6 +343,8 @@ void Font::ClearAtlas() {
     m_pages.resize(1);
     m_pages[0]->atlas.Clear();
     m_pages[0]->sizeSeen = m_pages[0]->atlas.size();
+    // the glyphs drawn with the sheet go: its texture takes the whole sheet, as a change
+    m_pages[0]->textureVersion = 0;
     m_glyphs.clear();
     ++m_generation;
     note_atlas_changed();

@@ -15,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include <utf8.h>
@@ -360,6 +363,82 @@ TEST(TextMesh, ATextLaidOutByTheFrameThatDrawsItShowsEveryGlyphInThatFrame) {
         t->set_text("zvaT"); // every glyph in the atlas already
         EXPECT_TRUE(RenderPipeline::RenderFrameIfChanged(false));
         EXPECT_EQ(font->mainTexture()->contentRevision(), revision);
+    }
+    GraphicsDevice::Shutdown();
+}
+
+// New glyphs join the atlas where it was empty: a frame redraws the text that takes them,
+// and no other text drawn with the same atlas (its glyphs did not change). A cleared atlas
+// is a change of every text drawn with it. Either way the picture is the full drawing's.
+TEST(TextMesh, NewGlyphsRedrawOnlyTheTextThatTakesThemAndAClearedAtlasRedrawsEveryText) {
+    std::string error;
+    if (!GraphicsDevice::InitHeadless(320, 180, &error)) GTEST_SKIP() << "no headless graphics device: " << error;
+    {
+        auto d = FontCatalog::Instance().Find("kpl/fonts/Helvetica");
+        ASSERT_TRUE(d);
+        auto font = Font::FromDescription(*d); // an atlas of its own: the glyphs below are new to it
+        ASSERT_TRUE(font);
+        platform::FakeClock clock;
+        World world(&clock);
+        const CentredLabel label = AddCentredLabel(world, *font, 40, 0.0625f);
+        label.object->transform().set_position({0, -0.5f, 0});
+        SceneObject* stillObject = world.CreateObject("still label");
+        stillObject->set_layer(30);
+        stillObject->transform().set_position({0, 0.5f, 0});
+        stillObject->AddComponent<MeshRenderer>();
+        auto* still = stillObject->AddComponent<TextMesh>();
+        still->set_font(font.get());
+        still->set_fontSize(40);
+        still->set_characterSize(0.0625f);
+        still->set_anchor(TextAnchor::MiddleCenter);
+        still->set_text("Tav");
+        label.text->set_text("T");
+        world.Step();
+        RenderPipeline::RenderFrame(false);
+
+        const auto screen = [] {
+            std::vector<std::uint8_t> rgba;
+            int w = 0, h = 0;
+            EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+            return rgba;
+        };
+        const auto expectFullDrawingsPicture = [&](const char* what) {
+            const std::vector<std::uint8_t> partial = screen();
+            RenderPipeline::RenderFrame(false);
+            const std::vector<std::uint8_t> full = screen();
+            ASSERT_EQ(partial.size(), full.size());
+            std::size_t differing = 0, lit = 0;
+            for (std::size_t i = 0; i + 3 < full.size(); i += 4) {
+                differing += std::memcmp(&partial[i], &full[i], 4) != 0 ? 1 : 0;
+                lit += full[i] > 128 ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0u) << what;
+            EXPECT_GT(lit, 100u) << what; // both texts drawn
+        };
+        // the still text's rows of pixels (GL window rows, from the bottom)
+        const Bounds box = stillObject->GetComponent<MeshRenderer>()->bounds();
+        const float stillBottom = label.camera->WorldToScreenPoint(box.min()).y;
+        const float stillTop = label.camera->WorldToScreenPoint(box.max()).y;
+        ASSERT_GT(stillTop, stillBottom);
+
+        world.Step();
+        label.text->set_text("Tmz"); // m and z are new to the atlas
+        ASSERT_TRUE(RenderPipeline::RenderFrameIfChanged(false));
+        const auto f = RenderPipeline::lastFrame();
+        EXPECT_TRUE(f.partial);
+        EXPECT_GT(f.redrawHeight, 0);
+        EXPECT_LT(static_cast<float>(f.redrawY + f.redrawHeight), stillBottom)
+            << "the text whose glyphs did not change was drawn again";
+        expectFullDrawingsPicture("new glyphs");
+
+        world.Step();
+        RenderPipeline::RenderFrameIfChanged(false);
+        font->ClearAtlas();
+        world.Step();
+        ASSERT_TRUE(RenderPipeline::RenderFrameIfChanged(false));
+        const auto cleared = RenderPipeline::lastFrame();
+        EXPECT_GE(static_cast<float>(cleared.redrawY + cleared.redrawHeight), stillTop);
+        expectFullDrawingsPicture("a cleared atlas");
     }
     GraphicsDevice::Shutdown();
 }
