@@ -893,8 +893,11 @@ TEST_F(SessionDownloadTest, AFailedDownloadLeavesNoFileAndItsRestIsDropped) {
         ASSERT_TRUE(events->WaitFor(
             [&](const ITavEvent& e) { return e.eventFrame() && e.eventFrame()->frame()->parameterID() == marker; },
             std::chrono::seconds(30), from));
-        for (std::size_t i = from; i < events->events.size(); ++i)
-            if (const auto* f = events->events[i]->eventFrame()) EXPECT_EQ(f->frame()->parameterID(), marker);
+        for (std::size_t i = from; i < events->events.size(); ++i) {
+            if (const auto* f = events->events[i]->eventFrame()) {
+                EXPECT_EQ(f->frame()->parameterID(), marker);
+            }
+        }
         EXPECT_EQ(log.Count("Download failed: " + c.failure), 1u);
         EXPECT_EQ(log.Count("Download frames arrive while no download runs: they are dropped"), 1u);
         EXPECT_FALSE(fs::exists(Temp()));

@@ -286,6 +286,15 @@ void kplGui3dTavColorLightRow::Layout() {
         const float textHeight = m_intensityValue->textBounds().size().y;
         m_intensityValue->set_offset({-2 * sw->size().x, textHeight * 0.5f - color->size().y * 0.5f, 0});
         m_intensityValue->Update();
+        // the name ends before the number: run on, it went under the number and the colour
+        // button
+        if (m_baseItem.text()) {
+            const engine::Transform* nt = m_intensityValue->transform();
+            const float scale = nt && std::fabs(nt->lossyScale().x) > 0 ? std::fabs(nt->lossyScale().x) : 1.0f;
+            const float number = m_intensityValue->textBounds().size().x / scale;
+            m_baseItem.set_overflowScale(
+                vnUtility::TextOverFlowScale({m_baseItem.text()->offset().x, 2 * sw->size().x, number}, W));
+        }
         m_valueRow.PlaceNumericPad(m_zHeigthNumericPad);
     } else {
         color->set_size({H, H, 0});

@@ -170,3 +170,18 @@ TEST_F(HUERowTest, TheNumberEndsAtTheColourButtonInTheUpperBand) {
         EXPECT_LT(number.textBounds().max().x, Color(row).bounds().min().x + 1e-4f);
     }
 }
+
+// A name longer than the room left of the number wraps before it: run on, it went under
+// the number and the colour button.
+TEST_F(HUERowTest, ALongNameEndsBeforeTheNumber) {
+    StartPanels();
+    auto& row = NewRow();
+    row.baseItemRow()->set_label("Lounge lamps by the long window seat");
+    Parts(row).SetNumber("50");
+    row.Update();
+    Frames(1);
+    kplIGui3dMeshText& label = *row.text();
+    kplGui3dMeshText& number = *Parts(row).number();
+    EXPECT_NE(std::string::npos, label.OverflowText().find('\n')) << label.OverflowText();
+    EXPECT_LT(label.textBounds().max().x, number.textBounds().min().x);
+}
