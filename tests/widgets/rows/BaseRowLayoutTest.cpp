@@ -413,4 +413,3 @@ TEST_F(BaseRowLayoutTest, ALabelThatFitsItsShareOfTheRowStaysOnOneLine) {
     EXPECT_NE(std::string::npos, label.OverflowText().find('\n'));
     EXPECT_LE(label.MeasureText(label.OverflowText().substr(0, label.OverflowText().find('\n'))).x, W - O + kEps);
 }
-
