@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RowsOutOfViewTest,
                                            Case{"Chronothermostat", "off", "on"}, Case{"Climate", "", ""},
                                            Case{"RecordedScenario", "Unknown", "Play"}, Case{"TimerEditor", "", ""},
                                            Case{"RemoteControl", "", ""}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.kind); });
+                         [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.kind); });
 
 // Where two kinds of answer set the same part, the one that came last holds, as in view:
 // a colour light's colour and its power switch both set its on/off button.

@@ -58,11 +58,11 @@ TEST_P(ScreenshotFloorPlanWidgetsTest, Normal) {
     Values();
     CheckLook("normal");
     // the clock shows its date and time
-    const kplRuvoWidgetFrame* clock = nullptr;
+    const kplRuvoWidgetFrame* clockFrame = nullptr;
     for (kplRuvoWidgetFrame* c : creator.widgets)
-        if (c->button()->item()->gameObject()->name() == "Clock") clock = c;
-    ASSERT_NE(clock, nullptr);
-    EXPECT_EQ(clock->button()->text()->text(), "14/03/2026 09:30");
+        if (c->button()->item()->gameObject()->name() == "Clock") clockFrame = c;
+    ASSERT_NE(clockFrame, nullptr);
+    EXPECT_EQ(clockFrame->button()->text()->text(), "14/03/2026 09:30");
 }
 
 TEST_P(ScreenshotFloorPlanWidgetsTest, EveryValueTextKeepsInsideItsRoom) {

@@ -388,7 +388,9 @@ TEST_F(ScenePlantViewTest, AScreenChangeKeepsTheMapsAndPlacesTheShownOneAgain) {
         EXPECT_NEAR(p.x, places[i].x, 1e-5f) << item->name();
         EXPECT_NEAR(p.y, places[i].y, 1e-5f) << item->name();
         EXPECT_NEAR(item->transform()->localScale().x, 1, 1e-5f) << item->name();
-        if (item->name() == "Ceiling light") EXPECT_NEAR(item->size().x, C.x * 128 / P.x, 1e-4f);
+        if (item->name() == "Ceiling light") {
+            EXPECT_NEAR(item->size().x, C.x * 128 / P.x, 1e-4f);
+        }
     }
     // the shown map is centred again for the new view, beside the dock
     kplIGui3dBaseController* living = ShownMap(s);

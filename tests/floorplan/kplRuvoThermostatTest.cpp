@@ -167,9 +167,9 @@ TEST_F(Thermostat, TheViewModeSaysWhereTheTunerOpensAndReadOnlyNeverOpensIt) {
         EXPECT_EQ(RegionShown(), c.opens) << what;
         if (!c.opens) continue;
         const engine::Vector3 centre = Tuner(w).item()->bounds().center();
-        const engine::Vector3 host = Item(w).bounds().center();
+        const engine::Vector3 hostCentre = Item(w).bounds().center();
         if (c.overHost) {
-            EXPECT_NEAR(centre.y, host.y, 1e-3) << what;
+            EXPECT_NEAR(centre.y, hostCentre.y, 1e-3) << what;
             EXPECT_TRUE(Mesh(w).isTrasparent()) << what << ": the tuner stands in for the host";
             EXPECT_EQ(CircleShown(w), c.mode != ViewMode::Hidden) << what << ": the circle is left as it is";
         } else {

@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AxesAtSizeTest,
                                            ChartSize{"MapUpright", 1080, 1920, 0.97f, 0.56f, 0.61f, true},
                                            ChartSize{"MapUnscaled", 1280, 720, 0.97f, 0.56f, 1, true},
                                            ChartSize{"MapLandscape", 1280, 720, 0.97f, 0.56f, 1.74f, true}),
-                         [](const ::testing::TestParamInfo<ChartSize>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<ChartSize>& size) { return std::string(size.param.what); });
 
 TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {
     StartPanels();
