@@ -93,6 +93,75 @@ struct PixelBox {
         return r.empty() ? PixelBox{} : r;
     }
     bool Overlaps(const PixelBox& o) const { return !Intersect(o).empty(); }
+    long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+};
+
+// The rectangles a partial frame draws again. Changes far apart (a bar at one row's left,
+// a value at another row's right) keep rectangles of their own instead of one box around
+// them all, which would draw everything between them again. No two rectangles overlap,
+// so no pixel is drawn twice (a transparent item would blend over itself): two that
+// overlap become the box around them, as do two whose box costs few more pixels than the
+// pair (each rectangle walks the draw list and draws what lies in it once more), and past
+// kMaxBoxes a new one goes into the box it adds the fewest pixels to.
+class Damage {
+public:
+    static constexpr std::size_t kMaxBoxes = 8;
+    static constexpr long kSlackPixels = 64 * 64;
+
+    void Add(PixelBox box) {
+        if (box.empty()) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+                if (!box.Overlaps(m_boxes[i]) && added(box, m_boxes[i]) > kSlackPixels) continue;
+                box.Add(m_boxes[i]);
+                m_boxes.erase(m_boxes.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+            if (!merged && m_boxes.size() >= kMaxBoxes) {
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < m_boxes.size(); ++i)
+                    if (added(box, m_boxes[i]) < added(box, m_boxes[best])) best = i;
+                box.Add(m_boxes[best]);
+                m_boxes.erase(m_boxes.begin() + static_cast<std::ptrdiff_t>(best));
+                merged = true; // the larger box may overlap others now
+            }
+        }
+        m_boxes.push_back(box);
+    }
+    // Every rectangle cut to `limit` (those outside it dropped): they still lie apart.
+    void Intersect(const PixelBox& limit) {
+        std::vector<PixelBox> cut;
+        for (const PixelBox& b : m_boxes)
+            if (const PixelBox c = b.Intersect(limit); !c.empty()) cut.push_back(c);
+        m_boxes = std::move(cut);
+    }
+    void Set(const PixelBox& whole) {
+        m_boxes.clear();
+        Add(whole);
+    }
+    bool empty() const { return m_boxes.empty(); }
+    const std::vector<PixelBox>& boxes() const { return m_boxes; }
+    PixelBox bounds() const {
+        PixelBox b;
+        for (const PixelBox& r : m_boxes) b.Add(r);
+        return b;
+    }
+    long area() const {
+        long a = 0;
+        for (const PixelBox& r : m_boxes) a += r.area();
+        return a;
+    }
+
+private:
+    // The pixels the box around the two holds beyond theirs.
+    static long added(const PixelBox& a, const PixelBox& b) {
+        PixelBox u = a;
+        u.Add(b);
+        return u.area() - a.area() - b.area();
+    }
+    std::vector<PixelBox> m_boxes;
 };
 
 // The pixels a camera draws into: its viewport.
@@ -184,34 +253,36 @@ void recordItems(const std::vector<RenderPipeline::DrawItem>& list, const Camera
     }
 }
 
-// The pixels that differ between what a camera drew last and what it draws now: the old
-// and new boxes of every item that came, went or changed, or the whole viewport when
+// Adds the pixels that differ between what a camera drew last and what it draws now: the
+// old and new boxes of every item that came, went or changed, or the whole viewport when
 // items that stayed the same were reordered.
-PixelBox changedPixels(const CameraRecord& before, const CameraRecord& now, const PixelBox& viewport) {
-    PixelBox damage;
+void addChangedPixels(const CameraRecord& before, const CameraRecord& now, const PixelBox& viewport, Damage& damage) {
+    const auto add = [&](const PixelBox& box) { damage.Add(box.Intersect(viewport)); };
     std::vector<char> kept(before.items.size(), 0);
     std::size_t lastKept = 0;
     bool anyKept = false;
     for (const ItemRecord& item : now.items) {
         const auto it = before.index.find(item.renderer);
         if (it == before.index.end()) {
-            damage.Add(item.box);
+            add(item.box);
             continue;
         }
         const ItemRecord& old = before.items[it->second];
         kept[it->second] = 1;
         if (!item.SameDrawing(old)) {
-            damage.Add(old.box);
-            damage.Add(item.box);
+            add(old.box);
+            add(item.box);
             continue;
         }
-        if (anyKept && it->second < lastKept) return viewport;
+        if (anyKept && it->second < lastKept) {
+            damage.Add(viewport);
+            return;
+        }
         lastKept = it->second;
         anyKept = true;
     }
     for (std::size_t i = 0; i < before.items.size(); ++i)
-        if (!kept[i]) damage.Add(before.items[i].box);
-    return damage.Intersect(viewport);
+        if (!kept[i]) add(before.items[i].box);
 }
 
 // Whether anything but the camera's renderers draws into its picture (effects, post
@@ -1023,14 +1094,13 @@ bool underlayServes(const IGraphicsBackend& backend, const std::vector<CameraSta
 }
 
 // Whether keeping a picture at `cut` pays: items lie before it, and the changed
-// rectangle covers a good part of the screen (its copy then replaces much drawing).
+// rectangles cover a good part of the screen (their copy then replaces much drawing).
 bool underlayPays(const std::vector<CameraState>& cameras, const std::vector<CameraRecord>& now, const Cut& cut,
-                  const PixelBox& damage, const IGraphicsBackend& backend) {
+                  const Damage& damage, const IGraphicsBackend& backend) {
     std::size_t before = cut.item;
     for (std::size_t c = 0; c < cut.camera; ++c)
         if (!drawsIntoTexture(cameras[c])) before += now[c].items.size();
-    const long area = static_cast<long>(damage.x1 - damage.x0) * (damage.y1 - damage.y0);
-    return before > 0 && area * 4 >= static_cast<long>(backend.width()) * backend.height();
+    return before > 0 && damage.area() * 4 >= static_cast<long>(backend.width()) * backend.height();
 }
 
 // Keeps the screen's picture as the items before `cut` leave it.
@@ -1120,15 +1190,15 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
             }
         }
         // What differs on the screen.
-        PixelBox damage;
+        Damage damage;
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             if (drawsIntoTexture(cameras[i])) continue;
             Camera& camera = *cameras[i].camera;
             recordItems(lists[i], camera, records[i]);
-            damage.Add(changedPixels(d.records[i], records[i], viewportBox(camera)));
+            addChangedPixels(d.records[i], records[i], viewportBox(camera), damage);
         }
         const PixelBox screen{0, 0, backend->width(), backend->height()};
-        damage = damage.Intersect(screen);
+        damage.Intersect(screen);
         // Where the unchanged items under the first change can come from a kept picture
         // (or should be kept, the second frame in a row cut at the same place).
         Cut cut;
@@ -1138,10 +1208,14 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
                           underlayPays(cameras, records, cut, damage, *backend) && !underlay().failed;
         if (cutFound && !fromUnderlay && !keep && underlay().fbo) releaseUnderlay();
         // Keeping draws the whole screen once, so the picture holds every pixel.
-        if (keep) damage = screen;
+        if (keep) damage.Set(screen);
         const Cut drawnFrom = fromUnderlay ? underlay().cut : cut;
-        if (fromUnderlay) fromUnderlay = copyPicture(underlay().fbo, backend->screenFramebuffer(), damage);
-        if (!fromUnderlay && !damage.empty()) clearScreen(*backend, &damage);
+        const std::vector<PixelBox>& boxes = damage.boxes();
+        for (std::size_t b = 0; fromUnderlay && b < boxes.size(); ++b)
+            fromUnderlay = copyPicture(underlay().fbo, backend->screenFramebuffer(), boxes[b]);
+        // (a copy refused part way leaves the rest to the clearing and drawing below)
+        if (!fromUnderlay)
+            for (const PixelBox& box : boxes) clearScreen(*backend, &box);
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             Camera& camera = *cameras[i].camera;
             if (drawsIntoTexture(cameras[i])) {
@@ -1153,21 +1227,27 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
                 }
                 continue;
             }
-            if (!damage.empty()) {
+            // Each rectangle in turn; the camera counts as finished with the last.
+            for (std::size_t b = 0; b < boxes.size(); ++b) {
+                const PixelBox& box = boxes[b];
+                const bool last = b + 1 == boxes.size();
                 if ((fromUnderlay || keep) && i == drawnFrom.camera) {
                     CameraPart after;
                     after.from = drawnFrom.item;
                     after.clear = false;
-                    if (keep) {
+                    after.finish = last;
+                    if (keep) { // one rectangle: the screen
                         CameraPart before;
                         before.to = drawnFrom.item;
                         before.finish = false;
-                        drawCamera(camera, lists[i], &damage, &records[i].items, before);
+                        drawCamera(camera, lists[i], &box, &records[i].items, before);
                         takeUnderlay(*backend, cameras, records, cut);
                     }
-                    drawCamera(camera, lists[i], &damage, &records[i].items, after);
+                    drawCamera(camera, lists[i], &box, &records[i].items, after);
                 } else if (!fromUnderlay || i > drawnFrom.camera) {
-                    drawCamera(camera, lists[i], &damage, &records[i].items);
+                    CameraPart whole;
+                    whole.finish = last;
+                    drawCamera(camera, lists[i], &box, &records[i].items, whole);
                 }
             }
         }
@@ -1185,7 +1265,9 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
         if (!damage.empty()) {
             g_current.partial = !keep;
             g_current.keptPicture = fromUnderlay;
-            setRedrawn(damage);
+            setRedrawn(damage.bounds());
+            g_current.redrawRectangles = static_cast<int>(boxes.size());
+            g_current.redrawPixels = damage.area();
             drew = true;
         }
         if (drew) {
@@ -1237,6 +1319,8 @@ void RenderPipeline::RenderFrame(bool present) {
         drawCamera(camera, lists[i], nullptr, nullptr);
     }
     setRedrawn({0, 0, backend->width(), backend->height()});
+    g_current.redrawRectangles = 1;
+    g_current.redrawPixels = static_cast<long>(backend->width()) * backend->height();
     if (present) backend->Present();
     dropOldBatches();
     g_stats = g_current;

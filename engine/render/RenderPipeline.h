@@ -18,12 +18,13 @@
 // into a texture only when what it draws or what acts on its picture changed. Where
 // the screen keeps its picture and every camera draws straight onto it, the hook
 // compares what each camera draws with what it drew last (renderer, mesh content,
-// material content, transform, order) and draws again only the rectangle the
-// differences cover: the screen is cleared there and every camera that overlaps it
-// draws, scissored to it, so the pixels come out as a full drawing would make them. A
-// frame whose differences cover nothing draws nothing. Where frame after frame the first
-// difference comes after the same unchanged items (rows dragged over full-screen layers),
-// the picture those items make is kept and copied into the rectangle instead.
+// material content, transform, order) and draws again only the rectangles the
+// differences cover (changes far apart keep rectangles of their own; no two overlap):
+// the screen is cleared there and every camera that overlaps one draws, scissored to it,
+// so the pixels come out as a full drawing would make them. A frame whose differences
+// cover nothing draws nothing. Where frame after frame the first difference comes after
+// the same unchanged items (rows dragged over full-screen layers), the picture those
+// items make is kept and copied into the rectangles instead.
 //
 // process-wide: the draw list, the kept batches and the state of the last drawn frame, because one device draws every
 // frame.
@@ -62,12 +63,15 @@ public:
         // Draw calls made with a shader's untextured programs, and without blending
         // because every pixel they drew was opaque (Shader).
         int untexturedDraws = 0, opaqueDraws = 0;
-        bool partial = false; // only the rectangle below was drawn again
+        bool partial = false; // only the rectangles below were drawn again
         // The unchanged items under the first change came from a picture kept of them.
         bool keptPicture = false;
-        // The screen rectangle drawn again (GL window coordinates, from the bottom left;
-        // the whole screen for a full frame, empty when nothing was drawn).
+        // The box around the screen rectangles drawn again (GL window coordinates, from
+        // the bottom left; the whole screen for a full frame, empty when nothing was
+        // drawn), how many rectangles there were (they lie apart) and their pixels.
         int redrawX = 0, redrawY = 0, redrawWidth = 0, redrawHeight = 0;
+        int redrawRectangles = 0;
+        long redrawPixels = 0;
     };
 
     // Adds the drawing of every frame to the world's render stage (call it once per

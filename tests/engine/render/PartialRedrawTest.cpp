@@ -4,6 +4,7 @@
 #include "tests/engine/render/SceneSupport.h"
 
 #include "engine/Redraw.h"
+#include "engine/Screen.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
@@ -80,6 +81,74 @@ TEST_F(PartialRedrawTest, OneChangedQuadRedrawsOnlyItsRectangle) {
     EXPECT_TRUE(render_test::Near(ScreenPixel(52, 52), {0, 0, 255, 255}));
     EXPECT_TRUE(render_test::Near(ScreenPixel(16, 32), {255, 0, 0, 255}));
     ExpectSameAsFullDrawing("colour");
+}
+
+// Changes far apart redraw rectangles of their own, not the box around them all; the
+// rectangles never overlap (under a camera that keeps its colour, a transparent sheet
+// drawn twice over a pixel would show there twice as strong).
+TEST_F(PartialRedrawTest, ChangesFarApartRedrawRectanglesOfTheirOwnThatNeverOverlap) {
+    Screen::SetSize(640, 640);
+    Camera* camera = MakeCamera();
+    camera->set_clearFlags(CameraClearFlags::Depth);
+    auto* sheet = MakeQuad("sheet", -1, -1, 1, 1, -1, Color::white());
+    sheet->material()->SetFloat("_transparency", 0.6f);
+    // a grid of 4 x 4 small quads, 40 pixels wide with 120 between them
+    std::vector<MeshRenderer*> cells;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const float x = -0.875f + 0.5f * static_cast<float>(column), y = -0.875f + 0.5f * static_cast<float>(row);
+            cells.push_back(MakeQuad("cell", x, y, x + 0.125f, y + 0.125f, 0, Color::red()));
+        }
+    ASSERT_TRUE(StepDrew());
+    const Color32 under = ScreenPixel(60, 60); // the sheet shows over the cell
+    EXPECT_GT(under.r, 200);
+    EXPECT_GT(under.g, 50);
+    EXPECT_LT(under.g, 200);
+    const long cellBox = 44L * 44; // two pixels spare on each side
+
+    struct Case {
+        const char* what;
+        std::vector<int> changed;
+        int rectangles; // -1: at most the cap, more than one
+    };
+    const std::vector<Case> cases = {
+        {"two corners", {0, 15}, 2},
+        {"a row's two ends and a cell far above", {0, 3, 14}, 3},
+        {"every cell (more than the rectangles kept apart)",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         -1},
+    };
+    for (const Case& c : cases) {
+        for (int k : c.changed) {
+            const Color now = cells[k]->material()->color();
+            cells[k]->material()->set_color(now.r > 0.5f ? Color::green() : Color::red());
+        }
+        ASSERT_TRUE(StepDrew()) << c.what;
+        const auto f = RenderPipeline::lastFrame();
+        EXPECT_TRUE(f.partial) << c.what;
+        if (c.rectangles > 0) {
+            EXPECT_EQ(f.redrawRectangles, c.rectangles) << c.what;
+            EXPECT_EQ(f.redrawPixels, cellBox * c.rectangles) << c.what;
+        } else {
+            EXPECT_GT(f.redrawRectangles, 1) << c.what;
+            EXPECT_LE(f.redrawRectangles, 8) << c.what;
+        }
+        EXPECT_LT(f.redrawPixels, static_cast<long>(f.redrawWidth) * f.redrawHeight) << c.what;
+        ExpectSameAsFullDrawing(c.what);
+    }
+
+    // Changes whose rectangles overlap, or lie so close that one box costs little more,
+    // redraw one rectangle.
+    auto* near = MakeQuad("near", -0.74f, -0.875f, -0.7f, -0.75f, 0, Color::blue());
+    cells[0]->material()->set_color(Color::white());
+    ASSERT_TRUE(StepDrew());
+    EXPECT_EQ(RenderPipeline::lastFrame().redrawRectangles, 1);
+    ExpectSameAsFullDrawing("a quad added beside a changed one");
+    near->sceneObject()->transform().set_position({0.03f, 0, 0});
+    cells[0]->sceneObject()->transform().set_position({0.05f, 0, 0});
+    ASSERT_TRUE(StepDrew());
+    EXPECT_EQ(RenderPipeline::lastFrame().redrawRectangles, 1);
+    ExpectSameAsFullDrawing("two neighbours moved over each other's place");
 }
 
 TEST_F(PartialRedrawTest, AFrameWithoutVisibleChangeDrawsNothing) {
