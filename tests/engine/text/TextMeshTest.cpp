@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ CentredLabel AddCentredLabel(World& world, Font& font, int fontSize, float chara
     t->set_characterSize(characterSize);
     t->set_anchor(TextAnchor::MiddleCenter);
     return {cam, o, t};
+}
+
+// The labels' font with an atlas of its own (no glyph laid out before is in it); null when
+// the catalogue lacks the font.
+std::unique_ptr<Font> FontWithOwnAtlas() {
+    const auto d = FontCatalog::Instance().Find("kpl/fonts/Helvetica");
+    return d ? Font::FromDescription(*d) : nullptr;
 }
 
 } // namespace
@@ -312,9 +320,7 @@ TEST(TextMesh, ATextLaidOutByTheFrameThatDrawsItShowsEveryGlyphInThatFrame) {
     std::string error;
     if (!GraphicsDevice::InitHeadless(320, 180, &error)) GTEST_SKIP() << "no headless graphics device: " << error;
     {
-        auto d = FontCatalog::Instance().Find("kpl/fonts/Helvetica");
-        ASSERT_TRUE(d);
-        auto font = Font::FromDescription(*d); // an atlas of its own: the glyphs below are new to it
+        auto font = FontWithOwnAtlas(); // the glyphs below are new to it
         ASSERT_TRUE(font);
         platform::FakeClock clock;
         World world(&clock);
@@ -374,9 +380,7 @@ TEST(TextMesh, NewGlyphsRedrawOnlyTheTextThatTakesThemAndAClearedAtlasRedrawsEve
     std::string error;
     if (!GraphicsDevice::InitHeadless(320, 180, &error)) GTEST_SKIP() << "no headless graphics device: " << error;
     {
-        auto d = FontCatalog::Instance().Find("kpl/fonts/Helvetica");
-        ASSERT_TRUE(d);
-        auto font = Font::FromDescription(*d); // an atlas of its own: the glyphs below are new to it
+        auto font = FontWithOwnAtlas(); // the glyphs below are new to it
         ASSERT_TRUE(font);
         platform::FakeClock clock;
         World world(&clock);
