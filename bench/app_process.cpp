@@ -23,7 +23,7 @@
 //   BM_RestAfterTap/N   idle CPU of the page of N rows over the first thirty seconds from
 //                       the frame that drew its rows (idle_percent: the value answers,
 //                       their rules and the frames they draw come in it) beside the page
-//                       of 100 rows measured the same way (rows100_percent), in three
+//                       of 100 rows measured the same way (rows100_percent), in five
 //                       rounds of both pages (the first of them in turn): the medians;
 //                       x_100 is the median of the rounds' ratios of the one over the
 //                       other (the goal: at most 1.5 at 4,000 rows), x_100_min and
@@ -431,7 +431,9 @@ double Median(std::vector<double> v) {
 
 // Rounds of BM_RestAfterTap: each measures both pages, one after the other, the first of
 // them in turn, so that a load that comes and goes on the machine weighs on both alike.
-constexpr int kRestRounds = 3;
+// Five: on a calm machine one page's figure still swings by half from run to run, and
+// the median of five rounds' ratios holds better than that of three.
+constexpr int kRestRounds = 5;
 
 // Arg: rows of the tab. The first thirty seconds of a page at rest, beside the page of
 // 100 rows measured the same way in the same run: the medians over the rounds, and the
