@@ -58,6 +58,19 @@ struct CentredLabel {
     SceneObject* object;
     TextMesh* text;
 };
+// A label centred on its place, on the labels' layer (30).
+TextMesh* AddLabel(World& world, Font& font, int fontSize, float characterSize, const std::string& name = "label") {
+    SceneObject* o = world.CreateObject(name);
+    o->set_layer(30);
+    o->AddComponent<MeshRenderer>();
+    auto* t = o->AddComponent<TextMesh>();
+    t->set_font(&font);
+    t->set_fontSize(fontSize);
+    t->set_characterSize(characterSize);
+    t->set_anchor(TextAnchor::MiddleCenter);
+    return t;
+}
+
 CentredLabel AddCentredLabel(World& world, Font& font, int fontSize, float characterSize) {
     SceneObject* co = world.CreateObject("camera");
     co->transform().set_position({0, 0, -10});
@@ -66,15 +79,16 @@ CentredLabel AddCentredLabel(World& world, Font& font, int fontSize, float chara
     cam->set_orthographicSize(1);
     cam->set_cullingMask(1 << 30);
     cam->set_backgroundColor({0, 0, 0, 1});
-    SceneObject* o = world.CreateObject("label");
-    o->set_layer(30);
-    o->AddComponent<MeshRenderer>();
-    auto* t = o->AddComponent<TextMesh>();
-    t->set_font(&font);
-    t->set_fontSize(fontSize);
-    t->set_characterSize(characterSize);
-    t->set_anchor(TextAnchor::MiddleCenter);
-    return {cam, o, t};
+    TextMesh* t = AddLabel(world, font, fontSize, characterSize);
+    return {cam, t->sceneObject(), t};
+}
+
+// The screen's pixels as the last frame left them.
+std::vector<std::uint8_t> ScreenPixels() {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+    return rgba;
 }
 
 // The labels' font with an atlas of its own (no glyph laid out before is in it); null when
@@ -329,12 +343,6 @@ TEST(TextMesh, ATextLaidOutByTheFrameThatDrawsItShowsEveryGlyphInThatFrame) {
         world.Step();
         RenderPipeline::RenderFrame(false);
 
-        const auto screen = [] {
-            std::vector<std::uint8_t> rgba;
-            int w = 0, h = 0;
-            EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
-            return rgba;
-        };
         struct Case {
             const char* text; // each with glyphs the atlas does not hold yet
             void (*draw)();
@@ -348,10 +356,10 @@ TEST(TextMesh, ATextLaidOutByTheFrameThatDrawsItShowsEveryGlyphInThatFrame) {
             world.Step(); // the late step has run; the text changes after it
             t->set_text(c.text);
             c.draw();
-            const std::vector<std::uint8_t> first = screen();
+            const std::vector<std::uint8_t> first = ScreenPixels();
             world.Step(); // by now the frame's own upload has taken every glyph too
             RenderPipeline::RenderFrame(false);
-            const std::vector<std::uint8_t> settled = screen();
+            const std::vector<std::uint8_t> settled = ScreenPixels();
             ASSERT_EQ(first.size(), settled.size());
             int off = 0, lit = 0;
             for (std::size_t i = 0; i + 3 < first.size(); i += 4) {
@@ -386,30 +394,18 @@ TEST(TextMesh, NewGlyphsRedrawOnlyTheTextThatTakesThemAndAClearedAtlasRedrawsEve
         World world(&clock);
         const CentredLabel label = AddCentredLabel(world, *font, 40, 0.0625f);
         label.object->transform().set_position({0, -0.5f, 0});
-        SceneObject* stillObject = world.CreateObject("still label");
-        stillObject->set_layer(30);
+        TextMesh* still = AddLabel(world, *font, 40, 0.0625f, "still label");
+        SceneObject* stillObject = still->sceneObject();
         stillObject->transform().set_position({0, 0.5f, 0});
-        stillObject->AddComponent<MeshRenderer>();
-        auto* still = stillObject->AddComponent<TextMesh>();
-        still->set_font(font.get());
-        still->set_fontSize(40);
-        still->set_characterSize(0.0625f);
-        still->set_anchor(TextAnchor::MiddleCenter);
         still->set_text("Tav");
         label.text->set_text("T");
         world.Step();
         RenderPipeline::RenderFrame(false);
 
-        const auto screen = [] {
-            std::vector<std::uint8_t> rgba;
-            int w = 0, h = 0;
-            EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
-            return rgba;
-        };
         const auto expectFullDrawingsPicture = [&](const char* what) {
-            const std::vector<std::uint8_t> partial = screen();
+            const std::vector<std::uint8_t> partial = ScreenPixels();
             RenderPipeline::RenderFrame(false);
-            const std::vector<std::uint8_t> full = screen();
+            const std::vector<std::uint8_t> full = ScreenPixels();
             ASSERT_EQ(partial.size(), full.size());
             std::size_t differing = 0, lit = 0;
             for (std::size_t i = 0; i + 3 < full.size(); i += 4) {
