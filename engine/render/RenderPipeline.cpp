@@ -254,24 +254,24 @@ void recordItems(const std::vector<RenderPipeline::DrawItem>& list, const Camera
 }
 
 // Adds the pixels that differ between what a camera drew last and what it draws now: the
-// old and new boxes of every item that came, went or changed, or the whole viewport when
-// items that stayed the same were reordered.
+// old and new boxes of every item that came, went or changed (each within the viewport,
+// as itemBox gives it), or the whole viewport when items that stayed the same were
+// reordered.
 void addChangedPixels(const CameraRecord& before, const CameraRecord& now, const PixelBox& viewport, Damage& damage) {
-    const auto add = [&](const PixelBox& box) { damage.Add(box.Intersect(viewport)); };
     std::vector<char> kept(before.items.size(), 0);
     std::size_t lastKept = 0;
     bool anyKept = false;
     for (const ItemRecord& item : now.items) {
         const auto it = before.index.find(item.renderer);
         if (it == before.index.end()) {
-            add(item.box);
+            damage.Add(item.box);
             continue;
         }
         const ItemRecord& old = before.items[it->second];
         kept[it->second] = 1;
         if (!item.SameDrawing(old)) {
-            add(old.box);
-            add(item.box);
+            damage.Add(old.box);
+            damage.Add(item.box);
             continue;
         }
         if (anyKept && it->second < lastKept) {
@@ -282,7 +282,7 @@ void addChangedPixels(const CameraRecord& before, const CameraRecord& now, const
         anyKept = true;
     }
     for (std::size_t i = 0; i < before.items.size(); ++i)
-        if (!kept[i]) add(before.items[i].box);
+        if (!kept[i]) damage.Add(before.items[i].box);
 }
 
 // Whether anything but the camera's renderers draws into its picture (effects, post
