@@ -12,6 +12,12 @@ option(TAV_WARNINGS_AS_ERRORS "Fail the build on a warning in the project's own 
 if(TAV_WARNINGS_AS_ERRORS)
   list(APPEND TAV_WARNINGS -Werror)
 endif()
+# g++ 12 at -O3 raises a false -Wrestrict inside libstdc++'s std::string::insert and replace
+# (GCC bug 105329, mended in g++ 13), wherever our code inserts a literal into a string; it
+# sees only what its own inlining made. Off for that compiler's optimised builds alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND TAV_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # tav_library(<target> [DEPS <targets>...] [PUBLIC_DEPS ...])
 # A static library of every .cpp under the calling folder (recursively, but
