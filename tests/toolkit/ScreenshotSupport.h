@@ -64,14 +64,65 @@ struct ScreenPart {
     int allowance = 0;
 };
 
-// Compares the picture drawn at `actualPath` with the reference `name`: every channel
-// within 8, up to 0.5 % of the pixels off (a few edge pixels may round differently on
-// another rasteriser), and no more than its own allowance off in each of `parts` (the
-// labels of a text screen: see CheckText). With TAV_UPDATE_SCREENS set the picture
-// becomes the reference.
+// How far a drawn picture is from its reference. A pixel is off when a channel differs by
+// more than `kChannelTolerance`. The software renderer's own noise (the same scene drawn by
+// builds of other compilers and optimisations) is a few edge pixels that round the other
+// way, scattered or along an edge; a change of what is drawn (a text, a mark, a shape) puts
+// many off pixels close together. So the verdict bounds both the off pixels of the whole
+// picture and those of any one tile of `kTile` x `kTile` pixels.
+struct PictureDifference {
+    static constexpr int kChannelTolerance = 8;
+    static constexpr int kTile = 8;
+    // At most this many off pixels in one tile: an edge moved by a pixel crosses a tile
+    // in one column or row; a glyph's stroke added, removed or moved fills more of it.
+    static constexpr int kTileAllowance = 16;
+    int off = 0;      // off pixels in the whole picture
+    int worstTile = 0; // off pixels in the tile that has most
+    int tileX = 0, tileY = 0; // that tile's first pixel (rows from the bottom)
+    // At most 1 in 1,000 of the pixels may be off (about 2,000 of an upright screen).
+    static int Allowance(std::size_t pixels) { return static_cast<int>(pixels / 1000); }
+};
+
+inline bool ChannelsDiffer(const engine::Color32& a, const engine::Color32& e) {
+    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+    constexpr int t = PictureDifference::kChannelTolerance;
+    return d(a.r, e.r) > t || d(a.g, e.g) > t || d(a.b, e.b) > t || d(a.a, e.a) > t;
+}
+
+// The difference of two pictures of the same size (`width` pixels a row).
+inline PictureDifference Difference(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& e,
+                                    int width) {
+    PictureDifference result;
+    const int height = width > 0 ? static_cast<int>(a.size() / static_cast<std::size_t>(width)) : 0;
+    const int tilesX = (width + PictureDifference::kTile - 1) / PictureDifference::kTile;
+    const int tilesY = (height + PictureDifference::kTile - 1) / PictureDifference::kTile;
+    std::vector<int> tiles(static_cast<std::size_t>(tilesX) * static_cast<std::size_t>(tilesY), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
+            if (!ChannelsDiffer(a[i], e[i])) continue;
+            ++result.off;
+            int& tile = tiles[static_cast<std::size_t>(y / PictureDifference::kTile) * tilesX +
+                              x / PictureDifference::kTile];
+            if (++tile > result.worstTile) {
+                result.worstTile = tile;
+                result.tileX = x / PictureDifference::kTile * PictureDifference::kTile;
+                result.tileY = y / PictureDifference::kTile * PictureDifference::kTile;
+            }
+        }
+    return result;
+}
+
+// Whether a difference is within the renderer's noise for a picture of `pixels` pixels.
+inline bool WithinNoise(const PictureDifference& d, std::size_t pixels) {
+    return d.off <= PictureDifference::Allowance(pixels) && d.worstTile <= PictureDifference::kTileAllowance;
+}
+
+// Compares the picture drawn at `actualPath` with the reference `name` (WithinNoise), and
+// no more than its own allowance off in each of `parts` (the labels of a text screen: see
+// CheckText). With TAV_UPDATE_SCREENS set the picture becomes the reference.
 inline void CompareWithReference(const std::filesystem::path& actualPath, const std::string& name,
                                  const std::vector<ScreenPart>& parts = {}) {
-    constexpr int kTolerance = 8;
     const auto reference = ScreensDir() / name;
     const char* update = std::getenv("TAV_UPDATE_SCREENS");
     if (update && *update) {
@@ -87,22 +138,24 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     ASSERT_EQ(actual->width(), expected->width());
     ASSERT_EQ(actual->height(), expected->height());
     const auto a = actual->GetPixels32(), e = expected->GetPixels32();
-    const auto differs = [&](std::size_t i) {
-        auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-        return d(a[i].r, e[i].r) > kTolerance || d(a[i].g, e[i].g) > kTolerance || d(a[i].b, e[i].b) > kTolerance ||
-               d(a[i].a, e[i].a) > kTolerance;
-    };
-    int off = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) off += differs(i) ? 1 : 0;
-    bool passed = off <= static_cast<int>(a.size() / 200);
-    EXPECT_TRUE(passed) << off << " pixels differ from " << reference << "; this run drew " << actualPath;
+    const PictureDifference difference = Difference(a, e, actual->width());
+    if (const char* stats = std::getenv("TAV_SCREENS_STATS"); stats && *stats)
+        std::ofstream(stats, std::ios::app) << name << " " << difference.off << " " << difference.worstTile << " "
+                                            << a.size() << "\n";
+    bool passed = WithinNoise(difference, a.size());
+    EXPECT_TRUE(passed) << difference.off << " pixels differ from " << reference << " (at most "
+                        << PictureDifference::Allowance(a.size()) << "), " << difference.worstTile
+                        << " of them in the tile at " << difference.tileX << "," << difference.tileY
+                        << " (at most " << PictureDifference::kTileAllowance << "); this run drew " << actualPath;
     // the decoded rows run from the bottom of the picture, as the parts' rows do
     const int w = actual->width(), h = actual->height();
     for (const ScreenPart& part : parts) {
         int partOff = 0;
         for (int y = std::max(part.y0, 0); y < std::min(part.y1, h); ++y)
-            for (int x = std::max(part.x0, 0); x < std::min(part.x1, w); ++x)
-                partOff += differs(static_cast<std::size_t>(y * w + x)) ? 1 : 0;
+            for (int x = std::max(part.x0, 0); x < std::min(part.x1, w); ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * w + x);
+                partOff += ChannelsDiffer(a[i], e[i]) ? 1 : 0;
+            }
         if (partOff <= part.allowance) continue;
         passed = false;
         ADD_FAILURE() << partOff << " pixels of " << part.what << " (pixels " << part.x0 << "," << part.y0 << " to "

@@ -135,6 +135,36 @@ TEST_P(ScreenshotTimeControlsTest, CalendarMonthWithTodaySelectedAndDisabledDays
     Check(Name("time_year_calendar"));
 }
 
+// The screens' comparison tells a change of one character from the renderer's noise: the
+// month drawn again with its first day written "1" instead of "01" is not within the noise
+// of the month as drawn, while the same month drawn twice is.
+TEST_P(ScreenshotTimeControlsTest, ADayWrittenWithOneDigitLessIsNoRenderingNoise) {
+    auto* calendar = dynamic_cast<kplGui3dYearCalendarProController*>(kpl::Stage::Gui::System::CreateYearCalendar());
+    ASSERT_NE(nullptr, calendar);
+    calendar->SelectDays({Local(2024, 5, 17)});
+    FillView(*calendar->item());
+    const auto screen = [] {
+        engine::RenderPipeline::RenderFrame();
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(engine::GraphicsDevice::ReadScreenPixels(rgba, w, h));
+        std::vector<engine::Color32> pixels(rgba.size() / 4);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = {rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]};
+        return std::make_pair(pixels, w);
+    };
+    const auto [before, width] = screen();
+    EXPECT_TRUE(WithinNoise(Difference(screen().first, before, width), before.size()));
+    engine::TextMesh* first = nullptr;
+    for (engine::TextMesh* text : engine::World::current().FindComponents<engine::TextMesh>())
+        if (!first && text->text() == "01" && text->sceneObject()->activeInHierarchy()) first = text;
+    ASSERT_NE(nullptr, first) << "no day \"01\" shown";
+    first->set_text("1");
+    const PictureDifference changed = Difference(screen().first, before, width);
+    EXPECT_FALSE(WithinNoise(changed, before.size()))
+        << changed.off << " pixels off, " << changed.worstTile << " in the worst tile";
+}
+
 TEST_P(ScreenshotTimeControlsTest, EventSummaryLinesEnabledAndDisabled) {
     const engine::Vector3 min = kpl::Stage::Gui::System::mainCamera()->worldViewMin();
     const engine::Vector3 delta = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
