@@ -668,22 +668,26 @@ void kplGui3dListController::updateVisibility() {
         if (lower < m_spans[i].hi) shown.push_back(i);
     }
     std::sort(shown.begin(), shown.end()); // switched on in list order, as the full pass does
-    // the handlers of an item switched on or off may change the list: each item is looked
-    // up again and a change stops the pass (the next one measures them all)
-    const std::vector<kplIGui3dBaseController*> items = m_list;
-    auto set = [&](std::size_t i, bool active) {
-        if (!m_spansKnown || i >= items.size()) return;
-        if (kplIGui3dItem* item = items[i]->item()) ShowInView(*item, active);
+    // the handlers of an item switched on or off may change the list or measure it again:
+    // either stops the pass (a changed list is measured in full by the next one)
+    const std::uint64_t revision = m_spansRevision;
+    auto current = [&] { return m_spansKnown && m_spansRevision == revision; };
+    auto set = [&](std::uint32_t i, bool active) {
+        if (!current() || i >= m_list.size()) return;
+        if (kplIGui3dItem* item = m_list[i]->item()) ShowInView(*item, active);
     };
+    const std::vector<std::uint32_t> before = std::move(m_shown);
+    m_shown.clear();
     // marks: 1 shown before, 2 shown now
     for (const std::uint32_t i : shown) m_shownMark[i] = 2;
-    for (const std::uint32_t i : m_shown)
-        if (m_shownMark[i] == 1) {
-            m_shownMark[i] = 0;
-            set(i, false);
-        }
+    for (const std::uint32_t i : before) {
+        if (!current()) break;
+        if (m_shownMark[i] != 1) continue;
+        m_shownMark[i] = 0;
+        set(i, false);
+    }
     for (const std::uint32_t i : shown) set(i, true);
-    if (m_spansKnown) {
+    if (current()) {
         for (const std::uint32_t i : shown) m_shownMark[i] = 1;
         m_shown = std::move(shown);
     }
@@ -693,6 +697,7 @@ void kplGui3dListController::updateVisibility() {
 
 void kplGui3dListController::updateVisibilityAll(bool x, bool y, const Vector3& lmin, const Vector3& lmax) {
     ++m_fullPasses;
+    ++m_spansRevision;
     const int axis = y ? 1 : 0;
     engine::Transform* driver = driver_transform();
     bool keep = x != y && driver;

@@ -180,7 +180,10 @@ private:
     // list scrolls along one axis.
     void updateVisibilityAll(bool x, bool y, const engine::Vector3& lmin, const engine::Vector3& lmax);
     // The known items' layout may have changed: the next visibility pass measures them all.
-    void forget_spans() { m_spansKnown = false; }
+    void forget_spans() {
+        m_spansKnown = false;
+        ++m_spansRevision;
+    }
     void matchViewportWithParent();
     void place_cursor();
     void hide_cursor();
@@ -230,6 +233,8 @@ private:
     std::vector<std::uint32_t> m_shown;
     std::vector<std::uint8_t> m_shownMark;
     bool m_spansKnown = false;
+    // counts the list's changes and the full passes: a pass that finds it moved stops
+    std::uint64_t m_spansRevision = 0;
     int m_spanAxis = 1;
     engine::Matrix4x4 m_spansDriverMatrix;
     std::uint64_t m_fullPasses = 0;

@@ -352,6 +352,44 @@ TEST_F(ListScrollTest, RowsOfMixedHeightsAreFoundFromTheOffsetInEveryFrame) {
     EXPECT_GT(DriverY(list), 1.0f);
 }
 
+// A row whose coming into view changes the list (its rows replaced by others: the list
+// measures itself again at once) stops the pass that found it: no row is switched by the
+// place it had in the list before, neither of the rows gone nor of those now in it.
+TEST_F(ListScrollTest, ARowThatChangesTheListAsItComesIntoViewStopsThePass) {
+    std::vector<float> heights;
+    for (int i = 0; i < 60; ++i) heights.push_back(i % 3 == 1 ? 0.25f : 0.1f);
+    kplGui3dList& list = NewList(heights);
+    const std::vector<kplGui3dButtonProController*> old = m_rows;
+    Drag(2.0f, 8, 2);
+    Frames(90, kFrame);
+    ASSERT_FALSE(old[5]->item()->isActive());
+    // back up: the row comes in at the top of the rows in view, the first switched on
+    int changes = 0;
+    std::vector<bool> oldActive;
+    kpl::ScopedConnection inView = old[5]->item()->onInViewCallback().Connect([&](kplIGui3dItem*) {
+        if (changes++ > 0) return;
+        list.kplController()->RemoveAllItems(false);
+        for (auto* r : old) oldActive.push_back(r->item()->isActive());
+        m_rows.clear();
+        for (int i = 0; i < 40; ++i) {
+            auto* row = MakeButton("row", kpl::Stage::Gui::System::transform());
+            row->item()->set_size({1.0f, 0.3f, 0});
+            list.kplController()->AddItem(row, {}, false);
+            m_rows.push_back(row);
+        }
+    });
+    Drag(-1.5f, 8, 0);
+    for (int f = 0; f < 100; ++f) {
+        Frames(1, kFrame);
+        if (changes > 0) ExpectRowsNearView(list, "after the change", f);
+    }
+    ASSERT_EQ(1, changes);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        EXPECT_EQ(oldActive[i], old[i]->item()->isActive()) << "row gone " << i;
+        EXPECT_FALSE(old[i]->item()->isOutOfView()) << "row gone " << i;
+    }
+}
+
 // ---------------------------------------------------------------- cameras
 
 TEST_F(ListScrollTest, TheCropRectangleFollowsTheListOnTheScreen) {
