@@ -29,8 +29,13 @@
 //                       other (the goal: at most 1.5 at 4,000 rows), x_100_min and
 //                       x_100_max the least and greatest of them
 //   BM_Drag/W/H         a drag of a 1,000-row list for 120 frames: drawn frames a second
-//                       (fps) and process CPU per drawn frame (cpu_ms_per_frame), beside
-//                       the idle figure of the same page (idle_percent)
+//                       (fps) and process CPU per drawn frame (cpu_ms_per_frame)
+//   BM_DragMixedRows/W/H  the same drag of the 4,000-row list (rows of two heights):
+//                       fps beside the same list standing still (still_fps, x_still: the
+//                       goal is at least 0.95) and main-thread CPU a frame
+//                       (main_ms_per_frame) beside the drag of the 1,000-row list
+//                       (main_ms_1000, x_1000: the goal is at most 1.3), medians of three
+//                       rounds
 //   BM_StartToHome      process start to the first drawn frame of the home menu of a
 //                       cached 1,000-component project (start_ms) beside the bare parse
 //                       of the same database in this process (parse_ms, x_parse)
@@ -209,10 +214,11 @@ public:
 
     struct Mark {
         Clock::time_point at;
-        double cpuSeconds = 0;
+        double cpuSeconds = 0, mainSeconds = 0;
         bool ok = false;
     };
-    // The moment the screenshot file appeared and the process's CPU time then.
+    // The moment the screenshot file appeared and the process's CPU time then (all its
+    // threads, and its main thread's alone).
     Mark Wait(const std::string& name, double timeoutSeconds = 180) {
         Mark m;
         const std::string file = Shot(name);
@@ -221,6 +227,7 @@ public:
             if (fs::exists(file)) {
                 m.at = Clock::now();
                 m.cpuSeconds = benchsupport::ProcessCpuSeconds(m_pid);
+                m.mainSeconds = benchsupport::MainThreadCpuSeconds(m_pid);
                 m.ok = true;
                 return m;
             }
@@ -478,50 +485,117 @@ void BM_RestAfterTap(benchmark::State& state) {
 }
 BENCHMARK(BM_RestAfterTap)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Args: width, height. A drag of 120 frames over a tab of 1,000 rows: the pointer goes
-// down in the middle of the list, moves up by 6 pixels a frame for 60 frames and down
-// again for 60.
-void BM_Drag(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    Served* p = Project(1000);
+struct DragFigures {
+    double fps = 0, cpuPerFrame = 0, mainPerFrame = 0;
+    const char* error = nullptr;
+};
+
+// 120 frames of a tab's rows at width x height: with `drag`, the pointer goes down in the
+// middle of the list, moves up by 6 pixels a frame for 60 frames and down again for 60;
+// without, the list stands still. Frames a second, and CPU milliseconds a frame of the
+// process and of its main thread, from the frame of a screenshot before to the frame of
+// one after.
+DragFigures MeasureDrag(Served* p, int width, int height, bool drag) {
     constexpr int kFrames = 120;
-    double fps = 0, cpuPerFrame = 0;
-    for (auto _ : state) {
-        if (!p || !EnsureCached(*p)) {
-            state.SkipWithError("no project");
-            return;
-        }
-        AppRun run(*p);
-        const int x = width / 2, y0 = height * 2 / 5;
-        std::string script = ToTab(*p, run.Shot("tabs")) + "60 screenshot " + run.Shot("start") + "\n";
+    DragFigures f;
+    if (!p || !EnsureCached(*p)) {
+        f.error = "no project";
+        return f;
+    }
+    AppRun run(*p);
+    const int x = width / 2, y0 = height * 2 / 5;
+    std::string script = ToTab(*p, run.Shot("tabs")) + "60 screenshot " + run.Shot("start") + "\n";
+    int y = y0;
+    if (drag) {
         script += "61 mouse down 0 " + std::to_string(x) + " " + std::to_string(y0) + "\n";
-        int y = y0;
         for (int i = 1; i <= kFrames; ++i) {
             y += i <= kFrames / 2 ? 6 : -6;
             script += std::to_string(61 + i) + " mouse move " + std::to_string(x) + " " + std::to_string(y) + "\n";
         }
-        script += std::to_string(61 + kFrames) + " screenshot " + run.Shot("end") + "\n" +
-                  std::to_string(62 + kFrames) + " mouse up 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        if (!run.Launch(script, width, height)) {
-            state.SkipWithError("the app did not start");
-            return;
-        }
-        const AppRun::Mark start = run.Wait("start");
-        const AppRun::Mark end = start.ok ? run.Wait("end") : AppRun::Mark{};
-        if (!end.ok) {
-            state.SkipWithError("the drag did not end");
-            return;
-        }
-        // from the frame of the first screenshot to the frame of the last, without the
-        // last one's encoding (time and CPU: it runs on one thread)
-        const double encode = EncodeSeconds(run.Shot("end"));
-        fps = (kFrames + 1) / (Seconds(start.at, end.at) - encode);
-        cpuPerFrame = 1e3 * (end.cpuSeconds - start.cpuSeconds - encode) / (kFrames + 1);
     }
-    state.counters["fps"] = fps;
-    state.counters["cpu_ms_per_frame"] = cpuPerFrame;
+    script += std::to_string(61 + kFrames) + " screenshot " + run.Shot("end") + "\n";
+    if (drag)
+        script += std::to_string(62 + kFrames) + " mouse up 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    if (!run.Launch(script, width, height)) {
+        f.error = "the app did not start";
+        return f;
+    }
+    const AppRun::Mark start = run.Wait("start");
+    const AppRun::Mark end = start.ok ? run.Wait("end") : AppRun::Mark{};
+    if (!end.ok) {
+        f.error = drag ? "the drag did not end" : "the frames did not end";
+        return f;
+    }
+    // without the last screenshot's encoding (time and CPU: it runs on the main thread)
+    const double encode = EncodeSeconds(run.Shot("end"));
+    f.fps = (kFrames + 1) / (Seconds(start.at, end.at) - encode);
+    f.cpuPerFrame = 1e3 * (end.cpuSeconds - start.cpuSeconds - encode) / (kFrames + 1);
+    f.mainPerFrame = 1e3 * (end.mainSeconds - start.mainSeconds - encode) / (kFrames + 1);
+    return f;
+}
+
+// Args: width, height. A drag of 120 frames over a tab of 1,000 rows.
+void BM_Drag(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Served* p = Project(1000);
+    DragFigures f;
+    for (auto _ : state) {
+        f = MeasureDrag(p, width, height, true);
+        if (f.error) {
+            state.SkipWithError(f.error);
+            return;
+        }
+    }
+    state.counters["fps"] = f.fps;
+    state.counters["cpu_ms_per_frame"] = f.cpuPerFrame;
 }
 BENCHMARK(BM_Drag)->Args({540, 960})->Args({1280, 720})->Unit(benchmark::kSecond)->Iterations(1);
+
+// Rounds of BM_DragMixedRows, each of the three runs in turn first.
+constexpr int kDragRounds = 3;
+
+// Args: width, height. The generated tab of 4,000 rows (rows of every kind, the dimmer
+// rows two lines tall) dragged as BM_Drag drags, beside the same tab standing still for
+// as many frames and the tab of 1,000 such rows dragged the same way, in rounds: the
+// medians of the figures and of the rounds' ratios. x_still: the drag's frames a second
+// over those of the list at rest (the goal: at least 0.95); x_1000: the drag's main-thread
+// time a frame over that of the 1,000 rows (the goal: at most 1.3).
+void BM_DragMixedRows(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Served* large = Project(4000);
+    Served* small = Project(1000);
+    std::vector<double> fps, stillFps, main, main1000, xStill, x1000;
+    for (auto _ : state) {
+        for (int round = 0; round < kDragRounds; ++round) {
+            DragFigures runs[3];
+            for (int k = 0; k < 3; ++k) {
+                const int which = (round + k) % 3;
+                runs[which] = which == 0   ? MeasureDrag(large, width, height, true)
+                              : which == 1 ? MeasureDrag(large, width, height, false)
+                                           : MeasureDrag(small, width, height, true);
+                if (runs[which].error) {
+                    state.SkipWithError(runs[which].error);
+                    return;
+                }
+            }
+            const DragFigures &drag = runs[0], &still = runs[1], &thousand = runs[2];
+            fps.push_back(drag.fps);
+            stillFps.push_back(still.fps);
+            main.push_back(drag.mainPerFrame);
+            main1000.push_back(thousand.mainPerFrame);
+            xStill.push_back(still.fps > 0 ? drag.fps / still.fps : 0);
+            x1000.push_back(thousand.mainPerFrame > 0 ? drag.mainPerFrame / thousand.mainPerFrame : 0);
+        }
+    }
+    state.counters["rounds"] = static_cast<double>(xStill.size());
+    state.counters["fps"] = Median(fps);
+    state.counters["still_fps"] = Median(stillFps);
+    state.counters["main_ms_per_frame"] = Median(main);
+    state.counters["main_ms_1000"] = Median(main1000);
+    state.counters["x_still"] = Median(xStill);
+    state.counters["x_1000"] = Median(x1000);
+}
+BENCHMARK(BM_DragMixedRows)->Args({540, 960})->Unit(benchmark::kSecond)->Iterations(1);
 
 // Process start to the first drawn frame of the home menu of a cached 1,000-component
 // project (tabs of ten rows), beside the bare parse of the same database here.

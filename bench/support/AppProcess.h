@@ -1,7 +1,8 @@
 #pragma once
 // The app as a child process of a benchmark: started with a data folder of its own and its
 // output in a log file, and the CPU it uses read while it runs (user + system, every thread,
-// the threads that ended too; with the processes it started, for an app that starts its own).
+// the threads that ended too; with the processes it started, for an app that starts its own;
+// or its main thread's alone).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/types.h>
@@ -93,6 +94,19 @@ inline double ProcessCpuSeconds(pid_t pid) {
     pid_t parent = 0;
     double seconds = 0;
     return detail::ReadStat("/proc/" + std::to_string(pid) + "/stat", parent, seconds) ? seconds : 0;
+}
+
+// The CPU seconds the main thread of a process (the thread whose id is the process's) has
+// used so far: the scheduler's count in nanoseconds where the kernel keeps it, else the
+// thread's clock ticks; 0 when it is gone.
+inline double MainThreadCpuSeconds(pid_t pid) {
+    const std::filesystem::path task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+    std::ifstream schedstat(task / "schedstat");
+    unsigned long long ns = 0;
+    if (schedstat >> ns) return 1e-9 * static_cast<double>(ns);
+    pid_t parent = 0;
+    double seconds = 0;
+    return detail::ReadStat(task / "stat", parent, seconds) ? seconds : 0;
 }
 
 // The same for a process and every descendant of it alive now.

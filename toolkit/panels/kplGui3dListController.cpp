@@ -19,6 +19,7 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 
 #include <algorithm>
+#include <limits>
 
 using engine::Vector3;
 
@@ -641,8 +642,8 @@ void kplGui3dListController::updateVisibility() {
     engine::Transform* driver = driver_transform();
     const int axis = y ? 1 : 0;
     // A drag or a slide moves the driver alone: the items keep their spans relative to
-    // it, so the run of items in view is found from the offset by bisection and only the
-    // items that enter or leave it, and those in it, are touched.
+    // it, so the items in view are found from the offset by bisection and only the items
+    // that enter or leave the view, and those in it, are touched.
     if (!m_spansKnown || x == y || !driver || m_spanAxis != axis || m_spans.size() != m_list.size() ||
         !(AxesOnly(driver->localToWorldMatrix()) == m_spansDriverMatrix)) {
         updateVisibilityAll(x, y, lmin, lmax);
@@ -651,57 +652,65 @@ void kplGui3dListController::updateVisibility() {
     }
     const float d = Axis(driver->position(), axis);
     const float upper = Axis(lmax, axis) - d, lower = Axis(lmin, axis) - d;
-    // shown: lo < upper and lower < hi
-    std::size_t begin = 0, end = 0;
-    if (m_spansRise) {
-        end = static_cast<std::size_t>(
-            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return s.lo < upper; }) -
-            m_spans.begin());
-        begin = static_cast<std::size_t>(
-            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return !(lower < s.hi); }) -
-            m_spans.begin());
-    } else {
-        begin = static_cast<std::size_t>(
-            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return !(s.lo < upper); }) -
-            m_spans.begin());
-        end = static_cast<std::size_t>(
-            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return lower < s.hi; }) -
-            m_spans.begin());
+    // shown: lo < upper and lower < hi. Along the low ends' order the first test holds
+    // for a prefix; no item before the first whose running maximum of high ends passes
+    // the second can pass it, so only the items between are looked at one by one.
+    const auto end = static_cast<std::size_t>(
+        std::partition_point(m_lowSorted.begin(), m_lowSorted.end(), [&](float lo) { return lo < upper; }) -
+        m_lowSorted.begin());
+    const auto begin = static_cast<std::size_t>(
+        std::partition_point(m_highMax.begin(), m_highMax.begin() + static_cast<std::ptrdiff_t>(end),
+                             [&](float hi) { return !(lower < hi); }) -
+        m_highMax.begin());
+    std::vector<std::uint32_t> shown;
+    for (std::size_t k = begin; k < end; ++k) {
+        const std::uint32_t i = m_byLow[k];
+        if (lower < m_spans[i].hi) shown.push_back(i);
     }
-    if (end < begin) end = begin;
-    // the handlers of an item switched on or off may change the list: each item is looked
-    // up again and a change stops the pass (the next one measures them all)
-    const std::vector<kplIGui3dBaseController*> items = m_list;
-    auto set = [&](std::size_t i, bool active) {
-        if (!m_spansKnown || i >= items.size()) return;
-        if (kplIGui3dItem* item = items[i]->item()) ShowInView(*item, active);
+    std::sort(shown.begin(), shown.end()); // switched on in list order, as the full pass does
+    // the handlers of an item switched on or off may change the list or measure it again:
+    // either stops the pass (a changed list is measured in full by the next one)
+    const std::uint64_t revision = m_spansRevision;
+    auto current = [&] { return m_spansKnown && m_spansRevision == revision; };
+    auto set = [&](std::uint32_t i, bool active) {
+        if (!current() || i >= m_list.size()) return;
+        if (kplIGui3dItem* item = m_list[i]->item()) ShowInView(*item, active);
     };
-    for (std::size_t i = m_shownBegin; i < m_shownEnd; ++i)
-        if (i < begin || i >= end) set(i, false);
-    for (std::size_t i = begin; i < end; ++i) set(i, true);
-    if (m_spansKnown) {
-        m_shownBegin = begin;
-        m_shownEnd = end;
+    const std::vector<std::uint32_t> before = std::move(m_shown);
+    m_shown.clear();
+    // marks: 1 shown before, 2 shown now
+    for (const std::uint32_t i : shown) m_shownMark[i] = 2;
+    for (const std::uint32_t i : before) {
+        if (!current()) break;
+        if (m_shownMark[i] != 1) continue;
+        m_shownMark[i] = 0;
+        set(i, false);
+    }
+    for (const std::uint32_t i : shown) set(i, true);
+    if (current()) {
+        for (const std::uint32_t i : shown) m_shownMark[i] = 1;
+        m_shown = std::move(shown);
     }
     // the cursor follows its item's active flag
     if (m_selectedIndex >= 0) place_cursor();
 }
 
 void kplGui3dListController::updateVisibilityAll(bool x, bool y, const Vector3& lmin, const Vector3& lmax) {
+    ++m_fullPasses;
+    ++m_spansRevision;
     const int axis = y ? 1 : 0;
     engine::Transform* driver = driver_transform();
-    const bool keep = x != y && driver;
+    bool keep = x != y && driver;
     const float d = keep ? Axis(driver->position(), axis) : 0.0f;
     std::vector<Span> spans;
+    std::vector<std::uint32_t> shown;
     if (keep) spans.reserve(m_list.size());
-    bool ordered = keep, rise = true, fall = true;
-    std::size_t begin = m_list.size(), end = 0;
     const std::vector<kplIGui3dBaseController*> items = m_list;
     for (std::size_t i = 0; i < items.size(); ++i) {
         kplIGui3dBaseController* c = items[i];
         kplIGui3dItem* item = c->item();
         if (!item) {
-            ordered = false;
+            keep = false;
             continue;
         }
         const engine::Bounds own = item->bounds();
@@ -717,34 +726,40 @@ void kplGui3dListController::updateVisibilityAll(bool x, bool y, const Vector3& 
             const Vector3 mn = b.min(), mx = b.max();
             active = y ? (mn.y - size.y < lmax.y && lmin.y < mx.y + size.y)
                        : (mn.x - size.x < lmax.x && lmin.x < mx.x + size.x);
-            if (ordered) {
-                const Span s{Axis(mn, axis) - Axis(size, axis) - d, Axis(mx, axis) + Axis(size, axis) - d};
-                if (!spans.empty()) {
-                    const Span& p = spans.back();
-                    rise = rise && p.lo <= s.lo && p.hi <= s.hi;
-                    fall = fall && p.lo >= s.lo && p.hi >= s.hi;
-                    ordered = rise || fall;
-                }
-                spans.push_back(s);
-            }
+            if (keep) spans.push_back({Axis(mn, axis) - Axis(size, axis) - d, Axis(mx, axis) + Axis(size, axis) - d});
         }
-        if (active) {
-            begin = std::min(begin, i);
-            end = i + 1;
-        }
+        if (active && keep) shown.push_back(static_cast<std::uint32_t>(i));
         ShowInView(*item, active);
     }
     // kept only while the list stood still through the pass (handlers may change it)
-    m_spansKnown = ordered && items == m_list;
+    m_spansKnown = keep && items == m_list;
     if (!m_spansKnown) {
         m_spans.clear();
+        m_byLow.clear();
+        m_lowSorted.clear();
+        m_highMax.clear();
+        m_shown.clear();
+        m_shownMark.clear();
         return;
     }
     m_spans = std::move(spans);
+    m_byLow.resize(m_spans.size());
+    for (std::uint32_t i = 0; i < m_byLow.size(); ++i) m_byLow[i] = i;
+    std::stable_sort(m_byLow.begin(), m_byLow.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return m_spans[a].lo < m_spans[b].lo; });
+    m_lowSorted.resize(m_byLow.size());
+    m_highMax.resize(m_byLow.size());
+    float high = -std::numeric_limits<float>::infinity();
+    for (std::size_t k = 0; k < m_byLow.size(); ++k) {
+        const Span& s = m_spans[m_byLow[k]];
+        m_lowSorted[k] = s.lo;
+        high = std::max(high, s.hi);
+        m_highMax[k] = high;
+    }
+    m_shownMark.assign(m_spans.size(), 0);
+    for (const std::uint32_t i : shown) m_shownMark[i] = 1;
+    m_shown = std::move(shown);
     m_spanAxis = axis;
-    m_spansRise = rise;
-    m_shownBegin = begin < end ? begin : 0;
-    m_shownEnd = begin < end ? end : 0;
     m_spansDriverMatrix = AxesOnly(driver->localToWorldMatrix());
 }
 

@@ -148,6 +148,9 @@ public:
     bool isOverflowZ() const { return (m_overflow & kMaskZ) != 0; }
     int overflow() const { return m_overflow; }
     bool visibilityUpdate() const { return m_visibilityUpdate; }
+    // How many times the items were all measured to switch them on or off (a pass that
+    // found them from the offset alone is not counted).
+    std::uint64_t visibilityFullPasses() const { return m_fullPasses; }
     engine::Camera* viewportCamera() const { return m_viewportCamera.get(); }
     engine::Camera* alignCamera() const { return m_alignCamera.get(); }
     const kplMomentumScrolling& momentum() const { return m_momentumScrollig; }
@@ -174,10 +177,13 @@ private:
     engine::Vector3 computeOverflowAlignPosition() const;
     void updateVisibility();
     // The full pass: every item measured, switched on or off, and the spans kept when the
-    // items stand in order along the one scrolling axis.
+    // list scrolls along one axis.
     void updateVisibilityAll(bool x, bool y, const engine::Vector3& lmin, const engine::Vector3& lmax);
     // The known items' layout may have changed: the next visibility pass measures them all.
-    void forget_spans() { m_spansKnown = false; }
+    void forget_spans() {
+        m_spansKnown = false;
+        ++m_spansRevision;
+    }
     void matchViewportWithParent();
     void place_cursor();
     void hide_cursor();
@@ -213,17 +219,25 @@ private:
     // What a drag needs to find the items that come into and leave view without
     // measuring them all: along the one scrolling axis, each item's span (its box and
     // text widened by its size, as the full pass tests it) relative to the driver's world
-    // position when measured, in list order and monotonic along it; the run of items
-    // switched on; and the driver's world axes then (a turn or scale measures again).
+    // position when measured, in list order; the items in the order of their spans' low
+    // ends, with those low ends and the running maximum of the high ends along that
+    // order (so the items in view are found by two bisections and a walk over the
+    // candidates between them, whatever the items' sizes); the items switched on, each
+    // marked; and the driver's world axes then (a turn or scale measures again).
     struct Span {
         float lo, hi;
     };
     std::vector<Span> m_spans;
+    std::vector<std::uint32_t> m_byLow;
+    std::vector<float> m_lowSorted, m_highMax;
+    std::vector<std::uint32_t> m_shown;
+    std::vector<std::uint8_t> m_shownMark;
     bool m_spansKnown = false;
+    // counts the list's changes and the full passes: a pass that finds it moved stops
+    std::uint64_t m_spansRevision = 0;
     int m_spanAxis = 1;
-    bool m_spansRise = false; // the spans grow along the list (else they fall)
-    std::size_t m_shownBegin = 0, m_shownEnd = 0;
     engine::Matrix4x4 m_spansDriverMatrix;
+    std::uint64_t m_fullPasses = 0;
     engine::Handle<engine::Camera> m_alignCamera;
     kplAlignUtility::EMode m_eAlignMode = kplAlignUtility::EMode::Center;
     bool m_alignCameraExend = false;

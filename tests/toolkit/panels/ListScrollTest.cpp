@@ -9,6 +9,8 @@
 #include "toolkit/panels/kplGui3dList.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,16 +34,19 @@ protected:
     // A bordered list 1.0 x 1.0 with its top-left corner at (-0.5, 0.5) and rows of
     // `rowHeight` filling `content`.
     kplGui3dList& NewList(float content, float rowHeight = 0.2f) {
+        return NewList(std::vector<float>(static_cast<std::size_t>(std::lround(content / rowHeight)), rowHeight));
+    }
+    // The same list with rows of the given heights.
+    kplGui3dList& NewList(const std::vector<float>& heights) {
         auto* obj = engine::SceneObject::Create("list");
         obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
         obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
         auto* shell = obj->AddComponent<kplGui3dList>();
         shell->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
         Place(*shell->item(), -0.5f, 0.5f, 1.0f, 1.0f);
-        const int n = static_cast<int>(std::lround(content / rowHeight));
-        for (int i = 0; i < n; ++i) {
+        for (const float h : heights) {
             auto* row = MakeButton("row", kpl::Stage::Gui::System::transform());
-            row->item()->set_size({1.0f, rowHeight, 0});
+            row->item()->set_size({1.0f, h, 0});
             shell->kplController()->AddItem(row, {}, false);
             m_rows.push_back(row);
         }
@@ -78,6 +83,26 @@ protected:
             {1 + steps + hold, "mouse up 0 " + P(x0 + sx + static_cast<int>(std::lround(dxUnits * kUnitPx)),
                                                  y0 + sy + static_cast<int>(std::lround(dyUnits * kUnitPx)))});
         Run(lines);
+    }
+
+    // Exactly the rows within their own height of the list's box are on and the others
+    // off and marked out of view, as a pass over every row finds them.
+    void ExpectRowsNearView(kplGui3dList& list, const char* when, int frame) {
+        const engine::Bounds box = list.item()->bounds();
+        int on = 0;
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            kplIGui3dItem* row = m_rows[i]->item();
+            const engine::Bounds b = row->bounds();
+            const float h = row->size().y;
+            const float above = box.max().y - (b.min().y - h), below = b.max().y + h - box.min().y;
+            const bool near = above > 0 && below > 0;
+            on += near ? 1 : 0;
+            // a row exactly at the edge (a row's height outside the view) may go either way
+            if (std::fabs(above) < 1e-4f || std::fabs(below) < 1e-4f) continue;
+            EXPECT_EQ(row->isActive(), near) << when << " frame " << frame << " row " << i;
+            EXPECT_EQ(row->isOutOfView(), !near) << when << " frame " << frame << " row " << i;
+        }
+        EXPECT_GE(on, 5) << when << " frame " << frame;
     }
 
     std::vector<kplGui3dButtonProController*> m_rows;
@@ -281,28 +306,11 @@ TEST_F(ListScrollTest, RowsOutsideTheViewAreSwitchedOff) {
 // again, are measured as well.
 TEST_F(ListScrollTest, EveryFrameOfADragShowsExactlyTheRowsNearTheView) {
     kplGui3dList& list = NewList(40.0f);
-    auto check = [&](const char* when, int frame) {
-        const engine::Bounds box = list.item()->bounds();
-        int on = 0;
-        for (std::size_t i = 0; i < m_rows.size(); ++i) {
-            kplIGui3dItem* row = m_rows[i]->item();
-            const engine::Bounds b = row->bounds();
-            const float h = row->size().y;
-            const float above = box.max().y - (b.min().y - h), below = b.max().y + h - box.min().y;
-            const bool near = above > 0 && below > 0;
-            on += near ? 1 : 0;
-            // a row exactly at the edge (a row's height outside the view) may go either way
-            if (std::fabs(above) < 1e-4f || std::fabs(below) < 1e-4f) continue;
-            EXPECT_EQ(row->isActive(), near) << when << " frame " << frame << " row " << i;
-            EXPECT_EQ(row->isOutOfView(), !near) << when << " frame " << frame << " row " << i;
-        }
-        EXPECT_GE(on, 5) << when << " frame " << frame;
-    };
-    check("at rest", 0);
+    ExpectRowsNearView(list, "at rest", 0);
     Drag(1.5f, 6, 0); // released while moving: it slides on
     for (int f = 0; f < 90; ++f) {
         Frames(1, kFrame);
-        check("down", f);
+        ExpectRowsNearView(list, "down", f);
     }
     EXPECT_GT(DriverY(list), 1.0f);
     // a row more at the end and the rows laid out again, half as high
@@ -314,11 +322,71 @@ TEST_F(ListScrollTest, EveryFrameOfADragShowsExactlyTheRowsNearTheView) {
     list.kplController()->Reorder(true);
     list.kplController()->Update();
     Frames(30, kFrame);
-    check("laid out again", 0);
+    ExpectRowsNearView(list, "laid out again", 0);
     Drag(-0.8f, 4, 0);
     for (int f = 0; f < 90; ++f) {
         Frames(1, kFrame);
-        check("up", f);
+        ExpectRowsNearView(list, "up", f);
+    }
+}
+
+// Rows of different heights (a tall row after a short one widens its span past the short
+// one's, a row twice as tall as the one before ties with it) are found from the offset
+// as well: a drag and the slide after it measure every row once, at the drag's start,
+// and every frame shows the rows a pass over every row would.
+TEST_F(ListScrollTest, RowsOfMixedHeightsAreFoundFromTheOffsetInEveryFrame) {
+    std::vector<float> heights;
+    const float pattern[] = {0.1f, 0.2f, 0.1f, 0.1f, 0.25f, 0.2f, 0.1f, 0.3f, 0.15f, 0.1f};
+    for (int i = 0; i < 12; ++i) heights.insert(heights.end(), std::begin(pattern), std::end(pattern));
+    kplGui3dList& list = NewList(heights);
+    ExpectRowsNearView(list, "at rest", 0);
+    for (const float pull : {2.5f, -1.2f}) {
+        const std::uint64_t before = list.controller().visibilityFullPasses();
+        Drag(pull, 8, 0); // released while moving: it slides on
+        for (int f = 0; f < 100; ++f) {
+            Frames(1, kFrame);
+            ExpectRowsNearView(list, pull > 0 ? "down" : "up", f);
+        }
+        EXPECT_EQ(before + 1, list.controller().visibilityFullPasses()) << "pull " << pull;
+    }
+    EXPECT_GT(DriverY(list), 1.0f);
+}
+
+// A row whose coming into view changes the list (its rows replaced by others: the list
+// measures itself again at once) stops the pass that found it: no row is switched by the
+// place it had in the list before, neither of the rows gone nor of those now in it.
+TEST_F(ListScrollTest, ARowThatChangesTheListAsItComesIntoViewStopsThePass) {
+    std::vector<float> heights;
+    for (int i = 0; i < 60; ++i) heights.push_back(i % 3 == 1 ? 0.25f : 0.1f);
+    kplGui3dList& list = NewList(heights);
+    const std::vector<kplGui3dButtonProController*> old = m_rows;
+    Drag(2.0f, 8, 2);
+    Frames(90, kFrame);
+    ASSERT_FALSE(old[5]->item()->isActive());
+    // back up: the row comes in at the top of the rows in view, the first switched on
+    int changes = 0;
+    std::vector<bool> oldActive;
+    kpl::ScopedConnection inView = old[5]->item()->onInViewCallback().Connect([&](kplIGui3dItem*) {
+        if (changes++ > 0) return;
+        list.kplController()->RemoveAllItems(false);
+        for (auto* r : old) oldActive.push_back(r->item()->isActive());
+        m_rows.clear();
+        for (int i = 0; i < 40; ++i) {
+            auto* row = MakeButton("row", kpl::Stage::Gui::System::transform());
+            row->item()->set_size({1.0f, 0.3f, 0});
+            list.kplController()->AddItem(row, {}, false);
+            m_rows.push_back(row);
+        }
+    });
+    Drag(-1.5f, 8, 0);
+    for (int f = 0; f < 100; ++f) {
+        Frames(1, kFrame);
+        if (changes > 0) ExpectRowsNearView(list, "after the change", f);
+    }
+    ASSERT_EQ(1, changes);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        EXPECT_EQ(oldActive[i], old[i]->item()->isActive()) << "row gone " << i;
+        EXPECT_FALSE(old[i]->item()->isOutOfView()) << "row gone " << i;
     }
 }
 
