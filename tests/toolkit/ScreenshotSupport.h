@@ -76,8 +76,8 @@ struct PictureDifference {
     // At most this many off pixels in one tile: an edge moved by a pixel crosses a tile
     // in one column or row; a glyph's stroke added, removed or moved fills more of it.
     static constexpr int kTileAllowance = 16;
-    int off = 0;      // off pixels in the whole picture
-    int worstTile = 0; // off pixels in the tile that has most
+    int off = 0;              // off pixels in the whole picture
+    int worstTile = 0;        // off pixels in the tile that has most
     int tileX = 0, tileY = 0; // that tile's first pixel (rows from the bottom)
     // At most 1 in 1,000 of the pixels may be off (about 2,000 of an upright screen).
     static int Allowance(std::size_t pixels) { return static_cast<int>(pixels / 1000); }
@@ -102,8 +102,8 @@ inline PictureDifference Difference(const std::vector<engine::Color32>& a, const
             const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
             if (!ChannelsDiffer(a[i], e[i])) continue;
             ++result.off;
-            int& tile = tiles[static_cast<std::size_t>(y / PictureDifference::kTile) * tilesX +
-                              x / PictureDifference::kTile];
+            int& tile =
+                tiles[static_cast<std::size_t>(y / PictureDifference::kTile) * tilesX + x / PictureDifference::kTile];
             if (++tile > result.worstTile) {
                 result.worstTile = tile;
                 result.tileX = x / PictureDifference::kTile * PictureDifference::kTile;
@@ -140,13 +140,13 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     const auto a = actual->GetPixels32(), e = expected->GetPixels32();
     const PictureDifference difference = Difference(a, e, actual->width());
     if (const char* stats = std::getenv("TAV_SCREENS_STATS"); stats && *stats)
-        std::ofstream(stats, std::ios::app) << name << " " << difference.off << " " << difference.worstTile << " "
-                                            << a.size() << "\n";
+        std::ofstream(stats, std::ios::app)
+            << name << " " << difference.off << " " << difference.worstTile << " " << a.size() << "\n";
     bool passed = WithinNoise(difference, a.size());
     EXPECT_TRUE(passed) << difference.off << " pixels differ from " << reference << " (at most "
                         << PictureDifference::Allowance(a.size()) << "), " << difference.worstTile
-                        << " of them in the tile at " << difference.tileX << "," << difference.tileY
-                        << " (at most " << PictureDifference::kTileAllowance << "); this run drew " << actualPath;
+                        << " of them in the tile at " << difference.tileX << "," << difference.tileY << " (at most "
+                        << PictureDifference::kTileAllowance << "); this run drew " << actualPath;
     // the decoded rows run from the bottom of the picture, as the parts' rows do
     const int w = actual->width(), h = actual->height();
     for (const ScreenPart& part : parts) {
