@@ -26,8 +26,13 @@
 
 #if TAV_HAVE_WEBKIT
 #include <EGL/egl.h>
+#include <dlfcn.h>
 #include <gdk/gdkx.h>
+#include <sys/prctl.h>
 #include <webkit2/webkit2.h>
+
+#include <csignal>
+#include <filesystem>
 #endif
 
 namespace engine {
@@ -88,6 +93,12 @@ struct OffscreenWebView::Impl {
     bool painted = false;   // a picture has been taken of it since
     bool askedAgain = false;
     bool restarting = false;  // what the abandoned request still reports is not this load's
+    // The view's page process has started and not ended since: until then a load waits
+    // for a trial start of one (see StartTrial), and only one that came up lets the
+    // engine start its own.
+    bool processUp = false;
+    GSubprocess* trial = nullptr;
+    std::chrono::steady_clock::time_point trialSince;
     bool endedByView = false; // the view ended the page process itself and said why
     std::optional<std::chrono::steady_clock::time_point> unresponsiveSince;
     // The engine asks the page process whether it responds only around input: the view
@@ -136,6 +147,7 @@ struct OffscreenWebView::Impl {
     // Ends the page process after a failure the view has reported itself.
     void endPageProcess() {
         if (!view) return;
+        processUp = false;
         endedByView = true;
         unresponsiveSince.reset();
         pingPending = false;
@@ -143,6 +155,9 @@ struct OffscreenWebView::Impl {
     }
     // The load under way has finished (or what is still missing was given up).
     void finish();
+    // Hands the load under way to the engine.
+    void begin();
+    void trialEnded(bool cameUp, const std::string& reason);
     void resize();
     void snapshot();
 };
@@ -214,12 +229,21 @@ std::string HostOf(const std::string& url) {
 constexpr const char* kBubblewrap = "/usr/bin/bwrap";
 constexpr const char* kDbusProxy = "/usr/bin/xdg-dbus-proxy";
 
+// A program of the system that does nothing, by its full path: the sandbox's programs are
+// found without the app's PATH.
+const char* Nothing() {
+    for (const char* program : {"/usr/bin/true", "/bin/true"})
+        if (g_file_test(program, G_FILE_TEST_IS_EXECUTABLE)) return program;
+    return "/usr/bin/true";
+}
+
 std::string ProbeSandbox() {
     for (const char* program : {kBubblewrap, kDbusProxy})
         if (!g_file_test(program, G_FILE_TEST_IS_EXECUTABLE))
             return std::string("the page sandbox cannot start: ") + program + " is missing";
     // namespaces as the engine asks for them: a machine that forbids them fails here
-    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", "true", nullptr};
+    const char* argv[] = {kBubblewrap, "--ro-bind", "/",     "/",
+                          "--unshare-all", "--die-with-parent", Nothing(), nullptr};
     char* err = nullptr;
     gint status = 0;
     GError* error = nullptr;
@@ -238,12 +262,117 @@ std::string ProbeSandbox() {
     return problem;
 }
 
-std::string g_sandboxProblem; // tried once, when the engine starts
+std::string g_sandboxProblem; // tried when the engine starts and before each trial start
 
 std::string SandboxProblem() {
     if (g_getenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"))
         return "the page sandbox is turned off: WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS is set";
     return g_sandboxProblem;
+}
+
+
+// The trial start of a page process (engine/web/TrialMain.cpp): beside the module or the
+// program that holds the view, else where the build put it.
+std::string TrialProgram() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&TrialProgram), &info) && info.dli_fname && info.dli_fname[0] == '/') {
+        const std::string beside = (std::filesystem::path(info.dli_fname).parent_path() / "tav-webtrial").string();
+        if (g_file_test(beside.c_str(), G_FILE_TEST_IS_EXECUTABLE)) return beside;
+    }
+    return TAV_WEB_TRIAL;
+}
+
+// How long a trial may take before it is ended and its page process said not to start.
+constexpr std::chrono::seconds kTrialBound{20};
+
+// What a trial that did not come up said: the sandbox's own complaint, the page process's
+// display it could not open, the trial's own line, else its last line.
+std::string TrialReason(const std::string& said, GSubprocess* trial, bool timedOut) {
+    if (timedOut)
+        return "the page process cannot start: it did not start within " + std::to_string(kTrialBound.count()) + " s";
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < said.size()) {
+        std::size_t end = said.find('\n', from);
+        if (end == std::string::npos) end = said.size();
+        std::string line = said.substr(from, end - from);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+        from = end + 1;
+    }
+    std::string reason;
+    for (const char* mark : {"bwrap: ", "cannot open display", "the page process ", "the trial page "}) {
+        for (const std::string& line : lines)
+            if (std::size_t at = line.find(mark); at != std::string::npos) {
+                reason = line.substr(at);
+                break;
+            }
+        if (!reason.empty()) break;
+    }
+    if (reason.empty() && !lines.empty()) {
+        // a log line of the engine's: the text after its "**: hh:mm:ss.mmm: " lead
+        reason = lines.back();
+        if (std::size_t at = reason.find("**: "); at != std::string::npos) {
+            reason.erase(0, at + 4);
+            if (std::size_t colon = reason.find(": "); colon != std::string::npos && colon < 13)
+                reason.erase(0, colon + 2);
+        }
+    }
+    if (reason.empty()) {
+        reason = g_subprocess_get_if_signaled(trial) ? "its trial ended by signal " +
+                                                           std::to_string(g_subprocess_get_term_sig(trial))
+                                                     : "its trial failed";
+    }
+    return "the page process cannot start: " + reason;
+}
+
+void OnTrialDone(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    char* said = nullptr;
+    g_subprocess_communicate_utf8_finish(G_SUBPROCESS(source), result, nullptr, &said, &error);
+    const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+    const std::string text = said ? said : "";
+    g_free(said);
+    if (error) g_error_free(error);
+    if (cancelled) return; // the view is gone: `data` is not touched
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    GSubprocess* trial = m->trial;
+    m->trial = nullptr;
+    const bool timedOut = std::chrono::steady_clock::now() - m->trialSince > kTrialBound;
+    const bool cameUp = !timedOut && g_subprocess_get_if_exited(trial) && g_subprocess_get_exit_status(trial) == 0;
+    const std::string reason = cameUp ? "" : TrialReason(text, trial, timedOut);
+    g_object_unref(trial);
+    m->trialEnded(cameUp, reason);
+}
+
+// The trial's process ends with the app's (the thread that starts it is the main thread).
+void TrialSetup(gpointer) { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
+// Starts a page process in a process of its own, as the engine would start the view's
+// (see engine/web/TrialMain.cpp): a launch that fails there ends only the trial.
+void StartTrial(OffscreenWebView::Impl& m) {
+    if (m.trial) return;
+    g_sandboxProblem = ProbeSandbox();
+    if (const std::string sandbox = SandboxProblem(); !sandbox.empty()) {
+        m.fail(sandbox);
+        return;
+    }
+    const std::string program = TrialProgram();
+    const char* argv[] = {program.c_str(), nullptr};
+    GSubprocessLauncher* launcher = g_subprocess_launcher_new(
+        static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_SILENCE | G_SUBPROCESS_FLAGS_STDERR_PIPE));
+    g_subprocess_launcher_set_child_setup(launcher, TrialSetup, nullptr, nullptr);
+    GError* error = nullptr;
+    m.trial = g_subprocess_launcher_spawnv(launcher, argv, &error);
+    g_object_unref(launcher);
+    if (!m.trial) {
+        const std::string why = error && error->message ? error->message : program + " did not run";
+        if (error) g_error_free(error);
+        m.fail("the page process cannot be tried: " + why);
+        return;
+    }
+    m.trialSince = std::chrono::steady_clock::now();
+    g_subprocess_communicate_utf8_async(m.trial, nullptr, m.cancel, OnTrialDone, &m);
 }
 
 // The schemes whose pages the view shows itself; a page's navigation to any other is not
@@ -372,6 +501,7 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, char* uri, GError* error,
 void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
     m->unresponsiveSince.reset();
+    m->processUp = false;
     if (m->endedByView && reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) { // the view has said why already
         m->endedByView = false;
         return;
@@ -795,6 +925,25 @@ void OffscreenWebView::Impl::finish() {
     loaded = true;
 }
 
+void OffscreenWebView::Impl::begin() {
+    EngineCall call;
+    resize();
+    lastUpdate = std::chrono::steady_clock::now();
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
+    Redraw::MarkDirty();
+}
+
+void OffscreenWebView::Impl::trialEnded(bool cameUp, const std::string& reason) {
+    if (!cameUp) {
+        // no page process: the load under way fails with the reason, the next one tries again
+        if (loading) fail(reason);
+        else Log::Warning("web view: " + reason);
+        return;
+    }
+    processUp = true;
+    if (loading && !failed) begin();
+}
+
 void OffscreenWebView::Impl::resize() {
     const Rect f = pixelFrame();
     const int w = std::max(1, static_cast<int>(std::lround(f.width)));
@@ -910,6 +1059,11 @@ void OffscreenWebView::OnDestroy() {
         g_object_unref(m->cancel);
         m->cancel = nullptr;
     }
+    if (m->trial) {
+        g_subprocess_force_exit(m->trial);
+        g_object_unref(m->trial);
+        m->trial = nullptr;
+    }
     if (m->view) {
         g_signal_handlers_disconnect_by_data(m->view, m.get());
         webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
@@ -930,8 +1084,10 @@ void OffscreenWebView::OnUpdate() {
     Pump();
     if (!m->view) return;
     const auto now = std::chrono::steady_clock::now();
-    if (m->loading)
+    // the load's bound starts when the engine has it
+    if (m->loading && !m->trial)
         m->waited += std::min<std::chrono::steady_clock::duration>(now - m->lastUpdate, kLongestCountedFrame);
+    if (m->trial && now - m->trialSince > kTrialBound) g_subprocess_force_exit(m->trial);
     m->lastUpdate = now;
     const auto waited = m->waited;
     if (m->loading && !m->answered && !m->askedAgain && waited > g_loadTimeout / 2 && waited <= g_loadTimeout) {
@@ -960,7 +1116,7 @@ void OffscreenWebView::OnUpdate() {
         }
     }
     if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
-    if (!m->pingPending && !m->failed && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
+    if (!m->pingPending && !m->failed && !m->trial && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
         m->pingSent = now;
         EngineCall call;
@@ -973,7 +1129,7 @@ void OffscreenWebView::OnUpdate() {
         m->fail("the page from " + HostOf(m->url) + " does not respond");
         m->endPageProcess();
     }
-    if (m->shown && !m->failed && (m->loaded || m->loading)) m->snapshot();
+    if (m->shown && !m->failed && !m->trial && (m->loaded || m->loading)) m->snapshot();
     // Raised after the engine's callbacks have returned: a handler may close the view.
     while (!m->finished.empty()) {
         auto [status, address] = m->finished.front();
@@ -1023,10 +1179,13 @@ void OffscreenWebView::Load(const std::string& url) {
         m->fail(sandbox); // no page without the sandbox
         return;
     }
-    EngineCall call;
-    m->resize();
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m->view), url.c_str());
-    Redraw::MarkDirty();
+    if (!m->processUp) {
+        // the load begins when a trial start of its page process has come up
+        StartTrial(*m);
+        Redraw::MarkDirty();
+        return;
+    }
+    m->begin();
 }
 
 void OffscreenWebView::Show(bool, WebViewTransitionEdge, float) {
@@ -1156,6 +1315,14 @@ void OffscreenWebView::RunScript(const std::string&) {}
 void OffscreenWebView::EndPageProcess() {}
 
 #endif
+
+std::string OffscreenWebView::TrySandbox() {
+#if TAV_HAVE_WEBKIT
+    return ProbeSandbox();
+#else
+    return "this build has no web engine";
+#endif
+}
 
 std::chrono::milliseconds OffscreenWebView::loadTimeout() { return g_loadTimeout; }
 void OffscreenWebView::set_loadTimeout(std::chrono::milliseconds bound) { g_loadTimeout = bound; }

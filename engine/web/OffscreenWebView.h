@@ -85,6 +85,9 @@ public:
     static bool Install(std::string* reason = nullptr);
     // Runs the web engine's pending work without waiting (at most `rounds` events).
     static void Pump(int rounds = 200);
+    // Tries whether the page sandbox can start (as Install and each trial start do): empty
+    // when it can, else why not.
+    static std::string TrySandbox();
     static std::chrono::milliseconds loadTimeout();
     static void set_loadTimeout(std::chrono::milliseconds bound);
     // The memory a page process may use, in MB (1024 by default): one that grows past it is

@@ -26,6 +26,8 @@
 #include <gtk/gtk.h>
 #include <httplib.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -33,7 +35,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -124,7 +128,8 @@ std::map<std::string, std::string> FilesUnder(const fs::path& dir) {
     return files;
 }
 
-// The web engine's page processes that descend from this program and have not ended.
+// The web engine's page processes that descend from this program and have not ended
+// (the views' own: not those of a trial start, tav-webtrial).
 std::set<pid_t> PageProcesses() {
     auto stat = [](pid_t pid, std::string& comm, char& state, pid_t& parent) {
         std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -153,7 +158,7 @@ std::set<pid_t> PageProcesses() {
                 break;
             }
             char s = 0;
-            if (!stat(parent, comm, s, parent)) break;
+            if (!stat(parent, comm, s, parent) || comm == "tav-webtrial") break;
         }
     }
     return found;
@@ -844,6 +849,93 @@ TEST_F(OffscreenWebViewTest, WithoutItsSandboxNoPageIsLoadedAndTheFrameIsToldWhy
     // with the sandbox, the same view shows the page
     view->Load(Url("/counted"));
     ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+}
+
+// The web engine ends the program whose page process cannot start: the view tries the
+// start in a process of its own first, so that the app lives and the frame says why, and
+// the next load tries again. Seen as a display whose socket file no longer leads to the
+// program's X server (another server took its number and replaced the file: the page
+// process, in a network namespace of its own, reaches the display only through the file).
+TEST_F(OffscreenWebViewTest, APageProcessThatCannotOpenTheDisplayLeavesTheAppAndTheFrameSaysWhy) {
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_TRUE(display && display[0] == ':');
+    const fs::path socket = fs::path("/tmp/.X11-unix") / ("X" + std::string(display + 1));
+    const fs::path away = socket.string() + ".away";
+    ASSERT_TRUE(fs::exists(socket));
+    fs::rename(socket, away);
+    struct Back {
+        fs::path from, to;
+        ~Back() {
+            std::error_code ec;
+            fs::rename(from, to, ec);
+        }
+    } back{away, socket};
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/counted"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0].rfind("the page process cannot start: ", 0), 0u) << failures[0];
+    EXPECT_NE(failures[0].find("display"), std::string::npos) << failures[0];
+    EXPECT_FALSE(view->drawsPage());
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_EQ(m_countedAsked, 0);
+    }
+    // the display reachable again: the next load starts the page
+    fs::rename(away, socket);
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// The same with a bubblewrap that runs a plain sandbox (as a quick check of it would) but
+// fails the engine's own launch of the page process: in a mount namespace of the test's
+// own, a script takes its place.
+TEST_F(OffscreenWebViewTest, ABubblewrapThatFailsTheEnginesLaunchLeavesTheAppAndTheFrameSaysWhy) {
+    const fs::path fake = tavtest::NewTempFolder("fakebwrap") / "bwrap";
+    std::ofstream(fake) << "#!/bin/sh\n"
+                           "# a plain sandbox runs; the engine's launch (its arguments in a file) does not\n"
+                           "[ \"$1\" = --ro-bind ] && exit 0\n"
+                           "echo 'bwrap: the launch is refused' >&2\n"
+                           "exit 1\n";
+    fs::permissions(fake, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    // the calling thread's own mounts (the engine and the view start their programs from it)
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of the test's own: " << std::strerror(errno);
+    ASSERT_EQ(mount(fake.c_str(), "/usr/bin/bwrap", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    struct Unmount {
+        ~Unmount() { umount2("/usr/bin/bwrap", MNT_DETACH); }
+    } unmount;
+    ASSERT_EQ(OffscreenWebView::TrySandbox(), ""); // the plain sandbox runs
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/counted"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "the page process cannot start: bwrap: the launch is refused");
+    EXPECT_FALSE(view->drawsPage());
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_EQ(m_countedAsked, 0);
+    }
+    umount2("/usr/bin/bwrap", MNT_DETACH);
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// The sandbox's programs are run by their full paths: a PATH without the system's
+// folders changes nothing.
+TEST_F(OffscreenWebViewTest, TheSandboxStartsWithAnEmptyPath) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "", 1);
+    const std::string problem = OffscreenWebView::TrySandbox();
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    const bool shows = PageShows(view, {255, 0, 0, 255});
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(problem, "");
+    EXPECT_TRUE(shows) << (failures.empty() ? "" : failures.front());
 }
 
 // A page's downloads are refused, each with one log line: an attachment in a frame and a
