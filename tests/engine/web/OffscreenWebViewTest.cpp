@@ -36,11 +36,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -849,6 +852,40 @@ TEST_F(OffscreenWebViewTest, WithoutItsSandboxNoPageIsLoadedAndTheFrameIsToldWhy
     // with the sandbox, the same view shows the page
     view->Load(Url("/counted"));
     ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+}
+
+// The program's X server ends with the program, also with one that dies (as a program
+// the web engine ends would): none is left running, holding the program's files.
+TEST(XvfbDisplayTest, AProgramThatDiesLeavesNoServerBehind) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the program anew, with no server yet
+    if (!std::getenv("TAV_XVFB_MARK")) setenv("TAV_XVFB_MARK", ("dies-" + std::to_string(getpid())).c_str(), 1);
+    const std::string mark = std::string("TAV_XVFB_MARK=") + std::getenv("TAV_XVFB_MARK");
+    auto marked = [&mark] {
+        int found = 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+            std::ifstream comm(entry.path() / "comm");
+            std::string name;
+            if (!std::getline(comm, name) || name != "Xvfb") continue;
+            std::ifstream environ(entry.path() / "environ", std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+            for (std::size_t at = 0; at < text.size(); at = text.find('\0', at) + 1) {
+                if (text.compare(at, mark.size() + 1, mark + '\0') == 0) ++found;
+                if (text.find('\0', at) == std::string::npos) break;
+            }
+        }
+        return found;
+    };
+    EXPECT_EXIT(
+        {
+            const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+            std::fprintf(stderr, "server: %s, %d\n", display.ok() ? "started" : display.why().c_str(), marked());
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "server: started, 1");
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (marked() > 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(marked(), 0);
 }
 
 // The web engine ends the program whose page process cannot start: the view tries the

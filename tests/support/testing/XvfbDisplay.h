@@ -1,8 +1,10 @@
 #pragma once
 // An X server of the test program's own (Xvfb on a free display, no TCP), for the tests
 // that run the web view: the first call starts it and points DISPLAY at it for the rest
-// of the program; the server goes with the program, and stays while the programs a test
-// starts on it come and go. Without Xvfb, ok() is false and why() says so.
+// of the program; the server goes with the program (also one that dies: it is told when
+// the thread that started it ends, so the first call comes from the main thread), and stays
+// while the programs a test starts on it come and go. Without Xvfb, ok() is false and why()
+// says so.
 #include <string>
 
 namespace tavtest {
