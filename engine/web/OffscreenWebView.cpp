@@ -19,6 +19,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <set>
@@ -29,6 +31,7 @@
 #include <dlfcn.h>
 #include <gdk/gdkx.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <csignal>
@@ -98,7 +101,16 @@ struct OffscreenWebView::Impl {
     // engine start its own.
     bool processUp = false;
     GSubprocess* trial = nullptr;
+    long trialPid = 0;
     std::chrono::steady_clock::time_point trialSince;
+    // What the engine's starts of this view's page processes left in the runtime folder
+    // (see RunFolders), removed when the view ends.
+    std::set<std::string> runFolders;
+    // The page process, found through the last of them (0 until found), whose size the view
+    // watches every frame: the engine measures it once a second at best, which lets a page
+    // that allocates fast grow far past its bound.
+    long pagePid = 0;
+    std::string lastRunFolder;
     bool endedByView = false; // the view ended the page process itself and said why
     std::optional<std::chrono::steady_clock::time_point> unresponsiveSince;
     // The engine asks the page process whether it responds only around input: the view
@@ -148,6 +160,7 @@ struct OffscreenWebView::Impl {
     void endPageProcess() {
         if (!view) return;
         processUp = false;
+        pagePid = 0;
         endedByView = true;
         unresponsiveSince.reset();
         pingPending = false;
@@ -282,6 +295,97 @@ std::string TrialProgram() {
     return TAV_WEB_TRIAL;
 }
 
+// Each start of a page process leaves a folder of the engine's in the user's runtime folder
+// (".flatpak/webkit-<pid>-<n>", where a desktop's services would look a sandbox up), never
+// removed; they are removed when their view ends, a trial's when it has ended, and those
+// of the app when it ends. Without a runtime folder of the session the engine would put
+// them (and the desktop settings' own files) into the home folder's cache; the app makes
+// one of its own instead (Install), removed when the app ends.
+std::filesystem::path FlatpakFolder() { return std::filesystem::path(g_get_user_runtime_dir()) / ".flatpak"; }
+
+// The folders there of the process `pid`.
+std::set<std::string> RunFolders(long pid) {
+    std::set<std::string> found;
+    const std::string lead = "webkit-" + std::to_string(pid) + "-";
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(FlatpakFolder(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().filename().string().rfind(lead, 0) == 0) found.insert(it->path().filename().string());
+    return found;
+}
+
+void RemoveRunFolders(const std::set<std::string>& names) {
+    for (const std::string& name : names) {
+        std::error_code ec;
+        std::filesystem::remove_all(FlatpakFolder() / name, ec);
+    }
+}
+
+// The page process started with the run folder `name`: the child of the sandbox's first
+// process that the folder names; 0 while it is not known (yet).
+long PageProcessOf(const std::string& name) {
+    char* text = nullptr;
+    const std::string info = (FlatpakFolder() / name / "bwrapinfo.json").string();
+    if (!g_file_get_contents(info.c_str(), &text, nullptr, nullptr)) return 0;
+    const std::string json = text;
+    g_free(text);
+    const std::size_t at = json.find("\"child-pid\"");
+    const std::size_t colon = at == std::string::npos ? at : json.find(':', at);
+    if (colon == std::string::npos) return 0;
+    const long sandbox = std::atol(json.c_str() + colon + 1);
+    if (sandbox <= 0) return 0;
+    const std::string children =
+        "/proc/" + std::to_string(sandbox) + "/task/" + std::to_string(sandbox) + "/children";
+    char* list = nullptr;
+    if (!g_file_get_contents(children.c_str(), &list, nullptr, nullptr)) return 0;
+    const long page = std::atol(list);
+    g_free(list);
+    return page;
+}
+
+// The page process's own memory (its resident pages that no file backs), in MB; negative
+// when it has ended.
+double OwnMegabytes(long pid) {
+    char* text = nullptr;
+    const std::string statm = "/proc/" + std::to_string(pid) + "/statm";
+    if (!g_file_get_contents(statm.c_str(), &text, nullptr, nullptr)) return -1;
+    unsigned long size = 0, resident = 0, shared = 0;
+    const int read = std::sscanf(text, "%lu %lu %lu", &size, &resident, &shared);
+    g_free(text);
+    if (read != 3) return -1;
+    static const double page = static_cast<double>(sysconf(_SC_PAGESIZE));
+    return static_cast<double>(resident > shared ? resident - shared : 0) * page / (1024.0 * 1024.0);
+}
+
+// The app's own runtime folder, where the session has none; removed with what is in it
+// when the app ends, and so are the engine's folders of the app's page processes.
+struct RuntimeFolder {
+    std::string own;
+    void Make() {
+        const char* given = g_getenv("XDG_RUNTIME_DIR");
+        if (given && *given && g_file_test(given, G_FILE_TEST_IS_DIR)) return;
+        GError* error = nullptr;
+        char* made = g_dir_make_tmp("tav-runtime-XXXXXX", &error); // the user's only
+        if (!made) {
+            Log::Warning(std::string("web view: no runtime folder of its own: ") +
+                         (error && error->message ? error->message : "?"));
+            if (error) g_error_free(error);
+            return;
+        }
+        own = made;
+        g_free(made);
+        g_setenv("XDG_RUNTIME_DIR", own.c_str(), TRUE);
+    }
+    ~RuntimeFolder() {
+        if (!started) return;
+        RemoveRunFolders(RunFolders(getpid()));
+        std::error_code ec;
+        if (!own.empty()) std::filesystem::remove_all(own, ec);
+    }
+    bool started = false;
+};
+RuntimeFolder g_runtime;
+
 // How long a trial may take before it is ended and its page process said not to start.
 constexpr std::chrono::seconds kTrialBound{20};
 
@@ -341,6 +445,7 @@ void OnTrialDone(GObject* source, GAsyncResult* result, gpointer data) {
     const bool timedOut = std::chrono::steady_clock::now() - m->trialSince > kTrialBound;
     const bool cameUp = !timedOut && g_subprocess_get_if_exited(trial) && g_subprocess_get_exit_status(trial) == 0;
     const std::string reason = cameUp ? "" : TrialReason(text, trial, timedOut);
+    RemoveRunFolders(RunFolders(m->trialPid));
     g_object_unref(trial);
     m->trialEnded(cameUp, reason);
 }
@@ -372,6 +477,8 @@ void StartTrial(OffscreenWebView::Impl& m) {
         return;
     }
     m.trialSince = std::chrono::steady_clock::now();
+    const char* id = g_subprocess_get_identifier(m.trial);
+    m.trialPid = id ? std::atol(id) : 0;
     g_subprocess_communicate_utf8_async(m.trial, nullptr, m.cancel, OnTrialDone, &m);
 }
 
@@ -502,6 +609,7 @@ void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reaso
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
     m->unresponsiveSince.reset();
     m->processUp = false;
+    m->pagePid = 0;
     if (m->endedByView && reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) { // the view has said why already
         m->endedByView = false;
         return;
@@ -929,7 +1037,15 @@ void OffscreenWebView::Impl::begin() {
     EngineCall call;
     resize();
     lastUpdate = std::chrono::steady_clock::now();
+    // the engine starts the page process it needs inside the call
+    const std::set<std::string> before = RunFolders(getpid());
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
+    for (const std::string& name : RunFolders(getpid()))
+        if (!before.count(name)) {
+            runFolders.insert(name);
+            lastRunFolder = name;
+            pagePid = 0; // a new page process
+        }
     Redraw::MarkDirty();
 }
 
@@ -968,6 +1084,8 @@ bool OffscreenWebView::Install(std::string* reason) {
     if (g_started < 0) {
         // the app's locale stays as it is: numbers are read and written the same way
         gtk_disable_setlocale();
+        g_runtime.Make();
+        g_runtime.started = true;
         if (!gtk_init_check(nullptr, nullptr)) {
             g_started = 0;
             g_reason = "no X display could be opened for the web engine";
@@ -1063,6 +1181,7 @@ void OffscreenWebView::OnDestroy() {
         g_subprocess_force_exit(m->trial);
         g_object_unref(m->trial);
         m->trial = nullptr;
+        RemoveRunFolders(RunFolders(m->trialPid));
     }
     if (m->view) {
         g_signal_handlers_disconnect_by_data(m->view, m.get());
@@ -1070,8 +1189,10 @@ void OffscreenWebView::OnDestroy() {
     }
     if (m->content) g_signal_handlers_disconnect_by_data(m->content, m.get());
     if (m->context) g_signal_handlers_disconnect_by_func(m->context, (gpointer)OnDownloadStarted, nullptr);
-    if (m->window) gtk_widget_destroy(m->window); // takes the view with it
+    if (m->window) gtk_widget_destroy(m->window); // takes the view with it (and ends its page process)
     m->window = m->view = nullptr;
+    RemoveRunFolders(m->runFolders);
+    m->runFolders.clear();
     if (m->content) g_object_unref(m->content);
     if (m->context) g_object_unref(m->context);
     m->content = nullptr;
@@ -1122,6 +1243,20 @@ void OffscreenWebView::OnUpdate() {
         EngineCall call;
         webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m->view), "0", -1, nullptr, nullptr, m->cancel, OnPing,
                                             m.get());
+    }
+    if (m->processUp && !m->failed && !m->lastRunFolder.empty()) {
+        if (!m->pagePid) m->pagePid = PageProcessOf(m->lastRunFolder);
+        const double size = m->pagePid ? OwnMegabytes(m->pagePid) : 0;
+        if (size < 0) {
+            m->pagePid = 0;
+        } else if (size > m->memoryLimit) {
+            // past its bound: said, and its process ended (the next load starts one)
+            EngineCall call;
+            m->fail("the page from " + HostOf(m->url) + " outgrew its memory bound of " +
+                    std::to_string(m->memoryLimit) + " MB");
+            webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+            m->endPageProcess();
+        }
     }
     if (m->unresponsiveSince && now - *m->unresponsiveSince > kHangBound) {
         // a page busy for good: said once, and its process ended (the next load starts one)

@@ -68,17 +68,19 @@ namespace fs = std::filesystem;
 // The program's X server and the web engine on it, started once, with a home folder of
 // the program's own (its user folders and the app's data folder in it), set before the
 // toolkit reads it. A file waits there under the name the tests' downloads offer, in the
-// home folder and in its download folder. What a desktop keeps elsewhere (the session's
-// runtime folder, the GL driver's shader cache, the desktop's settings) stays out of it.
+// home folder and in its download folder. What a desktop keeps elsewhere (the GL driver's
+// shader cache, the desktop's settings) stays out of it; there is no session's runtime
+// folder (the view makes one of its own).
 struct WebEngine {
     bool ok = false;
     std::string why;
     fs::path home, outside;
     WebEngine() {
+        const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get(); // before the home folder of its own
         home = tavtest::NewTempFolder("webhome");
         outside = tavtest::NewTempFolder("webruntime");
         fs::permissions(outside, fs::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", outside.c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
         setenv("MESA_SHADER_CACHE_DIR", (outside / "mesa").c_str(), 1);
         setenv("GSETTINGS_BACKEND", "memory", 1);
         for (const char* dir : {"Downloads", ".config", ".local/share", ".cache", ".local/state", "data"})
@@ -92,7 +94,6 @@ struct WebEngine {
         setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
         setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
         setenv("TAV_DATA_DIR", (home / "data").c_str(), 1);
-        const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
         why = display.why();
         ok = display.ok() && OffscreenWebView::Install(&why);
     }
@@ -888,6 +889,36 @@ TEST(XvfbDisplayTest, AProgramThatDiesLeavesNoServerBehind) {
     EXPECT_EQ(marked(), 0);
 }
 
+// What the engine's run leaves in the runtime folder for each page process it starts goes
+// when the view ends; nothing of it (or of the desktop's settings) reaches the home folder,
+// as it would without a session's runtime folder.
+TEST_F(OffscreenWebViewTest, TheEnginesRunLeavesNothingBehindWhenTheViewEnds) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(runtime && *runtime);
+    const fs::path folders = fs::path(runtime) / ".flatpak";
+    const std::string lead = "webkit-" + std::to_string(getpid()) + "-";
+    auto ours = [&] {
+        std::set<std::string> found;
+        std::error_code ec;
+        for (auto it = fs::directory_iterator(folders, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            if (it->path().filename().string().rfind(lead, 0) == 0) found.insert(it->path().filename().string());
+        return found;
+    };
+    const std::set<std::string> before = ours();
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_GT(ours().size(), before.size()); // the page process's folder while it runs
+    engine::Destroy(view->sceneObject());
+    ASSERT_TRUE(StepUntil([] { return true; }));
+    EXPECT_EQ(ours(), before);
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(Server().home / ".cache/.flatpak", ec));
+    EXPECT_FALSE(fs::exists(Server().home / ".cache/dconf", ec));
+    EXPECT_EQ(fs::path(runtime).parent_path(), fs::temp_directory_path());
+}
+
 // The web engine ends the program whose page process cannot start: the view tries the
 // start in a process of its own first, so that the app lives and the frame says why, and
 // the next load tries again. Seen as a display whose socket file no longer leads to the
@@ -1054,16 +1085,33 @@ TEST_F(OffscreenWebViewTest, ALoadGivenUpEndsItsPageProcess) {
     EXPECT_EQ(failures.size(), 1u) << failures.back(); // the ended process is not reported again
 }
 
-// A page process that grows past its memory bound is ended, and the frame is told why.
+// A page process that grows past its memory bound (a page that takes 100 MB a second) is
+// ended at the bound, and the frame is told why.
 TEST_F(OffscreenWebViewTest, APageProcessOverItsMemoryBoundIsEnded) {
+    const std::set<pid_t> before = PageProcesses();
     OffscreenWebView::set_pageMemoryLimit(400);
     OffscreenWebView* view = MakeView();
     OffscreenWebView::set_pageMemoryLimit(1024);
     view->Load(Url("/grow"));
     view->Show(false, WebViewTransitionEdge::None, 0.4f);
-    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    const std::set<pid_t> pages = NewPageProcesses(before);
+    ASSERT_EQ(pages.size(), 1u);
+    // the page process's own memory (resident, backed by no file), seen every frame
+    double most = 0;
+    auto own = [pid = *pages.begin()] {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
+        unsigned long size = 0, resident = 0, shared = 0;
+        if (!(in >> size >> resident >> shared)) return 0.0;
+        return static_cast<double>(resident - shared) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        most = std::max(most, own());
+        return !failures.empty();
+    }));
     EXPECT_EQ(failures[0], "the page from 127.0.0.1 outgrew its memory bound of 400 MB");
     EXPECT_FALSE(view->drawsPage());
+    EXPECT_GT(most, 300.0);
+    EXPECT_LE(most, 400.0 * 1.05);
 }
 
 // The page's links to what the view cannot show (a mail address, a scheme of its own)

@@ -1,5 +1,7 @@
 #include "tests/support/testing/XvfbDisplay.h"
 
+#include "tests/support/testing/TempFolder.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -83,6 +85,11 @@ XvfbDisplay::XvfbDisplay() {
         return;
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    // what the toolkit and the web engine keep in a home folder goes to a scratch one
+    m_home = NewTempFolder("xvfbhome");
+    setenv("HOME", m_home.c_str(), 1);
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        unsetenv(folder);
     m_ok = true;
 }
 
@@ -91,6 +98,8 @@ XvfbDisplay::~XvfbDisplay() {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    std::error_code ec;
+    if (!m_home.empty()) std::filesystem::remove_all(m_home, ec);
 }
 
 } // namespace tavtest
