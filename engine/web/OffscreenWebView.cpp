@@ -95,7 +95,7 @@ struct OffscreenWebView::Impl {
     bool committed = false; // the load's page has come (it replaces the one before)
     bool painted = false;   // a picture has been taken of it since
     bool askedAgain = false;
-    bool restarting = false;  // what the abandoned request still reports is not this load's
+    bool restarting = false; // what the abandoned request still reports is not this load's
     // The view's page process has started and not ended since: until then a load waits
     // for a trial start of one (see StartTrial), and only one that came up lets the
     // engine start its own.
@@ -255,8 +255,7 @@ std::string ProbeSandbox() {
         if (!g_file_test(program, G_FILE_TEST_IS_EXECUTABLE))
             return std::string("the page sandbox cannot start: ") + program + " is missing";
     // namespaces as the engine asks for them: a machine that forbids them fails here
-    const char* argv[] = {kBubblewrap, "--ro-bind", "/",     "/",
-                          "--unshare-all", "--die-with-parent", Nothing(), nullptr};
+    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", Nothing(), nullptr};
     char* err = nullptr;
     gint status = 0;
     GError* error = nullptr;
@@ -282,7 +281,6 @@ std::string SandboxProblem() {
         return "the page sandbox is turned off: WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS is set";
     return g_sandboxProblem;
 }
-
 
 // The trial start of a page process (engine/web/TrialMain.cpp): beside the module or the
 // program that holds the view, else where the build put it.
@@ -334,8 +332,7 @@ long PageProcessOf(const std::string& name) {
     if (colon == std::string::npos) return 0;
     const long sandbox = std::atol(json.c_str() + colon + 1);
     if (sandbox <= 0) return 0;
-    const std::string children =
-        "/proc/" + std::to_string(sandbox) + "/task/" + std::to_string(sandbox) + "/children";
+    const std::string children = "/proc/" + std::to_string(sandbox) + "/task/" + std::to_string(sandbox) + "/children";
     char* list = nullptr;
     if (!g_file_get_contents(children.c_str(), &list, nullptr, nullptr)) return 0;
     const long page = std::atol(list);
@@ -423,9 +420,9 @@ std::string TrialReason(const std::string& said, GSubprocess* trial, bool timedO
         }
     }
     if (reason.empty()) {
-        reason = g_subprocess_get_if_signaled(trial) ? "its trial ended by signal " +
-                                                           std::to_string(g_subprocess_get_term_sig(trial))
-                                                     : "its trial failed";
+        reason = g_subprocess_get_if_signaled(trial)
+                     ? "its trial ended by signal " + std::to_string(g_subprocess_get_term_sig(trial))
+                     : "its trial failed";
     }
     return "the page process cannot start: " + reason;
 }
@@ -1052,8 +1049,10 @@ void OffscreenWebView::Impl::begin() {
 void OffscreenWebView::Impl::trialEnded(bool cameUp, const std::string& reason) {
     if (!cameUp) {
         // no page process: the load under way fails with the reason, the next one tries again
-        if (loading) fail(reason);
-        else Log::Warning("web view: " + reason);
+        if (loading)
+            fail(reason);
+        else
+            Log::Warning("web view: " + reason);
         return;
     }
     processUp = true;

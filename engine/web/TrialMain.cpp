@@ -11,6 +11,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -47,7 +48,7 @@ int main() {
     gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr)) {
         std::fprintf(stderr, "no X display could be opened for the web engine\n");
-        return 2;
+        _exit(2);
     }
     // as the view makes its engine: nothing kept on disk, the page process sandboxed
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
@@ -67,5 +68,7 @@ int main() {
     g_timeout_add_seconds(20, OnTimeout, nullptr);
     webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), "<!doctype html><p>trial</p>", "about:blank");
     gtk_main();
-    return g_result;
+    // what the trial made goes with it: no teardown (nor a leak check of it) to wait for
+    std::fflush(stderr);
+    _exit(g_result);
 }
