@@ -1037,12 +1037,16 @@ void OffscreenWebView::Impl::begin() {
     // the engine starts the page process it needs inside the call
     const std::set<std::string> before = RunFolders(getpid());
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
+    std::set<std::string> started;
     for (const std::string& name : RunFolders(getpid()))
-        if (!before.count(name)) {
-            runFolders.insert(name);
-            lastRunFolder = name;
-            pagePid = 0; // a new page process
-        }
+        if (!before.count(name)) started.insert(name);
+    if (!started.empty()) {
+        // a new page process: those of the view before it have ended
+        RemoveRunFolders(runFolders);
+        runFolders = started;
+        lastRunFolder = *started.rbegin();
+        pagePid = 0;
+    }
     Redraw::MarkDirty();
 }
 

@@ -44,7 +44,7 @@
 // not, the load fails with what the trial said, and the next load tries again. (A page
 // process the engine starts of itself for a running page, as for a navigation to another
 // site, is not tried.) Each start of a page process leaves a folder of the engine's in
-// the user's runtime folder, removed when the view ends; where the session has no
+// the user's runtime folder, removed when the view ends or starts another; where the session has no
 // runtime folder the app makes one of its own (not the home folder's cache, where the
 // engine would put it), removed when the app ends. Nothing is downloaded: a response the view
 // would save instead of show (not a kind it shows, or an attachment) is refused, a

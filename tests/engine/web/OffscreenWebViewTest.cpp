@@ -881,6 +881,8 @@ TEST(XvfbDisplayTest, AProgramThatDiesLeavesNoServerBehind) {
         {
             const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
             std::fprintf(stderr, "server: %s, %d\n", display.ok() ? "started" : display.why().c_str(), marked());
+            std::error_code ec;
+            fs::remove_all(std::getenv("HOME"), ec); // the server's scratch home, which its end would remove
             std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "server: started, 1");
