@@ -19,6 +19,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <set>
@@ -26,8 +28,14 @@
 
 #if TAV_HAVE_WEBKIT
 #include <EGL/egl.h>
+#include <dlfcn.h>
 #include <gdk/gdkx.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
+
+#include <csignal>
+#include <filesystem>
 #endif
 
 namespace engine {
@@ -87,7 +95,22 @@ struct OffscreenWebView::Impl {
     bool committed = false; // the load's page has come (it replaces the one before)
     bool painted = false;   // a picture has been taken of it since
     bool askedAgain = false;
-    bool restarting = false;  // what the abandoned request still reports is not this load's
+    bool restarting = false; // what the abandoned request still reports is not this load's
+    // The view's page process has started and not ended since: until then a load waits
+    // for a trial start of one (see StartTrial), and only one that came up lets the
+    // engine start its own.
+    bool processUp = false;
+    GSubprocess* trial = nullptr;
+    long trialPid = 0;
+    std::chrono::steady_clock::time_point trialSince;
+    // What the engine's starts of this view's page processes left in the runtime folder
+    // (see RunFolders), removed when the view ends.
+    std::set<std::string> runFolders;
+    // The page process, found through the last of them (0 until found), whose size the view
+    // watches every frame: the engine measures it once a second at best, which lets a page
+    // that allocates fast grow far past its bound.
+    long pagePid = 0;
+    std::string lastRunFolder;
     bool endedByView = false; // the view ended the page process itself and said why
     std::optional<std::chrono::steady_clock::time_point> unresponsiveSince;
     // The engine asks the page process whether it responds only around input: the view
@@ -136,6 +159,8 @@ struct OffscreenWebView::Impl {
     // Ends the page process after a failure the view has reported itself.
     void endPageProcess() {
         if (!view) return;
+        processUp = false;
+        pagePid = 0;
         endedByView = true;
         unresponsiveSince.reset();
         pingPending = false;
@@ -143,6 +168,9 @@ struct OffscreenWebView::Impl {
     }
     // The load under way has finished (or what is still missing was given up).
     void finish();
+    // Hands the load under way to the engine.
+    void begin();
+    void trialEnded(bool cameUp, const std::string& reason);
     void resize();
     void snapshot();
 };
@@ -214,12 +242,20 @@ std::string HostOf(const std::string& url) {
 constexpr const char* kBubblewrap = "/usr/bin/bwrap";
 constexpr const char* kDbusProxy = "/usr/bin/xdg-dbus-proxy";
 
+// A program of the system that does nothing, by its full path: the sandbox's programs are
+// found without the app's PATH.
+const char* Nothing() {
+    for (const char* program : {"/usr/bin/true", "/bin/true"})
+        if (g_file_test(program, G_FILE_TEST_IS_EXECUTABLE)) return program;
+    return "/usr/bin/true";
+}
+
 std::string ProbeSandbox() {
     for (const char* program : {kBubblewrap, kDbusProxy})
         if (!g_file_test(program, G_FILE_TEST_IS_EXECUTABLE))
             return std::string("the page sandbox cannot start: ") + program + " is missing";
     // namespaces as the engine asks for them: a machine that forbids them fails here
-    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", "true", nullptr};
+    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", Nothing(), nullptr};
     char* err = nullptr;
     gint status = 0;
     GError* error = nullptr;
@@ -238,12 +274,209 @@ std::string ProbeSandbox() {
     return problem;
 }
 
-std::string g_sandboxProblem; // tried once, when the engine starts
+std::string g_sandboxProblem; // tried when the engine starts and before each trial start
 
 std::string SandboxProblem() {
     if (g_getenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"))
         return "the page sandbox is turned off: WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS is set";
     return g_sandboxProblem;
+}
+
+// The trial start of a page process (engine/web/TrialMain.cpp): beside the module or the
+// program that holds the view, else where the build put it.
+std::string TrialProgram() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&TrialProgram), &info) && info.dli_fname && info.dli_fname[0] == '/') {
+        const std::string beside = (std::filesystem::path(info.dli_fname).parent_path() / "tav-webtrial").string();
+        if (g_file_test(beside.c_str(), G_FILE_TEST_IS_EXECUTABLE)) return beside;
+    }
+    return TAV_WEB_TRIAL;
+}
+
+// Each start of a page process leaves a folder of the engine's in the user's runtime folder
+// (".flatpak/webkit-<pid>-<n>", where a desktop's services would look a sandbox up), never
+// removed; they are removed when their view ends, a trial's when it has ended, and those
+// of the app when it ends. Without a runtime folder of the session the engine would put
+// them (and the desktop settings' own files) into the home folder's cache; the app makes
+// one of its own instead (Install), removed when the app ends.
+std::filesystem::path FlatpakFolder() { return std::filesystem::path(g_get_user_runtime_dir()) / ".flatpak"; }
+
+// The folders there of the process `pid`.
+std::set<std::string> RunFolders(long pid) {
+    std::set<std::string> found;
+    const std::string lead = "webkit-" + std::to_string(pid) + "-";
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(FlatpakFolder(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().filename().string().rfind(lead, 0) == 0) found.insert(it->path().filename().string());
+    return found;
+}
+
+void RemoveRunFolders(const std::set<std::string>& names) {
+    for (const std::string& name : names) {
+        std::error_code ec;
+        std::filesystem::remove_all(FlatpakFolder() / name, ec);
+    }
+}
+
+// The page process started with the run folder `name`: the child of the sandbox's first
+// process that the folder names; 0 while it is not known (yet).
+long PageProcessOf(const std::string& name) {
+    char* text = nullptr;
+    const std::string info = (FlatpakFolder() / name / "bwrapinfo.json").string();
+    if (!g_file_get_contents(info.c_str(), &text, nullptr, nullptr)) return 0;
+    const std::string json = text;
+    g_free(text);
+    const std::size_t at = json.find("\"child-pid\"");
+    const std::size_t colon = at == std::string::npos ? at : json.find(':', at);
+    if (colon == std::string::npos) return 0;
+    const long sandbox = std::atol(json.c_str() + colon + 1);
+    if (sandbox <= 0) return 0;
+    const std::string children = "/proc/" + std::to_string(sandbox) + "/task/" + std::to_string(sandbox) + "/children";
+    char* list = nullptr;
+    if (!g_file_get_contents(children.c_str(), &list, nullptr, nullptr)) return 0;
+    const long page = std::atol(list);
+    g_free(list);
+    return page;
+}
+
+// The page process's own memory (its resident pages that no file backs), in MB; negative
+// when it has ended.
+double OwnMegabytes(long pid) {
+    char* text = nullptr;
+    const std::string statm = "/proc/" + std::to_string(pid) + "/statm";
+    if (!g_file_get_contents(statm.c_str(), &text, nullptr, nullptr)) return -1;
+    unsigned long size = 0, resident = 0, shared = 0;
+    const int read = std::sscanf(text, "%lu %lu %lu", &size, &resident, &shared);
+    g_free(text);
+    if (read != 3) return -1;
+    static const double page = static_cast<double>(sysconf(_SC_PAGESIZE));
+    return static_cast<double>(resident > shared ? resident - shared : 0) * page / (1024.0 * 1024.0);
+}
+
+// The app's own runtime folder, where the session has none; removed with what is in it
+// when the app ends, and so are the engine's folders of the app's page processes.
+struct RuntimeFolder {
+    std::string own;
+    void Make() {
+        const char* given = g_getenv("XDG_RUNTIME_DIR");
+        if (given && *given && g_file_test(given, G_FILE_TEST_IS_DIR)) return;
+        GError* error = nullptr;
+        char* made = g_dir_make_tmp("tav-runtime-XXXXXX", &error); // the user's only
+        if (!made) {
+            Log::Warning(std::string("web view: no runtime folder of its own: ") +
+                         (error && error->message ? error->message : "?"));
+            if (error) g_error_free(error);
+            return;
+        }
+        own = made;
+        g_free(made);
+        g_setenv("XDG_RUNTIME_DIR", own.c_str(), TRUE);
+    }
+    ~RuntimeFolder() {
+        if (!started) return;
+        RemoveRunFolders(RunFolders(getpid()));
+        std::error_code ec;
+        if (!own.empty()) std::filesystem::remove_all(own, ec);
+    }
+    bool started = false;
+};
+RuntimeFolder g_runtime;
+
+// How long a trial may take before it is ended and its page process said not to start.
+constexpr std::chrono::seconds kTrialBound{20};
+
+// What a trial that did not come up said: the sandbox's own complaint, the page process's
+// display it could not open, the trial's own line, else its last line.
+std::string TrialReason(const std::string& said, GSubprocess* trial, bool timedOut) {
+    if (timedOut)
+        return "the page process cannot start: it did not start within " + std::to_string(kTrialBound.count()) + " s";
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < said.size()) {
+        std::size_t end = said.find('\n', from);
+        if (end == std::string::npos) end = said.size();
+        std::string line = said.substr(from, end - from);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+        from = end + 1;
+    }
+    std::string reason;
+    for (const char* mark : {"bwrap: ", "cannot open display", "the page process ", "the trial page "}) {
+        for (const std::string& line : lines)
+            if (std::size_t at = line.find(mark); at != std::string::npos) {
+                reason = line.substr(at);
+                break;
+            }
+        if (!reason.empty()) break;
+    }
+    if (reason.empty() && !lines.empty()) {
+        // a log line of the engine's: the text after its "**: hh:mm:ss.mmm: " lead
+        reason = lines.back();
+        if (std::size_t at = reason.find("**: "); at != std::string::npos) {
+            reason.erase(0, at + 4);
+            if (std::size_t colon = reason.find(": "); colon != std::string::npos && colon < 13)
+                reason.erase(0, colon + 2);
+        }
+    }
+    if (reason.empty()) {
+        reason = g_subprocess_get_if_signaled(trial)
+                     ? "its trial ended by signal " + std::to_string(g_subprocess_get_term_sig(trial))
+                     : "its trial failed";
+    }
+    return "the page process cannot start: " + reason;
+}
+
+void OnTrialDone(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    char* said = nullptr;
+    g_subprocess_communicate_utf8_finish(G_SUBPROCESS(source), result, nullptr, &said, &error);
+    const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+    const std::string text = said ? said : "";
+    g_free(said);
+    if (error) g_error_free(error);
+    if (cancelled) return; // the view is gone: `data` is not touched
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    GSubprocess* trial = m->trial;
+    m->trial = nullptr;
+    const bool timedOut = std::chrono::steady_clock::now() - m->trialSince > kTrialBound;
+    const bool cameUp = !timedOut && g_subprocess_get_if_exited(trial) && g_subprocess_get_exit_status(trial) == 0;
+    const std::string reason = cameUp ? "" : TrialReason(text, trial, timedOut);
+    RemoveRunFolders(RunFolders(m->trialPid));
+    g_object_unref(trial);
+    m->trialEnded(cameUp, reason);
+}
+
+// The trial's process ends with the app's (the thread that starts it is the main thread).
+void TrialSetup(gpointer) { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
+// Starts a page process in a process of its own, as the engine would start the view's
+// (see engine/web/TrialMain.cpp): a launch that fails there ends only the trial.
+void StartTrial(OffscreenWebView::Impl& m) {
+    if (m.trial) return;
+    g_sandboxProblem = ProbeSandbox();
+    if (const std::string sandbox = SandboxProblem(); !sandbox.empty()) {
+        m.fail(sandbox);
+        return;
+    }
+    const std::string program = TrialProgram();
+    const char* argv[] = {program.c_str(), nullptr};
+    GSubprocessLauncher* launcher = g_subprocess_launcher_new(
+        static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_SILENCE | G_SUBPROCESS_FLAGS_STDERR_PIPE));
+    g_subprocess_launcher_set_child_setup(launcher, TrialSetup, nullptr, nullptr);
+    GError* error = nullptr;
+    m.trial = g_subprocess_launcher_spawnv(launcher, argv, &error);
+    g_object_unref(launcher);
+    if (!m.trial) {
+        const std::string why = error && error->message ? error->message : program + " did not run";
+        if (error) g_error_free(error);
+        m.fail("the page process cannot be tried: " + why);
+        return;
+    }
+    m.trialSince = std::chrono::steady_clock::now();
+    const char* id = g_subprocess_get_identifier(m.trial);
+    m.trialPid = id ? std::atol(id) : 0;
+    g_subprocess_communicate_utf8_async(m.trial, nullptr, m.cancel, OnTrialDone, &m);
 }
 
 // The schemes whose pages the view shows itself; a page's navigation to any other is not
@@ -372,6 +605,8 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, char* uri, GError* error,
 void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
     m->unresponsiveSince.reset();
+    m->processUp = false;
+    m->pagePid = 0;
     if (m->endedByView && reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) { // the view has said why already
         m->endedByView = false;
         return;
@@ -795,6 +1030,39 @@ void OffscreenWebView::Impl::finish() {
     loaded = true;
 }
 
+void OffscreenWebView::Impl::begin() {
+    EngineCall call;
+    resize();
+    lastUpdate = std::chrono::steady_clock::now();
+    // the engine starts the page process it needs inside the call
+    const std::set<std::string> before = RunFolders(getpid());
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
+    std::set<std::string> started;
+    for (const std::string& name : RunFolders(getpid()))
+        if (!before.count(name)) started.insert(name);
+    if (!started.empty()) {
+        // a new page process: those of the view before it have ended
+        RemoveRunFolders(runFolders);
+        runFolders = started;
+        lastRunFolder = *started.rbegin();
+        pagePid = 0;
+    }
+    Redraw::MarkDirty();
+}
+
+void OffscreenWebView::Impl::trialEnded(bool cameUp, const std::string& reason) {
+    if (!cameUp) {
+        // no page process: the load under way fails with the reason, the next one tries again
+        if (loading)
+            fail(reason);
+        else
+            Log::Warning("web view: " + reason);
+        return;
+    }
+    processUp = true;
+    if (loading && !failed) begin();
+}
+
 void OffscreenWebView::Impl::resize() {
     const Rect f = pixelFrame();
     const int w = std::max(1, static_cast<int>(std::lround(f.width)));
@@ -819,6 +1087,8 @@ bool OffscreenWebView::Install(std::string* reason) {
     if (g_started < 0) {
         // the app's locale stays as it is: numbers are read and written the same way
         gtk_disable_setlocale();
+        g_runtime.Make();
+        g_runtime.started = true;
         if (!gtk_init_check(nullptr, nullptr)) {
             g_started = 0;
             g_reason = "no X display could be opened for the web engine";
@@ -910,14 +1180,22 @@ void OffscreenWebView::OnDestroy() {
         g_object_unref(m->cancel);
         m->cancel = nullptr;
     }
+    if (m->trial) {
+        g_subprocess_force_exit(m->trial);
+        g_object_unref(m->trial);
+        m->trial = nullptr;
+        RemoveRunFolders(RunFolders(m->trialPid));
+    }
     if (m->view) {
         g_signal_handlers_disconnect_by_data(m->view, m.get());
         webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
     }
     if (m->content) g_signal_handlers_disconnect_by_data(m->content, m.get());
     if (m->context) g_signal_handlers_disconnect_by_func(m->context, (gpointer)OnDownloadStarted, nullptr);
-    if (m->window) gtk_widget_destroy(m->window); // takes the view with it
+    if (m->window) gtk_widget_destroy(m->window); // takes the view with it (and ends its page process)
     m->window = m->view = nullptr;
+    RemoveRunFolders(m->runFolders);
+    m->runFolders.clear();
     if (m->content) g_object_unref(m->content);
     if (m->context) g_object_unref(m->context);
     m->content = nullptr;
@@ -930,8 +1208,10 @@ void OffscreenWebView::OnUpdate() {
     Pump();
     if (!m->view) return;
     const auto now = std::chrono::steady_clock::now();
-    if (m->loading)
+    // the load's bound starts when the engine has it
+    if (m->loading && !m->trial)
         m->waited += std::min<std::chrono::steady_clock::duration>(now - m->lastUpdate, kLongestCountedFrame);
+    if (m->trial && now - m->trialSince > kTrialBound) g_subprocess_force_exit(m->trial);
     m->lastUpdate = now;
     const auto waited = m->waited;
     if (m->loading && !m->answered && !m->askedAgain && waited > g_loadTimeout / 2 && waited <= g_loadTimeout) {
@@ -960,12 +1240,26 @@ void OffscreenWebView::OnUpdate() {
         }
     }
     if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
-    if (!m->pingPending && !m->failed && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
+    if (!m->pingPending && !m->failed && !m->trial && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
         m->pingSent = now;
         EngineCall call;
         webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m->view), "0", -1, nullptr, nullptr, m->cancel, OnPing,
                                             m.get());
+    }
+    if (m->processUp && !m->failed && !m->lastRunFolder.empty()) {
+        if (!m->pagePid) m->pagePid = PageProcessOf(m->lastRunFolder);
+        const double size = m->pagePid ? OwnMegabytes(m->pagePid) : 0;
+        if (size < 0) {
+            m->pagePid = 0;
+        } else if (size > m->memoryLimit) {
+            // past its bound: said, and its process ended (the next load starts one)
+            EngineCall call;
+            m->fail("the page from " + HostOf(m->url) + " outgrew its memory bound of " +
+                    std::to_string(m->memoryLimit) + " MB");
+            webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+            m->endPageProcess();
+        }
     }
     if (m->unresponsiveSince && now - *m->unresponsiveSince > kHangBound) {
         // a page busy for good: said once, and its process ended (the next load starts one)
@@ -973,7 +1267,7 @@ void OffscreenWebView::OnUpdate() {
         m->fail("the page from " + HostOf(m->url) + " does not respond");
         m->endPageProcess();
     }
-    if (m->shown && !m->failed && (m->loaded || m->loading)) m->snapshot();
+    if (m->shown && !m->failed && !m->trial && (m->loaded || m->loading)) m->snapshot();
     // Raised after the engine's callbacks have returned: a handler may close the view.
     while (!m->finished.empty()) {
         auto [status, address] = m->finished.front();
@@ -1023,10 +1317,13 @@ void OffscreenWebView::Load(const std::string& url) {
         m->fail(sandbox); // no page without the sandbox
         return;
     }
-    EngineCall call;
-    m->resize();
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m->view), url.c_str());
-    Redraw::MarkDirty();
+    if (!m->processUp) {
+        // the load begins when a trial start of its page process has come up
+        StartTrial(*m);
+        Redraw::MarkDirty();
+        return;
+    }
+    m->begin();
 }
 
 void OffscreenWebView::Show(bool, WebViewTransitionEdge, float) {
@@ -1156,6 +1453,14 @@ void OffscreenWebView::RunScript(const std::string&) {}
 void OffscreenWebView::EndPageProcess() {}
 
 #endif
+
+std::string OffscreenWebView::TrySandbox() {
+#if TAV_HAVE_WEBKIT
+    return ProbeSandbox();
+#else
+    return "this build has no web engine";
+#endif
+}
 
 std::chrono::milliseconds OffscreenWebView::loadTimeout() { return g_loadTimeout; }
 void OffscreenWebView::set_loadTimeout(std::chrono::milliseconds bound) { g_loadTimeout = bound; }

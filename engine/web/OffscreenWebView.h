@@ -36,12 +36,24 @@
 // What a page cannot do: its process runs in the engine's sandbox (bubblewrap: its own
 // namespaces, a root of the system folders only, seccomp); where the sandbox cannot
 // start (its programs missing, namespaces forbidden, its off switch set) no page is
-// loaded and the load fails with the reason. Nothing is downloaded: a response the view
+// loaded and the load fails with the reason. The engine ends the program whose page
+// process fails to start (its display unreachable from inside the sandbox, a sandbox that
+// fails the engine's launch): so a view without a running page process first starts one
+// in a trial of its own (tav-webtrial, engine/web/TrialMain.cpp, the engine's own launch
+// in a process of its own), and only one that came up lets the load begin; where it did
+// not, the load fails with what the trial said, and the next load tries again. (A page
+// process the engine starts of itself for a running page, as for a navigation to another
+// site, is not tried.) Each start of a page process leaves a folder of the engine's in
+// the user's runtime folder, removed when the view ends or starts another; where the session has no
+// runtime folder the app makes one of its own (not the home folder's cache, where the
+// engine would put it), removed when the app ends. Nothing is downloaded: a response the view
 // would save instead of show (not a kind it shows, or an attachment) is refused, a
 // download that starts all the same is cancelled, each with a log line naming the
 // address; the view's own load of one fails. Its process is ended past
-// pageMemoryLimit(), when its load is given up, and when it has not answered the view
-// (asked once a second) or the engine for 5 s. A link or a script's navigation to what
+// pageMemoryLimit() (its memory that no file backs, looked at every frame: the engine's
+// own look, once a second at best, lets a fast page grow far past it), when its load is
+// given up, and when it has not answered the view (asked once a second) or the engine
+// for 5 s. A link or a script's navigation to what
 // the view cannot show (mailto:, a scheme of its own) is not followed and the page
 // stays (a log line); a new window's address (a link's target, window.open) opens in
 // the view on a handheld device, and in the system browser on the desktop (web
@@ -62,8 +74,10 @@
 // the build has no WebKitGTK. Main thread only.
 //
 // process-wide: the started toolkit and the input filter, because GTK runs once per
-// process and the screen has one pointer; whether the sandbox can start, tried once per
-// process; the load bound and the memory bound, because they are the platform's.
+// process and the screen has one pointer; whether the sandbox can start, tried when the
+// engine starts and before each trial; the app's own runtime folder, because the
+// environment is the process's; the load bound and the memory bound, because they are
+// the platform's.
 #include "engine/WebView.h"
 
 #include <chrono>
@@ -85,6 +99,9 @@ public:
     static bool Install(std::string* reason = nullptr);
     // Runs the web engine's pending work without waiting (at most `rounds` events).
     static void Pump(int rounds = 200);
+    // Tries whether the page sandbox can start (as Install and each trial start do): empty
+    // when it can, else why not.
+    static std::string TrySandbox();
     static std::chrono::milliseconds loadTimeout();
     static void set_loadTimeout(std::chrono::milliseconds bound);
     // The memory a page process may use, in MB (1024 by default): one that grows past it is

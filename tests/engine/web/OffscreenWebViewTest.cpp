@@ -26,17 +26,24 @@
 #include <gtk/gtk.h>
 #include <httplib.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -61,17 +68,19 @@ namespace fs = std::filesystem;
 // The program's X server and the web engine on it, started once, with a home folder of
 // the program's own (its user folders and the app's data folder in it), set before the
 // toolkit reads it. A file waits there under the name the tests' downloads offer, in the
-// home folder and in its download folder. What a desktop keeps elsewhere (the session's
-// runtime folder, the GL driver's shader cache, the desktop's settings) stays out of it.
+// home folder and in its download folder. What a desktop keeps elsewhere (the GL driver's
+// shader cache, the desktop's settings) stays out of it; there is no session's runtime
+// folder (the view makes one of its own).
 struct WebEngine {
     bool ok = false;
     std::string why;
     fs::path home, outside;
     WebEngine() {
+        const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get(); // before the home folder of its own
         home = tavtest::NewTempFolder("webhome");
         outside = tavtest::NewTempFolder("webruntime");
         fs::permissions(outside, fs::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", outside.c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
         setenv("MESA_SHADER_CACHE_DIR", (outside / "mesa").c_str(), 1);
         setenv("GSETTINGS_BACKEND", "memory", 1);
         for (const char* dir : {"Downloads", ".config", ".local/share", ".cache", ".local/state", "data"})
@@ -85,7 +94,6 @@ struct WebEngine {
         setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
         setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
         setenv("TAV_DATA_DIR", (home / "data").c_str(), 1);
-        const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
         why = display.why();
         ok = display.ok() && OffscreenWebView::Install(&why);
     }
@@ -124,7 +132,8 @@ std::map<std::string, std::string> FilesUnder(const fs::path& dir) {
     return files;
 }
 
-// The web engine's page processes that descend from this program and have not ended.
+// The web engine's page processes that descend from this program and have not ended
+// (the views' own: not those of a trial start, tav-webtrial).
 std::set<pid_t> PageProcesses() {
     auto stat = [](pid_t pid, std::string& comm, char& state, pid_t& parent) {
         std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -153,7 +162,7 @@ std::set<pid_t> PageProcesses() {
                 break;
             }
             char s = 0;
-            if (!stat(parent, comm, s, parent)) break;
+            if (!stat(parent, comm, s, parent) || comm == "tav-webtrial") break;
         }
     }
     return found;
@@ -846,6 +855,159 @@ TEST_F(OffscreenWebViewTest, WithoutItsSandboxNoPageIsLoadedAndTheFrameIsToldWhy
     ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
 }
 
+// The program's X server ends with the program, also with one that dies (as a program
+// the web engine ends would): none is left running, holding the program's files.
+TEST(XvfbDisplayTest, AProgramThatDiesLeavesNoServerBehind) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the program anew, with no server yet
+    if (!std::getenv("TAV_XVFB_MARK")) setenv("TAV_XVFB_MARK", ("dies-" + std::to_string(getpid())).c_str(), 1);
+    const std::string mark = std::string("TAV_XVFB_MARK=") + std::getenv("TAV_XVFB_MARK");
+    auto marked = [&mark] {
+        int found = 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+            std::ifstream comm(entry.path() / "comm");
+            std::string name;
+            if (!std::getline(comm, name) || name != "Xvfb") continue;
+            std::ifstream environ(entry.path() / "environ", std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+            for (std::size_t at = 0; at < text.size(); at = text.find('\0', at) + 1) {
+                if (text.compare(at, mark.size() + 1, mark + '\0') == 0) ++found;
+                if (text.find('\0', at) == std::string::npos) break;
+            }
+        }
+        return found;
+    };
+    EXPECT_EXIT(
+        {
+            const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+            std::fprintf(stderr, "server: %s, %d\n", display.ok() ? "started" : display.why().c_str(), marked());
+            std::error_code ec;
+            fs::remove_all(std::getenv("HOME"), ec); // the server's scratch home, which its end would remove
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "server: started, 1");
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (marked() > 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(marked(), 0);
+}
+
+// What the engine's run leaves in the runtime folder for each page process it starts goes
+// when the view ends; nothing of it (or of the desktop's settings) reaches the home folder,
+// as it would without a session's runtime folder.
+TEST_F(OffscreenWebViewTest, TheEnginesRunLeavesNothingBehindWhenTheViewEnds) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(runtime && *runtime);
+    const fs::path folders = fs::path(runtime) / ".flatpak";
+    const std::string lead = "webkit-" + std::to_string(getpid()) + "-";
+    auto ours = [&] {
+        std::set<std::string> found;
+        std::error_code ec;
+        for (auto it = fs::directory_iterator(folders, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+            if (it->path().filename().string().rfind(lead, 0) == 0) found.insert(it->path().filename().string());
+        return found;
+    };
+    const std::set<std::string> before = ours();
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_GT(ours().size(), before.size()); // the page process's folder while it runs
+    engine::Destroy(view->sceneObject());
+    ASSERT_TRUE(StepUntil([] { return true; }));
+    EXPECT_EQ(ours(), before);
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(Server().home / ".cache/.flatpak", ec));
+    EXPECT_FALSE(fs::exists(Server().home / ".cache/dconf", ec));
+    EXPECT_EQ(fs::path(runtime).parent_path(), fs::temp_directory_path());
+}
+
+// The web engine ends the program whose page process cannot start: the view tries the
+// start in a process of its own first, so that the app lives and the frame says why, and
+// the next load tries again. Seen as a display whose socket file no longer leads to the
+// program's X server (another server took its number and replaced the file: the page
+// process, in a network namespace of its own, reaches the display only through the file).
+TEST_F(OffscreenWebViewTest, APageProcessThatCannotOpenTheDisplayLeavesTheAppAndTheFrameSaysWhy) {
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_TRUE(display && display[0] == ':');
+    const fs::path socket = fs::path("/tmp/.X11-unix") / ("X" + std::string(display + 1));
+    const fs::path away = socket.string() + ".away";
+    ASSERT_TRUE(fs::exists(socket));
+    fs::rename(socket, away);
+    struct Back {
+        fs::path from, to;
+        ~Back() {
+            std::error_code ec;
+            fs::rename(from, to, ec);
+        }
+    } back{away, socket};
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/counted"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0].rfind("the page process cannot start: ", 0), 0u) << failures[0];
+    EXPECT_NE(failures[0].find("display"), std::string::npos) << failures[0];
+    EXPECT_FALSE(view->drawsPage());
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_EQ(m_countedAsked, 0);
+    }
+    // the display reachable again: the next load starts the page
+    fs::rename(away, socket);
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// The same with a bubblewrap that runs a plain sandbox (as a quick check of it would) but
+// fails the engine's own launch of the page process: in a mount namespace of the test's
+// own, a script takes its place.
+TEST_F(OffscreenWebViewTest, ABubblewrapThatFailsTheEnginesLaunchLeavesTheAppAndTheFrameSaysWhy) {
+    const fs::path fake = tavtest::NewTempFolder("fakebwrap") / "bwrap";
+    std::ofstream(fake) << "#!/bin/sh\n"
+                           "# a plain sandbox runs; the engine's launch (its arguments in a file) does not\n"
+                           "[ \"$1\" = --ro-bind ] && exit 0\n"
+                           "echo 'bwrap: the launch is refused' >&2\n"
+                           "exit 1\n";
+    fs::permissions(fake, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    // the calling thread's own mounts (the engine and the view start their programs from it)
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of the test's own: " << std::strerror(errno);
+    ASSERT_EQ(mount(fake.c_str(), "/usr/bin/bwrap", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    struct Unmount {
+        ~Unmount() { umount2("/usr/bin/bwrap", MNT_DETACH); }
+    } unmount;
+    ASSERT_EQ(OffscreenWebView::TrySandbox(), ""); // the plain sandbox runs
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/counted"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "the page process cannot start: bwrap: the launch is refused");
+    EXPECT_FALSE(view->drawsPage());
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_EQ(m_countedAsked, 0);
+    }
+    umount2("/usr/bin/bwrap", MNT_DETACH);
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// The sandbox's programs are run by their full paths: a PATH without the system's
+// folders changes nothing.
+TEST_F(OffscreenWebViewTest, TheSandboxStartsWithAnEmptyPath) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "", 1);
+    const std::string problem = OffscreenWebView::TrySandbox();
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    const bool shows = PageShows(view, {255, 0, 0, 255});
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(problem, "");
+    EXPECT_TRUE(shows) << (failures.empty() ? "" : failures.front());
+}
+
 // A page's downloads are refused, each with one log line: an attachment in a frame and a
 // blob behind a link with the download attribute; the page stays. The view's own load of
 // an attachment shows nothing and says why. The home folder (the user folders and the
@@ -925,16 +1087,33 @@ TEST_F(OffscreenWebViewTest, ALoadGivenUpEndsItsPageProcess) {
     EXPECT_EQ(failures.size(), 1u) << failures.back(); // the ended process is not reported again
 }
 
-// A page process that grows past its memory bound is ended, and the frame is told why.
+// A page process that grows past its memory bound (a page that takes 100 MB a second) is
+// ended at the bound, and the frame is told why.
 TEST_F(OffscreenWebViewTest, APageProcessOverItsMemoryBoundIsEnded) {
+    const std::set<pid_t> before = PageProcesses();
     OffscreenWebView::set_pageMemoryLimit(400);
     OffscreenWebView* view = MakeView();
     OffscreenWebView::set_pageMemoryLimit(1024);
     view->Load(Url("/grow"));
     view->Show(false, WebViewTransitionEdge::None, 0.4f);
-    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    const std::set<pid_t> pages = NewPageProcesses(before);
+    ASSERT_EQ(pages.size(), 1u);
+    // the page process's own memory (resident, backed by no file), seen every frame
+    double most = 0;
+    auto own = [pid = *pages.begin()] {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
+        unsigned long size = 0, resident = 0, shared = 0;
+        if (!(in >> size >> resident >> shared)) return 0.0;
+        return static_cast<double>(resident - shared) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        most = std::max(most, own());
+        return !failures.empty();
+    }));
     EXPECT_EQ(failures[0], "the page from 127.0.0.1 outgrew its memory bound of 400 MB");
     EXPECT_FALSE(view->drawsPage());
+    EXPECT_GT(most, 300.0);
+    EXPECT_LE(most, 400.0 * 1.05);
 }
 
 // The page's links to what the view cannot show (a mail address, a scheme of its own)

@@ -1,16 +1,30 @@
 #include "tests/support/testing/XvfbDisplay.h"
 
+#include "tests/support/testing/TempFolder.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <spawn.h>
+#include <linux/close_range.h>
+#include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace tavtest {
+
+namespace {
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+} // namespace
 
 const XvfbDisplay& XvfbDisplay::Get() {
     static XvfbDisplay server;
@@ -29,19 +43,35 @@ XvfbDisplay::XvfbDisplay() {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    // its output goes nowhere, so that nothing waits for the pipes it would hold
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "Xvfb", &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) {
+    if (!OnPath("Xvfb")) {
         close(fds[0]);
         close(fds[1]);
         m_why = "Xvfb is not installed";
+        return;
+    }
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The server ends with the program (with the thread that started it: the first
+        // Get's, the main thread), however the program ends; it holds none of the
+        // program's files but the number's pipe, and its output goes nowhere, so that
+        // nothing waits for the pipes it would hold.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(1);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        fcntl(fds[1], F_SETFD, 0);
+        execvp("Xvfb", argv.data());
+        _exit(127);
+    }
+    if (null >= 0) close(null);
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        m_why = "Xvfb could not be started";
         return;
     }
     m_pid = pid;
@@ -55,6 +85,11 @@ XvfbDisplay::XvfbDisplay() {
         return;
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    // what the toolkit and the web engine keep in a home folder goes to a scratch one
+    m_home = NewTempFolder("xvfbhome");
+    setenv("HOME", m_home.c_str(), 1);
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        unsetenv(folder);
     m_ok = true;
 }
 
@@ -63,6 +98,8 @@ XvfbDisplay::~XvfbDisplay() {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    std::error_code ec;
+    if (!m_home.empty()) std::filesystem::remove_all(m_home, ec);
 }
 
 } // namespace tavtest

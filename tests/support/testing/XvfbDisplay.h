@@ -1,8 +1,13 @@
 #pragma once
 // An X server of the test program's own (Xvfb on a free display, no TCP), for the tests
 // that run the web view: the first call starts it and points DISPLAY at it for the rest
-// of the program; the server goes with the program, and stays while the programs a test
-// starts on it come and go. Without Xvfb, ok() is false and why() says so.
+// of the program; the server goes with the program (also one that dies: it is told when
+// the thread that started it ends, so the first call comes from the main thread), and stays
+// while the programs a test starts on it come and go. It also points HOME at a scratch
+// folder of its own (the user folders under it), removed with it: what the toolkit and the
+// web engine of the program and of the programs it starts keep there stays out of the
+// user's. Without Xvfb, ok() is false and why() says so.
+#include <filesystem>
 #include <string>
 
 namespace tavtest {
@@ -24,6 +29,7 @@ private:
     bool m_ok = false;
     std::string m_why;
     int m_pid = 0;
+    std::filesystem::path m_home;
 };
 
 } // namespace tavtest
