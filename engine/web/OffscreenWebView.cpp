@@ -97,6 +97,12 @@ struct OffscreenWebView::Impl {
     std::chrono::steady_clock::duration waited{}; // of the load's bound (see kLongestCountedFrame)
     std::chrono::steady_clock::time_point lastUpdate;
     std::string url;
+    // Hand-offs to the system browser: one for each gesture of the user's on the page (a
+    // press, a key), and kHandOffsPerMinute in any minute; the rest are refused, with one
+    // log line until the next gesture.
+    bool gesture = false;
+    bool toldRefused = false;
+    std::deque<std::chrono::steady_clock::time_point> handOffs; // within the last minute
 
     std::shared_ptr<Texture2D> picture;
     bool snapshotPending = false;
@@ -260,6 +266,18 @@ std::string SchemeOf(const std::string& uri) {
     return text;
 }
 
+constexpr std::size_t kHandOffsPerMinute = 3;
+
+// Whether the page may hand an address to the system browser now (it is counted if so).
+bool TakeHandOff(OffscreenWebView::Impl& m) {
+    const auto now = std::chrono::steady_clock::now();
+    while (!m.handOffs.empty() && now - m.handOffs.front() >= std::chrono::minutes(1)) m.handOffs.pop_front();
+    if (!m.gesture || m.handOffs.size() >= kHandOffsPerMinute) return false;
+    m.gesture = false;
+    m.handOffs.push_back(now);
+    return true;
+}
+
 // An address a page would open outside the shown page: a new window, or a scheme the view
 // cannot show. On a handheld device a new window's page opens in the view instead; on
 // the desktop a web address goes to the system browser; anything else stays unopened.
@@ -272,6 +290,14 @@ void LeaveView(OffscreenWebView::Impl& m, const std::string& uri, bool newWindow
         return;
     }
     if (Device::type() != EDeviceType::Handheld && platform::SystemBrowser::IsWebAddress(uri)) {
+        if (!TakeHandOff(m)) {
+            if (!m.toldRefused)
+                Log::Info("web view: a new window is refused (one a tap, " + std::to_string(kHandOffsPerMinute) +
+                          " a minute): " + shown);
+            m.toldRefused = true;
+            return;
+        }
+        m.toldRefused = false;
         Log::Info("web view: handed to the system browser: " + shown);
         platform::SystemBrowser::Open(uri);
         return;
@@ -718,6 +744,7 @@ bool FilterEvent(const InputEvent& e) {
             return g_capture.on;
         }
         g_capture = {true, e.kind == K::FingerDown, e.id};
+        m->gesture = true;
         if (!g_keys) FocusPage(*m);
         g_keys = true;
         if (g_capture.finger) {
@@ -757,6 +784,7 @@ bool FilterEvent(const InputEvent& e) {
     case K::KeyDown:
     case K::KeyUp:
         if (!g_keys) return false;
+        if (e.kind == K::KeyDown) m->gesture = true;
         SendKey(*m, KeyvalOf(e.id), e.kind == K::KeyDown);
         return true;
     case K::Text: {
@@ -865,9 +893,12 @@ void OffscreenWebView::OnCreate() {
     g_signal_connect(m->content, "script-message-received::app", G_CALLBACK(OnScriptMessage), m.get());
     m->view = GTK_WIDGET(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m->context, "user-content-manager", m->content, nullptr));
+    WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(m->view));
     // pictures come from snapshots: the view composites without the GPU
-    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(m->view)),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // no camera or microphone: a page's request for them is refused at once (left on, it
+    // would wait for good on devices the sandbox does not reach)
+    webkit_settings_set_enable_media_stream(settings, FALSE);
     m->window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(m->window), m->view);
     m->cancel = g_cancellable_new();

@@ -45,8 +45,10 @@
 // the view cannot show (mailto:, a scheme of its own) is not followed and the page
 // stays (a log line); a new window's address (a link's target, window.open) opens in
 // the view on a handheld device, and in the system browser on the desktop (web
-// addresses only: platform::SystemBrowser), and a failed navigation of a shown page
-// leaves the page as it is.
+// addresses only: platform::SystemBrowser; one for each press or key of the user's on
+// the page and three a minute at most, the rest refused with one log line until the
+// next), and a failed navigation of a shown page leaves the page as it is. A page has no
+// camera or microphone (its request for them fails at once).
 //
 // Input: while a page is shown, the pointer pressed inside the frame goes to the page
 // (with its moves and release, wherever they go), and the keys and typed text go to
