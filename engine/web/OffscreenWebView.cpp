@@ -984,8 +984,10 @@ void OffscreenWebView::OnUpdate() {
             m->finish();
             webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
         } else {
-            // nothing came: the load is given up with its process, which may still be busy on it
-            m->fail("no answer from " + host + " within " + std::to_string(seconds) + " s");
+            // nothing came: the load is given up with its process, which may still be busy on
+            // it. Said as what is known: the server may have answered part of the page, which
+            // the web engine holds back until it has the first 512 bytes (to tell its kind).
+            m->fail("the page from " + host + " did not finish loading within " + std::to_string(seconds) + " s");
             webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
             m->endPageProcess();
         }

@@ -16,7 +16,7 @@
 // holds the main thread. Loads are asynchronous; a page is drawn from its first picture
 // after it came (committed), while the rest of it may still load. A load that has not
 // finished within loadTimeout() is stopped: when nothing of it came it is reported as
-// failed ("no answer"), once, and its page process is ended; when its page came, the
+// failed (it "did not finish loading"), once, and its page process is ended; when its page came, the
 // page stays and what is missing is given up. One whose server has not answered at half
 // that bound is asked for once more (the web engine's network process now and then
 // leaves its first request unsent), within the same bound. The bound is counted in the
