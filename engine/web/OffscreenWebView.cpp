@@ -43,6 +43,10 @@ unsigned g_pageMemoryLimit = 1024; // MB
 // engine as not responding) before the view ends it, and how often the view asks.
 constexpr std::chrono::seconds kHangBound{5};
 constexpr std::chrono::seconds kPingEvery{1};
+// The view asks while a load is under way and for this long after the page last did
+// something (painted, took input or a script): a page that stands still is left asleep,
+// and one that hangs on its own is found once it is touched.
+constexpr std::chrono::seconds kPingAfterActivity{3};
 
 [[maybe_unused]] std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -91,9 +95,12 @@ struct OffscreenWebView::Impl {
     bool endedByView = false; // the view ended the page process itself and said why
     std::optional<std::chrono::steady_clock::time_point> unresponsiveSince;
     // The engine asks the page process whether it responds only around input: the view
-    // asks too, with a script of no effect, once a second while it has a page.
+    // asks too, with a script of no effect, once a second while the page is busy (see
+    // kPingAfterActivity).
     bool pingPending = false;
     std::chrono::steady_clock::time_point pingSent;
+    std::chrono::steady_clock::time_point lastActivity;
+    void stir() { lastActivity = std::chrono::steady_clock::now(); }
     std::chrono::steady_clock::duration waited{}; // of the load's bound (see kLongestCountedFrame)
     std::chrono::steady_clock::time_point lastUpdate;
     std::string url;
@@ -352,7 +359,9 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
 // The view drew what the page's process painted into its off-screen window: the page
 // has changed (a still page draws nothing, so it costs no pictures).
 gboolean OnPainted(GtkWidget*, cairo_t*, gpointer data) {
-    static_cast<OffscreenWebView::Impl*>(data)->repainted = true;
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    m->repainted = true;
+    m->stir();
     return FALSE;
 }
 
@@ -594,6 +603,7 @@ void Deliver(OffscreenWebView::Impl& m, GdkEvent* event) {
         return;
     }
     m.input.emplace_back(event);
+    m.stir();
     Drain(m);
 }
 
@@ -993,7 +1003,8 @@ void OffscreenWebView::OnUpdate() {
         }
     }
     if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
-    if (!m->pingPending && !m->failed && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
+    if (!m->pingPending && !m->failed && (m->loading || (m->committed && now - m->lastActivity < kPingAfterActivity)) &&
+        now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
         m->pingSent = now;
         EngineCall call;
@@ -1131,6 +1142,7 @@ std::string OffscreenWebView::uri() const {
 }
 
 void OffscreenWebView::RunScript(const std::string& script) {
+    m->stir();
     if (m->view)
         webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m->view), script.c_str(), -1, nullptr, nullptr, nullptr,
                                             nullptr, nullptr);

@@ -41,7 +41,8 @@
 // download that starts all the same is cancelled, each with a log line naming the
 // address; the view's own load of one fails. Its process is ended past
 // pageMemoryLimit(), when its load is given up, and when it has not answered the view
-// (asked once a second) or the engine for 5 s. A link or a script's navigation to what
+// (asked once a second while it loads and for 3 s after it last painted or took input or a
+// script: a still page's process is left asleep) or the engine for 5 s. A link or a script's navigation to what
 // the view cannot show (mailto:, a scheme of its own) is not followed and the page
 // stays (a log line); a new window's address (a link's target, window.open) opens in
 // the view on a handheld device, and in the system browser on the desktop (web

@@ -105,8 +105,8 @@ TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
     pages.Answer("/board", 200, tavtest::BuildingDashboardPage(), "text/html");
     const auto BoardRequests = [&pages] {
         const auto requests = pages.requests();
-        return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),
-                                                      [](const auto& r) { return r.path == "/board"; }));
+        return static_cast<std::size_t>(
+            std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/board"; }));
     };
     for (const auto& [size, suffix] : kSizes) {
         SCOPED_TRACE(size);

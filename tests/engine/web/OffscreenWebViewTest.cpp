@@ -321,17 +321,18 @@ protected:
                 std::lock_guard lock(m_mutex);
                 ++m_neverAsked;
             }
-            res.set_content_provider(4096, "text/html", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                if (offset == 0) {
-                    const std::string head = "<!doctype html><html><head><style>html,body{margin:0;height:100%}"
-                                             "</style></head><body style='background:#00ff00'>first part";
-                    sink.write(head.data(), head.size());
-                    return true;
-                }
-                std::unique_lock lock(m_mutex);
-                m_cv.wait_for(lock, 60s, [this] { return m_release; });
-                return false;
-            });
+            res.set_content_provider(
+                4096, "text/html", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset == 0) {
+                        const std::string head = "<!doctype html><html><head><style>html,body{margin:0;height:100%}"
+                                                 "</style></head><body style='background:#00ff00'>first part";
+                        sink.write(head.data(), head.size());
+                        return true;
+                    }
+                    std::unique_lock lock(m_mutex);
+                    m_cv.wait_for(lock, 60s, [this] { return m_release; });
+                    return false;
+                });
         });
         // a page that opens twenty windows on one tap
         m_http.Get("/popups", [](const httplib::Request&, httplib::Response& res) {
