@@ -6,10 +6,13 @@
 // from their CPU clocks (bench/support/AppProcess.h).
 //
 //   BM_StillPageIdle   idle CPU over ten seconds while the kiosk shows the page, which
-//                      does not change (still_percent of one core), beside the same
-//                      kiosk without a page (empty_percent); x_empty is the first over
-//                      the second. Each window starts two seconds after the kiosk's
-//                      first frames (the page's camera on, for the page)
+//                      does not change (still_percent of one core: the app's own process,
+//                      still_app_percent, and the web engine's processes it started,
+//                      still_web_percent), beside the same kiosk without a page
+//                      (empty_percent); x_empty is the first over the second, and
+//                      app_x_empty the app's own process over the empty kiosk's. Each
+//                      window starts two seconds after the kiosk's first frames (the
+//                      page's camera on, for the page)
 //
 // Run through tools/bench, on a machine as quiet as can be had: these are times.
 #include "bench/support/AppProcess.h"
@@ -117,14 +120,23 @@ private:
     fs::path m_shot, m_log;
 };
 
-// Idle CPU of the kiosk showing `url` (none: no page), in percent of one core; negative
+// Idle CPU of the kiosk showing `url` (none: no page), in percent of one core, over one
+// window: the app's own process and the processes it started (the web engine's); negative
 // when it did not draw.
-double IdlePercent(const std::string& url) {
+struct Idle {
+    double app = -1, started = -1;
+};
+Idle IdlePercent(const std::string& url) {
     KioskRun run;
-    if (!run.Launch(url) || !run.WaitDrawn()) return -1;
+    if (!run.Launch(url) || !run.WaitDrawn()) return {};
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const pid_t pid = run.pid();
-    return benchsupport::IdlePercent([pid] { return benchsupport::TreeCpuSeconds(pid); }, 10);
+    const auto t0 = Clock::now();
+    const double app0 = benchsupport::ProcessCpuSeconds(pid), tree0 = benchsupport::TreeCpuSeconds(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const double app1 = benchsupport::ProcessCpuSeconds(pid), tree1 = benchsupport::TreeCpuSeconds(pid);
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    return {100 * (app1 - app0) / seconds, 100 * ((tree1 - app1) - (tree0 - app0)) / seconds};
 }
 
 void BM_StillPageIdle(benchmark::State& state) {
@@ -135,18 +147,22 @@ void BM_StillPageIdle(benchmark::State& state) {
     }
     tavtest::HttpStub pages;
     pages.Answer("/board", 200, tavtest::BuildingDashboardPage(), "text/html");
-    double still = 0, empty = 0;
+    Idle still, empty;
     for (auto _ : state) {
         still = IdlePercent(pages.Url("/board"));
         empty = IdlePercent("");
-        if (still < 0 || empty < 0) {
+        if (still.app < 0 || empty.app < 0) {
             state.SkipWithError("the kiosk did not draw");
             return;
         }
     }
-    state.counters["still_percent"] = still;
-    state.counters["empty_percent"] = empty;
-    state.counters["x_empty"] = empty > 0 ? still / empty : 0;
+    const double stillTotal = still.app + still.started, emptyTotal = empty.app + empty.started;
+    state.counters["still_percent"] = stillTotal;
+    state.counters["still_app_percent"] = still.app;
+    state.counters["still_web_percent"] = still.started;
+    state.counters["empty_percent"] = emptyTotal;
+    state.counters["x_empty"] = emptyTotal > 0 ? stillTotal / emptyTotal : 0;
+    state.counters["app_x_empty"] = empty.app > 0 ? still.app / empty.app : 0;
 }
 BENCHMARK(BM_StillPageIdle)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -6,7 +6,7 @@
 // screen coordinates and URL schemes that are handed to the app instead of loaded.
 // Events: a page finished loading (view, status code, URL), the page asks to close
 // (the answer decides), a message from the page (view, message), a page could not be
-// shown (view, the reason: an HTTP status and host, a network error, no answer within
+// shown (view, the reason: an HTTP status and host, a network error, not loaded within
 // the view's bound, the page's process ended or stopped responding, a file to download,
 // or no sandbox for the page), raised once per load.
 //

@@ -99,7 +99,7 @@ void web_page_main::creation_step() {
         m_loadFailed = m_webPage->onLoadFailed().Connect([this](const std::string& reason) {
             show_notice(vnUtility::Translate("The page cannot be shown") + " (" + reason + ")");
         });
-    load_page();
+    m_loadedAtStart = load_page();
     if (m_edition == kplEGui3dSkinPro::Morlanda || m_edition == kplEGui3dSkinPro::Morlanda_Quintel) {
         kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
         kplIGui3dImageProController* background = camera ? camera->background() : nullptr;
@@ -151,17 +151,24 @@ void web_page_main::place_notice() {
     m_notice->Update();
 }
 
-void web_page_main::load_page() {
-    if (!m_webPage) return;
+bool web_page_main::load_page() {
+    if (!m_webPage) return false;
     if (m_url.empty()) {
         if (!m_toldNoUrl) kpl::Console::WriteLine("web_page_main: no page address is set, nothing is shown");
         m_toldNoUrl = true;
-        return;
+        return false;
     }
     m_webPage->Load(m_url, engine::Color::white(), true);
+    return true;
 }
 
 engine::Routine web_page_main::co_Reload() {
+    // The page loaded at start is not loaded again by the routine's first turn, which comes
+    // right after it: its first reload is a minute later.
+    if (m_loadedAtStart) {
+        m_loadedAtStart = false;
+        co_await engine::WaitSeconds{kReloadSeconds};
+    }
     while (m_doReload) {
         if (m_webPage) {
             load_page();

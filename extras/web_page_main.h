@@ -74,7 +74,8 @@ protected:
 
 private:
     void creation_step();
-    void load_page();
+    // Loads the page; false when there is no page component or no address.
+    bool load_page();
     void show_notice(const std::string& text);
     void place_notice();
     engine::Routine co_Reload();
@@ -89,6 +90,7 @@ private:
     int m_frameRate = 60;
     WebPageManager* m_webPage = nullptr;
     bool m_toldNoUrl = false;
+    bool m_loadedAtStart = false; // the reload routine's first turn waits (the page has just come)
     kpl::ScopedConnection m_loadFailed;
     // The line about the missing web view, or about the page that could not be shown
     // (none while a page is shown).

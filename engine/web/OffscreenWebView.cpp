@@ -51,6 +51,10 @@ unsigned g_pageMemoryLimit = 1024; // MB
 // engine as not responding) before the view ends it, and how often the view asks.
 constexpr std::chrono::seconds kHangBound{5};
 constexpr std::chrono::seconds kPingEvery{1};
+// The view asks while a load is under way and for this long after the page last did
+// something (painted, took input or a script): a page that stands still is left asleep,
+// and one that hangs on its own is found once it is touched.
+constexpr std::chrono::seconds kPingAfterActivity{3};
 
 [[maybe_unused]] std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -114,12 +118,21 @@ struct OffscreenWebView::Impl {
     bool endedByView = false; // the view ended the page process itself and said why
     std::optional<std::chrono::steady_clock::time_point> unresponsiveSince;
     // The engine asks the page process whether it responds only around input: the view
-    // asks too, with a script of no effect, once a second while it has a page.
+    // asks too, with a script of no effect, once a second while the page is busy (see
+    // kPingAfterActivity).
     bool pingPending = false;
     std::chrono::steady_clock::time_point pingSent;
+    std::chrono::steady_clock::time_point lastActivity;
+    void stir() { lastActivity = std::chrono::steady_clock::now(); }
     std::chrono::steady_clock::duration waited{}; // of the load's bound (see kLongestCountedFrame)
     std::chrono::steady_clock::time_point lastUpdate;
     std::string url;
+    // Hand-offs to the system browser: one for each gesture of the user's on the page (a
+    // press, a key), and kHandOffsPerMinute in any minute; the rest are refused, with one
+    // log line until the next gesture.
+    bool gesture = false;
+    bool toldRefused = false;
+    std::deque<std::chrono::steady_clock::time_point> handOffs; // within the last minute
 
     std::shared_ptr<Texture2D> picture;
     bool snapshotPending = false;
@@ -493,6 +506,18 @@ std::string SchemeOf(const std::string& uri) {
     return text;
 }
 
+constexpr std::size_t kHandOffsPerMinute = 3;
+
+// Whether the page may hand an address to the system browser now (it is counted if so).
+bool TakeHandOff(OffscreenWebView::Impl& m) {
+    const auto now = std::chrono::steady_clock::now();
+    while (!m.handOffs.empty() && now - m.handOffs.front() >= std::chrono::minutes(1)) m.handOffs.pop_front();
+    if (!m.gesture || m.handOffs.size() >= kHandOffsPerMinute) return false;
+    m.gesture = false;
+    m.handOffs.push_back(now);
+    return true;
+}
+
 // An address a page would open outside the shown page: a new window, or a scheme the view
 // cannot show. On a handheld device a new window's page opens in the view instead; on
 // the desktop a web address goes to the system browser; anything else stays unopened.
@@ -505,6 +530,14 @@ void LeaveView(OffscreenWebView::Impl& m, const std::string& uri, bool newWindow
         return;
     }
     if (Device::type() != EDeviceType::Handheld && platform::SystemBrowser::IsWebAddress(uri)) {
+        if (!TakeHandOff(m)) {
+            if (!m.toldRefused)
+                Log::Info("web view: a new window is refused (one a tap, " + std::to_string(kHandOffsPerMinute) +
+                          " a minute): " + shown);
+            m.toldRefused = true;
+            return;
+        }
+        m.toldRefused = false;
         Log::Info("web view: handed to the system browser: " + shown);
         platform::SystemBrowser::Open(uri);
         return;
@@ -559,7 +592,9 @@ void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
 // The view drew what the page's process painted into its off-screen window: the page
 // has changed (a still page draws nothing, so it costs no pictures).
 gboolean OnPainted(GtkWidget*, cairo_t*, gpointer data) {
-    static_cast<OffscreenWebView::Impl*>(data)->repainted = true;
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    m->repainted = true;
+    m->stir();
     return FALSE;
 }
 
@@ -803,6 +838,7 @@ void Deliver(OffscreenWebView::Impl& m, GdkEvent* event) {
         return;
     }
     m.input.emplace_back(event);
+    m.stir();
     Drain(m);
 }
 
@@ -953,6 +989,7 @@ bool FilterEvent(const InputEvent& e) {
             return g_capture.on;
         }
         g_capture = {true, e.kind == K::FingerDown, e.id};
+        m->gesture = true;
         if (!g_keys) FocusPage(*m);
         g_keys = true;
         if (g_capture.finger) {
@@ -992,6 +1029,7 @@ bool FilterEvent(const InputEvent& e) {
     case K::KeyDown:
     case K::KeyUp:
         if (!g_keys) return false;
+        if (e.kind == K::KeyDown) m->gesture = true;
         SendKey(*m, KeyvalOf(e.id), e.kind == K::KeyDown);
         return true;
     case K::Text: {
@@ -1123,7 +1161,9 @@ void OffscreenWebView::OnCreate() {
     m->memoryLimit = g_pageMemoryLimit;
     webkit_memory_pressure_settings_set_memory_limit(memory, m->memoryLimit);
     webkit_memory_pressure_settings_set_kill_threshold(memory, 1.0);
-    webkit_memory_pressure_settings_set_poll_interval(memory, 2.0);
+    // the view itself looks at the page process's size every frame; the engine's own look
+    // is the backstop, rarely, since each look wakes a still page's process
+    webkit_memory_pressure_settings_set_poll_interval(memory, 30.0);
     m->context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
                                                  "memory-pressure-settings", memory, nullptr));
     webkit_memory_pressure_settings_free(memory);
@@ -1135,9 +1175,12 @@ void OffscreenWebView::OnCreate() {
     g_signal_connect(m->content, "script-message-received::app", G_CALLBACK(OnScriptMessage), m.get());
     m->view = GTK_WIDGET(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m->context, "user-content-manager", m->content, nullptr));
+    WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(m->view));
     // pictures come from snapshots: the view composites without the GPU
-    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(m->view)),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // no camera or microphone: a page's request for them is refused at once (left on, it
+    // would wait for good on devices the sandbox does not reach)
+    webkit_settings_set_enable_media_stream(settings, FALSE);
     m->window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(m->window), m->view);
     m->cancel = g_cancellable_new();
@@ -1233,14 +1276,17 @@ void OffscreenWebView::OnUpdate() {
             m->finish();
             webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
         } else {
-            // nothing came: the load is given up with its process, which may still be busy on it
-            m->fail("no answer from " + host + " within " + std::to_string(seconds) + " s");
+            // nothing came: the load is given up with its process, which may still be busy on
+            // it. Said as what is known: the server may have answered part of the page, which
+            // the web engine holds back until it has the first 512 bytes (to tell its kind).
+            m->fail("the page from " + host + " did not finish loading within " + std::to_string(seconds) + " s");
             webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
             m->endPageProcess();
         }
     }
     if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
-    if (!m->pingPending && !m->failed && !m->trial && (m->loading || m->committed) && now - m->pingSent >= kPingEvery) {
+    if (!m->pingPending && !m->failed && !m->trial &&
+        (m->loading || (m->committed && now - m->lastActivity < kPingAfterActivity)) && now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
         m->pingSent = now;
         EngineCall call;
@@ -1395,6 +1441,7 @@ std::string OffscreenWebView::uri() const {
 }
 
 void OffscreenWebView::RunScript(const std::string& script) {
+    m->stir();
     if (m->view)
         webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m->view), script.c_str(), -1, nullptr, nullptr, nullptr,
                                             nullptr, nullptr);

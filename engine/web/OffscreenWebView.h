@@ -16,7 +16,7 @@
 // holds the main thread. Loads are asynchronous; a page is drawn from its first picture
 // after it came (committed), while the rest of it may still load. A load that has not
 // finished within loadTimeout() is stopped: when nothing of it came it is reported as
-// failed ("no answer"), once, and its page process is ended; when its page came, the
+// failed (it "did not finish loading"), once, and its page process is ended; when its page came, the
 // page stays and what is missing is given up. One whose server has not answered at half
 // that bound is asked for once more (the web engine's network process now and then
 // leaves its first request unsent), within the same bound. The bound is counted in the
@@ -52,13 +52,16 @@
 // address; the view's own load of one fails. Its process is ended past
 // pageMemoryLimit() (its memory that no file backs, looked at every frame: the engine's
 // own look, once a second at best, lets a fast page grow far past it), when its load is
-// given up, and when it has not answered the view (asked once a second) or the engine
-// for 5 s. A link or a script's navigation to what
+// given up, and when it has not answered the view (asked once a second while it loads and
+// for 3 s after it last painted or took input or a script: a still page's process is left
+// asleep) or the engine for 5 s. A link or a script's navigation to what
 // the view cannot show (mailto:, a scheme of its own) is not followed and the page
 // stays (a log line); a new window's address (a link's target, window.open) opens in
 // the view on a handheld device, and in the system browser on the desktop (web
-// addresses only: platform::SystemBrowser), and a failed navigation of a shown page
-// leaves the page as it is.
+// addresses only: platform::SystemBrowser; one for each press or key of the user's on
+// the page and three a minute at most, the rest refused with one log line until the
+// next), and a failed navigation of a shown page leaves the page as it is. A page has no
+// camera or microphone (its request for them fails at once).
 //
 // Input: while a page is shown, the pointer pressed inside the frame goes to the page
 // (with its moves and release, wherever they go), and the keys and typed text go to

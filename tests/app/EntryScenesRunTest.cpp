@@ -7,7 +7,7 @@
 // the camera scene plays its stream through the video module.
 // The web-page kiosk (tav --scene web_page_main) says on its screen that pages cannot be
 // shown in a headless run, and shows the page of --url (a building's overview served on
-// loopback) under an X server of the test's own with --web-view; there the gallery's
+// loopback, asked for once) under an X server of the test's own with --web-view; there the gallery's
 // web-page frame shows its built-in page.
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
@@ -103,6 +103,11 @@ TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
     if (!display.ok()) GTEST_SKIP() << "no X server for the web engine: " << display.why();
     tavtest::HttpStub pages;
     pages.Answer("/board", 200, tavtest::BuildingDashboardPage(), "text/html");
+    const auto BoardRequests = [&pages] {
+        const auto requests = pages.requests();
+        return static_cast<std::size_t>(
+            std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/board"; }));
+    };
     for (const auto& [size, suffix] : kSizes) {
         SCOPED_TRACE(size);
         const std::string name = std::string("web_page_main_") + suffix + ".png";
@@ -112,6 +117,7 @@ TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
             std::ofstream out(script, std::ios::trunc);
             out << "1 wait _webPageCamera\n5 screenshot " << shot.string() << "\n6 quit\n";
         }
+        const std::size_t asked = BoardRequests();
         const auto run = Run({"--scene", "web_page_main", "--headless", "--web-view", "--url", pages.Url("/board"),
                               "--frames", "6000", "--size", size, "--input", script.string()});
         ASSERT_TRUE(run.finished) << run.log;
@@ -122,8 +128,9 @@ TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
         EXPECT_EQ(run.log.find("not shown"), std::string::npos) << run.log;
         ASSERT_TRUE(fs::exists(shot)) << run.log;
         toolkit_test::CompareWithReference(shot, name);
+        // the page is asked for once at start (no second load by the reload routine)
+        EXPECT_EQ(BoardRequests(), asked + 1) << run.log;
     }
-    EXPECT_FALSE(pages.requests().empty());
 }
 
 // The gallery under an X server of the test's own: the scene chrome's web-page frame shows

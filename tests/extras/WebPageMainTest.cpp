@@ -144,12 +144,14 @@ TEST_F(WebPageMainTest, ThePageIsLoadedAtStartAndEveryMinuteUnlessReloadingIsOff
         tavtest::LogCapture log;
         Make();
         app->world().Step();
-        // At creation and once more as the routine starts.
-        EXPECT_EQ(loads.size(), 2u);
-        Seconds(121);
-        EXPECT_EQ(loads.size(), 4u);
+        // At creation only: the routine's first turn, right after, does not load it again.
+        EXPECT_EQ(loads.size(), 1u);
+        Seconds(59);
+        EXPECT_EQ(loads.size(), 1u);
+        Seconds(62);
+        EXPECT_EQ(loads.size(), 3u);
         EXPECT_EQ(loads.back(), "https://kiosk.example/board");
-        EXPECT_EQ(log.Count("Reload"), 3u);
+        EXPECT_EQ(log.Count("Reload"), 2u);
     }
     TearDown();
     SetUp();

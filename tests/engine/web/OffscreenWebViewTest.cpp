@@ -324,6 +324,39 @@ protected:
                      "encodeURIComponent(document.getElementById('f').value))\">show</button>"),
                 "text/html");
         });
+        // a page whose first bytes come (a coloured body) and whose rest never does
+        m_http.Get("/never", [this](const httplib::Request&, httplib::Response& res) {
+            {
+                std::lock_guard lock(m_mutex);
+                ++m_neverAsked;
+            }
+            res.set_content_provider(
+                4096, "text/html", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset == 0) {
+                        const std::string head = "<!doctype html><html><head><style>html,body{margin:0;height:100%}"
+                                                 "</style></head><body style='background:#00ff00'>first part";
+                        sink.write(head.data(), head.size());
+                        return true;
+                    }
+                    std::unique_lock lock(m_mutex);
+                    m_cv.wait_for(lock, 60s, [this] { return m_release; });
+                    return false;
+                });
+        });
+        // a page that opens twenty windows on one tap
+        m_http.Get("/popups", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page("style='background:#00ff00' onclick=\"for(var i=0;i<20;i++)window.open('/red?'+i)\">"),
+                            "text/html");
+        });
+        // a page that asks for the camera and the microphone, and says how it was answered
+        m_http.Get("/media", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Page(">", "function say(m){window.webkit.messageHandlers.app.postMessage("
+                                      "'tav://media?r='+m)}"
+                                      "try{navigator.mediaDevices.getUserMedia({video:true,audio:true})"
+                                      ".then(function(){say('granted')},function(){say('refused')})}"
+                                      "catch(e){say('refused')}"),
+                            "text/html");
+        });
         m_port = m_http.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         // the socket listens already: the page's first request waits in its queue
@@ -442,6 +475,7 @@ protected:
     int m_stalledAsked = 0;
     int m_holdAsked = 0;
     int m_countedAsked = 0;
+    int m_neverAsked = 0;
     std::vector<std::string> failures;
     std::vector<WebViewMessage> messages;
     std::vector<int> statuses;
@@ -513,7 +547,7 @@ TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNot
     const std::vector<Case> cases = {
         {Url("/missing"), "HTTP 404 from 127.0.0.1"},
         {"http://" + refused.text() + "/", "127.0.0.1: "},
-        {Url("/slow"), "no answer from 127.0.0.1 within 4 s"},
+        {Url("/slow"), "the page from 127.0.0.1 did not finish loading within 4 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -573,7 +607,7 @@ TEST_F(OffscreenWebViewTest, TheLoadsBoundIsCountedInTheFramesThatRunTheEngine) 
         ++frames;
     }
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].rfind("no answer from 127.0.0.1 within 1 s", 0), 0u) << failures[0];
+    EXPECT_EQ(failures[0], "the page from 127.0.0.1 did not finish loading within 1 s");
     EXPECT_GE(frames, 10);
     OffscreenWebView::set_loadTimeout(30000ms);
 }
@@ -1076,7 +1110,7 @@ TEST_F(OffscreenWebViewTest, ALoadGivenUpEndsItsPageProcess) {
     const std::set<pid_t> pages = NewPageProcesses(before);
     ASSERT_FALSE(pages.empty());
     ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
-    EXPECT_EQ(failures[0], "no answer from 127.0.0.1 within 2 s");
+    EXPECT_EQ(failures[0], "the page from 127.0.0.1 did not finish loading within 2 s");
     ASSERT_TRUE(StepUntil([&] {
         const std::set<pid_t> now = PageProcesses();
         return std::none_of(pages.begin(), pages.end(), [&](pid_t pid) { return now.count(pid) > 0; });
@@ -1170,7 +1204,7 @@ TEST_F(OffscreenWebViewTest, ANewWindowGoesToTheSystemBrowserOnTheDesktopAndInto
 }
 
 // A page whose picture never comes is drawn with what has come; at the view's bound the
-// rest is given up, the page stays and nothing says "no answer".
+// rest is given up, the page stays and nothing says it did not load.
 TEST_F(OffscreenWebViewTest, APageIsDrawnAsItLoads) {
     OffscreenWebView::set_loadTimeout(8000ms);
     OffscreenWebView* view = MakeView();
@@ -1210,6 +1244,73 @@ TEST_F(OffscreenWebViewTest, AHungPageIsReportedAndItsProcessEnded) {
     view->Load(Url("/red"));
     ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
     EXPECT_EQ(failures.size(), 1u) << failures.back();
+}
+
+// A page whose first bytes came and whose rest never comes (fewer than the web engine
+// holds back to tell the page's kind): at the view's bound the frame is told that the
+// page did not finish loading, not that its server did not answer.
+TEST_F(OffscreenWebViewTest, APageWhoseRestNeverComesIsSaidNotToHaveFinishedLoading) {
+    OffscreenWebView::set_loadTimeout(4000ms);
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/never"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "the page from 127.0.0.1 did not finish loading within 4 s");
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_GE(m_neverAsked, 1);
+    }
+    OffscreenWebView::set_loadTimeout(30000ms);
+}
+
+// Twenty windows opened on one tap hand one address to the system browser, the rest
+// refused with one log line; a few taps a minute are handed over, more are refused.
+TEST_F(OffscreenWebViewTest, OneTapHandsOneWindowToTheSystemBrowserAndAFewAMinute) {
+    std::vector<std::vector<std::string>> opened;
+    platform::SystemBrowser::SetOpener([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv);
+        return true;
+    });
+    tavtest::LogCapture log;
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/popups"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    const std::string refused = "web view: a new window is refused";
+    Tap({120, 150});
+    ASSERT_TRUE(StepUntil([&] { return log.Count(refused) >= 1; }));
+    for (int i = 0; i < 50; ++i) Frame(); // the page's later windows come in these
+    EXPECT_EQ(opened, (std::vector<std::vector<std::string>>{{"xdg-open", Url("/red?0")}}));
+    EXPECT_EQ(log.Count(refused), 1u);
+    engine::Destroy(view->sceneObject());
+    ASSERT_TRUE(StepUntil([] { return true; }));
+
+    // a page that opens one window a tap: three taps are handed over, the fourth within the
+    // minute is refused
+    opened.clear();
+    view = MakeView();
+    view->Load(Url("/open"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+    for (std::size_t tap = 1; tap <= 3; ++tap) {
+        Tap({120, 150});
+        ASSERT_TRUE(StepUntil([&] { return opened.size() >= tap; }));
+    }
+    Tap({120, 150});
+    ASSERT_TRUE(StepUntil([&] { return log.Count(refused) >= 2; }));
+    EXPECT_EQ(opened.size(), 3u);
+    platform::SystemBrowser::SetOpener({});
+}
+
+// A page's request for the camera and microphone is refused at once (the view offers
+// no media devices), as its other permission requests are: it is not left pending.
+TEST_F(OffscreenWebViewTest, APagesRequestForTheCameraIsRefusedAtOnce) {
+    OffscreenWebView* view = MakeView();
+    view->AddUrlScheme("tav");
+    view->Load(Url("/media"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return Said("media") != nullptr; }));
+    EXPECT_EQ(Said("media")->args.at("r"), "refused");
 }
 
 } // namespace
