@@ -243,6 +243,8 @@ void TcpClientTav::drop_transfer_states() {
 // Under m_connectionAccess.
 void TcpClientTav::_stop() {
     try {
+        // What stopping the connections makes them report is no loss to hurry for.
+        m_wakeOnLoss.store(false);
         m_monitor.Stop();
         m_command.Stop();
         // The command connection's login handler may have opened the monitor while
@@ -468,6 +470,7 @@ void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
             m_eventReconnect.Set();
         } else {
             m_eventReconnect.Reset();
+            m_wakeOnLoss.store(true);
             // A connection that failed meanwhile (its thread marks it before it reports)
             // must not lose its reconnection to this reset.
             if (!m_command.isReady() || !m_monitor.isReady()) m_eventReconnect.Set();
@@ -484,6 +487,11 @@ void TcpClientTav::on_client_error(ITcpClient& sender, const Info& info) {
     OnSessionThread mark(this);
     m_eventReconnect.Set();
     raise_error(sender.type(), sender.state(), info);
+    // The first loss of a session that was open a while starts the reconnection now, not
+    // at the next heartbeat pass: how long after a loss that pass came depended on where
+    // in its period the loss fell. A session lost right after its login waits for the
+    // pass as before, so a server that drops every session at once is not hammered.
+    if (m_wakeOnLoss.exchange(false) && m_clock.NowMs() - m_connectStarted.load() >= kWaitReconnectMs) pass_now();
 }
 
 void TcpClientTav::on_command_ipv6(ITcpClient&) {

@@ -20,6 +20,11 @@
 // Start, Stop, Resume or the destructor joins it. Start and Resume from a handler are
 // refused with a log line.
 //
+// A connection that fails once both were opened (the server closed it, went away, or
+// sent what cannot be read) wakes the keep-alive thread, whose pass reopens the
+// connections at once, when the connect began at least kWaitReconnectMs before; attempts
+// that fail after that are repeated at the usual pace.
+//
 // A login (command or monitor) that is not answered within the keep-alive timeout
 // counts as a failed connection: a completed report with ConnectionError, then the
 // reconnection at the usual pace.
@@ -264,6 +269,7 @@ private:
     std::atomic<ERequest> m_request{ERequest::None};
     std::atomic<bool> m_passNow{false};
     std::atomic<bool> m_heldForOwner{false}; // stopped after an overflow until the owner took its report
+    std::atomic<bool> m_wakeOnLoss{false};   // opened: the first connection error wakes the keep-alive thread
     std::atomic<std::uint64_t> m_keepAlivePasses{0};
     std::atomic<std::uint64_t> m_keepAliveWaits{0};
     std::atomic<std::uint64_t> m_keepAliveProbes{0};

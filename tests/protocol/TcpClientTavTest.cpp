@@ -296,6 +296,90 @@ TEST_F(SessionTest, FailedAttemptsAreRetriedAtTheirPace) {
     }
 }
 
+// The server dropping the session a hundred times: each loss is met by a new login at
+// once, with no wait of the session's clock (formerly the reconnection came at the next
+// heartbeat pass, so the time from a loss to the new login depended on where in the
+// heartbeat's period the loss fell); the last reconnection costs what the first did.
+TEST_F(SessionTest, AHundredLossesEachGiveANewLoginAtOnceAndTheLastCostsWhatTheFirstDid) {
+    Serve();
+    Open();
+    // Long periods: no probe or timeout pass falls inside a round.
+    session->set_msKeepAliveHeartBeat(60000);
+    session->set_msKeepAliveTimeout(120000);
+    WaitReady();
+    Settle();
+    struct Round {
+        std::int64_t clockMs = 0;   // on the session's clock, from the loss to the new login
+        std::uint64_t passes = 0;   // keep-alive passes
+        std::size_t reconnects = 0; // reconnect reports
+        std::size_t logins = 0;     // completed reports
+        std::size_t handlers = 0;   // handlers on the session's callbacks afterwards
+    };
+    auto handlers = [&] {
+        return session->onCompletedCallback().Count() + session->onErrorCallback().Count() +
+               session->onFrameCallback().Count() + session->onReconnectCallback().Count() +
+               session->onDonwloadConfigurationCallback().Count() + session->onIPv6Callback().Count();
+    };
+    std::vector<Round> rounds;
+    for (int round = 1; round <= 100; ++round) {
+        SCOPED_TRACE(round);
+        // The session has been open a while (longer than the reconnection pace).
+        Step(TcpClientTav::kWaitReconnectMs + 500);
+        const std::size_t from = events->events.size();
+        const std::uint64_t passes = session->keepAlivePasses();
+        const std::int64_t lost = NowMs();
+        for (Role role : {Role::Monitor, Role::Command})
+            if (const auto c = LatestConnection(role)) server->Close(c->id);
+        ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); },
+                                    std::chrono::seconds(20), from));
+        ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
+        ASSERT_TRUE(server->WaitFor(
+            [&] { return server->LoggedIn(Role::Monitor) == 1 && server->LoggedIn(Role::Command) == 1; }));
+        events->Drain();
+        Round r;
+        r.clockMs = NowMs() - lost;
+        r.passes = session->keepAlivePasses() - passes;
+        for (std::size_t i = from; i < events->events.size(); ++i) {
+            r.reconnects += events->events[i]->eType() == EEvent::Reconnect;
+            r.logins += events->events[i]->eType() == EEvent::Completed;
+        }
+        r.handlers = handlers();
+        rounds.push_back(r);
+    }
+    const Round& first = rounds.front();
+    const Round& last = rounds.back();
+    EXPECT_EQ(first.clockMs, 0);
+    EXPECT_LE(last.clockMs, first.clockMs + first.clockMs / 10);
+    EXPECT_EQ(first.passes, 1u);
+    EXPECT_EQ(last.passes, first.passes);
+    EXPECT_EQ(first.reconnects, 1u);
+    EXPECT_EQ(last.reconnects, first.reconnects);
+    EXPECT_EQ(first.logins, 1u);
+    EXPECT_EQ(last.logins, first.logins);
+    EXPECT_EQ(last.handlers, first.handlers);
+}
+
+// A server that drops every session right after its login is not hammered: the new
+// attempt waits for the keep-alive thread's next pass.
+TEST_F(SessionTest, ALossRightAfterTheLoginIsNotReopenedAtOnce) {
+    Serve();
+    const std::int64_t started = NowMs();
+    Open();
+    session->set_msKeepAliveHeartBeat(60000);
+    session->set_msKeepAliveTimeout(120000);
+    WaitReady();
+    Settle();
+    const std::size_t from = events->events.size();
+    for (Role role : {Role::Monitor, Role::Command})
+        if (const auto c = LatestConnection(role)) server->Close(c->id);
+    ASSERT_TRUE(
+        events->WaitFor([](const ITavEvent& e) { return e.eType() == EEvent::Error; }, std::chrono::seconds(20), from));
+    auto reconnect = StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 250,
+                               TcpClientTav::kWaitReconnectMs + 1000, from);
+    ASSERT_TRUE(reconnect);
+    EXPECT_GE(Ms(reconnect->dateTime()) - started, TcpClientTav::kWaitConnectingMs);
+}
+
 TEST_F(SessionTest, TheConnectWatchdogCountsFromTheLatestConnect) {
     Serve();
     tavtest::LoginScript silent;
