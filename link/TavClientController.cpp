@@ -37,6 +37,7 @@ using platform::EscapeLogText;
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
       m_tav(std::make_unique<kpl::Ruvo::TcpClientTav>(true, true, clock)),
+      m_clock(clock ? clock : &platform::DefaultClock()),
       m_sceneGraph(std::make_unique<kpl::Ruvo::SceneGraph>()) {}
 
 TavClientController::~TavClientController() {
@@ -260,12 +261,19 @@ std::uint16_t TavClientController::FramesPerUpdate(int targetFrameRate) {
     return static_cast<std::uint16_t>(static_cast<double>(targetFrameRate) / 60.0 * 5.0);
 }
 
+std::size_t TavClientController::BacklogEvents(int targetFrameRate, std::uint16_t maxPerFrame) {
+    const std::size_t framesPerSecond = targetFrameRate >= 1 ? static_cast<std::size_t>(targetFrameRate) : 60;
+    return std::max<std::size_t>(1, maxPerFrame) * framesPerSecond;
+}
+
 std::size_t TavClientController::PumpEvents(const std::function<ITavEventPtr()>& next,
                                             const std::function<void(const ITavEvent&)>& handle,
-                                            std::uint16_t maxPerFrame) {
+                                            std::uint16_t maxPerFrame, const CatchUp* catchUp) {
     const std::size_t limit = std::max<std::size_t>(1, maxPerFrame);
+    const auto start = catchUp && catchUp->clock ? catchUp->clock->Now() : std::chrono::steady_clock::time_point{};
+    auto inBudget = [&] { return catchUp && catchUp->clock && catchUp->clock->Now() - start < catchUp->budget; };
     std::size_t count = 0;
-    while (count < limit) {
+    while (count < limit || inBudget()) {
         ITavEventPtr e = next();
         if (!e) break;
         handle(*e);
@@ -278,8 +286,13 @@ void TavClientController::Update(int targetFrameRate, float deltaTime) {
     try {
         if (!m_tav) return;
         m_maxFramesPerUpdate = FramesPerUpdate(targetFrameRate);
+        if (!m_catchingUp && m_tav->eventCount() > BacklogEvents(targetFrameRate, m_maxFramesPerUpdate))
+            m_catchingUp = true;
+        const CatchUp catchUp{m_clock, kCatchUpBudget};
         PumpEvents([this] { return m_tav ? m_tav->DequeueEvent() : nullptr; },
-                   [this](const ITavEvent& e) { handle_event(e); }, m_maxFramesPerUpdate);
+                   [this](const ITavEvent& e) { handle_event(e); }, m_maxFramesPerUpdate,
+                   m_catchingUp ? &catchUp : nullptr);
+        if (m_catchingUp && (!m_tav || m_tav->eventCount() == 0)) m_catchingUp = false;
 
         if (auto answer = m_tavConnector->DequeueCloudEvent()) onCloudTavInfo(*answer);
 

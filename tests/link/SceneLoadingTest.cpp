@@ -773,6 +773,54 @@ TEST_F(SceneLoadingTest, AfterABurstOverflowsTheQueueTheFreshSessionReadsItsValu
     EXPECT_EQ(sceneReady, 1);
 }
 
+// A burst just under the queue's limit (90,000 nine-byte values of the lamp, switching
+// it on and off) and then the lamp on: the page shows the last value within two seconds
+// of frames, and every value of the burst reached the node, in the order sent.
+TEST_F(SceneLoadingTest, ABurstUnderTheQueuesLimitIsTakenWithinTwoSecondsOfFramesInOrder) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    auto* hall = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return controller->session().eventCount() == 0; }));
+    std::optional<std::uint64_t> monitor;
+    for (const auto& c : server->Connections())
+        if (c.role == tavtest::Role::Monitor && c.open && c.loggedIn) monitor = c.id;
+    ASSERT_TRUE(monitor);
+
+    constexpr std::size_t kBurst = 90000;
+    ASSERT_LT(kBurst, controller->session().maxQueuedEvents());
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> sent;
+    for (std::size_t i = 0; i <= kBurst; ++i) {
+        const int value = i == kBurst ? 1 : static_cast<int>(i % 2);
+        kpl::Ruvo::Frame f;
+        f.SetAsUChar(static_cast<std::uint8_t>(value));
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(100);
+        const auto frame = f.bufferPtr();
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+        sent.push_back(value);
+    }
+    std::vector<int> shown;
+    hall->onValueChangeCallback() += [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneGraph::EChanger) {
+        shown.push_back(hall->value());
+    };
+    server->SendRaw(*monitor, std::move(bytes));
+    // The whole burst waits in the queue before the app takes a single event.
+    ASSERT_TRUE(link_test::Eventually([&] { return controller->session().eventCount() >= sent.size(); }));
+
+    int frames = 0;
+    while (shown.size() < sent.size() && frames < 1000) {
+        controller->Update(60, 1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_LE(frames, 120);
+    EXPECT_EQ(hall->value(), 1);
+    EXPECT_TRUE(shown == sent) << shown.size() << " of " << sent.size() << " values shown";
+    EXPECT_TRUE(controller->isReady());
+}
+
 // Texts from the server reach the log escaped: a serial holding a line feed cannot
 // forge a line of its own.
 TEST_F(SceneLoadingTest, AServerTextWithALineFeedStaysOnOneLogLine) {

@@ -65,6 +65,53 @@ TEST(ControllerPump, EventsPerFrameFollowTheTargetRate) {
               0u);
 }
 
+// A backlog (a burst from the server) is taken within a few milliseconds of each frame,
+// every event in the order it came, until the queue is empty; each event here costs 4 µs
+// of the frame's clock. Without a backlog a frame takes its usual number.
+TEST(ControllerPump, ABacklogIsTakenWithinTheFrameBudgetEveryEventInOrder) {
+    EXPECT_EQ(TavClientController::BacklogEvents(60, 5), 300u);
+    EXPECT_EQ(TavClientController::BacklogEvents(30, 2), 60u);
+    EXPECT_EQ(TavClientController::BacklogEvents(0, 0), 60u);
+
+    constexpr std::size_t kBurst = 90000;
+    std::deque<kpl::Ruvo::ITavEventPtr> queue;
+    std::vector<const kpl::Ruvo::ITavEvent*> order;
+    for (std::size_t i = 0; i < kBurst; ++i) {
+        queue.push_back(std::make_shared<kpl::Ruvo::TavEventReconnect>());
+        order.push_back(queue.back().get());
+    }
+    const std::vector<kpl::Ruvo::ITavEventPtr> keep(queue.begin(), queue.end());
+    auto next = [&]() -> kpl::Ruvo::ITavEventPtr {
+        if (queue.empty()) return nullptr;
+        auto e = queue.front();
+        queue.pop_front();
+        return e;
+    };
+    platform::FakeClock clock;
+    std::vector<const kpl::Ruvo::ITavEvent*> handled;
+    auto handle = [&](const kpl::Ruvo::ITavEvent& e) {
+        handled.push_back(&e);
+        clock.Advance(std::chrono::microseconds(4));
+    };
+    const TavClientController::CatchUp catchUp{&clock, TavClientController::kCatchUpBudget};
+    int frames = 0;
+    while (!queue.empty() && frames < 1000) {
+        const auto start = clock.Now();
+        const std::size_t taken = TavClientController::PumpEvents(next, handle, 5, &catchUp);
+        ++frames;
+        EXPECT_GT(taken, 5u);
+        // The frame ends with the first event that passes its budget.
+        EXPECT_LE(clock.Now() - start, TavClientController::kCatchUpBudget + std::chrono::microseconds(4));
+    }
+    // Two seconds at 60 frames a second (not 18,000 frames at five events each).
+    EXPECT_LE(frames, 120);
+    EXPECT_EQ(handled, order);
+
+    // No backlog: five, as ever.
+    for (int i = 0; i < 10; ++i) queue.push_back(std::make_shared<kpl::Ruvo::TavEventReconnect>());
+    EXPECT_EQ(TavClientController::PumpEvents(next, handle, 5), 5u);
+}
+
 class ControllerTest : public link_test::TempDataDir {
 protected:
     void SetUp() override {
