@@ -326,15 +326,31 @@ void TavClientController::Update(int targetFrameRate, float deltaTime) {
     }
 }
 
+void TavClientController::end_cut_download() {
+    if (!m_downloading) return;
+    m_downloading = false;
+    kpl::Console::WriteLine(std::string("Download failed: ") + TextDownloadCut);
+    on_download_failed(TextDownloadCut);
+}
+
 void TavClientController::handle_event(const ITavEvent& e) {
     switch (e.eType()) {
     case tav_event::EType::Completed:
-        if (const auto* c = e.eventCompleted()) on_connection_result(c->eState(), c->data());
+        if (const auto* c = e.eventCompleted()) {
+            end_cut_download();
+            on_connection_result(c->eState(), c->data());
+        }
         break;
     case tav_event::EType::Error:
-        if (const auto* err = e.eventError()) raise_error(m_tav->state(), tcp_client::InfoText(err->data()));
+        if (const auto* err = e.eventError()) {
+            raise_error(m_tav->state(), tcp_client::InfoText(err->data()));
+            end_cut_download();
+        }
         break;
-    case tav_event::EType::Reconnect: onTryOtherAddress(); break;
+    case tav_event::EType::Reconnect:
+        end_cut_download();
+        onTryOtherAddress();
+        break;
     case tav_event::EType::Frame:
         if (const auto* f = e.eventFrame()) process_frame(f->frame());
         break;
@@ -670,7 +686,7 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
         }
         m_downloading = false;
         if (iDonwload.error() != kpl::EError::NoError) {
-            raise_error(m_tav->state(), iDonwload.errorInfo());
+            on_download_failed(iDonwload.errorInfo());
             return;
         }
         if (SameDigest(m_clientDbMd5, m_serverDbMd5)) {
@@ -682,8 +698,10 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
             throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
         // The verified download, flushed, takes the stored file's place in one rename:
         // until then the old project stays whole. Its digest is recorded only after.
-        if (!kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(iDonwload, m_serverSerial))
-            throw kpl::kplException(kpl::EError::Failed, "The downloaded database could not be stored");
+        if (!kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(iDonwload, m_serverSerial)) {
+            on_download_failed("The downloaded database could not be stored");
+            return;
+        }
         Setting::LocalDbMb5 row;
         row.set_SERVER(m_serverSerial);
         row.set_MD5(iDonwload.clientMd5File());
@@ -720,6 +738,15 @@ void TavClientController::on_project_failed(const std::string& why) {
     raise_error(m_tav->state(), why);
     try {
         m_onProjectFailedCallback(*this, why);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void TavClientController::on_download_failed(const std::string& why) {
+    raise_error(m_tav->state(), why);
+    try {
+        m_onDownloadFailedCallback(*this, why);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }

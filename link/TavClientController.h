@@ -51,6 +51,8 @@ public:
     // login to a server) reports: no failure, the digest is asked for again and its answer
     // starts the download. The controller logs that in words.
     static constexpr const char* TextNoServerDigest = "Server DB Md5 if null";
+    // Why a download failed when its connection ended before it did.
+    static constexpr const char* TextDownloadCut = "The connection was lost during the download";
 
     explicit TavClientController(platform::IClock* clock = nullptr);
     ~TavClientController() override;
@@ -119,6 +121,7 @@ public:
     kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_onSceneReadyCallback; }
     kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_onDravioComCallback; }
     kpl::Ruvo::PtrTavClientProjectFailed& onProjectFailedCallback() override { return m_onProjectFailedCallback; }
+    kpl::Ruvo::PtrTavClientDownloadFailed& onDownloadFailedCallback() override { return m_onDownloadFailedCallback; }
 
     void GetDravioServerData(const std::string& strServerSerial) override;
     void Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
@@ -190,6 +193,12 @@ private:
     // A stored project that cannot be used: its digest is forgotten and it is downloaded
     // again, once a login; a fresh copy that fails too is the login's project failure.
     void on_project_failed(const std::string& why);
+    // A download that failed: said through the error callback, then the download-failed
+    // callback.
+    void on_download_failed(const std::string& why);
+    // The connections a download ran on have ended (an error, a new connection result, a
+    // reconnection): a download that has not ended never will.
+    void end_cut_download();
     void handle_event(const kpl::Ruvo::ITavEvent& e);
     void on_connection_result(EState eState, const kpl::Ruvo::tcp_client::Info& info);
     void raise_error(EState eState, const std::string& text);
@@ -254,6 +263,7 @@ private:
     kpl::Ruvo::PtrTavClientScene m_onSceneReadyCallback;
     kpl::Ruvo::PtrDravioCom m_onDravioComCallback;
     kpl::Ruvo::PtrTavClientProjectFailed m_onProjectFailedCallback;
+    kpl::Ruvo::PtrTavClientDownloadFailed m_onDownloadFailedCallback;
 };
 
 } // namespace kpl::Stage

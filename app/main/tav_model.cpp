@@ -488,6 +488,8 @@ void tav_model::start_step() {
             [this](ITavClientController& s, const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& d) {
                 onSceneLoading(s, d);
             };
+        m_tav->onDownloadFailedCallback() +=
+            [this](ITavClientController&, const std::string& why) { on_download_failed(why); };
     }
     vnUtility::set_tav_model(this);
     m_started = true;
@@ -536,6 +538,7 @@ void tav_model::bind_login_screen(kplIGui3dTavLoginProController& screen) {
     screen.onChangePin() += [this](kplIGui3dTavLoginProController*) { openPin(true, true); };
     screen.onEnterInEditMode().Set([this](kplIGui3dTavLoginProController*, const LoginDataModel*) {
         if (m_tav) m_tav->Stop();
+        m_downloadFailure.reset();
         if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get()) {
             if (loader->Slider()) loader->Slider()->SetValue(0);
             loader->setInfo("");
@@ -645,6 +648,7 @@ void tav_model::Login(const std::string& host, std::uint16_t port, const std::st
         return;
     }
     m_tav->Stop();
+    m_downloadFailure.reset();
     if (!m_loginLoader) make_login_loader(false);
     if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get()) {
         if (kplIGui3dSliderProController* slider = loader->Slider()) {
@@ -687,6 +691,7 @@ void tav_model::onInfo(ITavClientController& sender, EState eState, const std::s
         SetActive(loader, false);
         m_sceneController->HideConnectingUI();
     }
+    if (m_downloadFailure) show_download_failure();
 }
 
 void tav_model::onError(ITavClientController& sender, EState eState, const std::string& strInfo) {
@@ -711,12 +716,25 @@ void tav_model::onError(ITavClientController& sender, EState eState, const std::
     } else if (m_isLogged) {
         m_sceneController->ShowConnectingUI();
     }
+    if (m_downloadFailure) show_download_failure();
+}
+
+void tav_model::on_download_failed(const std::string& why) {
+    m_downloadFailure = vnMainSceneSteps::TextDownloadFailed(why);
+    show_download_failure();
+}
+
+void tav_model::show_download_failure() {
+    // A tint routine begun before would put back the colour it kept.
+    stop_slider_error();
+    vnMainSceneSteps::ShowDownloadFailure(m_loginLoader.get(), *m_downloadFailure);
 }
 
 void tav_model::onReconect(ITavClientController&) { m_sceneController->RefreshParameters(); }
 
 void tav_model::onSceneLoading(ITavClientController&,
                                const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload) {
+    m_downloadFailure.reset();
     vnMainSceneSteps::ShowDownloadProgress(m_loginLoader.get(), iDonwload.percentage());
 }
 
@@ -842,6 +860,7 @@ void tav_model::onSceneReady(ITavClientController& sender) {
     vnUtility::set_tavController(&sender);
     setLogoutIcon();
     m_sceneController->Clean();
+    m_downloadFailure.reset();
     if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get()) {
         loader->setInfo("Optimizing your experience ...");
         SetActive(loader, false);
@@ -1132,6 +1151,7 @@ void tav_model::Logout() {
     // The notification manager lets go of the session before it is dropped.
     m_notificationManager->SendInfoToDravio(static_cast<ITavClientController*>(nullptr));
     if (m_tav) m_tav->Stop();
+    m_downloadFailure.reset();
     m_resources->DestroyAllResources();
     SetActive(m_homeButton.get(), false);
     SetActive(m_backBackground.get(), false);

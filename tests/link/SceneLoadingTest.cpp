@@ -292,6 +292,62 @@ TEST_F(SceneLoadingTest, ADownloadCutHalfwayIsCompletedAfterTheReconnection) {
     EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());
 }
 
+// The server has a new project, and its download fails: each way says its own reason
+// through the download-failed callback, once, after the error callback; the stored project
+// of the older digest is not opened in its place and stays as it was.
+TEST_F(SceneLoadingTest, AFailedDownloadSaysItsReasonAndOpensNoOlderProject) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const auto stored = link_test::ReadBytes(dir / "TAV0000001.ruvo");
+    const auto changed = tavtest::DownloadService::ReadFile(changedProject);
+    using D = kpl::Ruvo::tcp_client_tav::DownloadConfiguration;
+    struct Case {
+        const char* name;
+        std::function<void(tavtest::DownloadScript&)> change;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"longer than announced", [](tavtest::DownloadScript& s) { s.announcedSize = s.data.size() / 2; },
+         D::TextTooLong(changed.size() / 2)},
+        {"a refused size", [](tavtest::DownloadScript& s) { s.announcedSize = 0xFFFFFFFFull; },
+         D::TextTooLarge(0xFFFFFFFFull)},
+        {"a read error", [](tavtest::DownloadScript& s) { s.endCode = 3; }, D::TextReadError()},
+        {"a damaged copy", [](tavtest::DownloadScript& s) { s.md5 = std::string(32, 'a'); }, D::TextMismatch()},
+        {"cut halfway", [](tavtest::DownloadScript& s) { s.cutAfterBytes = s.data.size() / 2; },
+         TavClientController::TextDownloadCut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tavtest::DownloadScript script;
+        script.data = changed;
+        script.pieces = {1024};
+        c.change(script);
+        download->SetScript(script);
+        sceneReady = 0;
+        errors.clear();
+        NewController();
+        std::vector<std::string> failures;
+        std::size_t errorsBefore = 0;
+        controller->onDownloadFailedCallback() += [&](kpl::Ruvo::ITavClientController&, const std::string& why) {
+            failures.push_back(why);
+            errorsBefore = static_cast<std::size_t>(std::count(errors.begin(), errors.end(), why));
+        };
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        ASSERT_TRUE(PumpUntil([&] { return !failures.empty(); }));
+        for (int i = 0; i < 20; ++i) controller->Update(60, 0.016f);
+        EXPECT_EQ(failures, std::vector<std::string>{c.why});
+        EXPECT_EQ(errorsBefore, 1u);
+        EXPECT_EQ(sceneReady, 0);
+        EXPECT_EQ(controller->scene() ? controller->scene()->components.size() : 0u, 0u);
+        EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
+        // (What a cut download wrote goes when the session's next connections begin.)
+        if (!script.cutAfterBytes) {
+            EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
+        }
+    }
+}
+
 TEST_F(SceneLoadingTest, AfterTheServerWasKilledTheSessionReconnectsAndValuesFlowAgain) {
     NewController();
     int reconnects = 0;
