@@ -383,9 +383,11 @@ void TavClientController::on_connection_result(EState eState, const tcp_client::
 void TavClientController::onTryOtherAddress() {
     try {
         if (!m_autoResolveIp) return;
-        kpl::Console::WriteLine(BoundLogText(m_localAddress) + " " + BoundLogText(m_remoteAddress));
+        // Asked at every failed attempt: bounded while a server cannot be reached.
+        kpl::BoundedLog::Shared().WriteLine("the other addresses",
+                                            BoundLogText(m_localAddress) + " " + BoundLogText(m_remoteAddress));
         if (m_localAddress.empty() || m_remoteAddress.empty()) {
-            kpl::Console::WriteLine("No addresses available");
+            kpl::BoundedLog::Shared().WriteLine("no other addresses", "No addresses available");
             return;
         }
         m_addressFamily = probe_address_family();

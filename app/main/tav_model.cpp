@@ -4,6 +4,7 @@
 #include "app/main/vnLogicPing.h"
 #include "app/main/vnMainSceneSteps.h"
 #include "controllers/scenario/remoteScenarioMVController.h"
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplException.h"
@@ -664,7 +665,9 @@ void tav_model::Login(const std::string& host, std::uint16_t port, const std::st
 }
 
 std::string tav_model::SetErrorOrInfoString(EState eState, const std::string& ip) {
-    kpl::Console::WriteLine(kpl::Ruvo::tcp_client::ToString(eState));
+    // A server that cannot be reached repeats its states at every attempt: bounded.
+    const std::string name = kpl::Ruvo::tcp_client::ToString(eState);
+    kpl::BoundedLog::Shared().WriteLine("the session's state " + name, name);
     switch (eState) {
     case EState::Closed:
     case EState::Opened: return "";
@@ -698,7 +701,8 @@ void tav_model::onError(ITavClientController& sender, EState eState, const std::
     // The wait for the server's digest is no failure: the session's controller has said
     // what happens in words.
     if (strInfo.find(kpl::Stage::TavClientController::TextNoServerDigest) == std::string::npos)
-        kpl::Console::WriteLine(strInfo);
+        kpl::BoundedLog::Shared().WriteLine(
+            "a session error in state " + kpl::Ruvo::tcp_client::ToString(eState), strInfo);
     const std::string text = SetErrorOrInfoString(eState, sender.currentAddress());
     kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
     if (loader) {

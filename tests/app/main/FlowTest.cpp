@@ -5,6 +5,7 @@
 // the logout steps.
 #include "tests/app/main/MainTestSupport.h"
 
+#include "core/BoundedLog.h"
 #include "core/kplJson.h"
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
@@ -31,6 +32,7 @@
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/login/kplIGui3dTavLoginProController.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace main_test;
@@ -249,6 +251,36 @@ TEST_F(FlowTest, AFailedDownloadStaysOnTheOverlayUntilTheNextDownloadBegins) {
     model->Login("127.0.0.1", 18000, "u", "p", "a");
     model->onInfo(*session, EState::Opened, "Connection OK");
     EXPECT_FALSE(loader->item()->isActive());
+}
+
+// A server that takes every connection and drops it: each attempt's error and state are
+// said the first few times a minute, the rest counted in the next line said.
+TEST_F(FlowTest, AServerThatCannotBeReachedRepeatsItsLinesOnlyAFewTimesAMinute) {
+    platform::SetDefaultClock(&clock);
+    kpl::BoundedLog::Shared().Reset();
+    tav_model* model = Make();
+    Frames(1);
+    tavtest::LogCapture log;
+    auto count = [&](const std::string& line) {
+        const auto lines = log.Lines();
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+    };
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        model->onError(*session, EState::StreamError, "Socket was closed");
+        clock.AdvanceMs(1500);
+    }
+    EXPECT_EQ(count("Socket was closed"), kpl::BoundedLog::kBurst);
+    EXPECT_EQ(count("StreamError"), kpl::BoundedLog::kBurst);
+    clock.AdvanceMs(60000);
+    model->onError(*session, EState::StreamError, "Socket was closed");
+    EXPECT_EQ(count("Socket was closed (25 more like it were not logged)"), 1u);
+    EXPECT_EQ(count("StreamError (25 more like it were not logged)"), 1u);
+    // Another state is said on its own.
+    model->onError(*session, EState::AuthenticationFailed, "refused");
+    EXPECT_EQ(count("AuthenticationFailed"), 1u);
+    EXPECT_EQ(count("refused"), 1u);
+    kpl::BoundedLog::Shared().Reset();
+    platform::SetDefaultClock(nullptr);
 }
 
 TEST_F(FlowTest, ThePowerSettingPacesEveryFrame) {
