@@ -37,8 +37,7 @@ using platform::EscapeLogText;
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
       m_tav(std::make_unique<kpl::Ruvo::TcpClientTav>(true, true, clock)),
-      m_clock(clock ? clock : &platform::DefaultClock()),
-      m_sceneGraph(std::make_unique<kpl::Ruvo::SceneGraph>()) {}
+      m_clock(clock ? clock : &platform::DefaultClock()), m_sceneGraph(std::make_unique<kpl::Ruvo::SceneGraph>()) {}
 
 TavClientController::~TavClientController() {
     try {

@@ -701,8 +701,8 @@ void tav_model::onError(ITavClientController& sender, EState eState, const std::
     // The wait for the server's digest is no failure: the session's controller has said
     // what happens in words.
     if (strInfo.find(kpl::Stage::TavClientController::TextNoServerDigest) == std::string::npos)
-        kpl::BoundedLog::Shared().WriteLine(
-            "a session error in state " + kpl::Ruvo::tcp_client::ToString(eState), strInfo);
+        kpl::BoundedLog::Shared().WriteLine("a session error in state " + kpl::Ruvo::tcp_client::ToString(eState),
+                                            strInfo);
     const std::string text = SetErrorOrInfoString(eState, sender.currentAddress());
     kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
     if (loader) {

@@ -859,9 +859,8 @@ TEST_F(SceneLoadingTest, ABurstUnderTheQueuesLimitIsTakenWithinTwoSecondsOfFrame
         sent.push_back(value);
     }
     std::vector<int> shown;
-    hall->onValueChangeCallback() += [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneGraph::EChanger) {
-        shown.push_back(hall->value());
-    };
+    hall->onValueChangeCallback() +=
+        [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneGraph::EChanger) { shown.push_back(hall->value()); };
     server->SendRaw(*monitor, std::move(bytes));
     // The whole burst waits in the queue before the app takes a single event.
     ASSERT_TRUE(link_test::Eventually([&] { return controller->session().eventCount() >= sent.size(); }));
