@@ -408,6 +408,40 @@ TEST_F(ControllerTest, FramesOfNoKnownTypeAreSaidBoundedAndTheStreamStaysInStep)
     kpl::BoundedLog::Shared().Reset();
 }
 
+// A server that takes every login and then drops the connection: the session reconnects
+// again and again, and the lines each failure writes (the addresses there are to try
+// instead) are said the first few times only.
+TEST_F(ControllerTest, AServerThatDropsEveryConnectionIsSaidInBoundedLines) {
+    kpl::BoundedLog::Shared().Reset();
+    platform::FakeClock clock;
+    NewController(&clock);
+    tavtest::LogCapture log;
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    constexpr std::size_t kDrops = 12;
+    for (std::size_t drop = 0; drop < kDrops; ++drop) {
+        SCOPED_TRACE(drop);
+        // Wait for the reconnection (its wait runs on the session's clock).
+        const std::uint64_t passes = controller->session().keepAlivePasses();
+        bool loggedIn = false;
+        for (int step = 0; step < 2000 && !loggedIn; ++step) {
+            controller->Update(60, 0.0f);
+            loggedIn = server->LoggedIn(tavtest::Role::Monitor) > 0 && controller->isReady();
+            if (!loggedIn && step % 20 == 19) {
+                clock.AdvanceMs(500);
+                controller->session().WakeKeepAlive();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(loggedIn) << controller->session().keepAlivePasses() - passes << " keep-alive passes";
+        const std::size_t before = errors.size();
+        for (const auto& c : server->Connections())
+            if (c.open) server->Close(c.id);
+        ASSERT_TRUE(PumpUntil([&] { return errors.size() > before; }));
+    }
+    EXPECT_EQ(log.Count("No addresses available"), kpl::BoundedLog::kBurst);
+    kpl::BoundedLog::Shared().Reset();
+}
+
 // The cloud lookup and the address race over loopback: a stub answers for the cloud.
 class ControllerCloudTest : public ControllerTest {
 protected:
