@@ -27,6 +27,10 @@ using PtrTavClientSceneLoading =
 // The project of the server cannot be opened or read, even as a fresh download: no scene
 // becomes ready for this login. `why` says what failed.
 using PtrTavClientProjectFailed = kpl::Delegate<void(ITavClientController& sender, const std::string& why)>;
+// A download of the server's project ended without a project (the server sent too much,
+// refused it or sent a damaged one, the connection was lost during it): `why` says which.
+// The next download begins with the next progress report.
+using PtrTavClientDownloadFailed = kpl::Delegate<void(ITavClientController& sender, const std::string& why)>;
 using PtrDravioCom =
     kpl::Delegate<void(ITavClientController& sender, const kpl::Storage::Data::Setting::LoginResolve& resolve)>;
 
@@ -80,6 +84,8 @@ public:
     virtual PtrDravioCom& onDravioComCallback() = 0;
     // Raised instead of the scene-ready callback when the project cannot be used.
     virtual PtrTavClientProjectFailed& onProjectFailedCallback() = 0;
+    // Raised after the error callback when a download of the project fails.
+    virtual PtrTavClientDownloadFailed& onDownloadFailedCallback() = 0;
 
     virtual void GetDravioServerData(const std::string& strServerSerial) = 0;
     // Ask the server for every value the scene needs, or for those of the given

@@ -37,7 +37,7 @@ using platform::EscapeLogText;
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
       m_tav(std::make_unique<kpl::Ruvo::TcpClientTav>(true, true, clock)),
-      m_sceneGraph(std::make_unique<kpl::Ruvo::SceneGraph>()) {}
+      m_clock(clock ? clock : &platform::DefaultClock()), m_sceneGraph(std::make_unique<kpl::Ruvo::SceneGraph>()) {}
 
 TavClientController::~TavClientController() {
     try {
@@ -260,12 +260,19 @@ std::uint16_t TavClientController::FramesPerUpdate(int targetFrameRate) {
     return static_cast<std::uint16_t>(static_cast<double>(targetFrameRate) / 60.0 * 5.0);
 }
 
+std::size_t TavClientController::BacklogEvents(int targetFrameRate, std::uint16_t maxPerFrame) {
+    const std::size_t framesPerSecond = targetFrameRate >= 1 ? static_cast<std::size_t>(targetFrameRate) : 60;
+    return std::max<std::size_t>(1, maxPerFrame) * framesPerSecond;
+}
+
 std::size_t TavClientController::PumpEvents(const std::function<ITavEventPtr()>& next,
                                             const std::function<void(const ITavEvent&)>& handle,
-                                            std::uint16_t maxPerFrame) {
+                                            std::uint16_t maxPerFrame, const CatchUp* catchUp) {
     const std::size_t limit = std::max<std::size_t>(1, maxPerFrame);
+    const auto start = catchUp && catchUp->clock ? catchUp->clock->Now() : std::chrono::steady_clock::time_point{};
+    auto inBudget = [&] { return catchUp && catchUp->clock && catchUp->clock->Now() - start < catchUp->budget; };
     std::size_t count = 0;
-    while (count < limit) {
+    while (count < limit || inBudget()) {
         ITavEventPtr e = next();
         if (!e) break;
         handle(*e);
@@ -278,8 +285,13 @@ void TavClientController::Update(int targetFrameRate, float deltaTime) {
     try {
         if (!m_tav) return;
         m_maxFramesPerUpdate = FramesPerUpdate(targetFrameRate);
+        if (!m_catchingUp && m_tav->eventCount() > BacklogEvents(targetFrameRate, m_maxFramesPerUpdate))
+            m_catchingUp = true;
+        const CatchUp catchUp{m_clock, kCatchUpBudget};
         PumpEvents([this] { return m_tav ? m_tav->DequeueEvent() : nullptr; },
-                   [this](const ITavEvent& e) { handle_event(e); }, m_maxFramesPerUpdate);
+                   [this](const ITavEvent& e) { handle_event(e); }, m_maxFramesPerUpdate,
+                   m_catchingUp ? &catchUp : nullptr);
+        if (m_catchingUp && (!m_tav || m_tav->eventCount() == 0)) m_catchingUp = false;
 
         if (auto answer = m_tavConnector->DequeueCloudEvent()) onCloudTavInfo(*answer);
 
@@ -313,15 +325,31 @@ void TavClientController::Update(int targetFrameRate, float deltaTime) {
     }
 }
 
+void TavClientController::end_cut_download() {
+    if (!m_downloading) return;
+    m_downloading = false;
+    kpl::Console::WriteLine(std::string("Download failed: ") + TextDownloadCut);
+    on_download_failed(TextDownloadCut);
+}
+
 void TavClientController::handle_event(const ITavEvent& e) {
     switch (e.eType()) {
     case tav_event::EType::Completed:
-        if (const auto* c = e.eventCompleted()) on_connection_result(c->eState(), c->data());
+        if (const auto* c = e.eventCompleted()) {
+            end_cut_download();
+            on_connection_result(c->eState(), c->data());
+        }
         break;
     case tav_event::EType::Error:
-        if (const auto* err = e.eventError()) raise_error(m_tav->state(), tcp_client::InfoText(err->data()));
+        if (const auto* err = e.eventError()) {
+            raise_error(m_tav->state(), tcp_client::InfoText(err->data()));
+            end_cut_download();
+        }
         break;
-    case tav_event::EType::Reconnect: onTryOtherAddress(); break;
+    case tav_event::EType::Reconnect:
+        end_cut_download();
+        onTryOtherAddress();
+        break;
     case tav_event::EType::Frame:
         if (const auto* f = e.eventFrame()) process_frame(f->frame());
         break;
@@ -354,9 +382,11 @@ void TavClientController::on_connection_result(EState eState, const tcp_client::
 void TavClientController::onTryOtherAddress() {
     try {
         if (!m_autoResolveIp) return;
-        kpl::Console::WriteLine(BoundLogText(m_localAddress) + " " + BoundLogText(m_remoteAddress));
+        // Asked at every failed attempt: bounded while a server cannot be reached.
+        kpl::BoundedLog::Shared().WriteLine("the other addresses",
+                                            BoundLogText(m_localAddress) + " " + BoundLogText(m_remoteAddress));
         if (m_localAddress.empty() || m_remoteAddress.empty()) {
-            kpl::Console::WriteLine("No addresses available");
+            kpl::BoundedLog::Shared().WriteLine("no other addresses", "No addresses available");
             return;
         }
         m_addressFamily = probe_address_family();
@@ -657,7 +687,7 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
         }
         m_downloading = false;
         if (iDonwload.error() != kpl::EError::NoError) {
-            raise_error(m_tav->state(), iDonwload.errorInfo());
+            on_download_failed(iDonwload.errorInfo());
             return;
         }
         if (SameDigest(m_clientDbMd5, m_serverDbMd5)) {
@@ -669,8 +699,10 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
             throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
         // The verified download, flushed, takes the stored file's place in one rename:
         // until then the old project stays whole. Its digest is recorded only after.
-        if (!kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(iDonwload, m_serverSerial))
-            throw kpl::kplException(kpl::EError::Failed, "The downloaded database could not be stored");
+        if (!kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(iDonwload, m_serverSerial)) {
+            on_download_failed("The downloaded database could not be stored");
+            return;
+        }
         Setting::LocalDbMb5 row;
         row.set_SERVER(m_serverSerial);
         row.set_MD5(iDonwload.clientMd5File());
@@ -707,6 +739,15 @@ void TavClientController::on_project_failed(const std::string& why) {
     raise_error(m_tav->state(), why);
     try {
         m_onProjectFailedCallback(*this, why);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void TavClientController::on_download_failed(const std::string& why) {
+    raise_error(m_tav->state(), why);
+    try {
+        m_onDownloadFailedCallback(*this, why);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }

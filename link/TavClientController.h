@@ -4,7 +4,10 @@
 // logic channel, and runs entirely on the main thread: its engine component
 // (kpl::Stage::TavClient) calls Update every frame, which takes the session's queued
 // events (a bounded number per frame), at most one cloud answer and one address-race
-// result, and runs the retry timer of the race.
+// result, and runs the retry timer of the race. While more events wait than that number
+// takes in a second (a burst from the server), each frame takes as many more as fit in
+// kCatchUpBudget of it, until the queue is empty: a page never shows values long behind
+// what the server sent, and a frame stays on time.
 //
 // Chooses how to connect at Start: directly to the given host (one candidate, or
 // automatic resolving switched off), or through the cloud lookup and the address race
@@ -24,6 +27,7 @@
 #include "scene/SceneGraphKinds.h"
 #include "scene/SceneGraphScene.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,10 +45,14 @@ public:
 
     static constexpr std::uint16_t kRacePort = 18000;
     static constexpr float kRetrySeconds = 2.0f;
+    // The time a frame gives to taking a backlog of events, past its usual number.
+    static constexpr std::chrono::microseconds kCatchUpBudget{6000};
     // The error a download asked for before the server's digest was known (the first
     // login to a server) reports: no failure, the digest is asked for again and its answer
     // starts the download. The controller logs that in words.
     static constexpr const char* TextNoServerDigest = "Server DB Md5 if null";
+    // Why a download failed when its connection ended before it did.
+    static constexpr const char* TextDownloadCut = "The connection was lost during the download";
 
     explicit TavClientController(platform::IClock* clock = nullptr);
     ~TavClientController() override;
@@ -59,11 +67,21 @@ public:
 
     // Events handled per frame for a target frame rate (0 below 1: one event).
     static std::uint16_t FramesPerUpdate(int targetFrameRate);
-    // Takes events from `next` and hands each to `handle`: at least one when there is
-    // one, at most max(1, maxPerFrame). Returns how many were handled.
+    // Events that, waiting at the start of a frame, make a backlog: more than
+    // max(1, maxPerFrame) a frame takes in a second at the target rate (60 when none is set).
+    static std::size_t BacklogEvents(int targetFrameRate, std::uint16_t maxPerFrame);
+    // A frame taking a backlog: after its usual number it goes on while `clock` shows
+    // less than `budget` passed since it began.
+    struct CatchUp {
+        const platform::IClock* clock = nullptr;
+        std::chrono::nanoseconds budget{0};
+    };
+    // Takes events from `next` and hands each to `handle`, in order: at least one when
+    // there is one, at most max(1, maxPerFrame), or more within `catchUp`'s budget.
+    // Returns how many were handled.
     static std::size_t PumpEvents(const std::function<kpl::Ruvo::ITavEventPtr()>& next,
                                   const std::function<void(const kpl::Ruvo::ITavEvent&)>& handle,
-                                  std::uint16_t maxPerFrame);
+                                  std::uint16_t maxPerFrame, const CatchUp* catchUp = nullptr);
 
     // ITavClientController
     std::uint16_t maxFramesPerUpdate() const override { return m_maxFramesPerUpdate; }
@@ -103,6 +121,7 @@ public:
     kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_onSceneReadyCallback; }
     kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_onDravioComCallback; }
     kpl::Ruvo::PtrTavClientProjectFailed& onProjectFailedCallback() override { return m_onProjectFailedCallback; }
+    kpl::Ruvo::PtrTavClientDownloadFailed& onDownloadFailedCallback() override { return m_onDownloadFailedCallback; }
 
     void GetDravioServerData(const std::string& strServerSerial) override;
     void Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
@@ -174,6 +193,12 @@ private:
     // A stored project that cannot be used: its digest is forgotten and it is downloaded
     // again, once a login; a fresh copy that fails too is the login's project failure.
     void on_project_failed(const std::string& why);
+    // A download that failed: said through the error callback, then the download-failed
+    // callback.
+    void on_download_failed(const std::string& why);
+    // The connections a download ran on have ended (an error, a new connection result, a
+    // reconnection): a download that has not ended never will.
+    void end_cut_download();
     void handle_event(const kpl::Ruvo::ITavEvent& e);
     void on_connection_result(EState eState, const kpl::Ruvo::tcp_client::Info& info);
     void raise_error(EState eState, const std::string& text);
@@ -199,6 +224,10 @@ private:
     std::unique_ptr<kpl::Ruvo::RuvoLogic> m_logic;
     bool m_syncDb = true;
     std::uint16_t m_maxFramesPerUpdate = 5;
+    // A backlog is being taken: set when one waits at the start of a frame, cleared once
+    // the queue is empty.
+    bool m_catchingUp = false;
+    platform::IClock* m_clock; // times the frames that take a backlog
     std::string m_connectionName = "Connection Name";
     bool m_autoResolveIp = true;
     std::string m_hostAddress;
@@ -234,6 +263,7 @@ private:
     kpl::Ruvo::PtrTavClientScene m_onSceneReadyCallback;
     kpl::Ruvo::PtrDravioCom m_onDravioComCallback;
     kpl::Ruvo::PtrTavClientProjectFailed m_onProjectFailedCallback;
+    kpl::Ruvo::PtrTavClientDownloadFailed m_onDownloadFailedCallback;
 };
 
 } // namespace kpl::Stage

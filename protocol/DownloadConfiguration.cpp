@@ -65,6 +65,8 @@ public:
     }
     // Closes the file after flushing it to the disk; false when the last bytes could not
     // be written.
+    // Hands what is buffered to the file system, so that its free space counts it.
+    bool Flush() { return m_file && std::fflush(m_file) == 0; }
     bool Close() {
         if (!m_file) return false;
         bool ok = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
@@ -131,6 +133,8 @@ void DownloadConfiguration::Init() {
     bInterpretFrame = false;
     iEndCode = -1;
     m_fileWritten = false;
+    m_spaceLimit.reset();
+    m_spaceMeasuredAt.reset();
 }
 
 std::string DownloadConfiguration::TextUnknownCode(unsigned code) {
@@ -153,6 +157,11 @@ std::string DownloadConfiguration::TextTooLarge(std::uint64_t announced) {
 std::string DownloadConfiguration::TextNoSpace(std::uint64_t announced, std::uint64_t available) {
     return "The server announced " + std::to_string(announced) + " bytes, more than the " + std::to_string(available) +
            " bytes free in the data folder";
+}
+
+std::string DownloadConfiguration::TextNoSpaceUnannounced(std::uint64_t sent, std::uint64_t available) {
+    return "The server sent " + std::to_string(sent) + " bytes without announcing a size, more than the " +
+           std::to_string(available) + " bytes free in the data folder";
 }
 
 std::optional<std::string> DownloadConfiguration::RefuseAnnouncedSize(std::uint64_t announced,
@@ -305,15 +314,7 @@ void DownloadConfiguration::on_size(std::uint64_t size) {
     close_writer();
     ulServerDbBytes = size;
     // Refused before a byte is written: no project is that large, or it would not fit.
-    std::optional<std::uint64_t> available;
-    {
-        std::error_code ec;
-        std::filesystem::path folder = std::filesystem::path(strClientDbFile).parent_path();
-        if (folder.empty()) folder = ".";
-        const auto space = std::filesystem::space(folder, ec);
-        if (!ec) available = space.available;
-    }
-    if (const auto why = RefuseAnnouncedSize(size, available)) {
+    if (const auto why = RefuseAnnouncedSize(size, free_space())) {
         kpl::Console::WriteLine("Download failed: " + *why);
         throw kplException(kpl::EError::Failed, *why);
     }
@@ -323,6 +324,35 @@ void DownloadConfiguration::on_size(std::uint64_t size) {
     m_fileWritten = true;
     ulReceivedBytes = 0;
     fPercentage = 0.0f;
+}
+
+std::optional<std::uint64_t> DownloadConfiguration::free_space() const {
+    std::filesystem::path folder = std::filesystem::path(strClientDbFile).parent_path();
+    if (folder.empty()) folder = ".";
+    if (m_freeSpace) return m_freeSpace(folder.string());
+    std::error_code ec;
+    const auto space = std::filesystem::space(folder, ec);
+    if (ec) return std::nullopt;
+    return space.available;
+}
+
+void DownloadConfiguration::check_unannounced_space(std::uint64_t size) {
+    if (!m_spaceMeasuredAt || ulReceivedBytes - *m_spaceMeasuredAt >= kSpaceCheckBytes) {
+        // What was written so far is on the file system when the free space is read.
+        if (m_writer && !m_writer->Flush())
+            throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);
+        const auto available = free_space();
+        m_spaceMeasuredAt = ulReceivedBytes;
+        if (available)
+            m_spaceLimit = ulReceivedBytes + *available;
+        else
+            m_spaceLimit.reset();
+    }
+    if (m_spaceLimit && size > *m_spaceLimit - std::min(*m_spaceLimit, ulReceivedBytes)) {
+        const std::string why = TextNoSpaceUnannounced(ulReceivedBytes + size, *m_spaceLimit);
+        kpl::Console::WriteLine("Download failed: " + why);
+        throw kplException(kpl::EError::Failed, why);
+    }
 }
 
 void DownloadConfiguration::on_piece(const IFrame& frame) {
@@ -340,6 +370,7 @@ void DownloadConfiguration::on_piece(const IFrame& frame) {
         kpl::Console::WriteLine("Download failed: " + why);
         throw kplException(kpl::EError::Failed, why);
     }
+    if (ulServerDbBytes == 0) check_unannounced_space(size);
     ulReceivedBytes += size;
     if (!m_writer) {
         // A piece before the size: append to what is there.

@@ -20,11 +20,15 @@
 // state goes (the connection was lost or stopped, the app quits).
 //
 // An announced size is refused before anything is written when it is above
-// kMaxAnnouncedBytes or above the free space of the destination's file system.
+// kMaxAnnouncedBytes or above the free space of the destination's file system. A download
+// that announces no size has the same bound, and the same free space as it grows: measured
+// at its first piece and again every kSpaceCheckBytes it writes, a piece that would pass
+// it is refused.
 #include "core/kplException.h"
 #include "protocol/IFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,13 +67,19 @@ public:
     static constexpr std::uint32_t kCodeNoResources = 2;
     static constexpr std::uint32_t kCodeReadError = 3;
     static constexpr std::uint32_t kCodeShutdown = 4;
-    // The most a download writes when the server announced no size (or a size of 0).
-    static constexpr std::uint64_t kDefaultMaxUnannouncedBytes = std::uint64_t{1} << 30;
     // The largest size a server may announce: 512 MiB. A project is a database of the
     // building's rooms, components and pages with their pictures; the largest ones come to
     // tens of megabytes, so this leaves room for ten times that while a size read from a
     // hostile or broken server (up to 4 GiB and more) cannot fill a device's storage.
     static constexpr std::uint64_t kMaxAnnouncedBytes = std::uint64_t{512} << 20;
+    // The most a download writes when the server announced no size (or a size of 0): the
+    // same as an announced one may have.
+    static constexpr std::uint64_t kDefaultMaxUnannouncedBytes = kMaxAnnouncedBytes;
+    // How much a download without an announced size writes between two measures of the
+    // free space.
+    static constexpr std::uint64_t kSpaceCheckBytes = std::uint64_t{8} << 20;
+    // The free bytes of the file system holding a folder; none when it cannot be told.
+    using FreeSpace = std::function<std::optional<std::uint64_t>(const std::string& folder)>;
 
     DownloadConfiguration();
     // A download still running is abandoned: its file is removed.
@@ -85,6 +95,9 @@ public:
     // `maxUnannouncedBytes` when it announced no size (or 0); each with one log line.
     void Begin(const std::string& destination, const std::string& clientMd5,
                std::uint64_t maxUnannouncedBytes = kDefaultMaxUnannouncedBytes);
+
+    // Replaces how the free space is measured (tests; the file system's by default).
+    void set_freeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
 
     // Handles one monitor frame while a download runs (on the receiving thread).
     // Returns true when the frame was the download's: the caller then reports the
@@ -121,6 +134,7 @@ public:
     static std::string TextTooLongUnannounced(std::uint64_t limit);
     static std::string TextTooLarge(std::uint64_t announced);
     static std::string TextNoSpace(std::uint64_t announced, std::uint64_t available);
+    static std::string TextNoSpaceUnannounced(std::uint64_t sent, std::uint64_t available);
 
     // Why an announced size is refused, none when it is accepted: above
     // kMaxAnnouncedBytes, or above `available` bytes of free space (none: not known).
@@ -135,6 +149,10 @@ private:
     void on_size(std::uint64_t size);
     void on_piece(const IFrame& frame);
     void close_writer();
+    std::optional<std::uint64_t> free_space() const;
+    // Refuses a piece of a download without an announced size that would pass the free
+    // space (measured again every kSpaceCheckBytes).
+    void check_unannounced_space(std::uint64_t size);
     // Closes the file and removes it: the download failed or was abandoned.
     void discard_file();
 
@@ -150,6 +168,11 @@ private:
     bool bInterpretFrame = false;
     int iEndCode = -1;
     std::uint64_t m_maxUnannouncedBytes = kDefaultMaxUnannouncedBytes;
+    FreeSpace m_freeSpace;
+    // Without an announced size: the received count the free space allows (none: not
+    // known) and the count at which it was measured.
+    std::optional<std::uint64_t> m_spaceLimit;
+    std::optional<std::uint64_t> m_spaceMeasuredAt;
     std::unique_ptr<Writer> m_writer; // the open destination file and its running digest
     bool m_fileWritten = false;       // this download made the destination file
 };

@@ -199,6 +199,10 @@ void multiTAV::creation_step() {
             vnMainSceneSteps::ShowLoginProblem(m_loginLoader.get(), vnMainSceneSteps::TextProjectFailed);
             start_slider_error();
         };
+        m_tav->onDownloadFailedCallback() += [this](ITavClientController&, const std::string& why) {
+            m_downloadFailure = vnMainSceneSteps::TextDownloadFailed(why);
+            show_download_failure();
+        };
         // After a reconnection the page asks the server for its values again.
         m_tav->onReconnectCallback() += [this](ITavClientController&) {
             if (m_sceneController) m_sceneController->RefreshParameters();
@@ -344,6 +348,7 @@ void multiTAV::OnLoginButtonClicked(const std::string& host, std::uint16_t port,
     }
     drop_scene_controller();
     m_tav->Stop();
+    m_downloadFailure.reset();
     m_tav->Start(host, port, username, password, connectionName);
     ShowLoader(true);
 }
@@ -396,6 +401,7 @@ void multiTAV::OnInfo(ITavClientController& sender, EState eState, const std::st
         SetActive(loader, false);
         if (m_sceneController) m_sceneController->HideConnectingUI();
     }
+    if (m_downloadFailure) show_download_failure();
 }
 
 void multiTAV::OnError(ITavClientController& sender, EState eState, const std::string&) {
@@ -416,9 +422,17 @@ void multiTAV::OnError(ITavClientController& sender, EState eState, const std::s
     } else if (m_sceneController) {
         m_sceneController->ShowConnectingUI();
     }
+    if (m_downloadFailure) show_download_failure();
+}
+
+void multiTAV::show_download_failure() {
+    // A tint routine begun before would put back the colour it kept.
+    stop_slider_error();
+    vnMainSceneSteps::ShowDownloadFailure(m_loginLoader.get(), *m_downloadFailure);
 }
 
 void multiTAV::OnSceneLoading(ITavClientController&, const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& download) {
+    m_downloadFailure.reset();
     vnMainSceneSteps::ShowDownloadProgress(m_loginLoader.get(), download.percentage());
 }
 
@@ -438,6 +452,7 @@ void multiTAV::show_list_style_refusal() {
 
 void multiTAV::onSceneReady(ITavClientController& sender) {
     SG::Scene* scene = sender.scene();
+    m_downloadFailure.reset();
     if (!scene) {
         kpl::Console::WriteLine("multiTAV: scene ready without a scene");
     } else if (!scene->isGuiMapStyle) {
@@ -562,6 +577,7 @@ void multiTAV::Logout() {
     m_notificationManager->SendInfoToDravio(static_cast<ITavClientController*>(nullptr));
     if (vnUtility::tavController() == m_tav) vnUtility::set_tavController(nullptr);
     if (m_tav) m_tav->Stop();
+    m_downloadFailure.reset();
     ResetLoginLoader(m_loginLoader.get());
     m_notificationManager->UpdateState();
 }

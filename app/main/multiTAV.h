@@ -177,6 +177,8 @@ private:
     kplIGui3dImageProController* home_button_for_blink() const;
     void start_slider_error();
     void stop_slider_error();
+    // A failed download of the project, said as the single-server controller says it.
+    void show_download_failure();
     engine::Routine co_BlinkHome();
     vnMainGuards::Hooks guard_hooks();
 
@@ -195,6 +197,7 @@ private:
     customAppSettings m_appSettings;
     // What the start-up found wrong with the data folder or the settings (shown on the login screen).
     std::optional<kpl::Storage::DataFolder::Problem> m_storageProblem;
+    std::optional<std::string> m_downloadFailure; // the overlay's line while one is said
     std::unique_ptr<vnNotificationManager> m_notificationManager;
     std::unique_ptr<kpl::kplAccounts> m_accounts;
     ITavClientController* m_tav = nullptr;

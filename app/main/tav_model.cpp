@@ -4,6 +4,7 @@
 #include "app/main/vnLogicPing.h"
 #include "app/main/vnMainSceneSteps.h"
 #include "controllers/scenario/remoteScenarioMVController.h"
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplException.h"
@@ -488,6 +489,8 @@ void tav_model::start_step() {
             [this](ITavClientController& s, const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& d) {
                 onSceneLoading(s, d);
             };
+        m_tav->onDownloadFailedCallback() +=
+            [this](ITavClientController&, const std::string& why) { on_download_failed(why); };
     }
     vnUtility::set_tav_model(this);
     m_started = true;
@@ -536,6 +539,7 @@ void tav_model::bind_login_screen(kplIGui3dTavLoginProController& screen) {
     screen.onChangePin() += [this](kplIGui3dTavLoginProController*) { openPin(true, true); };
     screen.onEnterInEditMode().Set([this](kplIGui3dTavLoginProController*, const LoginDataModel*) {
         if (m_tav) m_tav->Stop();
+        m_downloadFailure.reset();
         if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get()) {
             if (loader->Slider()) loader->Slider()->SetValue(0);
             loader->setInfo("");
@@ -645,6 +649,7 @@ void tav_model::Login(const std::string& host, std::uint16_t port, const std::st
         return;
     }
     m_tav->Stop();
+    m_downloadFailure.reset();
     if (!m_loginLoader) make_login_loader(false);
     if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get()) {
         if (kplIGui3dSliderProController* slider = loader->Slider()) {
@@ -660,7 +665,9 @@ void tav_model::Login(const std::string& host, std::uint16_t port, const std::st
 }
 
 std::string tav_model::SetErrorOrInfoString(EState eState, const std::string& ip) {
-    kpl::Console::WriteLine(kpl::Ruvo::tcp_client::ToString(eState));
+    // A server that cannot be reached repeats its states at every attempt: bounded.
+    const std::string name = kpl::Ruvo::tcp_client::ToString(eState);
+    kpl::BoundedLog::Shared().WriteLine("the session's state " + name, name);
     switch (eState) {
     case EState::Closed:
     case EState::Opened: return "";
@@ -687,13 +694,15 @@ void tav_model::onInfo(ITavClientController& sender, EState eState, const std::s
         SetActive(loader, false);
         m_sceneController->HideConnectingUI();
     }
+    if (m_downloadFailure) show_download_failure();
 }
 
 void tav_model::onError(ITavClientController& sender, EState eState, const std::string& strInfo) {
     // The wait for the server's digest is no failure: the session's controller has said
     // what happens in words.
     if (strInfo.find(kpl::Stage::TavClientController::TextNoServerDigest) == std::string::npos)
-        kpl::Console::WriteLine(strInfo);
+        kpl::BoundedLog::Shared().WriteLine("a session error in state " + kpl::Ruvo::tcp_client::ToString(eState),
+                                            strInfo);
     const std::string text = SetErrorOrInfoString(eState, sender.currentAddress());
     kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
     if (loader) {
@@ -711,12 +720,25 @@ void tav_model::onError(ITavClientController& sender, EState eState, const std::
     } else if (m_isLogged) {
         m_sceneController->ShowConnectingUI();
     }
+    if (m_downloadFailure) show_download_failure();
+}
+
+void tav_model::on_download_failed(const std::string& why) {
+    m_downloadFailure = vnMainSceneSteps::TextDownloadFailed(why);
+    show_download_failure();
+}
+
+void tav_model::show_download_failure() {
+    // A tint routine begun before would put back the colour it kept.
+    stop_slider_error();
+    vnMainSceneSteps::ShowDownloadFailure(m_loginLoader.get(), *m_downloadFailure);
 }
 
 void tav_model::onReconect(ITavClientController&) { m_sceneController->RefreshParameters(); }
 
 void tav_model::onSceneLoading(ITavClientController&,
                                const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload) {
+    m_downloadFailure.reset();
     vnMainSceneSteps::ShowDownloadProgress(m_loginLoader.get(), iDonwload.percentage());
 }
 
@@ -842,6 +864,7 @@ void tav_model::onSceneReady(ITavClientController& sender) {
     vnUtility::set_tavController(&sender);
     setLogoutIcon();
     m_sceneController->Clean();
+    m_downloadFailure.reset();
     if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get()) {
         loader->setInfo("Optimizing your experience ...");
         SetActive(loader, false);
@@ -1132,6 +1155,7 @@ void tav_model::Logout() {
     // The notification manager lets go of the session before it is dropped.
     m_notificationManager->SendInfoToDravio(static_cast<ITavClientController*>(nullptr));
     if (m_tav) m_tav->Stop();
+    m_downloadFailure.reset();
     m_resources->DestroyAllResources();
     SetActive(m_homeButton.get(), false);
     SetActive(m_backBackground.get(), false);

@@ -207,6 +207,11 @@ private:
     kplIGui3dImageProController* home_button_for_blink() const;
     void start_slider_error();
     void stop_slider_error();
+    // A failed download of the project: its line stays on the overlay, the bar in the
+    // error tint, through the connection's later reports, until a new login, the next
+    // download's progress or a ready scene.
+    void on_download_failed(const std::string& why);
+    void show_download_failure();
     engine::Routine co_BlinkHome();
 
     // The edition, from the built-in edition settings.
@@ -223,6 +228,7 @@ private:
     customAppSettings m_appSettings;
     // What the start-up found wrong with the data folder or the settings (shown on the login screen).
     std::optional<kpl::Storage::DataFolder::Problem> m_storageProblem;
+    std::optional<std::string> m_downloadFailure; // the overlay's line while one is said
     kplControllerRef<kplIGui3dImageProController> m_homeButton;
     kplControllerRef<kplIGui3dImageProController> m_backBackground;
     kplControllerRef<kplIGui3dImageProController> m_logout;

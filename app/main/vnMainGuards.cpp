@@ -1,6 +1,7 @@
 #include "app/main/vnMainGuards.h"
 
 #include "app/main/vnLogicPing.h"
+#include "app/main/vnMainSceneSteps.h"
 #include "controllers/editing/kplIGui3dTavEditModeProController.h"
 #include "core/Console.h"
 #include "core/EPriorityLevel.h"
@@ -487,7 +488,7 @@ engine::Routine vnMainGuards::co_DownloadSliderError() {
     kplIGui3dSliderProController* slider = loader ? loader->Slider() : nullptr;
     if (slider) {
         const engine::Color kept = slider->filledAreaColor();
-        slider->set_filledAreaColor(engine::Color32(255, 79, 0, 100));
+        slider->set_filledAreaColor(vnMainSceneSteps::ErrorTint());
         co_await engine::WaitSeconds{1.0f};
         // The bar may have gone meanwhile.
         kplIGui3dTavLoginLoaderProController* l = m_hooks.loginLoader ? m_hooks.loginLoader() : nullptr;

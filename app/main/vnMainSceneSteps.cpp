@@ -303,6 +303,18 @@ void vnMainSceneSteps::ShowLoginProblem(kplIGui3dTavLoginLoaderProController* lo
     if (kplIGui3dSliderProController* slider = loader->Slider()) slider->SetValue(1);
 }
 
+std::string vnMainSceneSteps::TextDownloadFailed(const std::string& why) {
+    return "Project error : the project of this server can not be downloaded : " + why;
+}
+
+engine::Color vnMainSceneSteps::ErrorTint() { return engine::Color32(255, 79, 0, 100); }
+
+void vnMainSceneSteps::ShowDownloadFailure(kplIGui3dTavLoginLoaderProController* loader, const std::string& text) {
+    ShowLoginProblem(loader, text);
+    if (kplIGui3dSliderProController* slider = loader ? loader->Slider() : nullptr)
+        slider->set_filledAreaColor(ErrorTint());
+}
+
 void vnMainSceneSteps::ShowDownloadProgress(kplIGui3dTavLoginLoaderProController* loader, float percentage) {
     if (loader) loader->setInfo("Optimizing your experience ...");
     vnUtility::SetHomeState(EEditMode::Normal);

@@ -3,6 +3,7 @@
 // alike: reading the edition and the display preferences, the scene's logic tunnel
 // (messages and go-to commands from the logic engine, the position report) and the
 // iBeacon components' value changes. Each controller keeps its own state and passes it in.
+#include "engine/Color.h"
 #include "link/ITavClientController.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
@@ -78,6 +79,15 @@ public:
     static void ShowLoginProblem(kplIGui3dTavLoginLoaderProController* loader, const std::string& text);
     // The line for a server's project that cannot be opened or read.
     static constexpr const char* TextProjectFailed = "Project error : the project of this server can not be read";
+    // The line for a download of the server's project that failed, with the download's
+    // own reason.
+    static std::string TextDownloadFailed(const std::string& why);
+    // A failed download on the login progress overlay: its line (TextDownloadFailed), shown
+    // with the bar full in the error tint, which stays until the next download's progress
+    // gives the bar its own colour.
+    static void ShowDownloadFailure(kplIGui3dTavLoginLoaderProController* loader, const std::string& text);
+    // The error tint of the login progress bar.
+    static engine::Color ErrorTint();
 
     // The first steps at a ready scene, each on its own (a failing one is logged naming
     // `owner` and the next still runs): the week timers' flags, Z-Wave off, interface

@@ -292,6 +292,62 @@ TEST_F(SceneLoadingTest, ADownloadCutHalfwayIsCompletedAfterTheReconnection) {
     EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());
 }
 
+// The server has a new project, and its download fails: each way says its own reason
+// through the download-failed callback, once, after the error callback; the stored project
+// of the older digest is not opened in its place and stays as it was.
+TEST_F(SceneLoadingTest, AFailedDownloadSaysItsReasonAndOpensNoOlderProject) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const auto stored = link_test::ReadBytes(dir / "TAV0000001.ruvo");
+    const auto changed = tavtest::DownloadService::ReadFile(changedProject);
+    using D = kpl::Ruvo::tcp_client_tav::DownloadConfiguration;
+    struct Case {
+        const char* name;
+        std::function<void(tavtest::DownloadScript&)> change;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"longer than announced", [](tavtest::DownloadScript& s) { s.announcedSize = s.data.size() / 2; },
+         D::TextTooLong(changed.size() / 2)},
+        {"a refused size", [](tavtest::DownloadScript& s) { s.announcedSize = 0xFFFFFFFFull; },
+         D::TextTooLarge(0xFFFFFFFFull)},
+        {"a read error", [](tavtest::DownloadScript& s) { s.endCode = 3; }, D::TextReadError()},
+        {"a damaged copy", [](tavtest::DownloadScript& s) { s.md5 = std::string(32, 'a'); }, D::TextMismatch()},
+        {"cut halfway", [](tavtest::DownloadScript& s) { s.cutAfterBytes = s.data.size() / 2; },
+         TavClientController::TextDownloadCut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tavtest::DownloadScript script;
+        script.data = changed;
+        script.pieces = {1024};
+        c.change(script);
+        download->SetScript(script);
+        sceneReady = 0;
+        errors.clear();
+        NewController();
+        std::vector<std::string> failures;
+        std::size_t errorsBefore = 0;
+        controller->onDownloadFailedCallback() += [&](kpl::Ruvo::ITavClientController&, const std::string& why) {
+            failures.push_back(why);
+            errorsBefore = static_cast<std::size_t>(std::count(errors.begin(), errors.end(), why));
+        };
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        ASSERT_TRUE(PumpUntil([&] { return !failures.empty(); }));
+        for (int i = 0; i < 20; ++i) controller->Update(60, 0.016f);
+        EXPECT_EQ(failures, std::vector<std::string>{c.why});
+        EXPECT_EQ(errorsBefore, 1u);
+        EXPECT_EQ(sceneReady, 0);
+        EXPECT_EQ(controller->scene() ? controller->scene()->components.size() : 0u, 0u);
+        EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
+        // (What a cut download wrote goes when the session's next connections begin.)
+        if (!script.cutAfterBytes) {
+            EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
+        }
+    }
+}
+
 TEST_F(SceneLoadingTest, AfterTheServerWasKilledTheSessionReconnectsAndValuesFlowAgain) {
     NewController();
     int reconnects = 0;
@@ -771,6 +827,53 @@ TEST_F(SceneLoadingTest, AfterABurstOverflowsTheQueueTheFreshSessionReadsItsValu
     EXPECT_EQ(states, std::vector<EState>{EState::StreamError});
     EXPECT_EQ(log.Count("Event queue full"), 1u);
     EXPECT_EQ(sceneReady, 1);
+}
+
+// A burst just under the queue's limit (90,000 nine-byte values of the lamp, switching
+// it on and off) and then the lamp on: the page shows the last value within two seconds
+// of frames, and every value of the burst reached the node, in the order sent.
+TEST_F(SceneLoadingTest, ABurstUnderTheQueuesLimitIsTakenWithinTwoSecondsOfFramesInOrder) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    auto* hall = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return controller->session().eventCount() == 0; }));
+    std::optional<std::uint64_t> monitor;
+    for (const auto& c : server->Connections())
+        if (c.role == tavtest::Role::Monitor && c.open && c.loggedIn) monitor = c.id;
+    ASSERT_TRUE(monitor);
+
+    constexpr std::size_t kBurst = 90000;
+    ASSERT_LT(kBurst, controller->session().maxQueuedEvents());
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> sent;
+    for (std::size_t i = 0; i <= kBurst; ++i) {
+        const int value = i == kBurst ? 1 : static_cast<int>(i % 2);
+        kpl::Ruvo::Frame f;
+        f.SetAsUChar(static_cast<std::uint8_t>(value));
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(100);
+        const auto frame = f.bufferPtr();
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+        sent.push_back(value);
+    }
+    std::vector<int> shown;
+    hall->onValueChangeCallback() +=
+        [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneGraph::EChanger) { shown.push_back(hall->value()); };
+    server->SendRaw(*monitor, std::move(bytes));
+    // The whole burst waits in the queue before the app takes a single event.
+    ASSERT_TRUE(link_test::Eventually([&] { return controller->session().eventCount() >= sent.size(); }));
+
+    int frames = 0;
+    while (shown.size() < sent.size() && frames < 1000) {
+        controller->Update(60, 1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_LE(frames, 120);
+    EXPECT_EQ(hall->value(), 1);
+    EXPECT_TRUE(shown == sent) << shown.size() << " of " << sent.size() << " values shown";
+    EXPECT_TRUE(controller->isReady());
 }
 
 // Texts from the server reach the log escaped: a serial holding a line feed cannot

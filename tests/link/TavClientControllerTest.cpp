@@ -65,6 +65,53 @@ TEST(ControllerPump, EventsPerFrameFollowTheTargetRate) {
               0u);
 }
 
+// A backlog (a burst from the server) is taken within a few milliseconds of each frame,
+// every event in the order it came, until the queue is empty; each event here costs 4 µs
+// of the frame's clock. Without a backlog a frame takes its usual number.
+TEST(ControllerPump, ABacklogIsTakenWithinTheFrameBudgetEveryEventInOrder) {
+    EXPECT_EQ(TavClientController::BacklogEvents(60, 5), 300u);
+    EXPECT_EQ(TavClientController::BacklogEvents(30, 2), 60u);
+    EXPECT_EQ(TavClientController::BacklogEvents(0, 0), 60u);
+
+    constexpr std::size_t kBurst = 90000;
+    std::deque<kpl::Ruvo::ITavEventPtr> queue;
+    std::vector<const kpl::Ruvo::ITavEvent*> order;
+    for (std::size_t i = 0; i < kBurst; ++i) {
+        queue.push_back(std::make_shared<kpl::Ruvo::TavEventReconnect>());
+        order.push_back(queue.back().get());
+    }
+    const std::vector<kpl::Ruvo::ITavEventPtr> keep(queue.begin(), queue.end());
+    auto next = [&]() -> kpl::Ruvo::ITavEventPtr {
+        if (queue.empty()) return nullptr;
+        auto e = queue.front();
+        queue.pop_front();
+        return e;
+    };
+    platform::FakeClock clock;
+    std::vector<const kpl::Ruvo::ITavEvent*> handled;
+    auto handle = [&](const kpl::Ruvo::ITavEvent& e) {
+        handled.push_back(&e);
+        clock.Advance(std::chrono::microseconds(4));
+    };
+    const TavClientController::CatchUp catchUp{&clock, TavClientController::kCatchUpBudget};
+    int frames = 0;
+    while (!queue.empty() && frames < 1000) {
+        const auto start = clock.Now();
+        const std::size_t taken = TavClientController::PumpEvents(next, handle, 5, &catchUp);
+        ++frames;
+        EXPECT_GT(taken, 5u);
+        // The frame ends with the first event that passes its budget.
+        EXPECT_LE(clock.Now() - start, TavClientController::kCatchUpBudget + std::chrono::microseconds(4));
+    }
+    // Two seconds at 60 frames a second (not 18,000 frames at five events each).
+    EXPECT_LE(frames, 120);
+    EXPECT_EQ(handled, order);
+
+    // No backlog: five, as ever.
+    for (int i = 0; i < 10; ++i) queue.push_back(std::make_shared<kpl::Ruvo::TavEventReconnect>());
+    EXPECT_EQ(TavClientController::PumpEvents(next, handle, 5), 5u);
+}
+
 class ControllerTest : public link_test::TempDataDir {
 protected:
     void SetUp() override {
@@ -358,6 +405,40 @@ TEST_F(ControllerTest, FramesOfNoKnownTypeAreSaidBoundedAndTheStreamStaysInStep)
                         "no one reads it"),
               kpl::BoundedLog::kBurst);
     EXPECT_EQ(log.Count("The server sent parameter 121 a CharString of length 0, which carries no value"), 1u);
+    kpl::BoundedLog::Shared().Reset();
+}
+
+// A server that takes every login and then drops the connection: the session reconnects
+// again and again, and the lines each failure writes (the addresses there are to try
+// instead) are said the first few times only.
+TEST_F(ControllerTest, AServerThatDropsEveryConnectionIsSaidInBoundedLines) {
+    kpl::BoundedLog::Shared().Reset();
+    platform::FakeClock clock;
+    NewController(&clock);
+    tavtest::LogCapture log;
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    constexpr std::size_t kDrops = 12;
+    for (std::size_t drop = 0; drop < kDrops; ++drop) {
+        SCOPED_TRACE(drop);
+        // Wait for the reconnection (its wait runs on the session's clock).
+        const std::uint64_t passes = controller->session().keepAlivePasses();
+        bool loggedIn = false;
+        for (int step = 0; step < 2000 && !loggedIn; ++step) {
+            controller->Update(60, 0.0f);
+            loggedIn = server->LoggedIn(tavtest::Role::Monitor) > 0 && controller->isReady();
+            if (!loggedIn && step % 20 == 19) {
+                clock.AdvanceMs(500);
+                controller->session().WakeKeepAlive();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(loggedIn) << controller->session().keepAlivePasses() - passes << " keep-alive passes";
+        const std::size_t before = errors.size();
+        for (const auto& c : server->Connections())
+            if (c.open) server->Close(c.id);
+        ASSERT_TRUE(PumpUntil([&] { return errors.size() > before; }));
+    }
+    EXPECT_EQ(log.Count("No addresses available"), kpl::BoundedLog::kBurst);
     kpl::BoundedLog::Shared().Reset();
 }
 

@@ -1,5 +1,6 @@
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ProjectDatabaseFiles.h"
+#include "protocol/TcpClientTav.h"
 
 #include "platform/Crypto.h"
 #include "tests/protocol/LinkTestSupport.h"
@@ -279,6 +280,72 @@ TEST_F(DownloadStateTest, AnAnnouncedSizeAboveTheBoundOrTheFreeSpaceIsRefused) {
         EXPECT_EQ(log.Count("Download failed: " + s.errorInfo()), 1u);
         EXPECT_FALSE(fs::exists(dest));
     }
+}
+
+// A download that announces no size is bounded as an announced one is: by the 512 MiB a
+// project may have and by the free space of the data folder, measured at its first piece
+// and again as it grows. The piece that would pass either is not written, and the download
+// fails with one log line and removes what it wrote.
+TEST_F(DownloadStateTest, AnUnannouncedSizeHasTheAnnouncedBoundAndTheFreeSpaceAsItGrows) {
+    EXPECT_EQ(kpl::Ruvo::TcpClientTav(false, false).maxUnannouncedDownloadBytes(),
+              DownloadConfiguration::kMaxAnnouncedBytes);
+    constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+    const std::uint64_t step = DownloadConfiguration::kSpaceCheckBytes;
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> free; // what each measure of the free space gives, in turn
+        std::vector<std::uint64_t> pieces;
+        std::uint64_t written; // bytes the file holds when the frames are done
+        std::optional<std::string> failure;
+        std::size_t measures;
+    };
+    const std::vector<Case> cases = {
+        {"fits the free space", {1000}, {600, 400}, 1000, std::nullopt, 1},
+        {"past the free space", {1000}, {600, 401}, 0, DownloadConfiguration::TextNoSpaceUnannounced(1001, 1000), 1},
+        // 100 MiB free at the start; after a measure's worth, only 1 MiB is left.
+        {"the free space shrinks as it grows",
+         {100 * kMiB, kMiB},
+         {step / 2, step / 2, kMiB, 1},
+         0,
+         DownloadConfiguration::TextNoSpaceUnannounced(step + kMiB + 1, step + kMiB),
+         2},
+        {"the free space cannot be told", {}, {600, 400}, 1000, std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tavtest::LogCapture log;
+        DownloadConfiguration s;
+        std::size_t measures = 0;
+        s.set_freeSpace([&](const std::string& folder) -> std::optional<std::uint64_t> {
+            EXPECT_EQ(fs::path(folder), dir);
+            const std::size_t i = measures++;
+            if (c.free.empty()) return std::nullopt;
+            return c.free[std::min(i, c.free.size() - 1)];
+        });
+        const std::string dest = Path("S.tmp");
+        s.Begin(dest, "");
+        EXPECT_TRUE(s.update_download_configuration(Md5Frame(std::string(32, '0'))));
+        std::uint64_t sent = 0;
+        for (const std::uint64_t n : c.pieces) {
+            if (!s.inProcess()) break;
+            EXPECT_TRUE(s.update_download_configuration(PieceFrame(Pattern(n, static_cast<std::uint32_t>(sent + 1)))));
+            sent += n;
+        }
+        EXPECT_EQ(measures, c.measures);
+        if (c.failure) {
+            EXPECT_TRUE(s.isEnd());
+            EXPECT_EQ(s.error(), EError::Failed);
+            EXPECT_EQ(s.errorInfo(), *c.failure);
+            EXPECT_EQ(log.Count("Download failed: " + *c.failure), 1u);
+            EXPECT_FALSE(fs::exists(dest));
+        } else {
+            EXPECT_FALSE(s.isEnd());
+            s.Init();
+            EXPECT_EQ(fs::file_size(dest), c.written);
+        }
+    }
+    EXPECT_EQ(DownloadConfiguration::TextNoSpaceUnannounced(1001, 1000),
+              "The server sent 1001 bytes without announcing a size, more than the 1000 bytes free in the data folder");
 }
 
 // Only a complete, verified download leaves its file: one ended by a failing code, or

@@ -87,6 +87,7 @@ public:
     kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_ready; }
     kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_dravioCom; }
     kpl::Ruvo::PtrTavClientProjectFailed& onProjectFailedCallback() override { return m_projectFailed; }
+    kpl::Ruvo::PtrTavClientDownloadFailed& onDownloadFailedCallback() override { return m_downloadFailed; }
     void GetDravioServerData(const std::string&) override {}
     void QueryAllParametersValue() override { ++allQueries; }
     void QueryParametesValue(const std::vector<std::string>& aUid) override { queries.push_back(aUid); }
@@ -116,6 +117,7 @@ private:
     kpl::Ruvo::PtrTavClientScene m_ready;
     kpl::Ruvo::PtrDravioCom m_dravioCom;
     kpl::Ruvo::PtrTavClientProjectFailed m_projectFailed;
+    kpl::Ruvo::PtrTavClientDownloadFailed m_downloadFailed;
 };
 
 } // namespace tavtest

@@ -71,13 +71,13 @@ void kplGui3dTavLoginLoaderProController::Update() {
 void kplGui3dTavLoginLoaderProController::setInfo(const std::string& message) {
     if (kplIGui3dMeshText* text = m_base.text()) {
         text->set_text(message);
-        fit_text(*text);
+        update_presentation();
     }
 }
 
-void kplGui3dTavLoginLoaderProController::fit_text(kplIGui3dMeshText& text) {
+bool kplGui3dTavLoginLoaderProController::fit_text(kplIGui3dMeshText& text) {
     kplIGui3dItem* item = m_base.item();
-    if (!item) return;
+    if (!item) return false;
     // One line above the bar where it can be: a long message (an error naming the
     // address) takes a smaller font, down to the app's smallest; only what is longer
     // still wraps at its spaces.
@@ -100,9 +100,11 @@ void kplGui3dTavLoginLoaderProController::fit_text(kplIGui3dMeshText& text) {
         text.set_fontSize(smaller);
         text.Update();
     }
+    const float width = text.MeasureText(text.text()).x;
     text.set_overflow(false);
     text.set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
     text.Update();
+    return room > 0 && width > room;
 }
 
 std::string kplGui3dTavLoginLoaderProController::label() const {
@@ -119,15 +121,23 @@ void kplGui3dTavLoginLoaderProController::update_presentation() {
     if (!item) return;
     const Vector3 size = item->size();
     const float W = size.x, H = size.y;
+    // A message of two lines starts at the strip's top and the bar's line moves to its
+    // bottom, so the second line stays clear of the bar.
+    bool wrapped = false;
     if (kplIGui3dMeshText* text = m_base.text()) {
         text->set_offset({0, -0.0625f * H, 0});
-        fit_text(*text);
+        wrapped = fit_text(*text);
+        if (wrapped) {
+            text->set_offset({0, 0, 0});
+            text->Update();
+        }
     }
     kplIGui3dSliderProController* slider = m_slider.get();
     kplIGui3dItem* bar = slider ? slider->item() : nullptr;
     if (!bar) return;
     bar->set_size({W, 0.5f * H, 0});
     const Vector3 bs = bar->size();
-    bar->transform()->set_localPosition({(W - bs.x) * 0.5f, -(H - bs.y), -0.001f});
+    const float lower = wrapped ? 0.2f * H : 0.0f;
+    bar->transform()->set_localPosition({(W - bs.x) * 0.5f, -(H - bs.y) - lower, -0.001f});
     slider->Update();
 }

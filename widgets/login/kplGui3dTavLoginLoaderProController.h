@@ -42,7 +42,8 @@ public:
     void update_presentation();
 
 private:
-    void fit_text(kplIGui3dMeshText& text);
+    // True when the message still takes more than one line at the smallest size.
+    bool fit_text(kplIGui3dMeshText& text);
 
     kplGui3dButtonProController m_base;
     kplControllerRef<kplIGui3dSliderProController> m_slider;

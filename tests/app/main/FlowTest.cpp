@@ -5,6 +5,7 @@
 // the logout steps.
 #include "tests/app/main/MainTestSupport.h"
 
+#include "core/BoundedLog.h"
 #include "core/kplJson.h"
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
@@ -13,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "link/LogicDataTunnelProtocol.h"
+#include "protocol/DownloadConfiguration.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "tests/support/SampleProject.h"
@@ -30,6 +32,7 @@
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/login/kplIGui3dTavLoginProController.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace main_test;
@@ -198,6 +201,86 @@ TEST_F(FlowTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheLoginScreenStay
     EXPECT_EQ(strip->label(), "Project error : the project of this server can not be read");
     EXPECT_EQ(loader->Slider()->filledAreaColor(), engine::Color(engine::Color32(255, 79, 0, 100)));
     EXPECT_NE(model->login(), nullptr);
+}
+
+// A download of the project fails: its reason stays on the overlay, the bar in the error
+// tint, through the connection's later reports (the session still open, a reconnection, a
+// cut) and past the one-second tint, until the next download's progress.
+TEST_F(FlowTest, AFailedDownloadStaysOnTheOverlayUntilTheNextDownloadBegins) {
+    tav_model* model = Make();
+    Frames(1);
+    kplIGui3dTavLoginLoaderProController* loader = model->loginLoader();
+    ASSERT_NE(loader, nullptr);
+    auto* strip = dynamic_cast<kplGui3dTavLoginLoaderProController*>(loader);
+    ASSERT_NE(strip, nullptr);
+    kplIGui3dSliderProController* slider = loader->Slider();
+    ASSERT_NE(slider, nullptr);
+    const engine::Color tint(engine::Color32(255, 79, 0, 100));
+    const std::string why = "The server sent more than the announced 1000 bytes";
+    const std::string line = "Project error : the project of this server can not be downloaded : " + why;
+    // As the session reports it: the error (with the session still open), then the failure.
+    session->onErrorCallback()(*session, EState::Opened, why);
+    session->onDownloadFailedCallback()(*session, why);
+    auto said = [&] {
+        return loader->item()->isActive() && strip->label() == line && slider->filledAreaColor() == tint;
+    };
+    EXPECT_TRUE(said());
+    Frames(100, 16);
+    EXPECT_TRUE(said());
+    model->onError(*session, EState::StreamError, "Socket was closed");
+    EXPECT_TRUE(said());
+    model->onInfo(*session, EState::Closed, "");
+    model->onInfo(*session, EState::Opened, "Connection OK");
+    EXPECT_TRUE(said());
+    Frames(100, 16);
+    EXPECT_TRUE(said());
+
+    // The next download begins: its progress, in its own colour.
+    kpl::Ruvo::tcp_client_tav::DownloadConfiguration progress;
+    session->onSceneLoadingCallback()(*session, progress);
+    EXPECT_TRUE(loader->item()->isActive());
+    EXPECT_EQ(strip->label(), "Optimizing your experience ...");
+    EXPECT_EQ(slider->filledAreaColor(), kpl::Stage::Gui::System::skin()->tavSelectionColor());
+    model->onInfo(*session, EState::Opened, "Connection OK");
+    EXPECT_FALSE(loader->item()->isActive());
+
+    // A cut during the download says so; a new login starts without it.
+    session->onDownloadFailedCallback()(*session, "The connection was lost during the download");
+    EXPECT_EQ(strip->label(), "Project error : the project of this server can not be downloaded : The connection "
+                              "was lost during the download");
+    model->Login("127.0.0.1", 18000, "u", "p", "a");
+    model->onInfo(*session, EState::Opened, "Connection OK");
+    EXPECT_FALSE(loader->item()->isActive());
+}
+
+// A server that takes every connection and drops it: each attempt's error and state are
+// said the first few times a minute, the rest counted in the next line said.
+TEST_F(FlowTest, AServerThatCannotBeReachedRepeatsItsLinesOnlyAFewTimesAMinute) {
+    platform::SetDefaultClock(&clock);
+    kpl::BoundedLog::Shared().Reset();
+    tav_model* model = Make();
+    Frames(1);
+    tavtest::LogCapture log;
+    auto count = [&](const std::string& line) {
+        const auto lines = log.Lines();
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+    };
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        model->onError(*session, EState::StreamError, "Socket was closed");
+        clock.AdvanceMs(1500);
+    }
+    EXPECT_EQ(count("Socket was closed"), kpl::BoundedLog::kBurst);
+    EXPECT_EQ(count("StreamError"), kpl::BoundedLog::kBurst);
+    clock.AdvanceMs(60000);
+    model->onError(*session, EState::StreamError, "Socket was closed");
+    EXPECT_EQ(count("Socket was closed (25 more like it were not logged)"), 1u);
+    EXPECT_EQ(count("StreamError (25 more like it were not logged)"), 1u);
+    // Another state is said on its own.
+    model->onError(*session, EState::AuthenticationFailed, "refused");
+    EXPECT_EQ(count("AuthenticationFailed"), 1u);
+    EXPECT_EQ(count("refused"), 1u);
+    kpl::BoundedLog::Shared().Reset();
+    platform::SetDefaultClock(nullptr);
 }
 
 TEST_F(FlowTest, ThePowerSettingPacesEveryFrame) {

@@ -14,6 +14,7 @@
 #include "core/kplJson.h"
 #include "engine/Preferences.h"
 #include "engine/render/Texture2D.h"
+#include "protocol/DownloadConfiguration.h"
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/EValue.h"
 #include "services/vnPinStore.h"
@@ -1556,6 +1557,43 @@ TEST_F(ScreenshotAppRunTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheScr
         << log;
     EXPECT_EQ(download->requests(), 2u);
     Compare("project_failed.png");
+}
+
+// The server's project download fails (the server sends more than it announced): the
+// overlay says so with the download's own reason, its bar in the error tint, while the
+// session stays open and long past the error's one-second tint (the failure follows the
+// login at once; the screenshot is ten seconds of frames later); the next try (the server
+// asks for a reload with its project whole again) downloads it and shows the page.
+TEST_F(ScreenshotAppRunTest, AFailedDownloadIsSaidOnTheOverlayUntilTheNextTry) {
+    StartServer();
+    const std::vector<std::uint8_t> data = tavtest::DownloadService::ReadFile(project);
+    tavtest::DownloadScript longer;
+    longer.data = data;
+    longer.announcedSize = data.size() / 2;
+    download->SetScript(longer);
+    const std::string why = kpl::Ruvo::tcp_client_tav::DownloadConfiguration::TextTooLong(data.size() / 2);
+    apptest::RunningProgram program;
+    StartTav("download",
+             "1 wait Live Demo (Classic)\n"
+             "1 click on Live Demo (Classic)\n"
+             "0 wait _loginLoader\n"
+             "600 screenshot " +
+                 Shot("download_failed.png") +
+                 "\n"
+                 "0 wait Ground floor\n"
+                 "1 quit\n",
+             program);
+    ASSERT_TRUE(WaitForShot(program, "download_failed.png"));
+    EXPECT_EQ(download->requests(), 1u);
+    tavtest::DownloadScript whole;
+    whole.data = data;
+    download->SetScript(whole);
+    server->SendReload();
+    const std::string log = FinishTav(program);
+    ExpectNoException(log);
+    EXPECT_NE(log.find("Download failed: " + why), std::string::npos) << log;
+    EXPECT_EQ(download->requests(), 2u);
+    Compare("download_failed.png");
 }
 
 TEST_F(ScreenshotAppRunTest, TheConnectionEditorsColourRowOpensThePicker) {

@@ -93,10 +93,18 @@ TEST_F(LoginLoaderTest, ALongTextTakesASmallerFontThenWrapsAtSpacesAndAWordWider
     EXPECT_EQ(wordLines[1].substr(wordLines[1].size() - 3), "...");
     EXPECT_LE(text.MeasureText(wordLines[1]).x, loader->item()->size().x + 1e-4f);
 
-    const Vector3 barBefore = loader->Slider()->item()->transform()->localPosition();
+    // A wrapped message starts at the strip's top and moves the bar's line to its bottom,
+    // clear of the second line; a message of one line puts both back.
+    auto barAt = [&] { return loader->Slider()->item()->transform()->localPosition(); };
+    EXPECT_NEAR(0.0f, text.offset().y, 1e-6f);
+    const Vector3 wrappedBar = barAt();
+    loader->setInfo("Loading ...");
+    EXPECT_NEAR(-0.0625f * loader->item()->size().y, text.offset().y, 1e-6f);
+    const Vector3 barBefore = barAt();
+    EXPECT_NEAR(wrappedBar.y, barBefore.y - 0.2f * loader->item()->size().y, 1e-6f);
     loader->setInfo("");
     EXPECT_EQ("", text.text());
-    EXPECT_EQ(barBefore, loader->Slider()->item()->transform()->localPosition());
+    EXPECT_EQ(barBefore, barAt());
     ExpectBarOnLowerHalf();
 }
 
