@@ -90,6 +90,32 @@ std::optional<vnMainSceneSteps::Edition> vnMainSceneSteps::ReadEdition(std::stri
     }
 }
 
+void vnMainSceneSteps::ApplyEdition(std::string_view owner, kplEGui3dSkinPro& skin, bool& forceInput,
+                                    bool& useNotification) {
+    if (auto edition = ReadEdition(owner)) {
+        skin = edition->skin;
+        forceInput = edition->forceInput;
+        useNotification = edition->useNotification;
+    }
+}
+
+void vnMainSceneSteps::RunCreation(const std::function<void()>& creationStep) {
+    try {
+        creationStep();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+std::optional<std::int32_t> vnMainSceneSteps::PowerFrameRate(const customAppSettings& custom) {
+    switch (PreferenceOrCustom("powerconsumption", 0, custom.powerConsumption())) {
+    case 0: return 60;
+    case 1: return 30;
+    case 2: return 15;
+    default: return std::nullopt;
+    }
+}
+
 int vnMainSceneSteps::PreferenceOrCustom(std::string_view key, int defaultValue, const std::string& custom) {
     if (custom.empty()) return engine::Preferences::GetInt(key, defaultValue);
     try {

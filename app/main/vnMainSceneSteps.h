@@ -35,6 +35,15 @@ public:
     // The selected edition; none (one log line naming `owner`) when the settings are
     // missing or unreadable.
     static std::optional<Edition> ReadEdition(std::string_view owner);
+    // The edition (ReadEdition) into the caller's fields, which stay as they were when
+    // there is none.
+    static void ApplyEdition(std::string_view owner, kplEGui3dSkinPro& skin, bool& forceInput, bool& useNotification);
+    // Runs a main controller's creation step; what it throws is logged, so nothing leaves
+    // the engine's callback.
+    static void RunCreation(const std::function<void()>& creationStep);
+    // The frame rate the "powerconsumption" preference (the custom app data first) picks:
+    // 0 gives 60, 1 gives 30, 2 gives 15 frames a second; another value none.
+    static std::optional<std::int32_t> PowerFrameRate(const customAppSettings& custom);
 
     // An integer preference, or the custom app data's text when that is not empty (a text
     // that is no integer counts as 0).
