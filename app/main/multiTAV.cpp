@@ -479,15 +479,7 @@ void multiTAV::Build(Node* node, bool isUserClick, bool isGoToCallback, bool use
     if (node->eType() == SG::EType::Scene) scene = static_cast<SG::Scene*>(node);
     const bool mapStyle = scene && scene->isGuiMapStyle;
 
-    std::string password = node->accessPassword;
-    if (node->eType() == SG::EType::Scene && scene->defaultLocaltion.x > 0 && scene->defaultLocaltion.y > 0) {
-        auto* main = dynamic_cast<Node*>(scene->GetChildByIndex(scene->defaultLocaltion.x - 1));
-        auto* tab = main ? dynamic_cast<Node*>(main->GetChildByIndex(scene->defaultLocaltion.y - 1)) : nullptr;
-        password = tab ? tab->accessPassword : std::string();
-    } else if (node->eType() == SG::EType::MainBar && node->ChildCount() > 0 && mapStyle) {
-        auto* first = dynamic_cast<Node*>(node->GetChildByIndex(0));
-        password = first ? first->accessPassword : std::string();
-    }
+    const std::string password = vnMainSceneSteps::PagePassword(*node);
     if (!password.empty() && usePassword) {
         // The page stays behind the waiting overlay's place until the password is given.
         ShowLoader(false);

@@ -116,6 +116,22 @@ std::optional<std::int32_t> vnMainSceneSteps::PowerFrameRate(const customAppSett
     }
 }
 
+std::string vnMainSceneSteps::PagePassword(SG::Base& node) {
+    using Node = SG::Base;
+    SG::Scene* scene = node.eType() == SG::EType::Scene ? static_cast<SG::Scene*>(&node) : node.scene();
+    const bool mapStyle = scene && scene->isGuiMapStyle;
+    if (node.eType() == SG::EType::Scene && scene->defaultLocaltion.x > 0 && scene->defaultLocaltion.y > 0) {
+        auto* main = dynamic_cast<Node*>(scene->GetChildByIndex(scene->defaultLocaltion.x - 1));
+        auto* tab = main ? dynamic_cast<Node*>(main->GetChildByIndex(scene->defaultLocaltion.y - 1)) : nullptr;
+        return tab ? tab->accessPassword : std::string();
+    }
+    if (node.eType() == SG::EType::MainBar && node.ChildCount() > 0 && mapStyle) {
+        auto* first = dynamic_cast<Node*>(node.GetChildByIndex(0));
+        return first ? first->accessPassword : std::string();
+    }
+    return node.accessPassword;
+}
+
 int vnMainSceneSteps::PreferenceOrCustom(std::string_view key, int defaultValue, const std::string& custom) {
     if (custom.empty()) return engine::Preferences::GetInt(key, defaultValue);
     try {

@@ -108,6 +108,11 @@ public:
     static void OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, kpl::Ruvo::SceneGraph::Base* sender,
                                      kpl::Ruvo::SceneGraph::EChanger eChanger);
 
+    // The password that guards the page a Build of `node` opens: for the scene root that
+    // names a default position, its tab's; for a map-style main bar with tabs, its first
+    // tab's; else the node's own (empty: no password).
+    static std::string PagePassword(kpl::Ruvo::SceneGraph::Base& node);
+
     // Gives the scene controller the controllers of its Image, CustomWidget, IPCamera,
     // IPCameraImage and Seat kinds (the image widget, the camera tile and the seat row come
     // from the factory's CreateImage, CreateIPCamera and CreateSeat); start-up calls it once.
