@@ -1,4 +1,6 @@
 #pragma once
+// kpl::Globals: the app's version, text encoding, path separator and user data folder,
+// and the byte helpers that put a word together from its halves.
 #include <cstdint>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "platform/InvariantNumber.h"
+#include "platform/Utf8.h"
 
 #include <atomic>
 #include <charconv>
@@ -99,9 +100,9 @@ namespace {
 
 class Reader {
 public:
-    // `arena` null: the containers on the heap.
-    Reader(std::string_view text, int maxDepth, std::size_t maxValues, detail::JsonArena* arena)
-        : m_s(text), m_maxDepth(maxDepth), m_maxValues(maxValues), m_arena(arena) {}
+    // `arena` null: the containers on the heap. `strict`: the syntax of RFC 8259 only.
+    Reader(std::string_view text, int maxDepth, std::size_t maxValues, detail::JsonArena* arena, bool strict = false)
+        : m_s(text), m_maxDepth(maxDepth), m_maxValues(maxValues), m_arena(arena), m_strict(strict) {}
 
     JsonValue ReadDocument() {
         skip_bom();
@@ -138,7 +139,25 @@ private:
                 break;
         }
     }
-    void skip_ws_and_commas() {
+    // Before a member or an element: the lenient reader passes any commas; the strict one
+    // takes exactly one between two and none before the first or after the last.
+    void skip_ws_and_commas(bool first) {
+        if (m_strict) {
+            skip_ws();
+            if (m_pos >= m_s.size()) return;
+            const char c = m_s[m_pos];
+            const bool closing = c == '}' || c == ']';
+            if (first || closing) {
+                if (c == ',') fail("unexpected ','");
+                return;
+            }
+            if (c != ',') fail("expected ','");
+            ++m_pos;
+            skip_ws();
+            if (m_pos < m_s.size() && (m_s[m_pos] == '}' || m_s[m_pos] == ']' || m_s[m_pos] == ','))
+                fail("unexpected ','");
+            return;
+        }
         while (m_pos < m_s.size()) {
             char c = m_s[m_pos];
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',')
@@ -175,7 +194,7 @@ private:
         ++m_pos; // '{'
         const std::size_t first = m_members.size();
         for (;;) {
-            skip_ws_and_commas();
+            skip_ws_and_commas(m_members.size() == first);
             if (m_pos >= m_s.size()) fail("unterminated object");
             if (m_s[m_pos] == '}') {
                 ++m_pos;
@@ -202,7 +221,7 @@ private:
         ++m_pos; // '['
         const std::size_t first = m_items.size();
         for (;;) {
-            skip_ws_and_commas();
+            skip_ws_and_commas(m_items.size() == first);
             if (m_pos >= m_s.size()) fail("unterminated array");
             if (m_s[m_pos] == ']') {
                 ++m_pos;
@@ -274,6 +293,7 @@ private:
         for (;;) {
             const std::size_t start = m_pos;
             m_pos = string_run_end(start);
+            if (m_strict) check_strict_run(m_s.substr(start, m_pos - start));
             out.append(m_s.data() + start, m_pos - start);
             if (m_pos >= m_s.size()) fail("unterminated string");
             char c = m_s[m_pos++];
@@ -292,6 +312,7 @@ private:
             case 't': out += '\t'; break;
             case 'u': {
                 std::uint32_t cp = read_hex4();
+                if (m_strict) cp = strict_surrogates(cp);
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
                     if (m_pos + 6 <= m_s.size() && m_s[m_pos] == '\\' && m_s[m_pos + 1] == 'u') {
                         m_pos += 2;
@@ -314,6 +335,26 @@ private:
         }
     }
 
+    // A run of plain string bytes (up to the next quote or escape): no control character
+    // and valid UTF-8 (a run never splits a sequence: quotes and escapes are ASCII).
+    void check_strict_run(std::string_view run) const {
+        for (char c : run)
+            if (static_cast<unsigned char>(c) < 0x20) fail("control character in a string");
+        if (!platform::IsValidUtf8(run)) fail("invalid UTF-8 in a string");
+    }
+
+    // A \u escape's code point with its pair: a high surrogate must be followed by an
+    // escaped low one, and a low one cannot stand alone.
+    std::uint32_t strict_surrogates(std::uint32_t cp) {
+        if (cp >= 0xDC00 && cp <= 0xDFFF) fail("unpaired surrogate escape");
+        if (cp < 0xD800 || cp > 0xDBFF) return cp;
+        if (m_pos + 6 > m_s.size() || m_s[m_pos] != '\\' || m_s[m_pos + 1] != 'u') fail("unpaired surrogate escape");
+        m_pos += 2;
+        const std::uint32_t lo = read_hex4();
+        if (lo < 0xDC00 || lo > 0xDFFF) fail("unpaired surrogate escape");
+        return 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+    }
+
     JsonValue read_number() {
         std::size_t start = m_pos;
         bool isReal = false;
@@ -329,6 +370,11 @@ private:
         }
         std::string_view t = m_s.substr(start, m_pos - start);
         if (!valid_number(t)) fail("invalid number");
+        if (m_strict) {
+            const std::string_view digits = t[0] == '-' ? t.substr(1) : t;
+            if (digits.size() > 1 && digits[0] == '0' && digits[1] >= '0' && digits[1] <= '9')
+                fail("leading zero in a number");
+        }
         if (isReal) {
             double d = 0;
             auto r = std::from_chars(t.data(), t.data() + t.size(), d);
@@ -394,6 +440,7 @@ private:
     int m_maxDepth;
     std::size_t m_maxValues;
     detail::JsonArena* m_arena;
+    bool m_strict;
     std::size_t m_values = 0;
     std::size_t m_quote = 0; // the next quote at or after the last string_run_end, or the end
     bool m_quoteKnown = false;
@@ -491,8 +538,9 @@ void JsonObject::set(std::string key, JsonValue value) {
 
 namespace {
 
-// `inArena`: the tree in an arena of its own (ParseDocument).
-std::optional<JsonValue> ReadText(std::string_view jsonData, std::string* error, bool inArena) {
+// `inArena`: the tree in an arena of its own (ParseDocument). `strict`: RFC 8259 only,
+// and nothing logged (ParseStrictValue).
+std::optional<JsonValue> ReadText(std::string_view jsonData, std::string* error, bool inArena, bool strict = false) {
     JsonLimits lim;
     {
         std::lock_guard lock(g_limitsMutex);
@@ -500,7 +548,7 @@ std::optional<JsonValue> ReadText(std::string_view jsonData, std::string* error,
     }
     try {
         if (jsonData.size() > lim.maxBytes) throw ParseError{"text too large"};
-        if (!inArena) return Reader(jsonData, lim.maxDepth, lim.maxValues, nullptr).ReadDocument();
+        if (!inArena) return Reader(jsonData, lim.maxDepth, lim.maxValues, nullptr, strict).ReadDocument();
         struct Share {
             detail::JsonArena* arena;
             ~Share() { arena->release(); }
@@ -510,13 +558,13 @@ std::optional<JsonValue> ReadText(std::string_view jsonData, std::string* error,
         return root;
     } catch (const ParseError& e) {
         if (error) *error = e.message;
-        Console::WriteLine("Json Parse " + e.message);
+        if (!strict) Console::WriteLine("Json Parse " + e.message);
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory";
-        Console::WriteLine("Json Parse out of memory");
+        if (!strict) Console::WriteLine("Json Parse out of memory");
     } catch (const std::exception& e) {
         if (error) *error = e.what();
-        Console::WriteLine(std::string("Json Parse ") + e.what());
+        if (!strict) Console::WriteLine(std::string("Json Parse ") + e.what());
     }
     return std::nullopt;
 }
@@ -525,6 +573,10 @@ std::optional<JsonValue> ReadText(std::string_view jsonData, std::string* error,
 
 std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::string* error) {
     return ReadText(jsonData, error, false);
+}
+
+std::optional<JsonValue> kplJson::ParseStrictValue(std::string_view jsonData, std::string* error) {
+    return ReadText(jsonData, error, false, true);
 }
 
 JsonObjectPtr kplJson::ParseDocument(std::string_view jsonData) {

@@ -8,9 +8,9 @@
 //   other number, at most 19 characters, no '-'  -> std::int64_t (when it fits)
 //   other number                                 -> JsonDecimal (its canonical digits)
 //   true / false -> bool (text form "True" / "False"), null -> none
-// The reader is lenient about commas: missing, repeated and trailing commas in
-// objects and arrays read as if they stood right. Input is bounded in size and
-// nesting depth; a malformed text gives none and one log line.
+// The reader is lenient about commas: missing, repeated and trailing commas in objects
+// and arrays read as if they stood right (ParseStrictValue holds to RFC 8259). Input is
+// bounded in size and nesting depth; a malformed text gives none and one log line.
 //
 // kplJson::ParseDocument reads the same way into an arena of its own: the containers
 // and their member lists are carved from its blocks while the text is read, nothing is
@@ -255,6 +255,11 @@ public:
     static JsonArrayPtr ParseAsArray(std::string_view jsonData);
     // The root value whatever its kind; nullopt (and a log line) on a malformed text.
     static std::optional<JsonValue> ParseValue(std::string_view jsonData, std::string* error = nullptr);
+    // As ParseValue, the syntax held to RFC 8259: one comma between two members or
+    // elements and none elsewhere, no leading zero in a number, no control character or
+    // invalid UTF-8 in a string, no unpaired surrogate escape. Nothing is logged: `error`
+    // says why, and the caller says what failed.
+    static std::optional<JsonValue> ParseStrictValue(std::string_view jsonData, std::string* error = nullptr);
 
     static JsonObjectPtr GetNode(const JsonValue& value) { return value.asObject(); }
     static JsonArrayPtr GetArray(const JsonValue& node) { return node.asArray(); }

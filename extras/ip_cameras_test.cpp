@@ -2,6 +2,7 @@
 
 #include "app/factory/vnFactoryCreators.h"
 #include "core/Console.h"
+#include "core/kplJson.h"
 #include "core/storage/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/RequiredResources.h"
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/LogText.h"
 #include "platform/UrlUserInfo.h"
+#include "platform/Utf8.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAlignUtility.h"
@@ -23,8 +25,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplGui3dPanels.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -47,9 +47,9 @@ engine::Vector3 ViewSize() {
 
 // `text` as the inside of a JSON string (bytes that are no UTF-8 become U+FFFD).
 std::string Escaped(std::string_view text) {
-    const std::string quoted =
-        nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return quoted.substr(1, quoted.size() - 2);
+    std::string out;
+    kpl::JsonWriter::AppendEscaped(out, platform::RepairUtf8(text));
+    return out;
 }
 
 // The item's top-left corner at (x, y) from the screen's top-left corner, world units.

@@ -67,6 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Write(b, kpl::JsonValue(document), 0);
         Check(a.str() == b.str());
     }
+    // What the strict reader takes, the lenient one reads alike.
+    if (auto strict = kpl::kplJson::ParseStrictValue(text)) {
+        Check(v.has_value());
+        kpl::JsonWriter a, b;
+        Write(a, *strict, 0);
+        Write(b, *v, 0);
+        Check(a.str() == b.str());
+    }
     if (!v) return 0;
     kpl::JsonWriter w1;
     Write(w1, *v, 0);

@@ -1,7 +1,8 @@
 #include "link/ELogicDataTunnelPluginType.h"
 
+#include "platform/StringCompare.h"
+
 #include <array>
-#include <cctype>
 
 namespace kpl::Ruvo {
 
@@ -10,11 +11,6 @@ constexpr std::array<const char*, 16> kPluginNames = {
     "GoTo",     "UPnP",       "Form",  "Message", "PowerMeter",    "Alexa",     "Onvif",          "Bot",
     "RGBLight", "ForceTimer", "Timer", "CheckIn", "TimerCalendar", "LogicPing", "RemoteScenario", "Unknown"};
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 } // namespace
 
 std::string ToString(ELogicDataTunnelPluginType e) {
@@ -50,18 +46,17 @@ std::string ToString(ELogicDataTunnelManagerCommand e) {
     return std::to_string(static_cast<int>(e));
 }
 
-std::string PluginText(ELogicDataTunnelPluginType e) { return Lower(ToString(e)); }
+std::string PluginText(ELogicDataTunnelPluginType e) { return platform::ToLowerInvariant(ToString(e)); }
 
 ELogicDataTunnelPluginType PluginFromText(std::string_view text) {
-    const std::string lower = Lower(text);
     for (int i = 0; i < static_cast<int>(ELogicDataTunnelPluginType::Unknown); ++i) {
-        if (lower == Lower(kPluginNames[static_cast<std::size_t>(i)]))
+        if (platform::EqualsOrdinalIgnoreCase(text, kPluginNames[static_cast<std::size_t>(i)]))
             return static_cast<ELogicDataTunnelPluginType>(i);
     }
     return ELogicDataTunnelPluginType::Unknown;
 }
 
-std::string CommandText(ELogicDataTunnelCommandType e) { return Lower(ToString(e)); }
+std::string CommandText(ELogicDataTunnelCommandType e) { return platform::ToLowerInvariant(ToString(e)); }
 
 ELogicDataTunnelCommandType CommandFromText(std::string_view text) {
     if (text == "request") return ELogicDataTunnelCommandType::Request;

@@ -9,6 +9,7 @@
 #include "link/dravio_native.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
+#include "platform/StringCompare.h"
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/Frame.h"
@@ -471,11 +472,7 @@ void TavClientController::onDravioServerData(const std::string& strLicenseId, co
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-}
-bool SameDigest(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+bool SameDigest(const std::string& a, const std::string& b) { return platform::EqualsOrdinalIgnoreCase(a, b); }
 
 std::optional<std::uint32_t> ParseU32(const std::string& text) {
     std::uint32_t v = 0;
@@ -488,7 +485,8 @@ std::optional<std::uint32_t> ParseU32(const std::string& text) {
 } // namespace
 
 std::string TavClientController::localDb() const {
-    return (std::filesystem::path(m_clientWorkingDirectory) / (m_serverSerial + ".ruvo")).string();
+    const std::optional<std::filesystem::path> file = kpl::Ruvo::ProjectDatabaseFiles::DatabaseFile(m_serverSerial);
+    return file ? file->string() : std::string();
 }
 
 void TavClientController::query_init_data() {
@@ -668,13 +666,15 @@ void TavClientController::query_download_db() {
         m_tav->QueryDbMd5();
         throw kpl::kplException(kpl::EError::Failed, TextNoServerDigest);
     }
-    if (!platform::IsSafeFileNameComponent(m_serverSerial))
-        throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
-    const auto tmp = std::filesystem::path(m_clientWorkingDirectory) / (m_serverSerial + ".tmp");
+    // An unsafe serial names no file: the error raised below says so, once.
+    const std::optional<std::filesystem::path> tmp = platform::IsSafeFileNameComponent(m_serverSerial)
+                                                         ? kpl::Ruvo::ProjectDatabaseFiles::TempFile(m_serverSerial)
+                                                         : std::nullopt;
+    if (!tmp) throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
     std::error_code ec;
-    std::filesystem::remove(tmp, ec);
+    std::filesystem::remove(*tmp, ec);
     m_downloading = true;
-    m_tav->QueryDownloadConfiguration(tmp.string(), m_clientDbMd5);
+    m_tav->QueryDownloadConfiguration(tmp->string(), m_clientDbMd5);
 }
 
 void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload) {

@@ -5,7 +5,6 @@
 #include "platform/Crypto.h"
 #include "platform/StringCompare.h"
 
-#include <nlohmann/json.hpp>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/stringpiece.h>
@@ -18,10 +17,6 @@ namespace {
 [[noreturn]] void Fail(std::string_view what, std::string_view fault) {
     throw kpl::kplException(kpl::EError::InvalidArgument, std::string(what) + ": " + std::string(fault));
 }
-
-// nlohmann's reader only judges the syntax (RFC 8259, no comments); the values are then
-// read by the project's own reader, whose model the rest of the code uses.
-bool Valid(std::string_view text) { return nlohmann::json::accept(text.begin(), text.end(), false); }
 
 icu::Collator* RootCollator() {
     static std::unique_ptr<icu::Collator> collator = [] {
@@ -37,20 +32,18 @@ icu::Collator* RootCollator() {
 } // namespace
 
 kpl::JsonValue vnMediaJson::Parse(std::string_view text, std::string_view what) {
-    if (!Valid(text)) Fail(what, "no valid JSON");
-    std::string error;
-    std::optional<kpl::JsonValue> value = kpl::kplJson::ParseValue(text, &error);
-    if (!value) Fail(what, "no readable JSON");
+    std::optional<kpl::JsonValue> value = kpl::kplJson::ParseStrictValue(text);
+    if (!value) Fail(what, "no valid JSON");
     return std::move(*value);
 }
 
 kpl::JsonArrayPtr vnMediaJson::ParseArrayOrLog(std::string_view text) {
-    if (!Valid(text)) {
+    std::optional<kpl::JsonValue> value = kpl::kplJson::ParseStrictValue(text);
+    if (!value) {
         kpl::Console::WriteLine("Json Parse no valid JSON");
         return nullptr;
     }
-    std::optional<kpl::JsonValue> value = kpl::kplJson::ParseValue(text);
-    return value ? value->asArray() : nullptr;
+    return value->asArray();
 }
 
 std::string vnMediaJson::Text(const kpl::JsonObject& object, std::string_view key, std::string_view what) {

@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
+#include "platform/StringCompare.h"
 #include "protocol/ETavCommand.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@
 namespace kpl::Ruvo::tcp_client_tav {
 
 namespace {
-
-std::string ToLowerAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 constexpr std::uint32_t kIdDownload = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDownloadConfiguration);
 constexpr std::uint32_t kIdDbMd5 = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDbMd5);
@@ -181,7 +177,7 @@ void DownloadConfiguration::Begin(const std::string& destination, const std::str
     m_maxUnannouncedBytes = maxUnannouncedBytes;
     bInProcess = true;
     strClientDbFile = destination;
-    strClientMd5 = ToLowerAscii(clientMd5);
+    strClientMd5 = platform::ToLowerInvariant(clientMd5);
 }
 
 void DownloadConfiguration::close_writer() { m_writer.reset(); }
@@ -226,7 +222,7 @@ bool DownloadConfiguration::update_download_configuration(const IFrame& frame) {
         } else if (id == kIdDbMd5) {
             if (frame.scope() == kpl::EProtocolDataFrameScope::Response) {
                 strError = TextServerMd5();
-                strServerMd5 = ToLowerAscii(frame.GetAsString());
+                strServerMd5 = platform::ToLowerInvariant(frame.GetAsString());
             }
         } else {
             bInterpretFrame = false;

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
+#include "platform/StringCompare.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -57,17 +58,11 @@ std::optional<Fingerprint> FingerprintOf(const std::filesystem::path& file) {
                        static_cast<long long>(st.st_ctim.tv_nsec)};
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 // The stamp: one line "<size> <mtime s> <mtime ns> <ctime s> <ctime ns> <digest>".
 std::string StampText(const Fingerprint& f, std::string_view md5) {
     return std::to_string(f.size) + " " + std::to_string(f.mtimeSec) + " " + std::to_string(f.mtimeNsec) + " " +
-           std::to_string(f.ctimeSec) + " " + std::to_string(f.ctimeNsec) + " " + Lower(md5) + "\n";
+           std::to_string(f.ctimeSec) + " " + std::to_string(f.ctimeNsec) + " " + platform::ToLowerInvariant(md5) +
+           "\n";
 }
 
 std::optional<std::pair<Fingerprint, std::string>> ReadStamp(const std::filesystem::path& stamp) {
@@ -127,7 +122,7 @@ ProjectDatabaseFiles::EStored ProjectDatabaseFiles::CheckStored(std::string_view
     if (!db || !stamp) return EStored::Missing;
     const auto now = FingerprintOf(*db);
     if (!now) return EStored::Missing;
-    const std::string recorded = Lower(md5);
+    const std::string recorded = platform::ToLowerInvariant(md5);
     if (const auto kept = ReadStamp(*stamp); kept && kept->first == *now && kept->second == recorded)
         return EStored::Same;
     // Touched, copied or stored by an older version: its content decides.

@@ -3,9 +3,9 @@
 #include "app/factory/vnFactoryCreators.h"
 
 #include "app/factory/vnFactoryFrame.h"
-#include "controllers/editing/kplGui3dTavEditUIPro.h"
-#include "controllers/editing/kplGui3dTavIconsViewerPro.h"
 #include "controllers/editing/vnEditUIOverlays.h"
+#include "widgets/editing/kplGui3dTavEditUIPro.h"
+#include "widgets/editing/kplGui3dTavIconsViewerPro.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "app/factory/vnFactoryCreators.h"
 
 #include "app/factory/vnFactoryFrame.h"
-#include "controllers/editing/kplGui3dTavEditModePro.h"
+#include "widgets/editing/kplGui3dTavEditModePro.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "app/factory/vnFactoryCreators.h"
 
-#include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/Rect.h"
@@ -56,6 +55,7 @@
 #include "widgets/climate/kplIGui3dTavClimaProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
+#include "widgets/editing/kplIGui3dTavIconsViewerProController.h"
 #include "widgets/entry/kplIGui3dTavPinPadProController.h"
 #include "widgets/entry/kplIGui3dTavPowerMeterProController.h"
 #include "widgets/entry/kplIGui3dTavSchedulerProController.h"

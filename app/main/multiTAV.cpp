@@ -134,41 +134,18 @@ customAppSettings multiTAV::LoadCustomAppData() { return tav_model::LoadCustomAp
 // ---- creation
 
 void multiTAV::OnCreate() {
-    try {
-        creation_step();
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(e);
-    }
-}
-
-void multiTAV::read_edition() {
-    if (auto edition = vnMainSceneSteps::ReadEdition("multiTAV")) {
-        m_skin = edition->skin;
-        m_forceInput = edition->forceInput;
-        m_useNotification = edition->useNotification;
-    }
-}
-
-void multiTAV::read_preferences() {
-    const customAppSettings& c = m_appSettings;
-    vnMainSceneSteps::ReadDisplayPreferences(c, m_isArabic, m_FX, m_useVibration);
+    vnMainSceneSteps::RunCreation([this] { creation_step(); });
 }
 
 void multiTAV::creation_step() {
     m_appSettings = LoadCustomAppData();
-    read_edition();
+    vnMainSceneSteps::ApplyEdition("multiTAV", m_skin, m_forceInput, m_useNotification);
     m_notificationManager->set_enableNotification(m_useNotification);
     // The data folder and the settings database; a problem shows on the login screen.
     m_storageProblem = kpl::Storage::DataFolder::Prepare();
-    read_preferences();
+    vnMainSceneSteps::ReadDisplayPreferences(m_appSettings, m_isArabic, m_FX, m_useVibration);
     // The power consumption picks the engine's target frame rate.
-    int rate = 60;
-    switch (vnMainSceneSteps::PreferenceOrCustom("powerconsumption", 0, m_appSettings.powerConsumption())) {
-    case 1: rate = 30; break;
-    case 2: rate = 15; break;
-    default: rate = 60; break;
-    }
-    System::Init(this, rate, m_forceInput, m_skin, m_FX);
+    System::Init(this, vnMainSceneSteps::PowerFrameRate(m_appSettings).value_or(60), m_forceInput, m_skin, m_FX);
     // The panels size themselves by the app's rows and fonts, and the edit-mode chooser's
     // options follow the scene's features.
     vnUtility::InstallToolkitHooks();
@@ -461,11 +438,10 @@ void multiTAV::onSceneReady(ITavClientController& sender) {
         show_list_style_refusal();
     } else {
         Guarded("the local UI database", [&] {
-            const std::string path = kpl::Globals::DirectoryUserData() + kpl::Globals::DirectorySeparatorChar() +
-                                     sender.serverSerial() + "_localUI.ruvo";
-            kpl::Storage::Data::LocalUI::set_pathDb(path);
+            // An unsafe serial is refused (logged) and the names given on this device are not kept.
+            if (!kpl::Storage::Data::LocalUI::SelectServer(sender.serverSerial())) return;
             kpl::Storage::Data::LocalUI::Create();
-            kpl::Console::WriteLine(path);
+            kpl::Console::WriteLine(kpl::Storage::Data::LocalUI::pathDb());
         });
         if (!m_sceneController) {
             m_sceneController = std::make_unique<vnSceneController>();
@@ -518,15 +494,7 @@ void multiTAV::Build(Node* node, bool isUserClick, bool isGoToCallback, bool use
     if (node->eType() == SG::EType::Scene) scene = static_cast<SG::Scene*>(node);
     const bool mapStyle = scene && scene->isGuiMapStyle;
 
-    std::string password = node->accessPassword;
-    if (node->eType() == SG::EType::Scene && scene->defaultLocaltion.x > 0 && scene->defaultLocaltion.y > 0) {
-        auto* main = dynamic_cast<Node*>(scene->GetChildByIndex(scene->defaultLocaltion.x - 1));
-        auto* tab = main ? dynamic_cast<Node*>(main->GetChildByIndex(scene->defaultLocaltion.y - 1)) : nullptr;
-        password = tab ? tab->accessPassword : std::string();
-    } else if (node->eType() == SG::EType::MainBar && node->ChildCount() > 0 && mapStyle) {
-        auto* first = dynamic_cast<Node*>(node->GetChildByIndex(0));
-        password = first ? first->accessPassword : std::string();
-    }
+    const std::string password = vnMainSceneSteps::PagePassword(*node);
     if (!password.empty() && usePassword) {
         // The page stays behind the waiting overlay's place until the password is given.
         ShowLoader(false);

@@ -159,8 +159,6 @@ protected:
 
 private:
     void creation_step();
-    void read_edition();
-    void read_preferences();
     void start_step();
     void make_servers();
     void place_servers();

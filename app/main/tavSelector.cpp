@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
+#include "platform/StringCompare.h"
 #include "services/CameraStreamingClient.h"
 #include "services/WebPageManager.h"
 #include "toolkit/panels/kplGui3dPanels.h"
@@ -35,13 +36,8 @@ tavSelector::tavSelector() = default;
 const std::string& tavSelector::DevID() { return dev_id(); }
 
 AppVisualStyle tavSelector::StyleOf(std::string_view stored) {
-    std::string lower(stored);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    std::string dashboard = ToString(AppVisualStyle::Dashboard);
-    std::transform(dashboard.begin(), dashboard.end(), dashboard.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == dashboard ? AppVisualStyle::Dashboard : AppVisualStyle::Normal;
+    return platform::EqualsOrdinalIgnoreCase(stored, ToString(AppVisualStyle::Dashboard)) ? AppVisualStyle::Dashboard
+                                                                                          : AppVisualStyle::Normal;
 }
 
 void tavSelector::OnCreate() {

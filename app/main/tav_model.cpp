@@ -211,30 +211,13 @@ customAppSettings tav_model::LoadCustomAppData() {
 // ---- creation
 
 void tav_model::OnCreate() {
-    try {
-        creation_step();
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(e);
-    }
-}
-
-void tav_model::read_edition() {
-    if (auto edition = vnMainSceneSteps::ReadEdition("tav_model")) {
-        m_skin = edition->skin;
-        m_forceInput = edition->forceInput;
-        m_useNotification = edition->useNotification;
-    }
+    vnMainSceneSteps::RunCreation([this] { creation_step(); });
 }
 
 void tav_model::read_preferences() {
     const customAppSettings& c = m_appSettings;
     vnMainSceneSteps::ReadDisplayPreferences(c, m_isArabic, m_FX, m_useVibration);
-    switch (vnMainSceneSteps::PreferenceOrCustom("powerconsumption", 0, c.powerConsumption())) {
-    case 0: m_frameRate = 60; break;
-    case 1: m_frameRate = 30; break;
-    case 2: m_frameRate = 15; break;
-    default: break;
-    }
+    if (const std::optional<std::int32_t> rate = vnMainSceneSteps::PowerFrameRate(c)) m_frameRate = *rate;
     if (!engine::Device::isMobilePlatform())
         engine::ScreenEvents::set_fullScreen(engine::Preferences::GetInt("fullscreen", -1) == 1);
 }
@@ -242,7 +225,7 @@ void tav_model::read_preferences() {
 void tav_model::creation_step() {
     kpl::Console::WriteLine("Trying to load CustomAppData 1");
     m_appSettings = LoadCustomAppData();
-    read_edition();
+    vnMainSceneSteps::ApplyEdition("tav_model", m_skin, m_forceInput, m_useNotification);
     m_notificationManager->set_enableNotification(m_useNotification);
     kpl::Console::WriteLine(std::string("use not ") + (m_useNotification ? "True" : "False"));
     m_sceneController->set_tav_model(
@@ -838,12 +821,11 @@ void tav_model::onSceneReady(ITavClientController& sender) {
         return;
     }
     Guarded("the local UI database", [&] {
-        const std::string path = kpl::Globals::DirectoryUserData() + kpl::Globals::DirectorySeparatorChar() +
-                                 sender.serverSerial() + "_localUI.ruvo";
-        kpl::Storage::Data::LocalUI::set_pathDb(path);
+        // An unsafe serial is refused (logged) and the names given on this device are not kept.
+        if (!kpl::Storage::Data::LocalUI::SelectServer(sender.serverSerial())) return;
         kpl::Storage::Data::LocalUI::Create();
         scene->LoadLocalUI();
-        kpl::Console::WriteLine(path);
+        kpl::Console::WriteLine(kpl::Storage::Data::LocalUI::pathDb());
     });
     if (m_randomAppID.empty()) m_randomAppID = NewInstanceID();
     // A running logic ping moves to the new tunnel manager.
@@ -933,15 +915,7 @@ void tav_model::Build(Node* node, bool isUserClick, bool isGoToCallback, bool us
     if (node->eType() == SG::EType::Scene) scene = static_cast<SG::Scene*>(node);
     const bool mapStyle = scene && scene->isGuiMapStyle;
 
-    std::string password = node->accessPassword;
-    if (node->eType() == SG::EType::Scene && scene->defaultLocaltion.x > 0 && scene->defaultLocaltion.y > 0) {
-        auto* main = dynamic_cast<Node*>(scene->GetChildByIndex(scene->defaultLocaltion.x - 1));
-        auto* tab = main ? dynamic_cast<Node*>(main->GetChildByIndex(scene->defaultLocaltion.y - 1)) : nullptr;
-        password = tab ? tab->accessPassword : std::string();
-    } else if (node->eType() == SG::EType::MainBar && node->ChildCount() > 0 && mapStyle) {
-        auto* first = dynamic_cast<Node*>(node->GetChildByIndex(0));
-        password = first ? first->accessPassword : std::string();
-    }
+    const std::string password = vnMainSceneSteps::PagePassword(*node);
     if (!password.empty() && usePassword) {
         ShowPasswordGui(password, node);
         return;

@@ -190,7 +190,6 @@ protected:
 
 private:
     void creation_step();
-    void read_edition();
     void read_preferences();
     void create_header_controls();
     void start_step();

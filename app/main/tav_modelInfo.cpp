@@ -3,7 +3,6 @@
 #include "app/main/tav_model.h"
 
 #include "app/main/vnLogicPing.h"
-#include "controllers/editing/kplIGui3dTavEditModeProController.h"
 #include "core/Console.h"
 #include "core/EPriorityLevel.h"
 #include "core/kplException.h"
@@ -28,6 +27,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/editing/kplIGui3dTavEditModeProController.h"
 #include "widgets/entry/kplIGui3dTavSystemInfoProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/login/kplIGui3dTavLoginProController.h"

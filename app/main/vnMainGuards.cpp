@@ -2,7 +2,6 @@
 
 #include "app/main/vnLogicPing.h"
 #include "app/main/vnMainSceneSteps.h"
-#include "controllers/editing/kplIGui3dTavEditModeProController.h"
 #include "core/Console.h"
 #include "core/EPriorityLevel.h"
 #include "engine/Color.h"
@@ -29,6 +28,7 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/panels/kplIGui3dPasswordMessageBoxProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/editing/kplIGui3dTavEditModeProController.h"
 #include "widgets/entry/kplIGui3dTavPinButtonMatrixProController.h"
 #include "widgets/entry/kplIGui3dTavSystemInfoProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"

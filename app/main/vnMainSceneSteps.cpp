@@ -90,6 +90,48 @@ std::optional<vnMainSceneSteps::Edition> vnMainSceneSteps::ReadEdition(std::stri
     }
 }
 
+void vnMainSceneSteps::ApplyEdition(std::string_view owner, kplEGui3dSkinPro& skin, bool& forceInput,
+                                    bool& useNotification) {
+    if (auto edition = ReadEdition(owner)) {
+        skin = edition->skin;
+        forceInput = edition->forceInput;
+        useNotification = edition->useNotification;
+    }
+}
+
+void vnMainSceneSteps::RunCreation(const std::function<void()>& creationStep) {
+    try {
+        creationStep();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+std::optional<std::int32_t> vnMainSceneSteps::PowerFrameRate(const customAppSettings& custom) {
+    switch (PreferenceOrCustom("powerconsumption", 0, custom.powerConsumption())) {
+    case 0: return 60;
+    case 1: return 30;
+    case 2: return 15;
+    default: return std::nullopt;
+    }
+}
+
+std::string vnMainSceneSteps::PagePassword(SG::Base& node) {
+    using Node = SG::Base;
+    SG::Scene* scene = node.eType() == SG::EType::Scene ? static_cast<SG::Scene*>(&node) : node.scene();
+    const bool mapStyle = scene && scene->isGuiMapStyle;
+    if (node.eType() == SG::EType::Scene && scene->defaultLocaltion.x > 0 && scene->defaultLocaltion.y > 0) {
+        auto* main = dynamic_cast<Node*>(scene->GetChildByIndex(scene->defaultLocaltion.x - 1));
+        auto* tab = main ? dynamic_cast<Node*>(main->GetChildByIndex(scene->defaultLocaltion.y - 1)) : nullptr;
+        return tab ? tab->accessPassword : std::string();
+    }
+    if (node.eType() == SG::EType::MainBar && node.ChildCount() > 0 && mapStyle) {
+        auto* first = dynamic_cast<Node*>(node.GetChildByIndex(0));
+        return first ? first->accessPassword : std::string();
+    }
+    return node.accessPassword;
+}
+
 int vnMainSceneSteps::PreferenceOrCustom(std::string_view key, int defaultValue, const std::string& custom) {
     if (custom.empty()) return engine::Preferences::GetInt(key, defaultValue);
     try {

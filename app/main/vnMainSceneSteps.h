@@ -36,6 +36,15 @@ public:
     // The selected edition; none (one log line naming `owner`) when the settings are
     // missing or unreadable.
     static std::optional<Edition> ReadEdition(std::string_view owner);
+    // The edition (ReadEdition) into the caller's fields, which stay as they were when
+    // there is none.
+    static void ApplyEdition(std::string_view owner, kplEGui3dSkinPro& skin, bool& forceInput, bool& useNotification);
+    // Runs a main controller's creation step; what it throws is logged, so nothing leaves
+    // the engine's callback.
+    static void RunCreation(const std::function<void()>& creationStep);
+    // The frame rate the "powerconsumption" preference (the custom app data first) picks:
+    // 0 gives 60, 1 gives 30, 2 gives 15 frames a second; another value none.
+    static std::optional<std::int32_t> PowerFrameRate(const customAppSettings& custom);
 
     // An integer preference, or the custom app data's text when that is not empty (a text
     // that is no integer counts as 0).
@@ -108,6 +117,11 @@ public:
     // An iBeacon component's value change: a model change goes to the server.
     static void OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, kpl::Ruvo::SceneGraph::Base* sender,
                                      kpl::Ruvo::SceneGraph::EChanger eChanger);
+
+    // The password that guards the page a Build of `node` opens: for the scene root that
+    // names a default position, its tab's; for a map-style main bar with tabs, its first
+    // tab's; else the node's own (empty: no password).
+    static std::string PagePassword(kpl::Ruvo::SceneGraph::Base& node);
 
     // Gives the scene controller the controllers of its Image, CustomWidget, IPCamera,
     // IPCameraImage and Seat kinds (the image widget, the camera tile and the seat row come

@@ -1,6 +1,5 @@
 #include "controllers/editing/editUIMVController.h"
 
-#include "controllers/editing/kplIGui3dTavEditUIProController.h"
 #include "controllers/editing/vnEditUIHandlers.h"
 #include "core/Console.h"
 #include "engine/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "services/vnISceneController.h"
 #include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "widgets/editing/kplIGui3dTavEditUIProController.h"
 
 #include <exception>
 

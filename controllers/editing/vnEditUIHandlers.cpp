@@ -1,12 +1,12 @@
 #include "controllers/editing/vnEditUIHandlers.h"
 
 #include "controllers/editing/editUIMVController.h"
-#include "controllers/editing/kplIGui3dTavEditUIProController.h"
 #include "controllers/editing/vnEditUIIcons.h"
 #include "scene/SceneGraphAll.h"
 #include "services/kplIGui3dTavIPCameraProController.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "widgets/editing/kplIGui3dTavEditUIProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/page/kplIGui3dTavDynamicProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"

@@ -6,6 +6,7 @@
 #include "floorplan/client/kplRuvoSettings.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
+#include "platform/StringCompare.h"
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/ProjectDatabaseFiles.h"
@@ -54,12 +55,7 @@ private:
     TcpClientTav m_tav;
 };
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool SameDigest(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+bool SameDigest(const std::string& a, const std::string& b) { return platform::EqualsOrdinalIgnoreCase(a, b); }
 
 // A JSON value read as an unsigned 32-bit number through its text form.
 std::optional<std::uint32_t> ReadU32(const JsonValue& v) {

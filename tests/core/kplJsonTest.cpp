@@ -114,6 +114,35 @@ TEST(kplJson, ToleratesMissingRepeatedAndTrailingCommas) {
     EXPECT_EQ(*(*r)["license"].asString(), "L-1");
 }
 
+// The strict reader takes what RFC 8259 allows and refuses, without a log line, what
+// the lenient one forgives.
+TEST(kplJson, StrictReaderRefusesWhatTheLenientOneForgives) {
+    const std::string refused[] = {
+        R"({"a":1 "b":2})", R"([1 2])",    R"([1,,2])",     R"([1,])",       R"([,1])",
+        R"({"a":1,})",      R"({,"a":1})", "[01]",          "[-012]",        "[\"a\x01\"]",
+        "[\"\xff\"]",       "[\"\xc3\"]",  R"(["\ud800"])", R"(["\udc00"])", R"(["\ud800\u0041"])",
+    };
+    for (const std::string& text : refused) {
+        tavtest::LogCapture log;
+        std::string error;
+        EXPECT_FALSE(kplJson::ParseStrictValue(text, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(log.Lines().size(), 0u) << text;
+        EXPECT_TRUE(kplJson::ParseValue(text)) << "the lenient reader takes " << text;
+    }
+    const std::string accepted[] = {
+        R"({"a":[1,2,{"b":null}],"c":"\ud83d\ude00 \u00e9"})",
+        "[0, -0, 0.5, -10, 1e3]",
+        "\"caf\xc3\xa9\"",
+        " [ ] ",
+        "{}",
+    };
+    for (const std::string& text : accepted) EXPECT_TRUE(kplJson::ParseStrictValue(text)) << text;
+    const auto pair = kplJson::ParseStrictValue(R"(["\ud83d\ude00"])");
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(*(*pair->asArray())[0].asString(), "\xf0\x9f\x98\x80");
+}
+
 TEST(kplJson, RepeatedKeyKeepsItsFirstPlaceAndLastValue) {
     auto o = kplJson::Parse(R"({"k":1,"z":0,"k":2})");
     ASSERT_TRUE(o);

@@ -8,10 +8,12 @@
 #include "link/UPnPGraph.h"
 #include "link/UPnPMethods.h"
 #include "link/UPnPPlayerInfo.h"
+#include "link/vnMediaJson.h"
 #include "link/vnRadioModel.h"
 #include "link/vnServiceModel.h"
 #include "link/vnUPnPMessage.h"
 #include "platform/Crypto.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,21 @@ std::vector<std::string> Names(const std::vector<const UPnPGraph::UPnPDevice*>& 
     std::vector<std::string> out;
     for (const auto* d : devices) out.push_back(d->name());
     return out;
+}
+
+// Media texts are held to strict JSON: what the lenient project reader forgives (a
+// trailing or missing comma, a leading zero) is refused here, with one log line.
+TEST(MediaJson, OnlyStrictJsonIsRead) {
+    for (const std::string text : {R"([{"a":1},])", R"([{"a":1} {"b":2}])", R"([01])"}) {
+        tavtest::LogCapture log;
+        EXPECT_FALSE(vnMediaJson::ParseArrayOrLog(text)) << text;
+        EXPECT_EQ(log.Lines().size(), 1u) << text;
+        EXPECT_EQ(log.Count("Json Parse no valid JSON"), 1u) << text;
+        EXPECT_THROW(vnMediaJson::Parse(text, "list"), kpl::kplException) << text;
+    }
+    const kpl::JsonArrayPtr array = vnMediaJson::ParseArrayOrLog(R"([{"a":1},{"b":"x"}])");
+    ASSERT_TRUE(array);
+    EXPECT_EQ(array->size(), 2u);
 }
 
 TEST(MediaMessages, ParameterTextsPerCommand) {

@@ -21,13 +21,14 @@
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/values/kplGui3dTavDropDownField.h"
 #include "widgets/values/kplGui3dTavValueRow.h"
 
 namespace engine {
 class Component;
 }
 
-class kplGui3dTavSeatProController final : public kplIGui3dTavSeatProController {
+class kplGui3dTavSeatProController final : public kplGui3dTavDropDownEntries<kplIGui3dTavSeatProController> {
 public:
     kplGui3dTavSeatProController();
     ~kplGui3dTavSeatProController() override;
@@ -45,20 +46,10 @@ public:
     // The layout, then the field's own Update.
     void Update() override;
 
-    int selectedItem() const override;
     void set_selectedItem(int value) override;
-    int countItems() const override;
     void SetIcon(std::optional<IconModel> icon) override;
     void DisableDropDownArrow(bool disable) override;
-    void ClearAllItems() override;
-    void AddItem(const std::string& name) override;
-    void AddItem(const std::string& name, const engine::Color& color) override;
-    void AddItem(const std::string& name, std::shared_ptr<engine::Texture2D> texture,
-                 const engine::Vector4& textureTransform) override;
-    void AddItem(const std::string& name, const engine::Color& color, std::shared_ptr<engine::Texture2D> texture,
-                 const engine::Vector4& textureTransform) override;
     void DisableAllInteraction(bool value) override;
-    std::optional<kplGui3dDropDownProControllerItem> GetItem(int index) const override;
     kplGui3dTavSeatProEvent& onSelectionChangedCallback() override { return m_onSelectionChangedCallback; }
     kplGui3dTavRowProController* baseItemRow() override { return &m_baseItem; }
     kplGui3dTavRowChildComponentProEvent& onClickComponentCallback() override { return m_onClickComponentCallback; }
@@ -77,9 +68,6 @@ public:
     bool isTimerMode() const override { return m_isTimerMode; }
     void set_isTimerMode(bool value) override;
 
-    // The parts, for tests.
-    kplIGui3dDropDownProController* dropDown() const { return m_dropDown.get(); }
-    kplIGui3dButtonProController* overButton() const { return m_dropDownOverButton.get(); }
     void update_presentation();
 
 private:
@@ -89,8 +77,6 @@ private:
     engine::Handle<engine::Component> m_behaviour;
     kplGui3dTavRowProController m_baseItem;
     kplGui3dTavValueRow m_row{m_baseItem};
-    kplControllerRef<kplIGui3dDropDownProController> m_dropDown;
-    kplControllerRef<kplIGui3dButtonProController> m_dropDownOverButton;
     kplGui3dTavSeatProEvent m_onSelectionChangedCallback;
     float m_zHeight = 0;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;

@@ -8,7 +8,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "widgets/values/kplGui3dTavDropDownField.h"
 
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
@@ -16,9 +16,10 @@ using System = kpl::Stage::Gui::System;
 
 namespace {
 
-constexpr float kPartDepth = -0.001f;
 constexpr float kOverButtonDepth = -0.002f;
 constexpr float kLabelDepth = -0.005f;
+
+using Field = kplGui3dTavDropDownField;
 
 template <class Ref>
 kplIGui3dItem* ItemOf(const Ref& ref) {
@@ -26,31 +27,13 @@ kplIGui3dItem* ItemOf(const Ref& ref) {
     return c ? c->item() : nullptr;
 }
 
-void Parent(kplIGui3dItem& part, kplIGui3dItem& row, float z) {
-    part.transform()->SetParent(row.transform(), false);
-    const Vector3 p = part.transform()->localPosition();
-    part.transform()->set_localPosition({p.x, p.y, z});
-    part.set_layer(row.layer());
-}
-
-// Sizes an item and puts it at (x, y, z) under its parent.
-void Place(kplIGui3dItem* item, Vector3 size, float x, float y, float z) {
-    if (!item) return;
-    item->set_size(size);
-    item->transform()->set_localPosition({x, y, z});
-}
-
-void SetActive(kplIGui3dButtonProController* button, bool active) {
-    if (kplIGui3dItem* item = button ? button->item() : nullptr) item->set_isActive(active);
-}
-
 } // namespace
 
 kplGui3dTavRowDropDownProController::kplGui3dTavRowDropDownProController() = default;
 kplGui3dTavRowDropDownProController::~kplGui3dTavRowDropDownProController() = default;
 
-kplIGui3dItem* kplGui3dTavRowDropDownProController::field_item() const { return ItemOf(m_dropDown); }
-kplIGui3dItem* kplGui3dTavRowDropDownProController::over_item() const { return ItemOf(m_dropDownOverButton); }
+kplIGui3dItem* kplGui3dTavRowDropDownProController::field_item() const { return m_field.field_item(); }
+kplIGui3dItem* kplGui3dTavRowDropDownProController::over_item() const { return m_field.over_item(); }
 kplIGui3dItem* kplGui3dTavRowDropDownProController::label_item() const { return ItemOf(m_textDrp); }
 
 void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) {
@@ -58,44 +41,14 @@ void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) 
     m_row.Awake(behaviour, [this] { update_presentation(); });
     kplIGui3dItem* row = item();
     if (!row) return;
-    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_dropDown.get(); });
-    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_dropDownOverButton.get(); });
+    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_field.dropDown(); });
+    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_field.overButton(); });
     m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_textDrp.get(); });
     m_baseItem.set_overflowScale({0.45f, 1, 0});
 
-    m_dropDown = System::CreateDropDownRef();
-    if (kplIGui3dItem* field = field_item()) {
-        field->set_name("_dropDown");
-        Parent(*field, *row, kPartDepth);
-        m_dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
-        m_dropDown->onSelectionChangedCallback() +=
-            [this](kplIGui3dDropDownProController*) { m_onSelectionChangedCallback(this); };
-        if (kplIGui3dMesh* mesh = field->mesh()) {
-            mesh->set_texture(nullptr);
-            mesh->set_cornerMask(15);
-            mesh->set_cornerRadius(0.01f);
-            mesh->set_cornerResolution(10);
-            mesh->Update();
-        }
-    } else {
-        kpl::Console::WriteLine("drop-down row: no drop-down field installed, the row has no field");
-    }
-
-    m_dropDownOverButton = System::CreateButtonRef();
-    if (kplIGui3dItem* over = over_item()) {
-        over->set_name("_dropDownOverButton");
-        Parent(*over, *row, kPartDepth);
-        if (kplIGui3dItem* field = field_item()) {
-            const Vector3 f = field->transform()->localPosition();
-            over->transform()->set_localPosition({f.x, f.y, kPartDepth});
-        }
-        if (kplIGui3dMesh* mesh = over->mesh()) mesh->set_isEmpty(true);
-        over->set_isInteractive(false);
-        m_dropDownOverButton->set_label("");
-        m_dropDownOverButton->onGfxStateCallback().Set(&kplGui3dPanelParts::IgnoreGfxState);
-        m_dropDownOverButton->Update();
-        m_dropDownOverButton->onClickedCallback() += [this](kplIGui3dButtonProController*) { onOverButtonTap(); };
-    }
+    m_field.Create(
+        *row, Field::EItemsStyle::Normal, [this] { m_onSelectionChangedCallback(this); }, [this] { onOverButtonTap(); },
+        "drop-down row");
 
     m_textDrp = System::CreateTextRef();
     if (kplIGui3dItem* label = label_item()) {
@@ -105,7 +58,7 @@ void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) 
             mesh->set_color({0, 0, 0, 0});
             mesh->Update();
         }
-        Parent(*label, *row, label->transform()->localPosition().z);
+        Field::Parent(*label, *row, label->transform()->localPosition().z);
         if (kplIGui3dMeshText* t = m_textDrp->text()) t->set_anchor(engine::TextAnchor::MiddleLeft);
         m_textDrp->set_textValue("");
         m_textDrp->Update();
@@ -120,62 +73,18 @@ void kplGui3dTavRowDropDownProController::Update() { update_presentation(); }
 
 // ---- entries and selection
 
-int kplGui3dTavRowDropDownProController::selectedItem() const {
-    kplIGui3dDropDownProController* d = m_dropDown.get();
-    return d ? d->selectedItem() : -1;
-}
-
 void kplGui3dTavRowDropDownProController::set_selectedItem(int value) {
-    if (kplIGui3dDropDownProController* d = m_dropDown.get()) {
-        const int count = d->countItems();
-        d->set_selectedItem(count == 0 || value < 0 ? -1 : std::min(value, count - 1));
-        d->Update();
-    }
+    m_field.Select(value);
     show_only_text();
 }
 
-int kplGui3dTavRowDropDownProController::countItems() const {
-    kplIGui3dDropDownProController* d = m_dropDown.get();
-    return d ? d->countItems() : 0;
-}
-
 void kplGui3dTavRowDropDownProController::DisableDropDownArrow(bool disable) {
-    kplIGui3dDropDownProController* d = m_dropDown.get();
+    kplIGui3dDropDownProController* d = m_field.dropDown();
     if (!d) return;
-    SetActive(d->Arrow(), !disable);
+    Field::SetActive(d->Arrow(), !disable);
     if (kplIGui3dItem* field = field_item())
         if (kplIGui3dMesh* mesh = field->mesh()) mesh->set_isTrasparent(disable || m_row.IsHide());
     m_arrowDisabled = disable;
-}
-
-void kplGui3dTavRowDropDownProController::ClearAllItems() {
-    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->ClearAllItems();
-}
-
-void kplGui3dTavRowDropDownProController::AddItem(const std::string& name) {
-    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->AddItem(name);
-}
-
-void kplGui3dTavRowDropDownProController::AddItem(const std::string& name, const engine::Color& color) {
-    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->AddItem(name, color);
-}
-
-void kplGui3dTavRowDropDownProController::AddItem(const std::string& name, std::shared_ptr<engine::Texture2D> texture,
-                                                  const engine::Vector4& textureTransform) {
-    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->AddItem(name, std::move(texture), textureTransform);
-}
-
-void kplGui3dTavRowDropDownProController::AddItem(const std::string& name, const engine::Color& color,
-                                                  std::shared_ptr<engine::Texture2D> texture,
-                                                  const engine::Vector4& textureTransform) {
-    if (kplIGui3dDropDownProController* d = m_dropDown.get())
-        d->AddItem(name, color, std::move(texture), textureTransform);
-}
-
-std::optional<kplGui3dDropDownProControllerItem> kplGui3dTavRowDropDownProController::GetItem(int index) const {
-    kplIGui3dDropDownProController* d = m_dropDown.get();
-    if (!d || index < 0 || index >= d->countItems()) return std::nullopt;
-    return d->GetItem(index);
 }
 
 void kplGui3dTavRowDropDownProController::show_only_text() {
@@ -202,9 +111,9 @@ void kplGui3dTavRowDropDownProController::set_isReadOnly(bool value) {
         if (kplIGui3dItem* over = over_item()) over->set_isInteractive(value);
         if (kplIGui3dItem* field = field_item()) field->set_isInteractive(!value);
     }
-    if (kplIGui3dDropDownProController* d = m_dropDown.get()) {
+    if (kplIGui3dDropDownProController* d = m_field.dropDown()) {
         kplIGui3dItem* field = field_item();
-        SetActive(d->Arrow(), field && field->isInteractive());
+        Field::SetActive(d->Arrow(), field && field->isInteractive());
     }
     m_isReadOnly = value;
 }
@@ -241,7 +150,7 @@ void kplGui3dTavRowDropDownProController::onOverButtonTap() {
 
 void kplGui3dTavRowDropDownProController::update_presentation() {
     kplIGui3dItem* row = item();
-    kplIGui3dDropDownProController* d = m_dropDown.get();
+    kplIGui3dDropDownProController* d = m_field.dropDown();
     kplIGui3dItem* field = field_item();
     kplIGui3dItem* over = over_item();
     kplIGui3dItem* label = label_item();
@@ -280,30 +189,30 @@ void kplGui3dTavRowDropDownProController::update_presentation() {
         Vector3 size;
         if (m_useTimerUI) {
             size = {W - W / 6, H * 0.5f, 0};
-            Place(field, size, (W - size.x) * 0.5f, -H * 0.5f + size.y * 0.5f, z);
+            Field::Place(field, size, (W - size.x) * 0.5f, -H * 0.5f + size.y * 0.5f, z);
             if (labelText) labelText->set_overflow(false);
         } else {
             transparentField();
             size = {H, H, 0};
-            Place(field, size, (W - H) * 0.5f, 0, z);
-            SetActive(d->Arrow(), false);
+            Field::Place(field, size, (W - H) * 0.5f, 0, z);
+            Field::SetActive(d->Arrow(), false);
             if (labelText) labelText->set_overflow(true);
         }
         const Vector3 f = field->transform()->localPosition();
-        Place(over, size, f.x, f.y, z + kOverButtonDepth);
-        Place(label, {W, H, rowSize.z}, 0, 0, kLabelDepth);
+        Field::Place(over, size, f.x, f.y, z + kOverButtonDepth);
+        Field::Place(label, {W, H, rowSize.z}, 0, 0, kLabelDepth);
         if (labelText) labelText->set_anchor(engine::TextAnchor::UpperLeft);
         m_textDrp->Update();
         break;
     }
     case EStyle::RowStyle: {
-        SetActive(d->Arrow(), field->isInteractive());
+        Field::SetActive(d->Arrow(), field->isInteractive());
         const Vector3 size{W * 0.5f - R * 0.25f, H * 0.5f, 0};
         if (fieldText) fieldText->set_fontSize(0.3f * R);
         const float x = W - size.x - R * 0.25f;
         const float y = -H * 0.5f + size.y * 0.5f;
-        Place(field, size, x, y, z);
-        Place(over, size, x, y, z + kOverButtonDepth);
+        Field::Place(field, size, x, y, z);
+        Field::Place(over, size, x, y, z + kOverButtonDepth);
         labelLikeOver();
         if (kplIGui3dMeshText* rowLabel = m_baseItem.text()) {
             // the label ends before the field, which stands a quarter row in from the end
@@ -316,10 +225,10 @@ void kplGui3dTavRowDropDownProController::update_presentation() {
         if (fieldText) fieldText->set_fontSize(0.3f * R);
         transparentField();
         const Vector3 size{H, H, 0};
-        Place(field, size, (W - H) * 0.5f, 0, z);
-        Place(over, size, (W - H) * 0.5f, 0, z + kOverButtonDepth);
+        Field::Place(field, size, (W - H) * 0.5f, 0, z);
+        Field::Place(over, size, (W - H) * 0.5f, 0, z + kOverButtonDepth);
         labelLikeOver();
-        SetActive(d->Arrow(), false);
+        Field::SetActive(d->Arrow(), false);
         break;
     }
     }

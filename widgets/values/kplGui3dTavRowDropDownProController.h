@@ -23,6 +23,7 @@
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/values/kplGui3dTavDropDownField.h"
 #include "widgets/values/kplGui3dTavValueRow.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 
@@ -30,7 +31,8 @@ namespace engine {
 class Component;
 }
 
-class kplGui3dTavRowDropDownProController final : public kplIGui3dTavRowDropDownProController {
+class kplGui3dTavRowDropDownProController final
+    : public kplGui3dTavDropDownEntries<kplIGui3dTavRowDropDownProController> {
 public:
     kplGui3dTavRowDropDownProController();
     ~kplGui3dTavRowDropDownProController() override;
@@ -48,19 +50,9 @@ public:
     // The layout, then the field's own Update.
     void Update() override;
 
-    int selectedItem() const override;
     void set_selectedItem(int value) override;
-    int countItems() const override;
     void DisableDropDownArrow(bool disable) override;
-    void ClearAllItems() override;
-    void AddItem(const std::string& name) override;
-    void AddItem(const std::string& name, const engine::Color& color) override;
-    void AddItem(const std::string& name, std::shared_ptr<engine::Texture2D> texture,
-                 const engine::Vector4& textureTransform) override;
-    void AddItem(const std::string& name, const engine::Color& color, std::shared_ptr<engine::Texture2D> texture,
-                 const engine::Vector4& textureTransform) override;
     void DisableAllInteraction(bool value) override;
-    std::optional<kplGui3dDropDownProControllerItem> GetItem(int index) const override;
     kplGui3dTavRowDropDownProEvent& onSelectionChangedCallback() override { return m_onSelectionChangedCallback; }
     kplGui3dTavRowProController* baseItemRow() override { return &m_baseItem; }
     kplGui3dTavRowChildComponentProEvent& onClickComponentCallback() override { return m_onClickComponentCallback; }
@@ -88,8 +80,6 @@ public:
     bool isDropDownArrowDisabled() const { return m_arrowDisabled; }
 
     // The parts, for tests.
-    kplIGui3dDropDownProController* dropDown() const { return m_dropDown.get(); }
-    kplIGui3dButtonProController* overButton() const { return m_dropDownOverButton.get(); }
     kplIGui3dTextProController* onlyTextLabel() const { return m_textDrp.get(); }
     void update_presentation();
 
@@ -105,8 +95,6 @@ private:
     engine::Handle<engine::Component> m_behaviour;
     kplGui3dTavRowProController m_baseItem;
     kplGui3dTavValueRow m_row{m_baseItem};
-    kplControllerRef<kplIGui3dDropDownProController> m_dropDown;
-    kplControllerRef<kplIGui3dButtonProController> m_dropDownOverButton;
     kplControllerRef<kplIGui3dTextProController> m_textDrp;
     kplGui3dTavRowDropDownProEvent m_onSelectionChangedCallback;
     float m_zHeight = 0;

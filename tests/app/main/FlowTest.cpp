@@ -374,6 +374,26 @@ TEST_F(FlowTest, SceneReadyBuildsTheFirstPageAndReportsThePosition) {
     EXPECT_EQ(vnUtility::onChangeEditMode().Count(), subscribers);
 }
 
+TEST_F(FlowTest, SceneReadyKeepsTheLocalNamesOnlyUnderASafeSerial) {
+    LoadScene();
+    tav_model* model = Make();
+    Frames(1);
+    session->serial = "SN-7";
+    model->onSceneReady(*session);
+    EXPECT_TRUE(fs::is_regular_file(dir / "SN-7_localUI.ruvo"));
+
+    // A serial that would leave the data folder names no file; the page is built still.
+    fs::create_directories(dir / "inner");
+    platform::SetUserDataDir(dir / "inner");
+    session->serial = "../escape";
+    tavtest::LogCapture log;
+    model->onSceneReady(*session);
+    EXPECT_FALSE(fs::exists(dir / "escape_localUI.ruvo"));
+    EXPECT_EQ(log.Count("LocalUI refused the server serial"), 1u);
+    EXPECT_TRUE(model->isLogged());
+    platform::SetUserDataDir(dir);
+}
+
 TEST_F(FlowTest, GoToCommandsAreTakenOnlyFromTheLogicForThisUser) {
     SceneGraph::Scene* scene = LoadScene();
     tav_model* model = Make();

@@ -4,7 +4,6 @@
 #include "tests/app/main/MainTestSupport.h"
 
 #include "app/main/vnLogicPing.h"
-#include "controllers/editing/kplGui3dTavEditModeProController.h"
 #include "core/EPriorityLevel.h"
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
@@ -24,6 +23,7 @@
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/editing/kplGui3dTavEditModeProController.h"
 #include "widgets/entry/kplIGui3dTavSystemInfoProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"

@@ -10,7 +10,6 @@
 
 #include "app/scene/vnSceneController.h"
 #include "controllers/editing/editUIMVController.h"
-#include "controllers/editing/kplGui3dTavEditUIPro.h"
 #include "controllers/editing/vnEditUIOverlays.h"
 #include "core/Utility.h"
 #include "core/storage/LocalUI.h"
@@ -26,6 +25,7 @@
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
+#include "widgets/editing/kplGui3dTavEditUIPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 

@@ -4,7 +4,6 @@
 // icons, and the Morlanda band colour.
 #include "tests/controllers/editing/EditingTestSupport.h"
 
-#include "controllers/editing/kplGui3dTavEditModeProController.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -13,6 +12,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
+#include "widgets/editing/kplGui3dTavEditModeProController.h"
 
 #include <algorithm>
 #include <optional>

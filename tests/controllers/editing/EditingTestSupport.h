@@ -9,12 +9,12 @@
 
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/editing/editUIMVController.h"
-#include "controllers/editing/kplGui3dTavEditUIProController.h"
 #include "engine/Time.h"
 #include "services/vnISceneController.h"
 #include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
+#include "widgets/editing/kplGui3dTavEditUIProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplGui3dTavRowSwitchPro.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"

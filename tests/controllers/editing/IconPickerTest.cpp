@@ -5,7 +5,6 @@
 #include "tests/controllers/editing/EditingTestSupport.h"
 #include "tests/support/RecordingTavClientController.h"
 
-#include "controllers/editing/kplGui3dTavIconsViewerProController.h"
 #include "scene/SceneGraphScene.h"
 #include "services/vnFactory.h"
 #include "services/vnIMainController.h"
@@ -15,6 +14,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "widgets/editing/kplGui3dTavIconsViewerProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowUserProController.h"
 

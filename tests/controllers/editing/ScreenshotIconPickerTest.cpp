@@ -4,7 +4,6 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
-#include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "engine/Screen.h"
 #include "scene/SceneGraphScene.h"
 #include "services/vnFactory.h"
@@ -13,6 +12,7 @@
 #include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "widgets/editing/kplIGui3dTavIconsViewerProController.h"
 
 #include <memory>
 #include <string>

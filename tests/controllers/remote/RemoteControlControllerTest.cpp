@@ -4,7 +4,6 @@
 #include "tests/support/testing/LogCapture.h"
 
 #include "controllers/editing/editUIMVController.h"
-#include "controllers/editing/kplIGui3dTavEditUIProController.h"
 #include "controllers/editing/vnEditUIOverlays.h"
 #include "controllers/remote/vnRemoteControlModel.h"
 #include "core/kplException.h"
@@ -15,6 +14,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/editing/kplIGui3dTavEditUIProController.h"
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/values/kplGui3dTavRowShutterProController.h"

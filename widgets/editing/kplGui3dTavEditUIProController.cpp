@@ -1,4 +1,4 @@
-#include "controllers/editing/kplGui3dTavEditUIProController.h"
+#include "widgets/editing/kplGui3dTavEditUIProController.h"
 
 #include "engine/Color.h"
 #include "engine/Component.h"

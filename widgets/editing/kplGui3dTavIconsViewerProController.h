@@ -15,10 +15,10 @@
 //
 // Built by onAwake (from its shell, kplGui3dTavIconsViewerPro); laid out on Update, on
 // size and screen changes and at the end of an icon view; main thread only.
-#include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "widgets/editing/kplIGui3dTavIconsViewerProController.h"
 
 #include <string>
 #include <vector>

@@ -15,9 +15,9 @@
 //
 // Built by onAwake (from its shell, kplGui3dTavEditModePro); laid out on Update and on
 // size and screen changes; main thread only.
-#include "controllers/editing/kplIGui3dTavEditModeProController.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "widgets/editing/kplIGui3dTavEditModeProController.h"
 
 #include <memory>
 #include <vector>

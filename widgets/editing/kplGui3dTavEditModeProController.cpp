@@ -1,4 +1,4 @@
-#include "controllers/editing/kplGui3dTavEditModeProController.h"
+#include "widgets/editing/kplGui3dTavEditModeProController.h"
 
 #include "core/Console.h"
 #include "core/kplException.h"

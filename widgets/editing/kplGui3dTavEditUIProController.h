@@ -17,9 +17,9 @@
 //
 // Built by onAwake (from its shell, kplGui3dTavEditUIPro); laid out on Update, SetIcons
 // and on size and screen changes; main thread only.
-#include "controllers/editing/kplIGui3dTavEditUIProController.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "widgets/editing/kplIGui3dTavEditUIProController.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "controllers/editing/kplGui3dTavIconsViewerProController.h"
+#include "widgets/editing/kplGui3dTavIconsViewerProController.h"
 
 #include "core/Console.h"
 #include "engine/Color.h"
