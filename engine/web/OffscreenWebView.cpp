@@ -1286,7 +1286,8 @@ void OffscreenWebView::OnUpdate() {
     }
     if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
     if (!m->pingPending && !m->failed && !m->trial &&
-        (m->loading || (m->committed && now - m->lastActivity < kPingAfterActivity)) && now - m->pingSent >= kPingEvery) {
+        (m->loading || (m->committed && now - m->lastActivity < kPingAfterActivity)) &&
+        now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
         m->pingSent = now;
         EngineCall call;
