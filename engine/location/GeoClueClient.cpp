@@ -1,0 +1,205 @@
+#include "engine/location/GeoClueClient.h"
+
+#include <geoclue.h>
+#include <gio/gio.h>
+
+#include <functional>
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kService = "org.freedesktop.GeoClue2";
+constexpr const char* kManagerPath = "/org/freedesktop/GeoClue2/Manager";
+// A question to the bus is not waited for longer than this (ms).
+constexpr int kCallTimeoutMs = 3000;
+
+std::string Message(GError* error) {
+    std::string text = error && error->message ? error->message : "unknown error";
+    g_clear_error(&error);
+    return text;
+}
+
+// Whether `name` has an owner on the bus, or can be started there.
+bool OnBus(GDBusConnection* bus, const char* name) {
+    GVariant* owned = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+        g_variant_new("(s)", name), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
+    gboolean has = FALSE;
+    if (owned) {
+        g_variant_get(owned, "(b)", &has);
+        g_variant_unref(owned);
+    }
+    if (has) return true;
+    GVariant* names = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListActivatableNames", nullptr,
+        G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
+    bool found = false;
+    if (names) {
+        GVariantIter* it = nullptr;
+        const char* n = nullptr;
+        g_variant_get(names, "(as)", &it);
+        while (g_variant_iter_next(it, "&s", &n))
+            if (g_strcmp0(n, name) == 0) found = true;
+        g_variant_iter_free(it);
+        g_variant_unref(names);
+    }
+    return found;
+}
+
+GClueAccuracyLevel LevelFor(float meters) {
+    if (meters <= 10) return GCLUE_ACCURACY_LEVEL_EXACT;
+    if (meters <= 100) return GCLUE_ACCURACY_LEVEL_STREET;
+    if (meters <= 1000) return GCLUE_ACCURACY_LEVEL_NEIGHBORHOOD;
+    return GCLUE_ACCURACY_LEVEL_CITY;
+}
+
+} // namespace
+
+struct GeoClueClient::Impl {
+    std::string desktopId;
+    Listener* listener = nullptr; // set by Open before any work reaches the thread
+    GMainContext* context = g_main_context_new();
+    GMainLoop* loop = g_main_loop_new(context, FALSE);
+    GCancellable* cancellable = nullptr;
+    GClueSimple* simple = nullptr;
+    gulong notifyId = 0;
+    std::thread thread;
+
+    // Runs `work` on the client's thread.
+    void Invoke(std::function<void()> work) {
+        auto* w = new std::function<void()>(std::move(work));
+        g_main_context_invoke_full(
+            context, G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                (*static_cast<std::function<void()>*>(data))();
+                return G_SOURCE_REMOVE;
+            },
+            w, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+    }
+
+    void Probe() {
+        GError* error = nullptr;
+        GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
+        if (!bus) {
+            listener->OnAccess(Access::Missing, "no system message bus: " + Message(error));
+            return;
+        }
+        const bool there = OnBus(bus, kService);
+        g_object_unref(bus);
+        if (!there) {
+            listener->OnAccess(Access::Missing, "GeoClue is not on the system bus");
+            return;
+        }
+        GClueManager* manager = gclue_manager_proxy_new_for_bus_sync(G_BUS_TYPE_SYSTEM, G_DBUS_PROXY_FLAGS_NONE,
+                                                                     kService, kManagerPath, nullptr, &error);
+        if (!manager) {
+            listener->OnAccess(Access::Missing, "GeoClue does not answer: " + Message(error));
+            return;
+        }
+        // Only a running service has its properties: one still to be started is asked at Start.
+        gchar* owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(manager));
+        const bool off = owner && gclue_manager_get_available_accuracy_level(manager) == GCLUE_ACCURACY_LEVEL_NONE;
+        g_free(owner);
+        g_object_unref(manager);
+        if (off)
+            listener->OnAccess(Access::Refused, "GeoClue offers this app no location");
+        else
+            listener->OnAccess(Access::Available, {});
+    }
+
+    void Report() {
+        GClueLocation* location = simple ? gclue_simple_get_location(simple) : nullptr;
+        if (!location) return;
+        LocationInfo info;
+        info.latitude = static_cast<float>(gclue_location_get_latitude(location));
+        info.longitude = static_cast<float>(gclue_location_get_longitude(location));
+        const double altitude = gclue_location_get_altitude(location);
+        info.altitude = altitude == -G_MAXDOUBLE ? 0.0f : static_cast<float>(altitude);
+        info.horizontalAccuracy = static_cast<float>(gclue_location_get_accuracy(location));
+        if (GVariant* stamp = gclue_location_get_timestamp(location)) {
+            guint64 seconds = 0, micro = 0;
+            g_variant_get(stamp, "(tt)", &seconds, &micro);
+            info.timestamp = static_cast<double>(seconds) + static_cast<double>(micro) / 1e6;
+        }
+        listener->OnReading(info);
+    }
+
+    void Begin(float accuracy, float distance) {
+        End();
+        cancellable = g_cancellable_new();
+        gclue_simple_new_with_thresholds(
+            desktopId.c_str(), LevelFor(accuracy), 0, static_cast<guint>(distance < 0 ? 0 : distance), cancellable,
+            [](GObject*, GAsyncResult* result, gpointer data) {
+                GError* error = nullptr;
+                GClueSimple* made = gclue_simple_new_with_thresholds_finish(result, &error);
+                if (!made && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+                    g_clear_error(&error);
+                    return; // stopped, or the client is going: `data` may be gone
+                }
+                auto* self = static_cast<Impl*>(data);
+                if (!made) {
+                    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED))
+                        self->listener->OnAccess(Access::Refused, "GeoClue refused this app: " + Message(error));
+                    else
+                        self->listener->OnFailure("GeoClue could not locate: " + Message(error));
+                    return;
+                }
+                self->simple = made;
+                self->notifyId =
+                    g_signal_connect_swapped(made, "notify::location", G_CALLBACK(+[](Impl* s) { s->Report(); }), self);
+                self->Report();
+            },
+            this);
+    }
+
+    void End() {
+        if (cancellable) {
+            g_cancellable_cancel(cancellable);
+            g_clear_object(&cancellable);
+        }
+        if (simple) {
+            if (notifyId) g_signal_handler_disconnect(simple, notifyId);
+            notifyId = 0;
+            g_clear_object(&simple);
+        }
+    }
+};
+
+GeoClueClient::GeoClueClient(std::string desktopId) : m(std::make_unique<Impl>()) {
+    m->desktopId = std::move(desktopId);
+    m->thread = std::thread([impl = m.get()] {
+        g_main_context_push_thread_default(impl->context);
+        g_main_loop_run(impl->loop);
+        impl->End();
+        // what the cancelled calls still owe runs before the context goes
+        while (g_main_context_iteration(impl->context, FALSE)) {}
+        g_main_context_pop_thread_default(impl->context);
+    });
+}
+
+GeoClueClient::~GeoClueClient() {
+    m->Invoke([impl = m.get()] { g_main_loop_quit(impl->loop); });
+    m->thread.join();
+    g_main_loop_unref(m->loop);
+    g_main_context_unref(m->context);
+}
+
+void GeoClueClient::Open(Listener& listener) {
+    m->listener = &listener;
+    m->Invoke([impl = m.get()] { impl->Probe(); });
+}
+
+void GeoClueClient::Start(float desiredAccuracyInMeters, float updateDistanceInMeters) {
+    m->Invoke([impl = m.get(), desiredAccuracyInMeters, updateDistanceInMeters] {
+        impl->Begin(desiredAccuracyInMeters, updateDistanceInMeters);
+    });
+}
+
+void GeoClueClient::Stop() {
+    m->Invoke([impl = m.get()] { impl->End(); });
+}
+
+} // namespace engine
