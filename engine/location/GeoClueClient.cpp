@@ -63,9 +63,12 @@ struct GeoClueClient::Impl {
     Listener* listener = nullptr; // set by Open before any work reaches the thread
     GMainContext* context = g_main_context_new();
     GMainLoop* loop = g_main_loop_new(context, FALSE);
-    GCancellable* cancellable = nullptr;
-    GClueSimple* simple = nullptr;
-    gulong notifyId = 0;
+    // A connection of the client's own (not the process's shared system bus connection,
+    // which would end the process if the bus went away), and GeoClue's objects on it.
+    GDBusConnection* bus = nullptr;
+    GClueManager* manager = nullptr;
+    GClueClient* client = nullptr;
+    gulong updatedId = 0;
     std::thread thread;
 
     // Runs `work` on the client's thread.
@@ -82,36 +85,44 @@ struct GeoClueClient::Impl {
 
     void Probe() {
         GError* error = nullptr;
-        GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
+        gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
+        if (address) {
+            bus = g_dbus_connection_new_for_address_sync(
+                address,
+                GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                     G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                nullptr, nullptr, &error);
+            g_free(address);
+        }
         if (!bus) {
             listener->OnAccess(Access::Missing, "no system message bus: " + Message(error));
             return;
         }
-        const bool there = OnBus(bus, kService);
-        g_object_unref(bus);
-        if (!there) {
+        if (!OnBus(bus, kService)) {
             listener->OnAccess(Access::Missing, "GeoClue is not on the system bus");
             return;
         }
-        GClueManager* manager = gclue_manager_proxy_new_for_bus_sync(G_BUS_TYPE_SYSTEM, G_DBUS_PROXY_FLAGS_NONE,
-                                                                     kService, kManagerPath, nullptr, &error);
+        manager = gclue_manager_proxy_new_sync(bus, G_DBUS_PROXY_FLAGS_NONE, kService, kManagerPath, nullptr, &error);
         if (!manager) {
             listener->OnAccess(Access::Missing, "GeoClue does not answer: " + Message(error));
             return;
         }
+        g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(manager), kCallTimeoutMs);
         // Only a running service has its properties: one still to be started is asked at Start.
         gchar* owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(manager));
         const bool off = owner && gclue_manager_get_available_accuracy_level(manager) == GCLUE_ACCURACY_LEVEL_NONE;
         g_free(owner);
-        g_object_unref(manager);
         if (off)
             listener->OnAccess(Access::Refused, "GeoClue offers this app no location");
         else
             listener->OnAccess(Access::Available, {});
     }
 
-    void Report() {
-        GClueLocation* location = simple ? gclue_simple_get_location(simple) : nullptr;
+    // Reads the location object at `path` as a reading.
+    void Report(const char* path) {
+        if (!path || g_strcmp0(path, "/") == 0) return;
+        GClueLocation* location =
+            gclue_location_proxy_new_sync(bus, G_DBUS_PROXY_FLAGS_NONE, kService, path, nullptr, nullptr);
         if (!location) return;
         LocationInfo info;
         info.latitude = static_cast<float>(gclue_location_get_latitude(location));
@@ -124,47 +135,57 @@ struct GeoClueClient::Impl {
             g_variant_get(stamp, "(tt)", &seconds, &micro);
             info.timestamp = static_cast<double>(seconds) + static_cast<double>(micro) / 1e6;
         }
+        g_object_unref(location);
         listener->OnReading(info);
+    }
+
+    // A refusal is said as one; any other error is a failure.
+    void Refused(GError* error, const char* what) {
+        if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED))
+            listener->OnAccess(Access::Refused, std::string("GeoClue refused this app: ") + Message(error));
+        else
+            listener->OnFailure(std::string("GeoClue could not ") + what + ": " + Message(error));
     }
 
     void Begin(float accuracy, float distance) {
         End();
-        cancellable = g_cancellable_new();
-        gclue_simple_new_with_thresholds(
-            desktopId.c_str(), LevelFor(accuracy), 0, static_cast<guint>(distance < 0 ? 0 : distance), cancellable,
-            [](GObject*, GAsyncResult* result, gpointer data) {
-                GError* error = nullptr;
-                GClueSimple* made = gclue_simple_new_with_thresholds_finish(result, &error);
-                if (!made && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-                    g_clear_error(&error);
-                    return; // stopped, or the client is going: `data` may be gone
-                }
-                auto* self = static_cast<Impl*>(data);
-                if (!made) {
-                    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED))
-                        self->listener->OnAccess(Access::Refused, "GeoClue refused this app: " + Message(error));
-                    else
-                        self->listener->OnFailure("GeoClue could not locate: " + Message(error));
-                    return;
-                }
-                self->simple = made;
-                self->notifyId =
-                    g_signal_connect_swapped(made, "notify::location", G_CALLBACK(+[](Impl* s) { s->Report(); }), self);
-                self->Report();
-            },
-            this);
+        if (!manager) {
+            listener->OnFailure("GeoClue is not there");
+            return;
+        }
+        GError* error = nullptr;
+        gchar* path = nullptr;
+        if (!gclue_manager_call_get_client_sync(manager, &path, nullptr, &error)) {
+            Refused(error, "make a client");
+            return;
+        }
+        client = gclue_client_proxy_new_sync(bus, G_DBUS_PROXY_FLAGS_NONE, kService, path, nullptr, &error);
+        g_free(path);
+        if (!client) {
+            Refused(error, "make a client");
+            return;
+        }
+        g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(client), kCallTimeoutMs);
+        gclue_client_set_desktop_id(client, desktopId.c_str());
+        gclue_client_set_requested_accuracy_level(client, LevelFor(accuracy));
+        gclue_client_set_distance_threshold(client, static_cast<guint>(distance < 0 ? 0 : distance));
+        updatedId = g_signal_connect_swapped(
+            client, "location-updated",
+            G_CALLBACK(+[](Impl* self, const gchar*, const gchar* now) { self->Report(now); }), this);
+        if (!gclue_client_call_start_sync(client, nullptr, &error)) {
+            Refused(error, "start");
+            End();
+            return;
+        }
+        Report(gclue_client_get_location(client));
     }
 
     void End() {
-        if (cancellable) {
-            g_cancellable_cancel(cancellable);
-            g_clear_object(&cancellable);
-        }
-        if (simple) {
-            if (notifyId) g_signal_handler_disconnect(simple, notifyId);
-            notifyId = 0;
-            g_clear_object(&simple);
-        }
+        if (!client) return;
+        if (updatedId) g_signal_handler_disconnect(client, updatedId);
+        updatedId = 0;
+        gclue_client_call_stop(client, nullptr, nullptr, nullptr);
+        g_clear_object(&client);
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // engine::GeoClueClient: the location client of a desktop Linux, on GeoClue 2 (the
-// org.freedesktop.GeoClue2 service of the system message bus). Every GLib call runs on a
-// thread of the client's own, in a main context of its own; the listener is called there.
+// org.freedesktop.GeoClue2 service of the system message bus, on a connection of the
+// client's own). Every GLib call runs on a thread of the client's own, in a main context
+// of its own; the listener is called there.
 //
 // Open answers Missing where there is no system bus or no GeoClue on it (neither running
 // nor startable), Refused where GeoClue offers this app no accuracy (location turned off

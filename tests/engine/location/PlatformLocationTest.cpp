@@ -1,6 +1,7 @@
 // The platform location service as the location manager sees it: on a fake client for
 // each answer the platform can give, and on the GeoClue client against a system bus
 // that is not there.
+#include "engine/MainThreadQueue.h"
 #include "engine/PlatformLocationService.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -10,6 +11,7 @@
 #include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/TempFolder.h"
 
+#include <geoclue.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -17,10 +19,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -209,6 +213,147 @@ TEST_F(PlatformLocationTest, TheGeoClueClientOnABusWithoutGeoClueReadsAsNotEnabl
     ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
     EXPECT_EQ(Count("location service: not enabled (GeoClue is not on the system bus)"), 1u);
     EXPECT_EQ(Count("location is disable by user"), 1u);
+}
+
+// A stand-in for GeoClue on a private bus, on a thread and main context of its own: its
+// manager offers `level` and hands out one client whose location is `reading`.
+class GeoClueStandIn {
+public:
+    GeoClueStandIn(const std::string& address, GClueAccuracyLevel level) : m_address(address), m_level(level) {
+        m_thread = std::thread([this] { Serve(); });
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_named.has_value(); });
+    }
+    ~GeoClueStandIn() {
+        g_main_context_invoke(
+            m_context, [](gpointer loop) { return g_main_loop_quit(static_cast<GMainLoop*>(loop)), G_SOURCE_REMOVE; },
+            m_loop);
+        m_thread.join();
+    }
+    GeoClueStandIn(const GeoClueStandIn&) = delete;
+    GeoClueStandIn& operator=(const GeoClueStandIn&) = delete;
+    bool named() const { return m_named.value_or(false); }
+
+private:
+    void Serve() {
+        g_main_context_push_thread_default(m_context);
+        GDBusConnection* bus =
+            g_dbus_connection_new_for_address_sync(m_address.c_str(),
+                                                   GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                                   nullptr, nullptr, nullptr);
+        GClueManager* manager = gclue_manager_skeleton_new();
+        GClueClient* client = gclue_client_skeleton_new();
+        GClueLocation* location = gclue_location_skeleton_new();
+        gclue_manager_set_available_accuracy_level(manager, m_level);
+        gclue_location_set_latitude(location, 45.5);
+        gclue_location_set_longitude(location, 9.25);
+        gclue_location_set_altitude(location, 120);
+        gclue_location_set_accuracy(location, 5);
+        gclue_location_set_timestamp(location, g_variant_new("(tt)", guint64{1700000000}, guint64{0}));
+        auto handOut = +[](GClueManager* m, GDBusMethodInvocation* call, gpointer) {
+            gclue_manager_complete_get_client(m, call, kClientPath);
+            return TRUE;
+        };
+        g_signal_connect(manager, "handle-get-client", G_CALLBACK(handOut), nullptr);
+        g_signal_connect(manager, "handle-create-client", G_CALLBACK(handOut), nullptr);
+        g_signal_connect(client, "handle-start", G_CALLBACK(+[](GClueClient* c, GDBusMethodInvocation* call, gpointer) {
+                             gclue_client_set_location(c, kLocationPath);
+                             gclue_client_set_active(c, TRUE);
+                             gclue_client_complete_start(c, call);
+                             gclue_client_emit_location_updated(c, "/", kLocationPath);
+                             return TRUE;
+                         }),
+                         nullptr);
+        g_signal_connect(client, "handle-stop", G_CALLBACK(+[](GClueClient* c, GDBusMethodInvocation* call, gpointer) {
+                             gclue_client_complete_stop(c, call);
+                             return TRUE;
+                         }),
+                         nullptr);
+        bool ok = bus != nullptr;
+        ok = ok && g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(manager), bus,
+                                                    "/org/freedesktop/GeoClue2/Manager", nullptr);
+        ok = ok && g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(client), bus, kClientPath, nullptr);
+        ok = ok && g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(location), bus, kLocationPath, nullptr);
+        if (ok) {
+            GVariant* reply = g_dbus_connection_call_sync(
+                bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+                g_variant_new("(su)", "org.freedesktop.GeoClue2", 4u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
+                -1, nullptr, nullptr);
+            ok = reply != nullptr;
+            if (reply) g_variant_unref(reply);
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_named = ok;
+        }
+        m_changed.notify_all();
+        if (ok) g_main_loop_run(m_loop);
+        g_object_unref(location);
+        g_object_unref(client);
+        g_object_unref(manager);
+        if (bus) g_object_unref(bus);
+        g_main_context_pop_thread_default(m_context);
+        g_main_loop_unref(m_loop);
+        g_main_context_unref(m_context);
+    }
+
+    static constexpr const char* kClientPath = "/org/freedesktop/GeoClue2/Client/1";
+    static constexpr const char* kLocationPath = "/org/freedesktop/GeoClue2/Client/1/Location/1";
+    std::string m_address;
+    GClueAccuracyLevel m_level;
+    GMainContext* m_context = g_main_context_new();
+    GMainLoop* m_loop = g_main_loop_new(m_context, FALSE);
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<bool> m_named;
+    std::thread m_thread;
+};
+
+// The GeoClue client against a stand-in of the service: turned off for the app it reads
+// as not enabled; on, its location is the manager's first reading.
+TEST_F(PlatformLocationTest, TheGeoClueClientReadsTheServicesAnswers) {
+    const struct {
+        const char* name;
+        GClueAccuracyLevel level;
+        const char* line;
+    } cases[] = {
+        {"off for the app", GCLUE_ACCURACY_LEVEL_NONE, "location is disable by user"},
+        {"on", GCLUE_ACCURACY_LEVEL_EXACT, "Location: 45.5 9.25 120 5 1700000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = tavtest::NewTempFolder("tav-location-");
+        PrivateBus bus(dir);
+        ASSERT_TRUE(bus.Ready()) << "dbus-daemon did not start";
+        GeoClueStandIn geoclue(bus.address(), c.level);
+        ASSERT_TRUE(geoclue.named());
+        ASSERT_EQ(::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().c_str(), 1), 0);
+        world = std::make_unique<engine::World>(&clock);
+        log.Clear();
+        auto service = std::make_shared<engine::PlatformLocationService>(
+            std::make_unique<engine::GeoClueClient>("com.example.tav"), world->mainThreadQueue());
+        engine::LocationService::Set(service);
+        world->CreateObject("location")->AddComponent<vnLocationManager>();
+        // the readings come on the client's thread: frames run (each a second of the
+        // fake clock) until the start has ended with its line, or the manager's wait did
+        for (int i = 0; i < vnLocationManager::kWaitLimitSeconds + 2 && Count(c.line) == 0 && Count("Timed out") == 0;
+             ++i) {
+            if (service->status() == LocationServiceStatus::Initializing) {
+                // the hand-off: the client's answer is in the queue before the frame runs
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (world->mainThreadQueue()->pendingCount() == 0 && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            clock.Advance(std::chrono::seconds(1));
+            world->Step();
+        }
+        EXPECT_EQ(Count(c.line), 1u);
+        world.reset();
+        service.reset();
+        engine::LocationService::Set(nullptr);
+        ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    }
 }
 
 } // namespace
