@@ -1,6 +1,6 @@
 // The platform location service as the location manager sees it: on a fake client for
 // each answer the platform can give, and on the GeoClue client against a system bus
-// that is not there.
+// that is not there, a private bus without GeoClue and one with a stand-in of GeoClue.
 #include "engine/MainThreadQueue.h"
 #include "engine/PlatformLocationService.h"
 #include "engine/SceneObject.h"
