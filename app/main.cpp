@@ -77,6 +77,7 @@
 #include "extras/tav_main.h"
 #include "extras/test_scenes.h"
 #include "extras/web_page_main.h"
+#include "link/CloudLookupSettings.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Paths.h"
@@ -778,6 +779,8 @@ int main(int argc, char** argv) {
     if (!options.headless && !engine::SdlWindowHost::DisplayAvailable(&error))
         return refuse("no display available; run with --headless (" + error + ")", false);
     if (!engine::RequiredResources::CheckFolder()) return engine::RequiredResources::kExitCode;
+    // The deployment's cloud lookup service, before any connection can ask it.
+    kpl::Ruvo::CloudLookupSettings::Load().Apply();
 
     int rc = 0;
     std::string why;

@@ -43,3 +43,7 @@ pkg_check_modules(TAV_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec lib
 # the web view: WebKitGTK (4.1 API) laid out off-screen on an X display; a build without
 # it keeps the null web view
 pkg_check_modules(TAV_WEBKIT QUIET IMPORTED_TARGET webkit2gtk-4.1)
+
+# the device location service: the GeoClue 2 client library (the service itself, on the
+# system bus, is the machine's); a build without it has no location service
+pkg_check_modules(TAV_GEOCLUE QUIET IMPORTED_TARGET libgeoclue-2.0)

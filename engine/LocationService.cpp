@@ -1,9 +1,15 @@
 #include "engine/LocationService.h"
 
+#include "engine/Log.h"
+#include "engine/ModuleFile.h"
+#include "engine/PlatformLocationService.h"
+#include "engine/World.h"
+#include "platform/Paths.h"
+
 namespace engine {
 namespace {
 
-// No location source in this build: location services count as disabled by the user.
+// No location source: location services count as disabled by the user.
 class NoLocationService final : public ILocationService {
 public:
     bool isEnabledByUser() const override { return false; }
@@ -32,8 +38,22 @@ std::string ToString(LocationServiceStatus status) {
 
 std::shared_ptr<ILocationService> LocationService::Current() {
     auto& service = CurrentService();
-    if (!service) service = std::make_shared<NoLocationService>();
+    if (!service) service = FromModule(platform::ExecutableDir() / TAV_LOCATION_MODULE);
     return service;
+}
+
+std::shared_ptr<ILocationService> LocationService::FromModule(const std::filesystem::path& module) {
+    using Entry = ILocationClient* (*)(const char* desktopId);
+    std::string reason;
+    // kept loaded for the rest of the process: the client's code lives in it
+    void* handle = OpenModule(module, "location", &reason);
+    auto entry = handle ? reinterpret_cast<Entry>(ModuleSymbol(handle, "tav_location_client")) : nullptr;
+    if (!entry) {
+        Log::Info("location service: none (" + (handle ? "the location module has no entry point" : reason) + ")");
+        return std::make_shared<NoLocationService>();
+    }
+    return std::make_shared<PlatformLocationService>(std::unique_ptr<ILocationClient>(entry(TAV_APP_IDENTIFIER)),
+                                                     World::current().mainThreadQueue());
 }
 
 void LocationService::Set(std::shared_ptr<ILocationService> service) { CurrentService() = std::move(service); }

@@ -1,11 +1,13 @@
 #pragma once
 // The device's location service as the app sees it: whether the user enabled location
-// services, the service's status, its last reading, start and stop. This build has no
-// location source: the default service reports location services as disabled by the
-// user and never starts. Tests (and a platform backend) install their own with Set.
-// Main thread only.
+// services, the service's status, its last reading, start and stop. The built-in service
+// is the platform's (engine/PlatformLocationService.h on the location module's client,
+// GeoClue on a desktop Linux), made at the first Current; without the module location
+// services read as disabled by the user and never start. Tests install their own with
+// Set. Main thread only.
 //
 // process-wide: the current service, because the device has one.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,8 +40,12 @@ public:
 
 class LocationService {
 public:
-    // The current service (the built-in one unless Set).
+    // The current service (the platform's unless Set).
     static std::shared_ptr<ILocationService> Current();
+    // The platform service on the client of the location module at `module` (the
+    // current one's is beside the executable), or, where it cannot be loaded, the service
+    // of no location, with a log line saying why.
+    static std::shared_ptr<ILocationService> FromModule(const std::filesystem::path& module);
     // Replaces the current service; null returns to the built-in one.
     static void Set(std::shared_ptr<ILocationService> service);
 };

@@ -19,7 +19,7 @@ namespace {
 
 std::mutex g_settings;
 std::string g_cloudEndpoint;
-bool g_allowHttpOnLoopback = false;
+bool g_allowPlainHttp = false;
 
 void Log(const std::string& text) { kpl::Console::WriteLine("TcpClientTavConnector " + text); }
 
@@ -40,11 +40,6 @@ void EnsureCurl() {
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-bool IsLoopbackHost(const std::string& host) {
-    const std::string h = Lower(host);
-    return h == "127.0.0.1" || h == "[::1]" || h == "localhost";
 }
 
 // The answer bodies the lookup keeps at most; a cloud answer is a few hundred bytes.
@@ -90,14 +85,14 @@ void TcpClientTavConnector::set_cloudEndpoint(std::string url) {
     g_cloudEndpoint = std::move(url);
 }
 
-bool TcpClientTavConnector::allowHttpOnLoopback() {
+bool TcpClientTavConnector::allowPlainHttp() {
     std::lock_guard lock(g_settings);
-    return g_allowHttpOnLoopback;
+    return g_allowPlainHttp;
 }
 
-void TcpClientTavConnector::set_allowHttpOnLoopback(bool allow) {
+void TcpClientTavConnector::set_allowPlainHttp(bool allow) {
     std::lock_guard lock(g_settings);
-    g_allowHttpOnLoopback = allow;
+    g_allowPlainHttp = allow;
 }
 
 std::optional<std::string> TcpClientTavConnector::LookupUrl(const std::string& endpoint, std::string* reason) {
@@ -121,16 +116,7 @@ std::optional<std::string> TcpClientTavConnector::LookupUrl(const std::string& e
     }
     if (rest.empty() || rest.find_first_of("/?#@ \t\r\n") != std::string::npos)
         return fail("the cloud endpoint must name only a host (and port)");
-    if (plain) {
-        std::string host = rest;
-        if (!host.empty() && host.front() == '[') {
-            const auto close = host.find(']');
-            host = close == std::string::npos ? host : host.substr(0, close + 1);
-        } else if (const auto colon = host.find(':'); colon != std::string::npos) {
-            host = host.substr(0, colon);
-        }
-        if (!allowHttpOnLoopback() || !IsLoopbackHost(host)) return fail("the cloud endpoint must be an https address");
-    }
+    if (plain && !allowPlainHttp()) return fail("the cloud endpoint must be an https address");
     return e + kCloudPath;
 }
 

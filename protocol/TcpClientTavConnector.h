@@ -5,7 +5,8 @@
 // race tries every candidate address at once on the server port and reports the
 // first that shows the requested server, or "0.0.0.0" when none does.
 //
-// process-wide: the one libcurl start and the loopback HTTP switch, because libcurl starts once.
+// process-wide: the one libcurl start, because libcurl starts once, and the endpoint and its
+// plain-http switch, because the app has one cloud service.
 //
 // Results are raised on the threads where they arise; with queues (the connection
 // controller's form) they are queued under a lock and taken by the main thread with
@@ -17,9 +18,9 @@
 // there may start the next race or cancel, and the waiters are then not signalled
 // for the old result.
 //
-// The cloud endpoint (scheme and host; the path is fixed) is a setting. It must be
-// https; plain http is accepted only on a loopback host and only while
-// allowHttpOnLoopback is set (tests).
+// The cloud endpoint (scheme and host; the path is fixed) is a setting
+// (link/CloudLookupSettings.h reads it at start). It must be https; plain http is
+// accepted only while allowPlainHttp is set.
 #include "core/AddressFamily.h"
 #include "platform/Delegate.h"
 #include "platform/ManualResetEvent.h"
@@ -90,9 +91,9 @@ public:
     // app's start-up sets it; a lookup without an endpoint fails with an error answer.
     static std::string cloudEndpoint();
     static void set_cloudEndpoint(std::string url);
-    // Tests only: accept http:// on a loopback host.
-    static bool allowHttpOnLoopback();
-    static void set_allowHttpOnLoopback(bool allow);
+    // Whether an http:// endpoint is accepted (off unless the settings allow it).
+    static bool allowPlainHttp();
+    static void set_allowPlainHttp(bool allow);
     // The full lookup address for an endpoint, or none (and the reason) when the
     // endpoint is not acceptable.
     static std::optional<std::string> LookupUrl(const std::string& endpoint, std::string* reason = nullptr);

@@ -33,7 +33,7 @@ protected:
         client = engine::SceneObject::Create("m_client")->AddComponent<kplRuvoClient>();
     }
     void TearDown() override {
-        kpl::Ruvo::TcpClientTavConnector::set_allowHttpOnLoopback(false);
+        kpl::Ruvo::TcpClientTavConnector::set_allowPlainHttp(false);
         FloorPlanTest::TearDown();
     }
     kplRuvoClientController& c() { return client->controller(); }
@@ -142,7 +142,7 @@ class kplRuvoClientLookupTest : public kplRuvoClientTest {
 protected:
     void SetUp() override {
         kplRuvoClientTest::SetUp();
-        kpl::Ruvo::TcpClientTavConnector::set_allowHttpOnLoopback(true);
+        kpl::Ruvo::TcpClientTavConnector::set_allowPlainHttp(true);
         d().set_urlResolveIP("http://127.0.0.1:" + std::to_string(stub.port()));
         Setting::LoginResolve row;
         row.set_NAME("Home");

@@ -447,14 +447,14 @@ class ControllerCloudTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        kpl::Ruvo::TcpClientTavConnector::set_allowHttpOnLoopback(true);
+        kpl::Ruvo::TcpClientTavConnector::set_allowPlainHttp(true);
         kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint(cloud.endpoint());
         controller->onDravioComCallback() +=
             [this](kpl::Ruvo::ITavClientController&, const Setting::LoginResolve& r) { stored.push_back(r.DATA()); };
     }
     void TearDown() override {
         kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint({});
-        kpl::Ruvo::TcpClientTavConnector::set_allowHttpOnLoopback(false);
+        kpl::Ruvo::TcpClientTavConnector::set_allowPlainHttp(false);
         ControllerTest::TearDown();
     }
     static std::string Record(const std::string& serial, const std::string& license, const std::string& local,

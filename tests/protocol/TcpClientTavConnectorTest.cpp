@@ -30,12 +30,12 @@ class CloudLookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::EngineLog::SetQuiet(true);
-        TcpClientTavConnector::set_allowHttpOnLoopback(true);
+        TcpClientTavConnector::set_allowPlainHttp(true);
         TcpClientTavConnector::set_cloudEndpoint(stub.endpoint());
     }
     void TearDown() override {
         TcpClientTavConnector::set_cloudEndpoint({});
-        TcpClientTavConnector::set_allowHttpOnLoopback(false);
+        TcpClientTavConnector::set_allowPlainHttp(false);
         platform::EngineLog::SetQuiet(false);
     }
     // Runs one lookup to its end and takes its queued answer.
@@ -47,7 +47,7 @@ protected:
     CloudStub stub;
 };
 
-TEST(CloudEndpoint, OnlyHttpsOrTestHttpOnLoopbackIsAccepted) {
+TEST(CloudEndpoint, OnlyHttpsOrPlainHttpWhereAllowedIsAccepted) {
     struct Case {
         std::string endpoint;
         bool allowHttp;
@@ -61,8 +61,8 @@ TEST(CloudEndpoint, OnlyHttpsOrTestHttpOnLoopbackIsAccepted) {
         {"http://[::1]:8080", true, "http://[::1]:8080/info/tav.php"},
         {"http://localhost", true, "http://localhost/info/tav.php"},
         {"http://127.0.0.1:8080", false, ""},
-        {"http://cloud.example.net", true, ""},
-        {"http://127.0.0.1.example.net", true, ""},
+        {"http://cloud.example.net", true, "http://cloud.example.net/info/tav.php"},
+        {"http://cloud.example.net", false, ""},
         {"ftp://cloud.example.net", true, ""},
         {"cloud.example.net", true, ""},
         {"https://user:pw@cloud.example.net", false, ""},
@@ -70,7 +70,7 @@ TEST(CloudEndpoint, OnlyHttpsOrTestHttpOnLoopbackIsAccepted) {
         {"", false, ""},
     };
     for (const auto& k : cases) {
-        TcpClientTavConnector::set_allowHttpOnLoopback(k.allowHttp);
+        TcpClientTavConnector::set_allowPlainHttp(k.allowHttp);
         std::string reason;
         const auto url = TcpClientTavConnector::LookupUrl(k.endpoint, &reason);
         EXPECT_EQ(url.value_or(""), k.url) << k.endpoint;
@@ -78,7 +78,7 @@ TEST(CloudEndpoint, OnlyHttpsOrTestHttpOnLoopbackIsAccepted) {
             EXPECT_FALSE(reason.empty()) << k.endpoint;
         }
     }
-    TcpClientTavConnector::set_allowHttpOnLoopback(false);
+    TcpClientTavConnector::set_allowPlainHttp(false);
 }
 
 TEST(CloudEndpoint, FormCarriesTheKeyAsAJsonStringFormEncoded) {
@@ -157,6 +157,8 @@ TEST_F(CloudLookupTest, RefusedEndpointAndRefusedSchemeGiveAnError) {
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->error().has_value());
 
+    // Plain http without the settings' permission is refused before anything is sent.
+    TcpClientTavConnector::set_allowPlainHttp(false);
     TcpClientTavConnector::set_cloudEndpoint("http://cloud.example.net");
     auto plain = Lookup(c, "S1");
     ASSERT_NE(plain, nullptr);
