@@ -97,6 +97,15 @@ void kplGui3dTitleBarProController::set_label(const std::string& label) {
     m_textItem->Update();
 }
 
+float kplGui3dTitleBarProController::title_width() {
+    if (!m_textItem || m_textItem->text().empty()) return 0;
+    m_textItem->Update(); // a font size set since the last build first
+    const float width = m_textItem->MeasureText(m_textItem->text()).x;
+    const engine::Transform* t = m_textItem->transform();
+    const float scale = t ? t->lossyScale().x : 1.0f;
+    return scale > 0 ? width / scale : width;
+}
+
 void kplGui3dTitleBarProController::update_presentation() {
     if (!m_baseItem) return;
     const Vector3 size = m_baseItem->size();
@@ -119,13 +128,19 @@ void kplGui3dTitleBarProController::update_presentation() {
     if (command) command->transform()->set_localPosition({w - (withOption ? 3 : 2) * h, 0, z});
 
     const float places = 2.0f + (withOption ? 1.0f : 0.0f) + (withCommand ? 1.0f : 0.0f);
-    const float area = std::max(0.0f, w - places * h);
+    float area = std::max(0.0f, w - places * h), leftPlace = h;
+    // A bar too narrow for its title beside two hidden end buttons (a side column's header)
+    // would cut it down to its dots: there the hidden places are the title's too.
+    if (m_textItem && !Shown(left) && !Shown(right) && title_width() > area) {
+        area = std::max(0.0f, w - (places - 2.0f) * h);
+        leftPlace = 0;
+    }
     if (m_textItem) {
         // The text's room is its container less its offset, and a centred text sits at half
-        // its container plus its offset: container A + 2H/3 with offset 2H/3 centres the
-        // title on the area right of the left button with all of A as its room; a title
-        // wider than that is cut and ends with "...".
-        const float lead = h * 2.0f / 3.0f;
+        // its container plus its offset: container A + 2L/3 with offset 2L/3 centres the
+        // title on the area right of the left button's place (L wide) with all of A as its
+        // room; a title wider than that is cut and ends with "...".
+        const float lead = leftPlace * 2.0f / 3.0f;
         m_textItem->set_containerSize({area + lead, h, 0});
         m_textItem->set_offset({lead, 0, 0});
         m_textItem->Update();

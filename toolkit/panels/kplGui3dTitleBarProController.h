@@ -52,6 +52,8 @@ public:
 
 private:
     void update_presentation();
+    // The title's width at its font size, in the bar's units; 0 without a title.
+    float title_width();
 
     engine::Handle<engine::Component> m_behaviour;
     std::unique_ptr<kplGui3dItem> m_baseItem;

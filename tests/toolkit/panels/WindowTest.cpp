@@ -155,6 +155,31 @@ TEST_F(WindowTest, TitleBarKeepsItsButtonsWholeAndCutsATitleThatDoesNotFit) {
     EXPECT_EQ("Eve", text->shownText()) << "the same title again changes nothing";
 }
 
+// A header too narrow for its title beside the two end places (a side column's) keeps the
+// title whole while both end buttons are hidden, by taking their places too; once one is
+// shown the title keeps to its room and is cut there.
+TEST_F(WindowTest, TitleBarWithBothEndButtonsHiddenGivesTheirPlacesToATitleThatDoesNotFit) {
+    auto& bar = Make<kplGui3dTitleBarPro>("bar");
+    Place(*bar.item(), -1, 0.5f, 0.5f, 0.2f);
+    bar.set_label("tAv");
+    auto* text = dynamic_cast<kplGui3dMeshText*>(bar.text());
+    ASSERT_NE(nullptr, text);
+    // a font at which the title is 0.3 wide: more than the 0.1 the two end places leave
+    const float width = text->MeasureText("tAv").x / text->transform()->lossyScale().x;
+    ASSERT_GT(width, 0);
+    text->set_fontSize(text->fontSize() * 0.3f / width);
+    bar.Update();
+    EXPECT_EQ("tAv", text->shownText());
+    EXPECT_NEAR(0.5f, TitleRoom(bar), 1e-5f);
+    EXPECT_NEAR(0.25f, TitleCentre(bar), 1e-5f) << "centred on the bar";
+    ExpectNear({0.2f, 0.2f, 0}, bar.buttonLeft()->item()->size());
+
+    bar.buttonLeft()->item()->set_isActive(true);
+    bar.Update();
+    EXPECT_NEAR(0.1f, TitleRoom(bar), 1e-5f);
+    EXPECT_NE("tAv", text->shownText()) << "cut";
+}
+
 TEST_F(WindowTest, WindowPlacesItsTitleBarAndChildrenAndTakesThemBack) {
     auto& window = Make<kplGui3dWindowPro>("window");
     ASSERT_NE(nullptr, window.titleBar());
