@@ -281,6 +281,44 @@ TEST(SampleProjects, ASeekersPreviousAndNextButtonsShowTwoDifferentPictures) {
     EXPECT_GT(seekers, 0);
 }
 
+TEST(SampleProjects, AMapsTabIsDrawnInAnotherColourOnTheSelectedSheet) {
+    // The map navigator marks the tab of the map in view with its icon's cell on the
+    // selected sheet: a cell drawn there as on the plain sheet leaves the current tab
+    // unmarked.
+    int tabs = 0;
+    ForEachParsedSample([&tabs](const Sample& sample, const SG& graph) {
+        if (!sample.mapStyle) return;
+        for (const SG::Base* node : SceneNodes(graph)) {
+            if (node->eType() != E::TabBar || node->icons.empty() || node->icons[0].srcId.empty()) continue;
+            const SG::Icon& icon = node->icons[0];
+            const auto* found = graph.scene()->images.find(icon.srcId);
+            if (!found || !*found || !(*found)->dataSelected) continue;
+            SCOPED_TRACE(node->name);
+            ++tabs;
+            std::map<std::string, std::shared_ptr<Picture>> decoded;
+            const Cell plain = CellOf(graph, icon, decoded);
+            ASSERT_TRUE(plain.error.empty()) << plain.error;
+            const std::shared_ptr<Picture> selected = Decode(*(*found)->dataSelected);
+            ASSERT_TRUE(selected);
+            ASSERT_EQ(selected->width, plain.picture->width);
+            ASSERT_EQ(selected->height, plain.picture->height);
+            Cell marked = plain;
+            marked.picture = selected;
+            int inked = 0, recoloured = 0;
+            for (int y = plain.top; y < plain.bottom; ++y)
+                for (int x = plain.x0; x < plain.x1; ++x) {
+                    const std::uint8_t* p = PixelOf(plain, x, y);
+                    if (p[3] < 128) continue;
+                    ++inked;
+                    recoloured += !std::equal(p, p + 3, PixelOf(marked, x, y));
+                }
+            EXPECT_GT(inked, 0);
+            EXPECT_GT(recoloured, inked / 2) << plain.name << ": the same colour on both sheets";
+        }
+    });
+    EXPECT_GT(tabs, 0);
+}
+
 TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {
     std::set<E> seen;
     std::set<bool> styles;

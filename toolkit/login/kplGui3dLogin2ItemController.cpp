@@ -4,9 +4,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplAnimatorEase.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -25,8 +27,8 @@ using engine::Vector3;
 namespace {
 
 constexpr const char* kOwner = "kplGui3dLogin2Item";
-// the shadow's depth on the bar: in front of its face, behind its name (-0.01)
-constexpr float kShadowZ = -0.005f;
+// Samples across the name's box taken to read the picture and the shade under the name.
+constexpr int kSamplesX = 9, kSamplesY = 5;
 
 constexpr auto UseIcon = &kplGui3dLoginParts::UseIcon;
 constexpr auto SelectionColor = &kplGui3dLoginParts::SelectionColor;
@@ -88,8 +90,7 @@ void kplGui3dLogin2ItemController::onAwake(engine::Component* behaviour) {
             };
 
         engine::SceneObject& barObj = *item->gameObject();
-        // between the bar's face and its name, so the shade darkens the picture, never the name
-        m_shadow = kplGui3dClassicParts::CreateBackground(barObj, "_shadow", kShadowZ, kOwner);
+        m_shadow = kplGui3dClassicParts::CreateBackground(barObj, "_shadow", -0.011f, kOwner);
         if (kplIGui3dBackgroundController* shadow = m_shadow.get()) {
             shadow->item()->set_isInteractive(false);
             if (kplIGui3dMesh* mesh = shadow->item()->mesh()) {
@@ -170,7 +171,8 @@ void kplGui3dLogin2ItemController::set_properties(std::shared_ptr<kplLogin2ItemP
         bar->Update();
         if (kplIGui3dMeshText* caption = bar->text()) {
             caption->set_text(p.name);
-            caption->set_color(p.nameColor);
+            caption->Update();
+            caption->set_color(name_color());
             caption->Update();
         }
     }
@@ -288,9 +290,57 @@ void kplGui3dLogin2ItemController::onMainRestore() {
     if (!bar) return;
     if (kplIGui3dMesh* mesh = bar->item()->mesh()) mesh->set_color(m_properties->color);
     if (kplIGui3dMeshText* caption = bar->text()) {
-        caption->set_color(m_properties->nameColor);
+        caption->set_color(name_color());
         caption->Update();
     }
+}
+
+Color kplGui3dLogin2ItemController::name_color() const {
+    const kplLogin2ItemProperties& p = *m_properties;
+    kplIGui3dButtonController* bar = m_slideItem.get();
+    kplIGui3dMesh* face = bar ? bar->item()->mesh() : nullptr;
+    kplIGui3dMesh* shade = m_shadow ? m_shadow->item()->mesh() : nullptr;
+    if (!p.texture || !face || !shade) return p.nameColor;
+    // the name's box on the bar as texture coordinates; the middle of the bar before the
+    // bar has a size
+    float u0 = 0.25f, u1 = 0.75f, v0 = 0.3f, v1 = 0.7f;
+    const engine::Bounds on = face->bounds();
+    if (kplIGui3dMeshText* caption = bar->text(); caption && on.size().x > 0 && on.size().y > 0) {
+        const engine::Bounds name = caption->textBounds();
+        if (name.size().x > 0 && name.size().y > 0) {
+            u0 = std::clamp((name.min().x - on.min().x) / on.size().x, 0.0f, 1.0f);
+            u1 = std::clamp((name.max().x - on.min().x) / on.size().x, 0.0f, 1.0f);
+            v0 = std::clamp((name.min().y - on.min().y) / on.size().y, 0.0f, 1.0f);
+            v1 = std::clamp((name.max().y - on.min().y) / on.size().y, 0.0f, 1.0f);
+        }
+    }
+    // the picture as the bar draws it (texture x colour) and the black shade's cover
+    const std::shared_ptr<engine::Texture2D> shadeTexture = shade->texture();
+    Color picture(0, 0, 0, 1);
+    float cover = 0;
+    for (int j = 0; j < kSamplesY; ++j)
+        for (int i = 0; i < kSamplesX; ++i) {
+            const float u = u0 + (u1 - u0) * (i + 0.5f) / kSamplesX, v = v0 + (v1 - v0) * (j + 0.5f) / kSamplesY;
+            const Color c = p.texture->GetPixelBilinear(u, v);
+            picture.r += c.r * p.color.r;
+            picture.g += c.g * p.color.g;
+            picture.b += c.b * p.color.b;
+            cover += (shadeTexture ? shadeTexture->GetPixelBilinear(u, v).a : 1.0f) * shade->color().a;
+        }
+    constexpr float n = kSamplesX * kSamplesY;
+    const float keep = 1 - std::clamp(cover / n, 0.0f, 1.0f);
+    const auto shaded = [keep](const Color& c) { return Color(c.r * keep, c.g * keep, c.b * keep, c.a); };
+    const Color field = shaded(Color(picture.r / n, picture.g / n, picture.b / n, 1));
+    if (kplContrast::Ratio(shaded(p.nameColor), field) >= kplContrast::kText) return p.nameColor;
+    // the step is taken on the name as the shade leaves it, then undone
+    const Color drawn = kplContrast::ReadableOn(shaded(p.nameColor), field);
+    if (keep > 0) {
+        const Color c(std::min(1.0f, drawn.r / keep), std::min(1.0f, drawn.g / keep), std::min(1.0f, drawn.b / keep),
+                      p.nameColor.a);
+        if (kplContrast::Ratio(shaded(c), field) >= kplContrast::kText) return c;
+    }
+    const Color white(1, 1, 1, p.nameColor.a), black(0, 0, 0, p.nameColor.a);
+    return kplContrast::Ratio(shaded(white), field) >= kplContrast::Ratio(shaded(black), field) ? white : black;
 }
 
 void kplGui3dLogin2ItemController::onMainClicked() {

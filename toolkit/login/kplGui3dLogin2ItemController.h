@@ -85,6 +85,9 @@ private:
     engine::Routine co_slide(bool open);
     void onMainDown();
     void onMainRestore();
+    // The name's colour at rest: the record's, unless the shade over the bar leaves it
+    // under 3:1 on the picture behind it (a light photo), then the nearest that reads.
+    engine::Color name_color() const;
     void onMainClicked();
     void onFavoriteCliecked();
     void onEditClicked();

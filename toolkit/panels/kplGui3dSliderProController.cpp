@@ -9,7 +9,6 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplMathUtility.h"
-#include "toolkit/panels/kplGui3dDisc.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -85,7 +84,7 @@ void kplGui3dSliderProController::onAwake(engine::Component* behaviour) {
         item->set_isDraggable(true);
         if (kplIGui3dMesh* mesh = item->mesh()) {
             mesh->set_color(engine::Color::white());
-            if (skin) kplGui3dDisc::ShowFilled(*mesh, *skin); // a round knob
+            if (skin) mesh->set_texture(skin->itemBackgroundTexture());
             mesh->set_scale({0.5f, 0.5f, 0.5f});
             mesh->Update();
         }

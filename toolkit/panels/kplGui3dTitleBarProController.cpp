@@ -17,12 +17,6 @@ using engine::Vector3;
 
 namespace {
 
-// Whether the title shown is `text` cut with "..." (a text that ends with it is not).
-bool Cut(const std::string& text, const std::string& shown) {
-    auto dotted = [](const std::string& t) { return t.size() >= 3 && t.compare(t.size() - 3, 3, "...") == 0; };
-    return dotted(shown) && !dotted(text);
-}
-
 kplIGui3dItem* ItemOf(const kplControllerRef<kplIGui3dButtonProController>& button) {
     kplIGui3dButtonProController* b = button.get();
     return b ? b->item() : nullptr;
@@ -101,14 +95,11 @@ void kplGui3dTitleBarProController::set_label(const std::string& label) {
     if (!m_textItem || m_textItem->text() == label) return;
     m_textItem->set_text(label);
     m_textItem->Update();
-    // the buttons' side follows the title's width
-    if (m_laidOut) update_presentation();
 }
 
 float kplGui3dTitleBarProController::title_width() {
     if (!m_textItem || m_textItem->text().empty()) return 0;
-    // the font size an owner set since the last build is taken first
-    m_textItem->Update();
+    m_textItem->Update(); // a font size set since the last build first
     const float width = m_textItem->MeasureText(m_textItem->text()).x;
     const engine::Transform* t = m_textItem->transform();
     const float scale = t ? t->lossyScale().x : 1.0f;
@@ -117,7 +108,6 @@ float kplGui3dTitleBarProController::title_width() {
 
 void kplGui3dTitleBarProController::update_presentation() {
     if (!m_baseItem) return;
-    m_laidOut = true;
     const Vector3 size = m_baseItem->size();
     const float w = size.x, h = size.y;
     kplIGui3dItem* left = ItemOf(m_btnLeft);
@@ -126,48 +116,33 @@ void kplGui3dTitleBarProController::update_presentation() {
     kplIGui3dItem* command = ItemOf(m_btnCommand);
     const bool withOption = Shown(option), withCommand = Shown(command);
 
-    // The left and right places are always kept (the title stays centred on the bar), the
-    // option and command places only while shown. The buttons are squares as high as the
-    // bar; when the title does not fit between them they shrink (never below kMinSide of
-    // the bar's height, centred on its middle line) until it does.
-    const float places = 2.0f + (withOption ? 1.0f : 0.0f) + (withCommand ? 1.0f : 0.0f);
-    float side = h;
-    if (m_textItem) {
-        const float font =
-            m_fittedFont > 0 && m_textItem->fontSize() == m_fittedFont ? m_titleFont : m_textItem->fontSize();
-        m_titleFont = font;
-        m_fittedFont = 0;
-        m_textItem->set_fontSize(font);
-    }
-    // the title's width and a hair more, so that the measured title is never just over its room
-    const float title = title_width();
-    const float need = title > 0 ? title + 0.01f * h : 0.0f;
-    if (need > 0 && w - places * h < need) side = std::clamp((w - need) / places, kMinSide * h, h);
+    // squares as high as the bar; the left and right places are always kept (the title
+    // stays centred on the bar), the option and command places only while shown
     for (kplIGui3dItem* b : {left, right, option, command})
-        if (b) b->set_size({side, side, 0});
-
+        if (b) b->set_size({h, h, 0});
     const float z = left ? left->transform()->localPosition().z : -0.001f;
-    const float y = -(h - side) * 0.5f;
-    if (left) left->transform()->set_localPosition({0, y, z});
-    if (right) right->transform()->set_localPosition({w - side, y, z});
-    if (option) option->transform()->set_localPosition({w - 2 * side, y, z});
+    if (left) left->transform()->set_localPosition({0, 0, z});
+    if (right) right->transform()->set_localPosition({w - h, 0, z});
+    if (option) option->transform()->set_localPosition({w - 2 * h, 0, z});
     // packed to the right: without the option button the command button takes its place
-    if (command) command->transform()->set_localPosition({w - (withOption ? 3 : 2) * side, y, z});
+    if (command) command->transform()->set_localPosition({w - (withOption ? 3 : 2) * h, 0, z});
 
-    const float area = std::max(0.0f, w - places * side);
+    const float places = 2.0f + (withOption ? 1.0f : 0.0f) + (withCommand ? 1.0f : 0.0f);
+    float area = std::max(0.0f, w - places * h), leftPlace = h;
+    // A bar too narrow for its title beside two hidden end buttons (a side column's header)
+    // would cut it down to its dots: there the hidden places are the title's too.
+    if (m_textItem && !Shown(left) && !Shown(right) && title_width() > area) {
+        area = std::max(0.0f, w - (places - 2.0f) * h);
+        leftPlace = 0;
+    }
     if (m_textItem) {
         // The text's room is its container less its offset, and a centred text sits at half
         // its container plus its offset: container A + 2L/3 with offset 2L/3 centres the
-        // title on the area right of the left button (L wide) with all of A as its room.
-        const float lead = side * 2.0f / 3.0f;
+        // title on the area right of the left button's place (L wide) with all of A as its
+        // room; a title wider than that is cut and ends with "...".
+        const float lead = leftPlace * 2.0f / 3.0f;
         m_textItem->set_containerSize({area + lead, h, 0});
         m_textItem->set_offset({lead, 0, 0});
         m_textItem->Update();
-        // still cut between the smallest buttons: a smaller font, down to a floor, before a cut
-        if (need > area && area > 0 && Cut(m_textItem->text(), m_textItem->shownText())) {
-            m_fittedFont = std::max(m_titleFont * area / need, kMinTitleFont * m_titleFont);
-            m_textItem->set_fontSize(m_fittedFont);
-            m_textItem->Update();
-        }
     }
 }

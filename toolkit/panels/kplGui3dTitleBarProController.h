@@ -6,15 +6,11 @@
 // "_btnOption" and "_btnCommand" from the right edge inward, all hidden with an empty
 // label until the owner shows them.
 //
-// Layout (on Update, size and screen changes and when the title changes once laid out;
-// never while building): the buttons are squares as high as the bar, the left one at
-// x 0, the right one at W - H, the option button left of it and the command button left
-// of the option button, or in its place while the option button is hidden. The title
-// is centred on the area right of the left button, less the right button and less the
-// option and command buttons when shown. When the title does not fit in that area at
-// its font size, all four buttons shrink (down to 0.7 H, centred on the bar's middle
-// line) to give it room; a title that does not fit even then is cut and ends with
-// "...". Showing or hiding a button does not lay the bar out: owners call Update.
+// Layout (on Update, size and screen changes; never while building): the buttons are squares as high as the bar, the
+// left one at x 0, the right one at W - H, the option button left of it and the command button left of the option
+// button, or in its place while the option button is hidden. The title is centred on the area right of the left button,
+// less the right button and less the option and command buttons when shown; a title that does not fit in that area is
+// cut and ends with "...". Showing or hiding a button does not lay the bar out: owners call Update.
 //
 // Built by onAwake (from its shell, kplGui3dTitleBarPro); main thread only.
 #include "engine/Handle.h"
@@ -59,12 +55,6 @@ private:
     // The title's width at its font size, in the bar's units; 0 without a title.
     float title_width();
 
-    // The smallest button side, as a share of the bar's height.
-    static constexpr float kMinSide = 0.7f;
-    // The smallest title font, as a share of the one its owner gave: a title that does not
-    // fit between the smallest buttons shrinks down to it before it is cut.
-    static constexpr float kMinTitleFont = 0.85f;
-
     engine::Handle<engine::Component> m_behaviour;
     std::unique_ptr<kplGui3dItem> m_baseItem;
     std::unique_ptr<kplGui3dMeshText> m_textItem;
@@ -72,10 +62,4 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_btnOption;
     kplControllerRef<kplIGui3dButtonProController> m_btnCommand;
     kplControllerRef<kplIGui3dButtonProController> m_btnRight;
-    // Set by the first layout: from then on a new title lays the bar out again.
-    bool m_laidOut = false;
-    // The title's font as its owner gave it, and the smaller one the bar gave it to fit
-    // (0 while it has its owner's): a font other than the fitted one is the owner's anew.
-    float m_titleFont = 0;
-    float m_fittedFont = 0;
 };

@@ -288,15 +288,11 @@ void kplGui3dTavSchedulerProController::update_presentation() {
     line(m_fromDateButton.get(), m_fromDateText.get(), fromY);
     line(m_toDateButton.get(), m_toDateText.get(), fromY - bandH / 2);
 
-    // the tile is drawn at three quarters of its button, centred: the button moves in so
-    // that the tile's edge keeps a row's text margin (a quarter row) from the panel's
-    // edge, where the calendar glyphs above begin, and not an eighth of a small row
-    const float tileX = std::max(0.25f * r - 0.125f * d, 0.0f);
     float y = bandY - bandH;
     for (int day = 0; day < 7; ++day) {
         kplIGui3dButtonProController* button = m_dayButtons[day].get();
         if (button && button->item()) {
-            Place(button->item(), d, d, tileX, y, -0.005f);
+            Place(button->item(), d, d, 0, y, -0.005f);
             if (kplIGui3dMeshText* text = button->text()) {
                 text->set_fontSize(vnUtility::CalculateFontSize({d, d}, vnUtility::EFontSize::large, 1));
                 text->Update();

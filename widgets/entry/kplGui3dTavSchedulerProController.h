@@ -19,11 +19,9 @@
 //
 // Layout: D = (H - 2 R) / 7 is each day row's height and E = min(D, R) the side of the
 // calendar buttons and the height of the date texts; no size goes below 0. A day button
-// stands max(R / 4 - D / 8, 0) in from the left edge, so that its tile (three quarters of
-// it, centred) keeps a quarter row from the edge. A date text
-// too wide for its field is drawn smaller rather than cut.
-// Built by onAwake (from its shell, kplGui3dTavSchedulerPro); laid out on Update, on
-// size and screen changes and when a picker opens; main thread only.
+// stands at the panel's left edge, level with its row. A date text too wide for its field is drawn smaller rather than
+// cut. Built by onAwake (from its shell, kplGui3dTavSchedulerPro); laid out on Update, on size and screen changes and
+// when a picker opens; main thread only.
 #include "platform/Culture.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "widgets/entry/kplIGui3dTavSchedulerProController.h"

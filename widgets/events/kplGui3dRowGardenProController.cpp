@@ -8,7 +8,6 @@
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -33,9 +32,6 @@ using System = kpl::Stage::Gui::System;
 namespace {
 
 constexpr float kPickerDepth = -2;
-// how far the zone field's face stands out of its row (a contrast ratio): enough for the
-// eye to find the box on the dark stripes, far below what a text needs
-constexpr float kFieldStep = 1.25f;
 
 kplIGui3dItem* ItemOf(kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -397,12 +393,6 @@ void kplGui3dRowGardenProController::update_presentation() {
 
     const Vector3 box{0.3f * W, 0.5f * H, 0};
     Place(zone, box, 0.25f * R, -(H - box.y) * 0.5f, -0.01f);
-    // the zone's box shows on the lighter and on the darker stripe of the list alike
-    const kplIGui3dSkinPro* skin = System::skin();
-    if (kplIGui3dMesh* face = zone->mesh(); face && skin && row->mesh()) {
-        face->set_color(kplContrast::ReadableOn(skin->tavDropDownColor(), row->mesh()->color(), kFieldStep));
-        face->Update();
-    }
     if (kplIGui3dMeshText* t = m_zoneSelector->text())
         t->set_fontSize(vnUtility::CalculateFontSize({box.x, box.y}, EFont::large, 1.5f));
     m_zoneSelector->Update();

@@ -34,21 +34,6 @@ void SetLocal(kplIGui3dItem* item, const Vector3& p) {
     if (item && item->transform()) item->transform()->set_localPosition(p);
 }
 
-// The title at `fontSize`, smaller where the whole label does not fit between the bar's
-// buttons (a long device name on an upright screen), never cut.
-void FitTitle(kplIGui3dTitleBarProController& bar, float fontSize) {
-    kplIGui3dMeshText* t = bar.text();
-    if (!t) return;
-    t->set_fontSize(fontSize);
-    bar.Update(); // lays out the room between the buttons
-    const float room = (t->containerSize().x - t->offset().x) * 0.95f;
-    t->set_overflow(true);
-    const float wide = t->MeasureText(t->text()).x;
-    t->set_overflow(false);
-    if (room > 0 && wide > room) t->set_fontSize(fontSize * room / wide);
-    t->Update();
-}
-
 } // namespace
 
 kplGui3dTavForceTimerProController::kplGui3dTavForceTimerProController() = default;
@@ -225,7 +210,10 @@ void kplGui3dTavForceTimerProController::update_presentation() {
         kplIGui3dItem* b = bar->item();
         b->set_size({W, R, 0});
         SetLocal(b, {(W - b->size().x) * 0.5f, 0, -0.05f});
-        FitTitle(*bar, vnUtility::CalculateFontSize({W, R}, EFont::large, 1));
+        // a title too long for the room between the arrow and the add icon is cut there
+        // with "..." by the bar
+        if (kplIGui3dMeshText* t = bar->text()) t->set_fontSize(vnUtility::CalculateFontSize({W, R}, EFont::large, 1));
+        bar->Update();
         barH = b->size().y;
         barY = b->transform()->localPosition().y;
     }

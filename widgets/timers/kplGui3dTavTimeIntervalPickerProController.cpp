@@ -15,7 +15,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
-#include "toolkit/panels/kplGui3dKeyFace.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimeParts.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
@@ -43,19 +42,12 @@ constexpr Unit kUnitsTable[] = {
     {"_daysButton", "_daysText", "days", 31},          {"_hoursButton", "_hoursText", "hours", 23},
     {"_minutesButton", "_minutesText", "minutes", 59}, {"_secondsButton", "_secondsText", "seconds", 59}};
 
-// The buttons' faces on the panel (backgroundColor): at rest a step apart from it, held a
-// step further (the row tones tavBackgroundColorC and A, which the panel's own colour
-// almost matches, left them as bare captions).
-engine::Color RestingFace(const kplIGui3dSkinPro& skin) {
-    return kplGui3dKeyFace::On(skin.backgroundColor(), skin.textColor());
-}
-
+// A pressed button in tavBackgroundColorA, any other state in tavBackgroundColorC.
 void PressLook(kplIGui3dButtonProController* button, EGfxState state) {
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr;
     if (!skin || !mesh) return;
-    const engine::Color rest = RestingFace(*skin);
-    mesh->set_color(state == EGfxState::Selected ? kplGui3dKeyFace::On(rest, skin->textColor()) : rest);
+    mesh->set_color(state == EGfxState::Selected ? skin->tavBackgroundColorA() : skin->tavBackgroundColorC());
     mesh->Update();
 }
 
@@ -69,7 +61,7 @@ kplControllerRef<kplIGui3dButtonProController> Button(engine::SceneObject& paren
     b->set_label(caption);
     if (kplIGui3dMesh* mesh = b->item()->mesh()) {
         mesh->set_texture(nullptr);
-        if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) mesh->set_color(RestingFace(*skin));
+        if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) mesh->set_color(skin->tavBackgroundColorC());
         if (rounded) {
             mesh->set_cornerMask(15);
             mesh->set_cornerRadius(0.01f);

@@ -369,3 +369,30 @@ TEST_F(ChartPanelTest, TheDateLabelReadsAtTheReadableSizeOnAShrunkenPlan) {
         EXPECT_GE(date->fontSize() * scale, vnUtility::ReadableFontSize() * 0.999f);
     }
 }
+
+// The map's energy chart (1.17 by 0.67 of the plan, at the plan's world scale): the hour labels
+// hang under the x axis and the time line's track runs clear below them, with the knob's handle
+// off the hour "0".
+TEST_F(ChartPanelTest, OnAPlanTheTrackAndTheKnobRunClearOfTheHourLabels) {
+    Panel& panel = NewPanel();
+    panel.set_IsMapStyle(true);
+    panel.item()->set_size({1.17f, 0.67f, 0});
+    panel.SetData(Document("day", "0", "4"));
+    auto* axes = dynamic_cast<kplGui3dTavAxisProController*>(panel.axis());
+    ASSERT_NE(axes, nullptr);
+    for (const float scale : {0.6f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        panel.item()->transform()->set_localScale({scale, scale, 1});
+        panel.Update();
+        float labelsBottom = std::numeric_limits<float>::max();
+        for (const auto& t : axes->textsChart())
+            if (t->gameObject()->name() == "_textMesh_0") labelsBottom = t->textBounds().min().y;
+        ASSERT_LT(labelsBottom, std::numeric_limits<float>::max());
+        const engine::Bounds track = panel.track()->item()->bounds();
+        EXPECT_LT(track.max().y, labelsBottom) << "the track under the labels";
+        EXPECT_GT(track.min().y, panel.item()->bounds().min().y) << "inside the panel";
+        kplIGui3dImageProController* knob = panel.timeLineButton();
+        const float half = knob->imageLetterBoxSize().y * knob->imageScale().y / 2 * scale;
+        EXPECT_LT(track.center().y + half, labelsBottom) << "the handle under the labels";
+    }
+}

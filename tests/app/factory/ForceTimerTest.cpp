@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "platform/Culture.h"
 #include "scene/SceneGraph.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -771,6 +772,23 @@ TEST_F(ForceTimerTest, ThePanelsRowsStartInAMinuteForTwoHoursAndReadBackInOrder)
     panel.removeAllItemToList();
     Frames(2);
     EXPECT_TRUE(panel.GetData().empty());
+}
+
+// A device name too long for the bar keeps the title's font and is cut with "..." in the
+// room between the back arrow and the add icon, never running under either.
+TEST_F(ForceTimerTest, ALongTitleKeepsItsFontAndIsCutBetweenTheButtons) {
+    Panel& panel = NewPanel();
+    panel.set_label("The ceiling lights of the large living room by the garden door");
+    panel.Update();
+    kplIGui3dTitleBarProController& bar = *panel.titleBar();
+    const auto& title = dynamic_cast<const kplGui3dMeshText&>(*bar.text());
+    EXPECT_FLOAT_EQ(vnUtility::CalculateFontSize({bar.item()->size().x, RowH()}, vnUtility::EFontSize::large, 1),
+                    title.fontSize());
+    const std::string shown = title.shownText();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ("...", shown.substr(shown.size() - 3));
+    EXPECT_GE(title.textBounds().min().x, bar.buttonLeft()->item()->bounds().max().x - 1e-4f);
+    EXPECT_LE(title.textBounds().max().x, bar.buttonRight()->item()->bounds().min().x + 1e-4f);
 }
 
 TEST_F(ForceTimerTest, BackAndAddRaiseTheirCallbacksOnly) {

@@ -2,7 +2,7 @@
 // entry's minutes and seconds, the duration and days edited in the date-time picker (Ok,
 // Cancel, one picker at a time, the picker going with the row), zones in insertion order
 // selecting the first, zone and day-mask values kept as given, the manual and delete
-// buttons, the zone's box seen on either stripe of the list, a hidden row taking no taps,
+// buttons, the zone's box in the drop-down's face on either stripe, a hidden row taking no taps,
 // and the buttons right of the day letters whatever the row's height.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
@@ -154,7 +154,8 @@ TEST_F(GardenRowTest, ZonesKeepTheirFirstOrderAndZoneAndMaskValuesAreKeptAsGiven
     EXPECT_EQ(zoneChanges, 0) << "clearing raises nothing";
 }
 
-TEST_F(GardenRowTest, TheZonesBoxShowsOnEitherStripeOfTheList) {
+// The zone's box keeps the drop-down's own face on either stripe of the list.
+TEST_F(GardenRowTest, TheZonesBoxKeepsTheDropDownFaceOnEitherStripe) {
     Row& row = NewRow();
     const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
     for (const engine::Color stripe : {skin.tavBackgroundColorA(), skin.tavBackgroundColorC()}) {
@@ -163,7 +164,7 @@ TEST_F(GardenRowTest, TheZonesBoxShowsOnEitherStripeOfTheList) {
         row.Update();
         const kplIGui3dDropDownProController& zone = *row.zoneSelector();
         const engine::Color face = zone.item()->mesh()->color();
-        EXPECT_GE(kplContrast::Ratio(face, stripe), 1.25f) << face.ToString();
+        EXPECT_EQ(skin.tavDropDownColor(), face) << face.ToString();
         EXPECT_GE(kplContrast::Ratio(zone.text()->color(), face), kplContrast::kText);
     }
 }

@@ -65,8 +65,8 @@ TEST_F(SchedulerTest, TheLayoutFollowsThePanelsHeight) {
             EXPECT_NEAR(Y(s.dayButton(day)), Y(s.dayRow(day)), 1e-4);
             EXPECT_NEAR(Size(s.dayRow(day)).y, c.d * r, 1e-4);
             EXPECT_NEAR(Size(s.dayButton(day)).x, c.d * r, 1e-4);
-            // its tile (the middle three quarters) keeps a quarter row from the edge
-            EXPECT_GE(s.dayButton(day)->item()->transform()->localPosition().x + c.d * r / 8, r / 4 - 1e-4);
+            EXPECT_NEAR(s.dayButton(day)->item()->transform()->localPosition().x, 0, 1e-5) << "at the left edge";
+            EXPECT_NEAR(s.dayButton(day)->item()->transform()->localPosition().z, -0.005f, 1e-6);
             EXPECT_GE(Size(s.dayRow(day)).y, 0);
             EXPECT_NEAR(Size(s.dayRow(day)).x, w, 1e-4);
         }

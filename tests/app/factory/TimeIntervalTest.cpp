@@ -223,22 +223,29 @@ TEST_F(TimeIntervalTest, TheResetButtonKeepsTheRightColumnsMarginAtTheTopAlsoOnA
     }
 }
 
-// The six value fields and reset are buttons: each stands on a face that shows on the
-// panel and carries its caption, and a press shows on it.
-TEST_F(TimeIntervalTest, TheValueFieldsAndResetStandOnFacesThatShowOnThePanel) {
+// All nine buttons rest on the skin's tavBackgroundColorC and turn tavBackgroundColorA
+// while held; the release gives the resting face back and the captions read on both.
+TEST_F(TimeIntervalTest, TheButtonsRestOnToneCAndTurnToneAWhileHeld) {
     Picker& p = NewPicker();
     p.item()->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
     p.Update();
-    const engine::Color panel = p.item()->mesh()->color();
-    std::vector<const kplIGui3dButtonProController*> buttons{p.resetButton()};
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    std::vector<kplIGui3dButtonProController*> buttons{p.okButton(), p.cancelButton(), p.resetButton()};
     for (int u = 0; u < Picker::kUnits; ++u) buttons.push_back(p.valueButton(static_cast<EUnit>(u)));
-    for (const kplIGui3dButtonProController* b : buttons) {
+    for (kplIGui3dButtonProController* b : buttons) {
         SCOPED_TRACE(b->item()->name());
-        const engine::Color face = b->item()->mesh()->color();
-        EXPECT_GE(kplContrast::Ratio(face, panel), kVisibleStep) << face.ToString() << " on " << panel.ToString();
-        EXPECT_GE(kplContrast::Ratio(b->text()->color(), face), kplContrast::kText);
+        const kplIGui3dMesh& face = *b->item()->mesh();
+        EXPECT_EQ(skin.tavBackgroundColorC(), face.color()) << face.color().ToString();
+        EXPECT_GE(kplContrast::Ratio(b->text()->color(), face.color()), kplContrast::kText);
     }
-    ExpectPressShows(*p.resetButton());
+    kplIGui3dButtonProController& reset = *p.resetButton();
+    const kplIGui3dMesh& face = *reset.item()->mesh();
+    const std::string at = Px(*reset.item());
+    Script(std::to_string(world->time().frameCount + 1) + " mouse down 0 " + at + "\n");
+    ASSERT_TRUE(FramesUntil([&] { return face.color() == skin.tavBackgroundColorA(); })) << face.color().ToString();
+    EXPECT_GE(kplContrast::Ratio(reset.text()->color(), face.color()), kplContrast::kText);
+    Script(std::to_string(world->time().frameCount + 1) + " mouse up 0 " + at + "\n");
+    EXPECT_TRUE(FramesUntil([&] { return face.color() == skin.tavBackgroundColorC(); })) << face.color().ToString();
 }
 
 TEST_F(TimeIntervalTest, DestroyingThePickerWithItsPadOpenTakesThePadAlong) {

@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/video/FakeDeviceCamera.h"
 #include "toolkit/classic/kplIGui3dColorController.h"
+#include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGestureCallbacks.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dListController.h"
@@ -199,9 +200,53 @@ TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
     row.item()->set_size({6, 0.4f, 0});
     EXPECT_NEAR(0.4f * 0.95f, star->size().y, 1e-5f);
     row.item()->set_size({W, 0.4f, 0});
-    const float shadowZ = row.shadow()->item()->transform()->position().z;
-    EXPECT_LT(shadowZ, row.slideItem()->item()->transform()->position().z) << "the shade lies on the bar's face";
-    EXPECT_LT(row.slideItem()->text()->transform()->position().z, shadowZ) << "and under the name, which stays bright";
+    EXPECT_NEAR(-0.011f, row.shadow()->item()->transform()->localPosition().z, 1e-6f) << "the shade over the bar";
+    EXPECT_LT(row.shadow()->item()->transform()->position().z, row.slideItem()->text()->transform()->position().z)
+        << "in front of the name too";
+}
+
+// The shade lies over the bar's name as well: a name that still reads on its photo keeps
+// its colour, one that the shade leaves under 3:1 on a light photo takes the nearest
+// colour that reads, at rest and after a press alike.
+TEST_F(LoginFormsTest, ANameTheShadeLeavesUnreadableOnALightPhotoTakesAColourThatReads) {
+    auto& list = MakeList();
+    const auto photo = [](float grey) {
+        auto t = engine::Texture2D::Create(4, 4);
+        std::vector<engine::Color32> px(16, engine::Color32(static_cast<std::uint8_t>(grey * 255),
+                                                            static_cast<std::uint8_t>(grey * 255),
+                                                            static_cast<std::uint8_t>(grey * 255), 255));
+        t->SetPixels32(px);
+        t->Apply();
+        return t;
+    };
+    struct Case {
+        const char* name;
+        float grey;
+        bool kept;
+    };
+    for (const Case& c : {Case{"a dark photo", 0.15f, true}, Case{"a light photo", 0.8f, false}}) {
+        SCOPED_TRACE(c.name);
+        auto record = Record("Home");
+        record->nameColor = Color(1, 1, 1, 1);
+        record->texture = photo(c.grey);
+        kplIGui3dLogin2ItemController* row = list.AddLogin(record);
+        kplIGui3dMeshText* name = row->slideItem()->text();
+        // the name as drawn: under the shade's cover at the bar's middle, on the shaded photo
+        const kplIGui3dMesh* shade = Row(row).shadow()->item()->mesh();
+        const float keep = 1 - shade->texture()->GetPixelBilinear(0.5f, 0.5f).a * shade->color().a;
+        const auto shaded = [keep](const Color& x) { return Color(x.r * keep, x.g * keep, x.b * keep, 1); };
+        const Color field = shaded(Color(c.grey, c.grey, c.grey, 1));
+        const auto check = [&](const char* when) {
+            EXPECT_GE(kplContrast::Ratio(shaded(name->color()), field), kplContrast::kText - 0.05f) << when;
+            if (c.kept)
+                EXPECT_EQ(record->nameColor, name->color()) << when;
+            else
+                EXPECT_NE(record->nameColor, name->color()) << when;
+        };
+        check("at rest");
+        Click(*row->slideItem()->item());
+        check("after a press");
+    }
 }
 
 // ---- the editor

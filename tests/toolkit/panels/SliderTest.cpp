@@ -248,6 +248,11 @@ TEST_F(SliderTest, BuildsItsPartsAndTheHandleKeepsItsLookWhenPressed) {
     EXPECT_EQ("_sliderHandler", s.handler()->item()->name());
     EXPECT_EQ("", s.handler()->label());
     EXPECT_EQ(Vector3(0.5f, 0.5f, 0.5f), s.handler()->item()->mesh()->scale());
+    // a square handle on the skin's item background, as high as the control
+    EXPECT_EQ(k.itemBackgroundTexture(), s.handler()->item()->mesh()->texture());
+    EXPECT_EQ(engine::Color::white(), s.handler()->item()->mesh()->color());
+    EXPECT_NEAR(s.item()->size().y, s.handler()->item()->size().x, 1e-6f);
+    EXPECT_NEAR(s.item()->size().y, s.handler()->item()->size().y, 1e-6f);
     s.set_areaColor(engine::Color::red());
     s.set_filledAreaColor(engine::Color::blue());
     EXPECT_EQ(engine::Color::red(), s.areaColor());

@@ -100,11 +100,9 @@ TEST_F(WindowTest, TitleBarPlacesItsButtonsAlikeAndNarrowsTheTitleForTheShownOne
     EXPECT_NEAR(room, TitleRoom(bar), 1e-6f);
 }
 
-// A title that does not fit beside the shown buttons shrinks the four of them (squares on
-// the bar's middle line, never below 0.7 of its height) until it does, then its own font
-// (never below 0.85 of the one given), and is cut with "..." only when it does not fit
-// even then; each new title lays the bar out again, from the font its owner gave.
-TEST_F(WindowTest, TitleBarMakesRoomForItsTitleAndCutsOnlyWhatStillDoesNotFit) {
+// The buttons stay squares as high as the bar whatever the title; a title that does not
+// fit beside the shown ones keeps the font its owner gave and is cut with "...".
+TEST_F(WindowTest, TitleBarKeepsItsButtonsWholeAndCutsATitleThatDoesNotFit) {
     auto& bar = Make<kplGui3dTitleBarPro>("bar");
     Place(*bar.item(), -1, 0.5f, 1.125f, 0.2f);
     for (auto* b : {bar.buttonLeft(), bar.buttonRight(), bar.buttonOption(), bar.buttonCommand()})
@@ -112,56 +110,37 @@ TEST_F(WindowTest, TitleBarMakesRoomForItsTitleAndCutsOnlyWhatStillDoesNotFit) {
     bar.Update();
     auto* text = dynamic_cast<kplGui3dMeshText*>(bar.text());
     ASSERT_NE(nullptr, text);
-    // a font at which the title is 0.5 wide: more than the 0.325 that four full buttons leave
+    // a font at which the title is 0.5 wide: more than the 0.325 that four buttons leave
     const float width = text->MeasureText("Evening scene").x / text->transform()->lossyScale().x;
     ASSERT_GT(width, 0);
     text->set_fontSize(text->fontSize() * 0.5f / width);
     text->Update();
     const float font = text->fontSize();
-    auto widthOf = [&](const char* t) { return text->MeasureText(t).x / text->transform()->lossyScale().x; };
-    const float need = widthOf("Evening scene");
-    ASSERT_NEAR(0.5f, need, 0.02f);
-    // wider than the 0.565 the smallest buttons leave, within what a smaller font gains
-    const char* longer = "Evening scenes 2";
-    ASSERT_GT(widthOf(longer), 1.125f - 4 * 0.14f);
-    ASSERT_LT(widthOf(longer), (1.125f - 4 * 0.14f) / 0.85f);
 
     struct Case {
         const char* name;
         std::string label;
-        float side;   // the buttons' side
-        bool whole;   // the title shown whole
-        bool smaller; // at a smaller font than the one given
+        bool whole; // the title shown whole
     };
     const Case cases[] = {
-        // (leaving the title a hair, a hundredth of the bar's height, over its width)
-        {"a title that fits once the buttons shrink", "Evening scene", (1.125f - need - 0.002f) / 4, true, false},
-        {"a title that fits at a smaller font", longer, 0.14f, true, true},
-        {"a title too long for any room", "Evening scene in the living room and the kitchen", 0.14f, false, true},
-        {"a short title", "Eve", 0.2f, true, false},
+        {"a title wider than its room", "Evening scene", false},
+        {"a title too long for any room", "Evening scene in the living room and the kitchen", false},
+        {"a short title", "Eve", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bar.set_label(c.label); // no Update: the new title lays the bar out
-        if (c.smaller) {
-            EXPECT_LT(text->fontSize(), font);
-            EXPECT_GE(text->fontSize(), 0.85f * font - 1e-6f);
-        } else {
-            EXPECT_FLOAT_EQ(font, text->fontSize()) << "the font given";
-        }
+        bar.set_label(c.label);
         bar.Update();
-        EXPECT_EQ(c.smaller, text->fontSize() < font) << "a layout again keeps the font";
-        const float s = c.side;
+        EXPECT_FLOAT_EQ(font, text->fontSize()) << "the font given";
         for (auto* b : {bar.buttonLeft(), bar.buttonRight(), bar.buttonOption(), bar.buttonCommand()})
-            ExpectNear({s, s, 0}, b->item()->size());
-        const float y = -(0.2f - s) / 2;
-        ExpectNear({0, y, -0.001f}, LocalOf(bar.buttonLeft()));
-        ExpectNear({1.125f - s, y, -0.001f}, LocalOf(bar.buttonRight()));
-        ExpectNear({1.125f - 2 * s, y, -0.001f}, LocalOf(bar.buttonOption()));
-        ExpectNear({1.125f - 3 * s, y, -0.001f}, LocalOf(bar.buttonCommand()));
+            ExpectNear({0.2f, 0.2f, 0}, b->item()->size());
+        ExpectNear({0, 0, -0.001f}, LocalOf(bar.buttonLeft()));
+        ExpectNear({0.925f, 0, -0.001f}, LocalOf(bar.buttonRight()));
+        ExpectNear({0.725f, 0, -0.001f}, LocalOf(bar.buttonOption()));
+        ExpectNear({0.525f, 0, -0.001f}, LocalOf(bar.buttonCommand()));
         // the title's room is what lies between the left and the command button
-        EXPECT_NEAR(1.125f - 4 * s, TitleRoom(bar), 1e-5f);
-        EXPECT_NEAR(s + (1.125f - 4 * s) / 2, TitleCentre(bar), 1e-5f);
+        EXPECT_NEAR(0.325f, TitleRoom(bar), 1e-5f);
+        EXPECT_NEAR(0.2f + 0.325f / 2, TitleCentre(bar), 1e-5f);
         const std::string shown = text->shownText();
         if (c.whole) {
             EXPECT_EQ(c.label, shown);
@@ -174,6 +153,31 @@ TEST_F(WindowTest, TitleBarMakesRoomForItsTitleAndCutsOnlyWhatStillDoesNotFit) {
 
     bar.set_label("Eve");
     EXPECT_EQ("Eve", text->shownText()) << "the same title again changes nothing";
+}
+
+// A header too narrow for its title beside the two end places (a side column's) keeps the
+// title whole while both end buttons are hidden, by taking their places too; once one is
+// shown the title keeps to its room and is cut there.
+TEST_F(WindowTest, TitleBarWithBothEndButtonsHiddenGivesTheirPlacesToATitleThatDoesNotFit) {
+    auto& bar = Make<kplGui3dTitleBarPro>("bar");
+    Place(*bar.item(), -1, 0.5f, 0.5f, 0.2f);
+    bar.set_label("tAv");
+    auto* text = dynamic_cast<kplGui3dMeshText*>(bar.text());
+    ASSERT_NE(nullptr, text);
+    // a font at which the title is 0.3 wide: more than the 0.1 the two end places leave
+    const float width = text->MeasureText("tAv").x / text->transform()->lossyScale().x;
+    ASSERT_GT(width, 0);
+    text->set_fontSize(text->fontSize() * 0.3f / width);
+    bar.Update();
+    EXPECT_EQ("tAv", text->shownText());
+    EXPECT_NEAR(0.5f, TitleRoom(bar), 1e-5f);
+    EXPECT_NEAR(0.25f, TitleCentre(bar), 1e-5f) << "centred on the bar";
+    ExpectNear({0.2f, 0.2f, 0}, bar.buttonLeft()->item()->size());
+
+    bar.buttonLeft()->item()->set_isActive(true);
+    bar.Update();
+    EXPECT_NEAR(0.1f, TitleRoom(bar), 1e-5f);
+    EXPECT_NE("tAv", text->shownText()) << "cut";
 }
 
 TEST_F(WindowTest, WindowPlacesItsTitleBarAndChildrenAndTakesThemBack) {

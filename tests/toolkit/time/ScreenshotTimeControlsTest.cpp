@@ -221,12 +221,17 @@ TEST_P(ScreenshotTimeControlsTest, TimingSchedulerWithThreeRowsAndBothOptionIcon
     }
     panel.set_optionsSelected(1);
     panel.Update();
-    // the name shows whole between the back arrow and the camera, and no button overlaps
-    // the next
+    // the name stands between the back arrow and the camera, whole or cut with "...", and
+    // no button overlaps the next
     kplIGui3dTitleBarProController* bar = panel.titleBar();
     auto* title = dynamic_cast<kplGui3dMeshText*>(bar->text());
     ASSERT_NE(nullptr, title);
-    EXPECT_EQ("Evening scene", title->shownText());
+    const std::string shown = title->shownText();
+    if (shown != "Evening scene") {
+        ASSERT_GT(shown.size(), 3u);
+        EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
+        EXPECT_EQ(0u, std::string("Evening scene").find(shown.substr(0, shown.size() - 3))) << shown;
+    }
     auto x = [](kplIGui3dButtonProController* b) { return b->item()->transform()->localPosition().x; };
     auto w = [](kplIGui3dButtonProController* b) { return b->item()->size().x; };
     const float room = x(bar->buttonCommand()) - (x(bar->buttonLeft()) + w(bar->buttonLeft()));
