@@ -342,7 +342,8 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
 // Folded, a word too wide for the bar at the readable size shrinks its caption, and every
 // caption of the column takes that size with it: captions in two sizes read as a fault.
 TEST_F(MainListTest, FoldedCaptionsShareTheSizeTheLongestWordNeeds) {
-    const std::string word = "Wintergardenconservatorywintergardenconservatorywintergardenconservatory";
+    std::string word = "Wintergardenconservatory";
+    for (int i = 0; i < 4; ++i) word += word; // wider than the bar at the legible size
     const std::vector<std::string> names = {"Hall", word, "First floor"};
     // captions of their own far below the readable size: folded, each rises to it
     for (kplGui3dTavIconProController* icon : AddIcons(names)) icon->set_fontSize(0.001f);
