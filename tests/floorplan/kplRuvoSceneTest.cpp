@@ -4,6 +4,7 @@
 #include "tests/floorplan/FloorPlanTestSupport.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "floorplan/client/kplIRuvoClientController.h"
 #include "floorplan/client/kplRuvoClient.h"
@@ -99,12 +100,14 @@ TEST_F(kplRuvoSceneTest, TheStatusLabelNamesTheConnectionFromItsStart) {
 }
 
 // The status label's text is 0.7 of the classic widgets' font and the label as high as
-// its controller's size says, the text legible as it is.
+// its controller's size says, on a short landscape screen too: there the text is legible
+// as it is.
 TEST_F(kplRuvoSceneTest, TheStatusLabelKeepsItsOwnFontAndHeight) {
     Store("Home", 1);
     auto& s = Make(true);
     kplIRuvoClientController* client = s.controller().client();
     ASSERT_TRUE(client && client->view() && client->view()->text() && client->view()->item());
+    engine::Screen::SetSize(1280, 720);
     client->driver().onStartCallback()(client->driver());
     const float font = 0.7f * kplGui3dSystem::fontSize();
     const float pixels = font * static_cast<float>(kpl::Stage::kplSystem::height()) / 2;
