@@ -229,17 +229,19 @@ float vnUtility::CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontS
     default: break;
     }
     const float size = std::min(baseItemSize.x, baseItemSize.y) * factor * addScaleFactor;
-    // On a short screen the classes follow the row down past what reads comfortably;
-    // no text sized here draws smaller than that (a box not laid out yet stays at 0).
+    // On a short screen the classes follow the row down to letters that no longer tell
+    // apart; only there the size is raised, to that floor (a box not laid out yet stays
+    // at 0).
     return size > 0 ? std::max(size, ReadableFontSize()) : size;
 }
 
 float vnUtility::ReadableFontSize() {
-    constexpr float kReadableEmPixels = 20;
+    // the em under which letters no longer tell apart
+    constexpr float kLegibleEmPixels = 10;
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
     if (!camera) return 0;
     const float unitsPerPixel = camera->pixelSize().y;
-    return unitsPerPixel > 0 ? kReadableEmPixels * unitsPerPixel : 0;
+    return unitsPerPixel > 0 ? kLegibleEmPixels * unitsPerPixel : 0;
 }
 
 float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& text, float fontSize,

@@ -158,12 +158,12 @@ public:
     // orientation; any other value uses the width.
     static float CalculateHeightRow(float screenDim);
     // The smaller side of `baseItemSize` x 0.15 (small), 0.2 (medium, and any other
-    // value) or 0.3 (large) x `addScaleFactor`, never below ReadableFontSize() (a text
-    // that no longer fits its box is the caller's to fit).
+    // value) or 0.3 (large) x `addScaleFactor`; a size below ReadableFontSize() is raised
+    // to it (a text that no longer fits its box is the caller's to fit).
     static float CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontScale, float addScaleFactor);
-    // The smallest font size a secondary text (time stamps, day letters, user names)
-    // comfortably reads at on the current screen: an em of 20 screen pixels, whose
-    // capitals stand about 14 pixels high; 0 without a main camera.
+    // The floor of the app's font sizes on the current screen: an em of 10 screen pixels
+    // (capitals about 7 pixels high), under which letters no longer tell apart; sizes
+    // that follow a short screen's row down stop there. 0 without a main camera.
     static float ReadableFontSize();
     // A size above ReadableFontSize() as it is; one at or below it raised to it and then
     // shrunk only as far as `text` drawn by `mesh` needs to stay within `room` (its width

@@ -47,12 +47,12 @@ int WholePercent(float fraction) {
     return static_cast<int>(n);
 }
 
-// The label's font: 0.7 of the classic widgets' size, but never under an em of 20 pixels of the
-// screen (a short landscape screen would draw it too small to read).
+// The label's font: 0.7 of the classic widgets' size; under an em of kLegibleEmPixels
+// on the screen (a short screen), where letters no longer tell apart, raised to it.
 float LabelFontSize() {
     float size = 0.7f * kplGui3dSystem::fontSize();
     const int height = kpl::Stage::kplSystem::height();
-    if (height > 0) size = std::max(size, 20.0f * 2.0f / static_cast<float>(height));
+    if (height > 0) size = std::max(size, kplRuvoClient::kLegibleEmPixels * 2.0f / static_cast<float>(height));
     return size;
 }
 
@@ -176,9 +176,7 @@ void kplRuvoClient::print_client(const std::string& text, const engine::Color& c
         t->set_text(shown);
         t->Update();
         const engine::Vector3 s = m_controller->size();
-        // as high as `size` says, or as the text needs
-        const float height = std::max(s.y, 1.4f * font);
-        item.set_size({t->textBounds().size().x + 0.1f, height, s.z});
+        item.set_size({t->textBounds().size().x + 0.1f, s.y, s.z});
     }
     set_label_color(color);
     m_controller->PlaceView();

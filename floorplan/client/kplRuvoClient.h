@@ -31,6 +31,10 @@ public:
     kplRuvoClient();
     ~kplRuvoClient() override;
 
+    // The status label's smallest em in screen pixels: under it letters no longer tell
+    // apart.
+    static constexpr float kLegibleEmPixels = 10;
+
     kplIRuvoClientController* kplController() { return m_controller.get(); }
     kplRuvoClientController& controller() { return *m_controller; }
 

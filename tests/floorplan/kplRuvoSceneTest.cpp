@@ -4,12 +4,17 @@
 #include "tests/floorplan/FloorPlanTestSupport.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "floorplan/client/kplIRuvoClientController.h"
+#include "floorplan/client/kplRuvoClient.h"
 #include "floorplan/client/kplRuvoScene.h"
 #include "tests/support/testing/LogCapture.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplSystem.h"
 #include "toolkit/login/kplGui3dLogin2Controller.h"
 #include "toolkit/login/kplIGui3dLogin2ItemController.h"
 #include "toolkit/login/kplLogin2ItemProperties.h"
@@ -92,6 +97,23 @@ TEST_F(kplRuvoSceneTest, TheStatusLabelNamesTheConnectionFromItsStart) {
     row->onLoginCallback()(row);
     driver.onStartCallback()(driver);
     EXPECT_EQ(client->view()->text()->text(), "Cabin ");
+}
+
+// The status label's text is 0.7 of the classic widgets' font and the label as high as
+// its controller's size says, on a short landscape screen too: there the text is legible
+// as it is.
+TEST_F(kplRuvoSceneTest, TheStatusLabelKeepsItsOwnFontAndHeight) {
+    Store("Home", 1);
+    auto& s = Make(true);
+    kplIRuvoClientController* client = s.controller().client();
+    ASSERT_TRUE(client && client->view() && client->view()->text() && client->view()->item());
+    engine::Screen::SetSize(1280, 720);
+    client->driver().onStartCallback()(client->driver());
+    const float font = 0.7f * kplGui3dSystem::fontSize();
+    const float pixels = font * static_cast<float>(kpl::Stage::kplSystem::height()) / 2;
+    ASSERT_GT(pixels, kplRuvoClient::kLegibleEmPixels) << "a screen on which the label's own size is legible";
+    EXPECT_NEAR(font, client->view()->text()->fontSize(), 1e-6f);
+    EXPECT_NEAR(client->size().y, client->view()->item()->size().y, 1e-6f);
 }
 
 TEST_F(kplRuvoSceneTest, TwoFavouritesConnectNothing) {

@@ -100,6 +100,38 @@ TEST_F(AppTest, FontComponentIconAndOverflowSizes) {
     EXPECT_FALSE(kplIGui3dAppUtility::installed()->useFX());
 }
 
+// On a 1280 x 720 desktop window the classes keep their formula down to a legible em of
+// 10 screen pixels; only a size under it is raised, to it.
+TEST_F(AppTest, FontSizesKeepTheirFormulaDownToALegibleEm) {
+    using F = vnUtility::EFontSize;
+    engine::Screen::SetSize(1280, 720);
+    engine::Screen::set_orientation(P::LandscapeLeft);
+    engine::Screen::set_dpi(96);
+    camera.delta = {3.556f, 2, 0};
+    camera.pixel = {2.0f / 720, 2.0f / 720};
+    vnScreen::Init(EVnScreenOrientation::Tav, false, false);
+    const float px = camera.pixel.y, row = vnUtility::CalculateHeightRow(0);
+    ASSERT_NEAR(10 * px, vnUtility::ReadableFontSize(), 1e-7f);
+    const struct Case {
+        const char* what;
+        engine::Vector2 box;
+        F size;
+        float factor;
+        float expected; // in screen pixels
+    } cases[] = {
+        {"a row's small text, 9.8 pixels", {3, row}, F::small, 1, 10},
+        {"a row's medium text", {3, row}, F::medium, 1, 0.2f * row / px},
+        {"a row's large text", {3, row}, F::large, 1, 0.3f * row / px},
+        {"a button's caption at half its small size", {row, row}, F::small, 0.5f, 10},
+        {"a box not laid out yet", {0, 0}, F::large, 1, 0},
+    };
+    // a row's medium text is legible as it is: between the floor and the old 20 pixels
+    ASSERT_GT(0.2f * row / px, 10);
+    ASSERT_LT(0.2f * row / px, 20);
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.expected, vnUtility::CalculateFontSize(c.box, c.size, c.factor) / px, 1e-3f) << c.what;
+}
+
 TEST_F(AppTest, DrawableKindsPerInterfaceAndBar) {
     using T = kpl::Ruvo::SceneGraph::EType;
     using I = vnUtility::EInterfaceType;

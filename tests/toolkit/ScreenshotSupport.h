@@ -5,7 +5,7 @@
 // fail when a drawn icon cell is a single flat colour (FlatIconCells).
 // tools/refresh-screens writes the references again (TAV_UPDATE_SCREENS=1) after a
 // reviewed change of the look. Every check also asks that no label the screen shows is
-// drawn smaller than the app's smallest font size at that screen size.
+// drawn smaller than a legible em (kLegibleEmPixels).
 #include "tests/support/testing/SourceDir.h"
 #include "tests/toolkit/ToolkitTestSupport.h"
 
@@ -259,19 +259,12 @@ inline std::vector<std::string> ShownWaitingLooks() {
     return shown;
 }
 
-// The app's smallest font size at the current screen, in screen pixels: the small size
-// class of a row (0.15 of kplGui3dPanelParts' row, the app's own sizing once installed,
-// as the row gives it: texts sized outside the shared font sizing are held to this, the
-// readable floor of that sizing is checked on the texts it sizes), in the world units of
-// the main GUI camera (of `fallback` in scenes without the GUI system).
-inline float SmallestFontPixels(const engine::Camera& fallback) {
-    const float row = kplGui3dPanelParts::RowHeight();
-    const float smallest = 0.15f * row;
-    const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
-    const engine::Camera* camera = main && main->camera() ? main->camera() : &fallback;
-    if (!camera->orthographic() || camera->orthographicSize() <= 0) return 0;
-    return smallest * static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
-}
+// The smallest font size a label may be drawn at, an em in screen pixels: under it
+// letters no longer tell apart (the floor of the app's own sizing, vnUtility's
+// ReadableFontSize).
+inline constexpr float kLegibleEmPixels = 10;
+// The capitals' height of a legible em, in screen pixels.
+inline constexpr float kLegibleCapitalPixels = 7;
 
 // Calls `shown(text, camera, em)` for every label drawn on the screen (by an enabled
 // orthographic camera of the screen, on the camera's view, not clear) with the first
@@ -307,13 +300,12 @@ inline void ForEachShownLabel(Shown&& shown) {
     }
 }
 
-// Every label drawn on the screen has a font size of at least the app's smallest one.
+// Every label drawn on the screen has a font size of at least kLegibleEmPixels.
 inline void ExpectReadableLabels(const std::string& name) {
-    ForEachShownLabel([&](const engine::TextMesh& text, const engine::Camera& camera, float em) {
-        const float smallest = SmallestFontPixels(camera);
-        EXPECT_GE(em + 0.5f, smallest) << name << ": the label \"" << text.text() << "\" ("
-                                       << text.sceneObject()->name() << ") is drawn at a font size of " << em
-                                       << " pixels, below the smallest font size " << smallest;
+    ForEachShownLabel([&](const engine::TextMesh& text, const engine::Camera&, float em) {
+        EXPECT_GE(em + 0.5f, kLegibleEmPixels)
+            << name << ": the label \"" << text.text() << "\" (" << text.sceneObject()->name()
+            << ") is drawn at a font size of " << em << " pixels, below the legible " << kLegibleEmPixels;
     });
 }
 

@@ -21,6 +21,9 @@ using kpl::Stage::Gui::System;
 
 namespace {
 
+// The em, in screen pixels, under which the open list's names no longer tell apart.
+constexpr float kLegibleEmPixels = 10;
+
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 kplIGui3dMesh* MeshOf(const kplIGui3dBaseController* c) {
     kplIGui3dItem* item = ItemOf(c);
@@ -236,7 +239,12 @@ float kplGui3dDropDownProController::textSize() const {
     return now == m_drawnSize ? m_textSize : now;
 }
 
-float kplGui3dDropDownProController::smallestTextSize() const { return kplGui3dPanelParts::SmallFontSize(); }
+// The list's rows draw the field's own size: only a size under a legible em is raised
+// (and the rows grow to hold its line).
+float kplGui3dDropDownProController::smallestTextSize() const {
+    const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+    return camera ? kLegibleEmPixels * camera->pixelSize().y : 0;
+}
 
 void kplGui3dDropDownProController::fit_text(float room) {
     m_textSize = textSize();

@@ -187,8 +187,8 @@ void kplGui3dNumericPadProController::update_presentation() {
     Vector3 scale{1, 1, 1};
     if (a > 0 && b > 0) scale = a >= b ? Vector3{b / a, 1, 1} : Vector3{1, a / b, 1};
     const float side = std::min(a, b);
-    // a numeral never under a readable em on the screen (the small keys of a low pad), as
-    // far as its key holds it
+    // the label's own size; under a legible em on the screen (the small keys of a scaled
+    // pad) raised to it, as far as its key holds it
     float numeral = m_numeralSize;
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
     const float scaleY = m_baseItem->transform() ? m_baseItem->transform()->lossyScale().y : 1.0f;

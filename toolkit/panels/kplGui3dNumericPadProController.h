@@ -5,8 +5,8 @@
 // "_optionLeft" and "_optionRight" beside it, and a separator line along the top edge of
 // each row ("_lines", the skin's lineColor). Each key's item fills its cell; its picture
 // (itemBackgroundTexture) is a square with the side of the cell's shorter edge. A numeral
-// is drawn at the label's own size, but never under kNumeralPixels on the screen where
-// the key holds it.
+// is drawn at the label's own size; only a size under kNumeralPixels on the screen (an
+// em whose digits no longer tell apart) is raised to it, where the key holds it.
 //
 // Digit keys show only their digit at rest and a highlighted picture while pressed:
 //   Selected     backgroundSelectedColor, text textSelectedColor
@@ -67,9 +67,9 @@ public:
     kplGui3dMeshChart* lines() const { return m_lines.get(); }
     const std::array<engine::Vector3, 8>& linesPoints() const { return m_linesPoints; }
 
-    // The smallest numeral, an em in screen pixels, where its key holds it (0.6 of the
-    // key's picture).
-    static constexpr float kNumeralPixels = 24;
+    // The smallest numeral, an em in screen pixels under which digits no longer tell
+    // apart, where its key holds it (0.6 of the key's picture).
+    static constexpr float kNumeralPixels = 10;
 
 private:
     void update_presentation();

@@ -230,18 +230,15 @@ float kplGui3dTavAxisProController::fontSizeText() const {
     case EAxisXType::Unknown: n = 1; break;
     }
     const float size = w / static_cast<float>(n) * 0.5f;
-    if (!m_isMapStyle) {
-        // never below the app's smallest font size (the small class of a row): 24 hour labels on a
-        // phone held upright would otherwise be too small to read
-        const float row = kplGui3dPanelParts::RowHeight();
-        return std::max(size, kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
-    }
     const engine::Vector3 scale = body && body->transform() ? body->transform()->lossyScale() : Vector3{1, 1, 1};
     // The labels are the widget's children and take its world scale once more when drawn: on a
     // plan fitted into an upright screen (a world scale well under 1) they would come out at a
-    // third of the app's smallest text, so they never draw smaller than that.
+    // third of the app's smallest text. In either style a size whose letters would no longer
+    // tell apart on the screen (24 hour labels on a phone held upright) is raised to the
+    // legible floor.
     const float sy = std::fabs(scale.y);
     const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+    if (!m_isMapStyle) return std::max(size, floor);
     return std::max(std::min(size, 0.1f * vnUtility::CalculateHeightRow(0)) * scale.x, floor);
 }
 

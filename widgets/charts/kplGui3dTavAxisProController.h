@@ -61,9 +61,9 @@ public:
     std::string label() const;
     void set_label(const std::string& value);
 
-    // The label size: the widget's width shared by the kind's label count, halved, never below the
-    // app's smallest font size; in map style at most a tenth of the row height, times the widget's
-    // world scale in x, and never drawn under the readable size at that scale.
+    // The label size: the widget's width shared by the kind's label count, halved; in map style at
+    // most a tenth of the row height, times the widget's world scale in x. Never drawn under the
+    // readable size at the widget's scale.
     float fontSizeText() const;
     // The title drawn for a series name "unit|caption": "caption (unit)"; a name without "|"
     // as it is, one with an empty part as the other part.

@@ -753,14 +753,10 @@ void kplGui3dTavChartProController::update_presentation() {
     }
 }
 
-// `share` of a row for each series, shared by the rows the legend shows (the time and one per
-// series), but never rows under 44 pixels, whose texts would be too small to read on a short screen.
+// `share` of a row for each series.
 float kplGui3dTavChartProController::legend_height(float share) const {
     const int series = m_chart ? std::max(1, m_chart->chartsCount()) : 1;
-    kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
-    const float pixel = camera ? camera->pixelSize().y : 0;
-    return std::max(vnUtility::CalculateHeightRow(0) * share * static_cast<float>(series),
-                    44 * pixel * static_cast<float>(series + 1));
+    return vnUtility::CalculateHeightRow(0) * share * static_cast<float>(series);
 }
 
 // ---- layer and transparency

@@ -119,7 +119,7 @@ private:
     void create_time_line();
     void step(int direction);
     void close_calendar();
-    // The legend's height for `share` of a row per series (at least readable rows).
+    // The legend's height: `share` of a row per series.
     float legend_height(float share) const;
     void on_layer_changed(int layer);
     void on_transparency_changed(float t);

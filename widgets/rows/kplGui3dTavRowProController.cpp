@@ -239,12 +239,8 @@ void kplGui3dTavRowProController::set_isConfirmActionBarVisible(bool visible) {
 
 bool kplGui3dTavRowProController::isArrowSubMenuVisible() const { return IsActive(m_arrowSubMenu.get()); }
 void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
-    if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle) {
-        const float margin = label_margin();
+    if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle)
         SetActive(visible ? part(Part::Arrow) : m_arrowSubMenu.get(), visible);
-        // an arrow that widens the label's margin lays the row out again
-        if (m_parts.style == static_cast<int>(EStyle::RowStyle) && margin != label_margin()) update_presentation();
-    }
 }
 
 bool kplGui3dTavRowProController::isRequiredField() const { return isFeedbackBarVisible(); }
@@ -268,14 +264,7 @@ void kplGui3dTavRowProController::set_isTimed(bool timed) {
     SetActive(timed ? part(Part::Timer) : m_timerIcon.get(), timed);
 }
 
-float kplGui3dTavRowProController::label_margin() const {
-    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
-    // The sub-menu arrow's glyph stands in the margin alone: where the margin is too
-    // narrow for it, the margin is two readable ems wide.
-    if (m_ignoreTextOffset) return margin;
-    if (IsActive(m_arrowSubMenu.get())) return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
-    return margin;
-}
+float kplGui3dTavRowProController::label_margin() const { return 0.4f * vnUtility::CalculateHeightRow(0); }
 
 void kplGui3dTavRowProController::place_margin_parts(float Hr) {
     // the arrow and the clock in the label's margin, squares as wide as its offset
@@ -568,11 +557,8 @@ void kplGui3dTavRowProController::place_notice(EStyle style, float W, float Hr, 
 void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
     if (!m_arrowSubMenu) return;
     m_arrowSubMenu->set_size({O, O, 0});
-    // The chevron is drawn at half its square, but never below 1.4 readable ems (a glyph of
-    // four fifths of an em), the margin widened for it where it is narrow (label_margin).
-    const float side = O > 0 ? std::min(O, std::max(0.5f * O, 1.4f * vnUtility::ReadableFontSize())) : 0;
-    const float scale = O > 0 ? side / O : 0.5f;
-    m_arrowSubMenu->set_scale({scale, scale, 0});
+    // the chevron drawn at half its square
+    m_arrowSubMenu->set_scale({0.5f, 0.5f, 0});
     const Vector3 arrow = m_arrowSubMenu->size();
     SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f, m_zHeight});
     m_arrowSubMenu->Update();

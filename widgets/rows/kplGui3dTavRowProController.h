@@ -214,8 +214,7 @@ private:
     void layout_summary(float W, float Hr, float H);
     void place_separator(float W, float Hr);
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
-    // The label's offset from the left edge in row style (wider for the sub-menu arrow
-    // where the margin is narrow).
+    // The label's offset from the left edge in row style: 0.4 of a row.
     float label_margin() const;
     // In row style: the arrow and the clock placed in the label's margin.
     void place_margin_parts(float Hr);

@@ -186,8 +186,8 @@ TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
     Check(Name("feature_rows"));
     // the irrigation row's zone name and day letters read on a small screen too, each on
     // one line in its box
-    toolkit_test::ExpectCapitalsAtLeast("_zoneSelector", 14, true);
-    toolkit_test::ExpectCapitalsAtLeast("_textDays", 14, true);
+    toolkit_test::ExpectCapitalsAtLeast("_zoneSelector", toolkit_test::kLegibleCapitalPixels, true);
+    toolkit_test::ExpectCapitalsAtLeast("_textDays", toolkit_test::kLegibleCapitalPixels, true);
     auto* zone = dynamic_cast<kplGui3dRowGardenProController*>(garden);
     ASSERT_NE(zone, nullptr);
     const engine::Bounds days = zone->daysText()->text()->textBounds(), box = zone->daysText()->item()->bounds();
@@ -255,8 +255,8 @@ TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
     Frames(10, 0.125);
     Check(Name("event_log_rows"));
     // time stamps and user names read on a small screen too, side by side, left of the icon
-    toolkit_test::ExpectCapitalsAtLeast("_timestampText", 14);
-    toolkit_test::ExpectCapitalsAtLeast("_userText", 14);
+    toolkit_test::ExpectCapitalsAtLeast("_timestampText", toolkit_test::kLegibleCapitalPixels);
+    toolkit_test::ExpectCapitalsAtLeast("_userText", toolkit_test::kLegibleCapitalPixels);
     for (kplIGui3dRowEventListProController* row : rows) {
         auto* concrete = dynamic_cast<kplGui3dRowEventListProController*>(row);
         ASSERT_NE(concrete, nullptr);

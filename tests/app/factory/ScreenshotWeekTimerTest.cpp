@@ -63,9 +63,9 @@ protected:
     // timer's name and the day selector's letters; the lines' letters on one line, clear
     // of the time before them and of the mode drop-down and switch after them.
     void ExpectReadableDays() {
-        toolkit_test::ExpectCapitalsAtLeast("_timersTab", 14, true);
-        toolkit_test::ExpectCapitalsAtLeast("_days", 14, true);
-        toolkit_test::ExpectCapitalsAtLeast("_textDays", 14, true);
+        toolkit_test::ExpectCapitalsAtLeast("_timersTab", toolkit_test::kLegibleCapitalPixels, true);
+        toolkit_test::ExpectCapitalsAtLeast("_days", toolkit_test::kLegibleCapitalPixels, true);
+        toolkit_test::ExpectCapitalsAtLeast("_textDays", toolkit_test::kLegibleCapitalPixels, true);
         for (Line* line : m_lines) {
             const engine::Bounds days = line->daysText()->textBounds();
             EXPECT_GT(days.min().x, line->timeBox()->item()->bounds().max().x);

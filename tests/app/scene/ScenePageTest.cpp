@@ -485,7 +485,7 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     ASSERT_EQ(home, controller.CurrentNode());
     Check(Name("tabs"));
     // the folded main bar's captions too
-    toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
+    toolkit_test::ExpectCapitalsAtLeast("mainList", toolkit_test::kLegibleCapitalPixels);
 
     auto* kitchen = static_cast<SceneGraph::Base*>(home->children()[0]);
     controller.PopulateList(kitchen, &resources, false, false, -1, -1);
@@ -562,7 +562,7 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     Frames(6);
     ASSERT_TRUE(UntilTheRunningIconShows());
     Check("scene_scenario_home" + std::string(GetParam() ? "_landscape" : "") + ".png");
-    toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
+    toolkit_test::ExpectCapitalsAtLeast("mainList", toolkit_test::kLegibleCapitalPixels);
 
     // the menu opened by a tap on its entry, as a user opens it: the side bar marks it current
     const auto entries = controller.MainList()->list()->children();
@@ -572,7 +572,7 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     ASSERT_EQ(menu, controller.CurrentNode());
     ASSERT_TRUE(UntilTheRunningIconShows());
     Check("scene_scenario_tabs" + std::string(GetParam() ? "_landscape" : "") + ".png");
-    toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
+    toolkit_test::ExpectCapitalsAtLeast("mainList", toolkit_test::kLegibleCapitalPixels);
 
     // the tab list holds the scenario first, then the generated tab
     auto* tab = static_cast<SceneGraph::Base*>(menu->children()[1]);

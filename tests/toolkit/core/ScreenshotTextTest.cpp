@@ -1,6 +1,6 @@
 // Screens of text labels: anchored and wrapped Latin, Chinese and Arabic labels with the
 // Tav edition's skin, compared with a reviewed reference in tests/fixtures/screens/; and
-// the screens' check that no label shown is drawn below the smallest font size.
+// the screens' check that no label shown is drawn below a legible em.
 #include "tests/toolkit/ScreenshotSupport.h"
 
 #include "engine/Resources.h"
@@ -118,18 +118,16 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels) {
     std::filesystem::remove(toolkit_test::ActualPath("toolkit_text_labels.png"));
 }
 
-// Every screen check fails for a label drawn below the app's smallest font size at that
-// screen size (here the toolkit's own sizing: a 0.2 row, its small class 0.03 units, 10.8
-// pixels at 360 pixels a unit), and only for a label the screen really shows.
-TEST_F(ScreenshotTextTest, ALabelDrawnBelowTheSmallestFontSizeFailsTheScreensCheck) {
+// Every screen check fails for a label drawn below a legible em (10 pixels; here 0.0278
+// units at 360 pixels a unit), and only for a label the screen really shows.
+TEST_F(ScreenshotTextTest, ALabelDrawnBelowALegibleEmFailsTheScreensCheck) {
     Start(1280, 720);
     if (IsSkipped()) return;
     auto skin = std::make_shared<kplGui3dSkinPro>();
     skin->Init(kplEGui3dSkinPro::Tav);
     kpl::Stage::Gui::System::fields().m_skin = skin;
     MakeCamera();
-    const float smallest = 0.03f;
-    ASSERT_NEAR(10.8f, toolkit_test::SmallestFontPixels(*engine::Camera::allCameras().front()), 1e-3f);
+    const float smallest = toolkit_test::kLegibleEmPixels / 360;
 
     auto& readable = Label(Box(-1.7f, 0.9f, 1.5f, 0.5f), "Living room", engine::TextAnchor::MiddleLeft);
     readable.set_fontSize(smallest * 1.1f);

@@ -346,6 +346,34 @@ TEST_F(DropDownTest, OnAScaledTileTheRowsDrawTheNamesWholeInsideTheirRows) {
     }
 }
 
+// The rows take the field's own size and height, however small, while its names draw at
+// a legible em (12 screen pixels here); only a smaller size is raised, to 10 pixels.
+TEST_F(DropDownTest, TheRowsTakeTheFieldsSizeAndHeightDownToALegibleEm) {
+    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
+    for (const float pixels : {12.0f, 6.0f}) {
+        SCOPED_TRACE(pixels);
+        auto& d = Make<kplGui3dDropDownPro>("small");
+        Place(*d.item(), -0.4f, 0.5f, 0.6f, 2 * pixels * px);
+        d.text()->set_fontSize(pixels * px);
+        for (const char* n : {"On", "Off"}) d.AddItem(n);
+        d.Update();
+        Script(At(1, "click " + Px(*d.item())));
+        Frames(3);
+        ASSERT_TRUE(ListOpen());
+        const auto rows = SharedList().children();
+        ASSERT_EQ(2u, rows.size());
+        for (kplIGui3dBaseController* row : rows) {
+            EXPECT_NEAR(std::max(pixels, 10.0f), row->text()->fontSize() / px, 0.01f);
+            if (pixels >= 10) {
+                EXPECT_NEAR(2 * pixels * px, row->item()->size().y, 1e-5f) << "the field's height";
+            }
+        }
+        kpl::Stage::Gui::System::HideDropDown();
+        d.item()->gameObject()->Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(DropDownTest, AScreenTurnWhileOpenClosesTheListAndRestoresTheArrow) {
     auto& d = NewField(3);
     Script(At(1, "click " + Px(*d.item())));

@@ -115,12 +115,12 @@ TEST_F(NumericPadTest, AWideLowPadKeepsSquarePicturesAndItsOwnNumerals) {
 
 TEST_F(NumericPadTest, ANumeralOfASmallPadStaysReadableAsFarAsItsKeyHoldsIt) {
     auto& pad = Make<kplGui3dNumericPadPro>("pad");
-    // drawn at a quarter of its size, as on a scaled plan: its labels' own size is small
-    pad.item()->transform()->set_localScale({0.25f, 0.25f, 1});
+    // drawn at a tenth of its size, as on a scaled plan: its labels' own size is too small
+    pad.item()->transform()->set_localScale({0.1f, 0.1f, 1});
     const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
     const float scaleY = pad.item()->transform()->lossyScale().y;
     const float readable = kplGui3dNumericPadProController::kNumeralPixels * px / scaleY;
-    ASSERT_LT(pad.numbers()[5]->text()->fontSize(), readable) << "the label's own size is under the readable em";
+    ASSERT_LT(pad.numbers()[5]->text()->fontSize(), readable) << "the label's own size is under the legible em";
     for (const float side : {4 * readable, 1.2f * readable}) {
         // square cells `side` high: the numeral gets the readable em unless that would not
         // fit the key
@@ -128,6 +128,18 @@ TEST_F(NumericPadTest, ANumeralOfASmallPadStaysReadableAsFarAsItsKeyHoldsIt) {
         for (kplIGui3dButtonProController* key : pad.numbers())
             EXPECT_NEAR(std::min(readable, 0.6f * side), key->text()->fontSize(), 1e-5f) << side << " " << key->label();
     }
+}
+
+TEST_F(NumericPadTest, ALegibleNumeralKeepsItsLabelsOwnSize) {
+    auto& pad = Make<kplGui3dNumericPadPro>("pad");
+    const float own = pad.numbers()[5]->text()->fontSize();
+    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
+    // scaled so that the label's own size draws at 15 screen pixels: legible, however small
+    const float scale = 15 * px / own;
+    pad.item()->transform()->set_localScale({scale, scale, 1});
+    pad.item()->set_size({3 * 4 * own, 4 * 4 * own, 0});
+    for (kplIGui3dButtonProController* key : pad.numbers())
+        EXPECT_NEAR(15.0f, key->text()->fontSize() * scale / px, 0.01f) << key->label();
 }
 
 TEST_F(NumericPadTest, EachClickOfADigitKeyReportsItsDigit) {

@@ -126,7 +126,7 @@ TEST_F(AxesTest, EachKindPlacesItsLabelsInTheWindow) {
 TEST_F(AxesTest, OnANarrowPlotTheHourLabelsKeepOneStepAndNeverTouch) {
     StartPanels();
     // narrow plots of several widths, from every hour shown to a few
-    for (const float w : {3.0f, 0.9f, 0.5f, 0.3f}) {
+    for (const float w : {3.0f, 0.9f, 0.5f, 0.3f, 0.2f}) {
         SCOPED_TRACE(w);
         Axes& axes = NewAxes(w, 0.4f);
         axes.SetData("kW", std::string("day"), 0, 100, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
@@ -154,7 +154,7 @@ TEST_F(AxesTest, OnANarrowPlotTheHourLabelsKeepOneStepAndNeverTouch) {
             if (w == 3.0f) {
                 EXPECT_EQ(step, 1) << "a wide plot shows every hour";
             }
-            if (w == 0.3f) {
+            if (w == 0.2f) {
                 EXPECT_GT(step, 1);
             }
             if (zoomMin == 0 && zoomMax == 1) {
@@ -356,6 +356,13 @@ TEST_F(AxesTest, LabelSizeFollowsTheKindAndMapStyleCapsIt) {
     for (const auto& [type, size] : list) {
         axes.SetData("", std::string(type), 0, 1, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
         EXPECT_FLOAT_EQ(axes.fontSizeText(), size) << type;
+    }
+    // a narrow list axis: its labels' size where legible, raised only to the legible floor
+    const float legible = vnUtility::ReadableFontSize();
+    for (const float w : {0.02f, 60 * legible}) {
+        Axes& narrowList = NewAxes(w, 1);
+        narrowList.SetData("", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        EXPECT_FLOAT_EQ(narrowList.fontSizeText(), std::max(w / 24 * 0.5f, legible)) << w;
     }
     axes.set_IsMapStyle(true);
     const float cap = 0.1f * RowH();

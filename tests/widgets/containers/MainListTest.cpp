@@ -342,7 +342,9 @@ TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
 // Folded, a word too wide for the bar at the readable size shrinks its caption, and every
 // caption of the column takes that size with it: captions in two sizes read as a fault.
 TEST_F(MainListTest, FoldedCaptionsShareTheSizeTheLongestWordNeeds) {
-    const std::vector<std::string> names = {"Hall", "Wintergardenconservatorywintergardenconservatory", "First floor"};
+    std::string word = "Wintergardenconservatory";
+    for (int i = 0; i < 4; ++i) word += word; // wider than the bar at the legible size
+    const std::vector<std::string> names = {"Hall", word, "First floor"};
     // captions of their own far below the readable size: folded, each rises to it
     for (kplGui3dTavIconProController* icon : AddIcons(names)) icon->set_fontSize(0.001f);
     ASSERT_NO_FATAL_FAILURE(FoldAndSettle());
@@ -351,7 +353,7 @@ TEST_F(MainListTest, FoldedCaptionsShareTheSizeTheLongestWordNeeds) {
     kplIGui3dMeshText& longest = *tiles[1]->text();
     const float sy = std::fabs(longest.transform()->lossyScale().y);
     ASSERT_LT(longest.fontSize() * sy, vnUtility::ReadableFontSize() * 0.99f) << "the long word shrank its caption";
-    EXPECT_EQ(longest.OverflowText(), "Wintergardenconservatorywintergardenconservatory") << "whole";
+    EXPECT_EQ(longest.OverflowText(), word) << "whole";
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_FLOAT_EQ(tiles[i]->text()->fontSize(), longest.fontSize());

@@ -110,9 +110,7 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     row.set_isTimed(true);
     row.set_isFeedbackBarVisible(true);
     row.Update();
-    const float W = 1.2f, O = 0.4f * H;
-    // the margin, two readable ems where that is wider for the arrow
-    const float M = std::max(O, 2.0f * vnUtility::ReadableFontSize());
+    const float W = 1.2f, M = 0.4f * H;
     const float font = 0.3f * H;
 
     kplGui3dMeshText* label = row.textItem();
@@ -129,9 +127,8 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     // in its middle, the clock in the bottom-left corner
     EXPECT_TRUE(row.isArrowSubMenuVisible());
     EXPECT_EQ(Vector3(M, M, 0), row.arrowSubMenu()->size());
-    // the chevron half its square (or 1.4 readable ems, where that is more)
-    EXPECT_NEAR(std::max(0.5f, std::min(1.0f, 1.4f * vnUtility::ReadableFontSize() / M)), row.arrowSubMenu()->scale().x,
-                kEps);
+    // the chevron half its square
+    EXPECT_EQ(Vector3(0.5f, 0.5f, 0), row.arrowSubMenu()->scale());
     EXPECT_NEAR(0, Local(row.arrowSubMenu()).x, kEps);
     EXPECT_NEAR(-(H - M) / 2, Local(row.arrowSubMenu()).y, kEps);
     EXPECT_TRUE(row.isTimed());
@@ -146,9 +143,9 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     row.set_isTimed(true);
     EXPECT_NEAR(M, label->offset().x, kEps);
     row.set_isArrowSubMenuVisible(false);
-    EXPECT_NEAR(O, label->offset().x, kEps);
-    EXPECT_EQ(Vector3(O, O, 0), row.timerIcon()->size());
-    EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps);
+    EXPECT_NEAR(M, label->offset().x, kEps);
+    EXPECT_EQ(Vector3(M, M, 0), row.timerIcon()->size());
+    EXPECT_NEAR(-(H - M), Local(row.timerIcon()).y, kEps);
     row.set_isArrowSubMenuVisible(true);
 
     const std::vector<Vector3> points = SeparatorPoints(row);

@@ -87,15 +87,18 @@ protected:
         EXPECT_NEAR(m_timed->text()->offset().x, margin, 1e-4f) << "the label in the column";
     }
 
-    // The sub-menu arrow reads (its square at least 1.4 readable ems, the glyph about four
-    // fifths of one; at half the margin it was a speck on a landscape screen) and stands in
-    // the label's margin, clear of the label.
-    void ExpectAReadableArrowBesideTheLabel() const {
+    // The sub-menu arrow's square is the label's margin of a plain row, 0.4 of a row, its
+    // chevron drawn at half of it, and it stands in that margin, clear of the label.
+    void ExpectTheArrowAtHalfTheMarginBesideTheLabel() const {
         ASSERT_NE(m_arrow, nullptr);
+        ASSERT_NE(m_plain, nullptr);
         const kplGui3dMesh* arrow = m_arrow->arrowSubMenu();
         ASSERT_NE(arrow, nullptr);
+        const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
+        EXPECT_NEAR(margin, m_plain->text()->offset().x, 1e-5f);
+        EXPECT_NEAR(margin, m_arrow->text()->offset().x, 1e-5f) << "the arrow widens no margin";
         const float drawn = arrow->size().x * arrow->scale().x;
-        EXPECT_GE(drawn, 1.4f * vnUtility::ReadableFontSize() * 0.999f);
+        EXPECT_NEAR(0.5f * margin, drawn, 1e-5f);
         const float right = arrow->gameObject()->transform().position().x + (arrow->size().x + drawn) / 2;
         EXPECT_GE(m_arrow->text()->textBounds().min().x, right);
     }
@@ -113,7 +116,7 @@ TEST_F(ScreenshotBaseRowTest, RowsInTheRowStyle) {
     if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
     ExpectTheClockInTheLabelsMargin();
-    ExpectAReadableArrowBesideTheLabel();
+    ExpectTheArrowAtHalfTheMarginBesideTheLabel();
     Check("rows_base_styles.png");
 }
 
@@ -121,7 +124,7 @@ TEST_F(ScreenshotBaseRowTest, RowsInTheRowStyleOnALandscapeScreen) {
     if (!Begin(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
     ExpectTheClockInTheLabelsMargin();
-    ExpectAReadableArrowBesideTheLabel();
+    ExpectTheArrowAtHalfTheMarginBesideTheLabel();
     Check("rows_base_styles_landscape.png");
 }
 
