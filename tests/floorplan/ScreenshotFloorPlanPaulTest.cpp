@@ -16,6 +16,7 @@
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
 #include "toolkit/core/kplIGui3dListController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 
 #include <sstream>
 #include <string>
@@ -70,11 +71,18 @@ protected:
     }
     kplIGui3dItem& Item(EWidget w) const { return *creator.widgets[w]->button()->item(); }
     // Taken when the away scenario's pulse is at full alpha (it swings once a second,
-    // eight frames of the fake clock).
+    // eight frames of the fake clock); while a field is edited, when its blinking caret is
+    // (the two swings seldom meet), so that the look's subject is not drawn half faded.
     void CheckLook(const std::string& look) {
         Frames(2);
         kplIGui3dMesh* away = Item(kAway).mesh();
-        for (int i = 0; i < 8 && away->color().a < 0.99f; ++i) Frames(1);
+        kplIGui3dItem* caret = kplGui3dSystem::textCursor() ? kplGui3dSystem::textCursor()->item() : nullptr;
+        const auto opaque = [&] {
+            const bool editing = caret && caret->gameObject()->active();
+            return (editing ? caret->mesh()->color().a : away->color().a) >= 0.99f;
+        };
+        for (int i = 0; i < 8 && !opaque(); ++i) Frames(1);
+        ASSERT_TRUE(opaque()) << "drawn at full alpha";
         // what that frame drew
         toolkit_test::ScreenDevice::Check("floorplan_paul_" + look + GetParam().suffix + ".png");
     }
@@ -127,12 +135,16 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
     const engine::Bounds icon = Item(kFrontDoor).bounds();
     EXPECT_TRUE(typed.min().y <= icon.center().y && icon.center().y <= typed.max().y) << "across its icon";
     CheckLook("lock_code");
-    // the caret is a block just after the typed code, no taller than the field
+    // the caret is a block just after the typed code, as wide as the code's font size and
+    // as tall as the field, drawn opaque in the code's colour
     kplIGui3dItem* caret = kplGui3dSystem::textCursor()->item();
     ASSERT_TRUE(caret->gameObject()->active());
-    EXPECT_NEAR(lock->codeField()->text()->textBounds().max().x, caret->transform()->position().x, 1e-4f);
-    EXPECT_LE(caret->bounds().size().y, field.bounds().size().y + 1e-4f);
-    EXPECT_GT(caret->bounds().size().x, 0.0f);
+    kplIGui3dMeshText* code = lock->codeField()->text();
+    EXPECT_NEAR(code->textBounds().max().x, caret->transform()->position().x, 1e-4f);
+    EXPECT_NEAR(caret->bounds().size().y, field.bounds().size().y, 1e-4f);
+    EXPECT_NEAR(caret->bounds().size().x, code->fontSize() * field.transform()->lossyScale().x, 1e-4f);
+    EXPECT_GE(caret->mesh()->color().a, 0.99f);
+    EXPECT_EQ(caret->mesh()->color().r, code->color().r);
 }
 
 TEST_P(ScreenshotFloorPlanPaulTest, RecordMode) {
