@@ -139,9 +139,6 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     ASSERT_EQ(actual->height(), expected->height());
     const auto a = actual->GetPixels32(), e = expected->GetPixels32();
     const PictureDifference difference = Difference(a, e, actual->width());
-    if (const char* stats = std::getenv("TAV_SCREENS_STATS"); stats && *stats)
-        std::ofstream(stats, std::ios::app)
-            << name << " " << difference.off << " " << difference.worstTile << " " << a.size() << "\n";
     bool passed = WithinNoise(difference, a.size());
     EXPECT_TRUE(passed) << difference.off << " pixels differ from " << reference << " (at most "
                         << PictureDifference::Allowance(a.size()) << "), " << difference.worstTile
