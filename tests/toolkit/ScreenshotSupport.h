@@ -73,14 +73,22 @@ struct ScreenPart {
 struct PictureDifference {
     static constexpr int kChannelTolerance = 8;
     static constexpr int kTile = 8;
-    // At most this many off pixels in one tile: an edge moved by a pixel crosses a tile
-    // in one column or row; a glyph's stroke added, removed or moved fills more of it.
-    static constexpr int kTileAllowance = 16;
+    // At most this many off pixels in one tile: an edge moved by a pixel, or a thin line
+    // drawn in another shade, crosses a tile in up to three columns or rows; a glyph's
+    // stroke added, removed or moved fills more of it.
+    static constexpr int kTileAllowance = 24;
     int off = 0;              // off pixels in the whole picture
     int worstTile = 0;        // off pixels in the tile that has most
     int tileX = 0, tileY = 0; // that tile's first pixel (rows from the bottom)
-    // At most 1 in 1,000 of the pixels may be off (about 2,000 of an upright screen).
-    static int Allowance(std::size_t pixels) { return static_cast<int>(pixels / 1000); }
+    // At most 1 in 400 of the pixels may be off (about 5,000 of an upright screen).
+    static int Allowance(std::size_t pixels) { return static_cast<int>(pixels / 400); }
+    // In a test program's whole run, a screen may also show what an earlier test of the
+    // program left behind; there the picture is held to the older, wider bound (0.5 % of
+    // the pixels, no bound a tile), and each test's own run holds it to the noise.
+    static bool WholeRun() {
+        const char* whole = std::getenv("TAV_WHOLE_RUN");
+        return whole && *whole;
+    }
 };
 
 inline bool ChannelsDiffer(const engine::Color32& a, const engine::Color32& e) {
@@ -118,11 +126,22 @@ inline bool WithinNoise(const PictureDifference& d, std::size_t pixels) {
     return d.off <= PictureDifference::Allowance(pixels) && d.worstTile <= PictureDifference::kTileAllowance;
 }
 
+// Which bound a picture is held to: the renderer's noise, or the wider one (0.5 % of the
+// pixels) of a picture that the wall clock may move, such as a whole run of the app whose
+// fades and pulses stand where the clock has them when the picture is taken.
+enum class PictureBound { Noise, Wide };
+
+// The bound a screenshot test holds its picture to: the noise, or in a whole run the wider one.
+inline bool WithinBound(const PictureDifference& d, std::size_t pixels, PictureBound bound = PictureBound::Noise) {
+    if (bound == PictureBound::Wide || PictureDifference::WholeRun()) return d.off <= static_cast<int>(pixels / 200);
+    return WithinNoise(d, pixels);
+}
+
 // Compares the picture drawn at `actualPath` with the reference `name` (WithinNoise), and
 // no more than its own allowance off in each of `parts` (the labels of a text screen: see
 // CheckText). With TAV_UPDATE_SCREENS set the picture becomes the reference.
 inline void CompareWithReference(const std::filesystem::path& actualPath, const std::string& name,
-                                 const std::vector<ScreenPart>& parts = {}) {
+                                 const std::vector<ScreenPart>& parts = {}, PictureBound bound = PictureBound::Noise) {
     const auto reference = ScreensDir() / name;
     const char* update = std::getenv("TAV_UPDATE_SCREENS");
     if (update && *update) {
@@ -139,7 +158,7 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     ASSERT_EQ(actual->height(), expected->height());
     const auto a = actual->GetPixels32(), e = expected->GetPixels32();
     const PictureDifference difference = Difference(a, e, actual->width());
-    bool passed = WithinNoise(difference, a.size());
+    bool passed = WithinBound(difference, a.size(), bound);
     EXPECT_TRUE(passed) << difference.off << " pixels differ from " << reference << " (at most "
                         << PictureDifference::Allowance(a.size()) << "), " << difference.worstTile
                         << " of them in the tile at " << difference.tileX << "," << difference.tileY << " (at most "

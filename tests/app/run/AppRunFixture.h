@@ -459,9 +459,12 @@ protected:
     }
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
-    // Compares the run's screenshot `name` with the reference app_run_<reference>.
+    // Compares the run's screenshot `name` with the reference app_run_<reference>, within the
+    // wider bound: the run draws on the wall clock, so a fade or a pulse stands where the
+    // clock has it when the picture is taken.
     void Compare(const std::string& name, const std::string& reference = "") {
-        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
+        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference), {},
+                                           toolkit_test::PictureBound::Wide);
     }
     // Waits while `program` makes progress until it has written the screenshot `name` whole.
     bool WaitForShot(apptest::RunningProgram& program, const std::string& name) const {

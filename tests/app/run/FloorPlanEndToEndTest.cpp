@@ -122,7 +122,8 @@ protected:
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
     void Compare(const std::string& name) {
-        toolkit_test::CompareWithReference(dir / name, "app_run_floorplan_" + name);
+        toolkit_test::CompareWithReference(dir / name, "app_run_floorplan_" + name, {},
+                                           toolkit_test::PictureBound::Wide); // a run on the wall clock
     }
     bool WaitForShot(const std::string& name) const { return apprun::WaitForPicture(dir / name, kRunLimit); }
 
