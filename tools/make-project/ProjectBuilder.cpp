@@ -250,6 +250,7 @@ kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {
     const std::uint32_t rate = 8000;
     const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
     kpl::Bytes wav;
+    wav.reserve(44 + samples); // the header and the samples
     auto u32le = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) wav.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
