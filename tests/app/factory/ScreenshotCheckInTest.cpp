@@ -77,9 +77,9 @@ protected:
         ada = std::make_shared<CheckInUser>("Ada", "Lovelace", "555 0100", "ada@example.org",
                                             std::vector<std::string>{"1111", "2468"});
         ada->set_ID("u1");
-        auto bob = std::make_shared<CheckInUser>("Bob", "Marley", "", "", std::nullopt);
+        auto bob = std::make_shared<CheckInUser>("Bob", "Marley", "", "bob@example.org", std::nullopt);
         bob->set_ID("u2");
-        auto cy = std::make_shared<CheckInUser>("Cy", "Twombly", "", "", std::vector<std::string>{});
+        auto cy = std::make_shared<CheckInUser>("Cy", "Twombly", "", "cy@example.org", std::vector<std::string>{});
         cy->set_ID("u3");
         auto zones = std::make_shared<CheckInZoneList>();
         zones->emplace_back("z1", "North wing",
