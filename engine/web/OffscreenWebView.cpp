@@ -12,6 +12,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/World.h"
+#include "platform/Clock.h"
 #include "platform/SystemBrowser.h"
 #include "platform/UrlUserInfo.h"
 
@@ -30,11 +32,15 @@
 #include <EGL/egl.h>
 #include <dlfcn.h>
 #include <gdk/gdkx.h>
+#include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #endif
 
@@ -55,6 +61,9 @@ constexpr std::chrono::seconds kPingEvery{1};
 // something (painted, took input or a script): a page that stands still is left asleep,
 // and one that hangs on its own is found once it is touched.
 constexpr std::chrono::seconds kPingAfterActivity{3};
+// How often the view looks at its page process's size: a page that takes 160 MB a second
+// passes its bound by 16 MB at most.
+[[maybe_unused]] constexpr std::chrono::milliseconds kMemoryLookEvery{100};
 
 [[maybe_unused]] std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -78,6 +87,9 @@ public:
 
 struct OffscreenWebView::Impl {
     OffscreenWebView* owner = nullptr;
+    // every timer and wait of the view reads its world's clock
+    const platform::IClock* clock = &platform::DefaultClock();
+    std::chrono::steady_clock::time_point now() const { return clock->Now(); }
     GtkWidget* window = nullptr;
     GtkWidget* view = nullptr;
     WebKitWebContext* context = nullptr;
@@ -111,9 +123,10 @@ struct OffscreenWebView::Impl {
     // (see RunFolders), removed when the view ends.
     std::set<std::string> runFolders;
     // The page process, found through the last of them (0 until found), whose size the view
-    // watches every frame: the engine measures it once a second at best, which lets a page
-    // that allocates fast grow far past its bound.
+    // looks at every kMemoryLookEvery: the engine measures it once a second at best, which
+    // lets a page that allocates fast grow far past its bound.
     long pagePid = 0;
+    std::chrono::steady_clock::time_point nextMemoryLook;
     std::string lastRunFolder;
     bool endedByView = false; // the view ended the page process itself and said why
     std::optional<std::chrono::steady_clock::time_point> unresponsiveSince;
@@ -123,7 +136,7 @@ struct OffscreenWebView::Impl {
     bool pingPending = false;
     std::chrono::steady_clock::time_point pingSent;
     std::chrono::steady_clock::time_point lastActivity;
-    void stir() { lastActivity = std::chrono::steady_clock::now(); }
+    void stir() { lastActivity = now(); }
     std::chrono::steady_clock::duration waited{}; // of the load's bound (see kLongestCountedFrame)
     std::chrono::steady_clock::time_point lastUpdate;
     std::string url;
@@ -162,6 +175,12 @@ struct OffscreenWebView::Impl {
         if (frame.width > 0 && frame.height > 0) return frame;
         return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     }
+    // What a failure names: the host of the page as the engine has it (a page may have
+    // gone to another host since the view's load).
+    std::string pageHost() const {
+        const char* uri = view ? webkit_web_view_get_uri(WEBKIT_WEB_VIEW(view)) : nullptr;
+        return HostOf(uri && *uri ? uri : url);
+    }
     void fail(const std::string& reason) {
         if (failed) return;
         failed = true;
@@ -179,6 +198,11 @@ struct OffscreenWebView::Impl {
         pingPending = false;
         webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(view));
     }
+    // Whether a view holds that run folder (see RunFolders).
+    static bool Held(const std::string& name);
+    // A start of the engine's that no view asked for (none is known), seen as the page came:
+    // its folder is this view's, and the memory bound follows its process.
+    void followPageProcess();
     // The load under way has finished (or what is still missing was given up).
     void finish();
     // Hands the load under way to the engine.
@@ -192,6 +216,7 @@ namespace {
 
 int g_started = -1; // -1 not tried, 0 failed, 1 running
 std::string g_reason;
+std::set<OffscreenWebView::Impl*> g_views; // those made and not ended
 // The view that takes the pointer and the keys (the last one shown).
 OffscreenWebView::Impl* g_active = nullptr;
 struct Capture {
@@ -255,20 +280,17 @@ std::string HostOf(const std::string& url) {
 constexpr const char* kBubblewrap = "/usr/bin/bwrap";
 constexpr const char* kDbusProxy = "/usr/bin/xdg-dbus-proxy";
 
-// A program of the system that does nothing, by its full path: the sandbox's programs are
-// found without the app's PATH.
-const char* Nothing() {
-    for (const char* program : {"/usr/bin/true", "/bin/true"})
-        if (g_file_test(program, G_FILE_TEST_IS_EXECUTABLE)) return program;
-    return "/usr/bin/true";
+// A program of the system by its full path: the sandbox's programs are found without the
+// app's PATH.
+std::string SystemProgram(const std::string& name) {
+    for (const char* folder : {"/usr/bin/", "/bin/"})
+        if (const std::string program = folder + name; g_file_test(program.c_str(), G_FILE_TEST_IS_EXECUTABLE))
+            return program;
+    return "/usr/bin/" + name;
 }
 
-std::string ProbeSandbox() {
-    for (const char* program : {kBubblewrap, kDbusProxy})
-        if (!g_file_test(program, G_FILE_TEST_IS_EXECUTABLE))
-            return std::string("the page sandbox cannot start: ") + program + " is missing";
-    // namespaces as the engine asks for them: a machine that forbids them fails here
-    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", Nothing(), nullptr};
+// Runs the sandbox's program with `argv`: empty when it succeeded, else what it said.
+std::string RunSandbox(const char* const* argv) {
     char* err = nullptr;
     gint status = 0;
     GError* error = nullptr;
@@ -276,34 +298,73 @@ std::string ProbeSandbox() {
                                       nullptr, nullptr, &err, &status, &error);
     std::string problem;
     if (!ran) {
-        problem = std::string("the page sandbox cannot start: ") + (error ? error->message : "bubblewrap did not run");
+        problem = error ? error->message : "bubblewrap did not run";
     } else if (!g_spawn_check_wait_status(status, nullptr)) {
-        std::string said = err ? err : "";
-        while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back()))) said.pop_back();
-        problem = "the page sandbox cannot start: " + (said.empty() ? std::string("bubblewrap failed") : said);
+        problem = err ? err : "";
+        while (!problem.empty() && std::isspace(static_cast<unsigned char>(problem.back()))) problem.pop_back();
+        if (problem.empty()) problem = "bubblewrap failed";
     }
     if (error) g_error_free(error);
     g_free(err);
     return problem;
 }
 
+std::string ProbeSandbox() {
+    for (const char* program : {kBubblewrap, kDbusProxy})
+        if (!g_file_test(program, G_FILE_TEST_IS_EXECUTABLE))
+            return std::string("the page sandbox cannot start: ") + program + " is missing";
+    // namespaces as the engine asks for them: a machine that forbids them fails here
+    const std::string nothing = SystemProgram("true"), grep = SystemProgram("grep");
+    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", nothing.c_str(), nullptr};
+    if (std::string problem = RunSandbox(argv); !problem.empty()) return "the page sandbox cannot start: " + problem;
+    if (geteuid() != 0) return "";
+    // run as root, what the sandbox starts holds no capability (see KeepRootsPowersFromPages)
+    const char* check[] = {kBubblewrap,  "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", grep.c_str(),
+                           "-qx", "CapEff:[[:space:]]*0*", "/proc/self/status", nullptr};
+    if (!RunSandbox(check).empty()) return "the page sandbox would leave root's powers to the page process";
+    return "";
+}
+
 std::string g_sandboxProblem; // tried when the engine starts and before each trial start
+std::string g_rootProblem;    // see KeepRootsPowersFromPages
 
 std::string SandboxProblem() {
     if (g_getenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"))
         return "the page sandbox is turned off: WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS is set";
-    return g_sandboxProblem;
+    return g_rootProblem.empty() ? g_sandboxProblem : g_rootProblem;
 }
 
-// The trial start of a page process (engine/web/TrialMain.cpp): beside the module or the
-// program that holds the view, else where the build put it.
-std::string TrialProgram() {
+// A program of the view's (engine/web): beside the module or the program that holds the
+// view, else where the build put it.
+std::string HelperProgram(const char* name, const char* built) {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&TrialProgram), &info) && info.dli_fname && info.dli_fname[0] == '/') {
-        const std::string beside = (std::filesystem::path(info.dli_fname).parent_path() / "tav-webtrial").string();
+    if (dladdr(reinterpret_cast<void*>(&HelperProgram), &info) && info.dli_fname && info.dli_fname[0] == '/') {
+        const std::string beside = (std::filesystem::path(info.dli_fname).parent_path() / name).string();
         if (g_file_test(beside.c_str(), G_FILE_TEST_IS_EXECUTABLE)) return beside;
     }
-    return TAV_WEB_TRIAL;
+    return built;
+}
+
+// The trial start of a page process (engine/web/TrialMain.cpp).
+std::string TrialProgram() { return HelperProgram("tav-webtrial", TAV_WEB_TRIAL); }
+
+// Run as root, bubblewrap leaves root's capabilities to what it starts unless it is asked
+// to drop them, and the engine does not ask. So the main thread (which starts the engine's
+// processes, the trials and the probe) gets mounts of its own, in which tav-websandbox
+// (engine/web/SandboxMain.cpp) stands in bubblewrap's place and starts it asked to drop
+// them all. Empty when that is done or not needed, else why not (no page is shown then).
+std::string KeepRootsPowersFromPages() {
+    if (geteuid() != 0) return "";
+    const std::string launcher = HelperProgram("tav-websandbox", TAV_WEB_SANDBOX);
+    const char* step = nullptr;
+    if (unshare(CLONE_NEWNS) != 0)
+        step = "no mounts of its own";
+    else if (mount(nullptr, "/", nullptr, MS_REC | MS_SLAVE, nullptr) != 0)
+        step = "its mounts stay shared";
+    else if (mount(launcher.c_str(), kBubblewrap, nullptr, MS_BIND, nullptr) != 0)
+        step = "tav-websandbox cannot stand in for bubblewrap";
+    if (!step) return "";
+    return std::string("the page sandbox cannot drop root's powers: ") + step + " (" + std::strerror(errno) + ")";
 }
 
 // Each start of a page process leaves a folder of the engine's in the user's runtime folder
@@ -338,12 +399,11 @@ long PageProcessOf(const std::string& name) {
     char* text = nullptr;
     const std::string info = (FlatpakFolder() / name / "bwrapinfo.json").string();
     if (!g_file_get_contents(info.c_str(), &text, nullptr, nullptr)) return 0;
-    const std::string json = text;
+    // not read yet, or not whole yet: looked at again later
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     g_free(text);
-    const std::size_t at = json.find("\"child-pid\"");
-    const std::size_t colon = at == std::string::npos ? at : json.find(':', at);
-    if (colon == std::string::npos) return 0;
-    const long sandbox = std::atol(json.c_str() + colon + 1);
+    const auto at = json.is_object() ? json.find("child-pid") : json.end();
+    const long sandbox = at != json.end() && at->is_number_integer() ? at->get<long>() : 0;
     if (sandbox <= 0) return 0;
     const std::string children = "/proc/" + std::to_string(sandbox) + "/task/" + std::to_string(sandbox) + "/children";
     char* list = nullptr;
@@ -452,7 +512,7 @@ void OnTrialDone(GObject* source, GAsyncResult* result, gpointer data) {
     auto* m = static_cast<OffscreenWebView::Impl*>(data);
     GSubprocess* trial = m->trial;
     m->trial = nullptr;
-    const bool timedOut = std::chrono::steady_clock::now() - m->trialSince > kTrialBound;
+    const bool timedOut = m->now() - m->trialSince > kTrialBound;
     const bool cameUp = !timedOut && g_subprocess_get_if_exited(trial) && g_subprocess_get_exit_status(trial) == 0;
     const std::string reason = cameUp ? "" : TrialReason(text, trial, timedOut);
     RemoveRunFolders(RunFolders(m->trialPid));
@@ -486,10 +546,25 @@ void StartTrial(OffscreenWebView::Impl& m) {
         m.fail("the page process cannot be tried: " + why);
         return;
     }
-    m.trialSince = std::chrono::steady_clock::now();
+    m.trialSince = m.now();
     const char* id = g_subprocess_get_identifier(m.trial);
     m.trialPid = id ? std::atol(id) : 0;
     g_subprocess_communicate_utf8_async(m.trial, nullptr, m.cancel, OnTrialDone, &m);
+}
+
+// A view's navigations stay in its page process: the engine would start one of its own for
+// a page of another site, and for one whose Cross-Origin-Opener-Policy asks to be kept apart
+// from its opener (a view has no other window to keep it from), starts the view cannot try
+// first (see StartTrial). Its other engine features stay as they are.
+void KeepNavigationsInTheirProcess(WebKitSettings* settings) {
+    WebKitFeatureList* features = webkit_settings_get_all_features();
+    for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+        WebKitFeature* feature = webkit_feature_list_get(features, i);
+        const std::string id = webkit_feature_get_identifier(feature);
+        if (id == "ProcessSwapOnCrossSiteNavigation" || id == "CrossOriginOpenerPolicy")
+            webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+    webkit_feature_list_unref(features);
 }
 
 // The schemes whose pages the view shows itself; a page's navigation to any other is not
@@ -510,7 +585,7 @@ constexpr std::size_t kHandOffsPerMinute = 3;
 
 // Whether the page may hand an address to the system browser now (it is counted if so).
 bool TakeHandOff(OffscreenWebView::Impl& m) {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = m.now();
     while (!m.handOffs.empty() && now - m.handOffs.front() >= std::chrono::minutes(1)) m.handOffs.pop_front();
     if (!m.gesture || m.handOffs.size() >= kHandOffsPerMinute) return false;
     m.gesture = false;
@@ -608,6 +683,7 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     if (event == WEBKIT_LOAD_STARTED) m->restarting = false;
     if (m->restarting) return;
     if (event == WEBKIT_LOAD_REDIRECTED || event == WEBKIT_LOAD_COMMITTED) m->answered = true;
+    if (event == WEBKIT_LOAD_COMMITTED) m->followPageProcess();
     if (event == WEBKIT_LOAD_COMMITTED && m->loading && !m->committed) {
         // the page is drawn from its first picture: one asked for before it came is the
         // page before
@@ -648,10 +724,10 @@ void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reaso
     }
     m->failed = false; // a process that ends after a failure is reported all the same, once
     if (reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT)
-        m->fail("the page from " + HostOf(m->url) + " outgrew its memory bound of " + std::to_string(m->memoryLimit) +
+        m->fail("the page from " + m->pageHost() + " outgrew its memory bound of " + std::to_string(m->memoryLimit) +
                 " MB");
     else
-        m->fail("the page's process ended (" + HostOf(m->url) + ")");
+        m->fail("the page's process ended (" + m->pageHost() + ")");
 }
 
 void OnResponsive(GObject* view, GParamSpec*, gpointer data) {
@@ -659,7 +735,7 @@ void OnResponsive(GObject* view, GParamSpec*, gpointer data) {
     if (webkit_web_view_get_is_web_process_responsive(WEBKIT_WEB_VIEW(view)))
         m->unresponsiveSince.reset();
     else if (!m->unresponsiveSince)
-        m->unresponsiveSince = std::chrono::steady_clock::now();
+        m->unresponsiveSince = m->now();
 }
 
 void OnPing(GObject* source, GAsyncResult* result, gpointer data) {
@@ -1071,7 +1147,7 @@ void OffscreenWebView::Impl::finish() {
 void OffscreenWebView::Impl::begin() {
     EngineCall call;
     resize();
-    lastUpdate = std::chrono::steady_clock::now();
+    lastUpdate = now();
     // the engine starts the page process it needs inside the call
     const std::set<std::string> before = RunFolders(getpid());
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
@@ -1086,6 +1162,21 @@ void OffscreenWebView::Impl::begin() {
         pagePid = 0;
     }
     Redraw::MarkDirty();
+}
+
+bool OffscreenWebView::Impl::Held(const std::string& name) {
+    return std::any_of(g_views.begin(), g_views.end(), [&](const Impl* v) { return v->runFolders.count(name) > 0; });
+}
+
+void OffscreenWebView::Impl::followPageProcess() {
+    std::string started;
+    for (const std::string& name : RunFolders(getpid()))
+        if (!Held(name)) started = name;
+    if (started.empty()) return;
+    runFolders.insert(started);
+    lastRunFolder = started;
+    pagePid = 0;
+    nextMemoryLook = {};
 }
 
 void OffscreenWebView::Impl::trialEnded(bool cameUp, const std::string& reason) {
@@ -1132,8 +1223,10 @@ bool OffscreenWebView::Install(std::string* reason) {
             g_reason = "no X display could be opened for the web engine";
         } else {
             g_started = 1;
+            g_rootProblem = KeepRootsPowersFromPages();
             g_sandboxProblem = ProbeSandbox();
-            if (!g_sandboxProblem.empty()) Log::Warning("web view: no page is shown: " + g_sandboxProblem);
+            if (const std::string problem = SandboxProblem(); !problem.empty())
+                Log::Warning("web view: no page is shown: " + problem);
             WebView::SetCreator([](SceneObject& obj) -> WebView* { return obj.AddComponent<OffscreenWebView>(); });
             Input::SetFilter(FilterInput);
         }
@@ -1144,6 +1237,8 @@ bool OffscreenWebView::Install(std::string* reason) {
 
 void OffscreenWebView::Pump(int rounds) {
     if (g_started != 1) return;
+    // most frames the engine has nothing to do: they cost no call into it
+    if (!g_main_context_pending(nullptr)) return;
     EngineCall call;
     for (int i = 0; i < rounds && g_main_context_iteration(nullptr, FALSE); ++i) {}
 }
@@ -1153,6 +1248,8 @@ OffscreenWebView::OffscreenWebView() : m(std::make_unique<Impl>()) { m->owner = 
 OffscreenWebView::~OffscreenWebView() = default;
 
 void OffscreenWebView::OnCreate() {
+    m->clock = &sceneObject()->world().clock();
+    g_views.insert(m.get());
     EngineCall call;
     // nothing of a page is kept on disk; its process is bounded in memory (ended above the
     // bound) and runs in the engine's sandbox
@@ -1161,7 +1258,7 @@ void OffscreenWebView::OnCreate() {
     m->memoryLimit = g_pageMemoryLimit;
     webkit_memory_pressure_settings_set_memory_limit(memory, m->memoryLimit);
     webkit_memory_pressure_settings_set_kill_threshold(memory, 1.0);
-    // the view itself looks at the page process's size every frame; the engine's own look
+    // the view itself looks at the page process's size ten times a second; the engine's own look
     // is the backstop, rarely, since each look wakes a still page's process
     webkit_memory_pressure_settings_set_poll_interval(memory, 30.0);
     m->context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
@@ -1181,6 +1278,7 @@ void OffscreenWebView::OnCreate() {
     // no camera or microphone: a page's request for them is refused at once (left on, it
     // would wait for good on devices the sandbox does not reach)
     webkit_settings_set_enable_media_stream(settings, FALSE);
+    KeepNavigationsInTheirProcess(settings);
     m->window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(m->window), m->view);
     m->cancel = g_cancellable_new();
@@ -1208,6 +1306,7 @@ void OffscreenWebView::OnCreate() {
 }
 
 void OffscreenWebView::OnDestroy() {
+    g_views.erase(m.get());
     EngineCall call;
     if (g_active == m.get()) {
         g_active = nullptr;
@@ -1250,7 +1349,7 @@ void OffscreenWebView::OnDestroy() {
 void OffscreenWebView::OnUpdate() {
     Pump();
     if (!m->view) return;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = m->now();
     // the load's bound starts when the engine has it
     if (m->loading && !m->trial)
         m->waited += std::min<std::chrono::steady_clock::duration>(now - m->lastUpdate, kLongestCountedFrame);
@@ -1266,7 +1365,7 @@ void OffscreenWebView::OnUpdate() {
         webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m->view), m->url.c_str());
     }
     if (m->loading && waited > g_loadTimeout) {
-        const std::string host = HostOf(m->url);
+        const std::string host = m->pageHost();
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_loadTimeout).count();
         EngineCall call;
         if (m->committed) {
@@ -1294,7 +1393,8 @@ void OffscreenWebView::OnUpdate() {
         webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m->view), "0", -1, nullptr, nullptr, m->cancel, OnPing,
                                             m.get());
     }
-    if (m->processUp && !m->failed && !m->lastRunFolder.empty()) {
+    if (m->processUp && !m->failed && !m->lastRunFolder.empty() && now >= m->nextMemoryLook) {
+        m->nextMemoryLook = now + kMemoryLookEvery;
         if (!m->pagePid) m->pagePid = PageProcessOf(m->lastRunFolder);
         const double size = m->pagePid ? OwnMegabytes(m->pagePid) : 0;
         if (size < 0) {
@@ -1302,7 +1402,7 @@ void OffscreenWebView::OnUpdate() {
         } else if (size > m->memoryLimit) {
             // past its bound: said, and its process ended (the next load starts one)
             EngineCall call;
-            m->fail("the page from " + HostOf(m->url) + " outgrew its memory bound of " +
+            m->fail("the page from " + m->pageHost() + " outgrew its memory bound of " +
                     std::to_string(m->memoryLimit) + " MB");
             webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
             m->endPageProcess();
@@ -1311,7 +1411,7 @@ void OffscreenWebView::OnUpdate() {
     if (m->unresponsiveSince && now - *m->unresponsiveSince > kHangBound) {
         // a page busy for good: said once, and its process ended (the next load starts one)
         EngineCall call;
-        m->fail("the page from " + HostOf(m->url) + " does not respond");
+        m->fail("the page from " + m->pageHost() + " does not respond");
         m->endPageProcess();
     }
     if (m->shown && !m->failed && !m->trial && (m->loaded || m->loading)) m->snapshot();
@@ -1358,16 +1458,16 @@ void OffscreenWebView::Load(const std::string& url) {
     m->askedAgain = false;
     m->restarting = false;
     m->waited = {};
-    m->lastUpdate = std::chrono::steady_clock::now();
-    const std::string sandbox = SandboxProblem();
-    if (!sandbox.empty()) {
-        m->fail(sandbox); // no page without the sandbox
-        return;
-    }
+    m->lastUpdate = m->now();
     if (!m->processUp) {
-        // the load begins when a trial start of its page process has come up
+        // the load begins when a trial start of its page process has come up (the sandbox
+        // tried again first)
         StartTrial(*m);
         Redraw::MarkDirty();
+        return;
+    }
+    if (const std::string sandbox = SandboxProblem(); !sandbox.empty()) {
+        m->fail(sandbox); // no page without the sandbox
         return;
     }
     m->begin();

@@ -50,7 +50,7 @@
 // would save instead of show (not a kind it shows, or an attachment) is refused, a
 // download that starts all the same is cancelled, each with a log line naming the
 // address; the view's own load of one fails. Its process is ended past
-// pageMemoryLimit() (its memory that no file backs, looked at every frame: the engine's
+// pageMemoryLimit() (its memory that no file backs, looked at ten times a second: the engine's
 // own look, once a second at best, lets a fast page grow far past it), when its load is
 // given up, and when it has not answered the view (asked once a second while it loads and
 // for 3 s after it last painted or took input or a script: a still page's process is left

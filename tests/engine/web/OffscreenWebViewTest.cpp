@@ -180,6 +180,80 @@ std::string StatusOf(pid_t pid, const std::string& field) {
     return "";
 }
 
+// A process's own memory (resident, backed by no file) in MB; 0 once it has ended.
+double OwnMegabytes(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
+    unsigned long size = 0, resident = 0, shared = 0;
+    if (!(in >> size >> resident >> shared)) return 0.0;
+    return static_cast<double>(resident - shared) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A script in bubblewrap's place until it goes, in mounts of the calling thread's own (the
+// engine and the view start their programs from it).
+class FakeBubblewrap {
+public:
+    explicit FakeBubblewrap(const std::string& script) {
+        const fs::path fake = tavtest::NewTempFolder("fakebwrap") / "bwrap";
+        std::ofstream(fake) << script;
+        fs::permissions(fake, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            why = std::string("no mount namespace of the test's own: ") + std::strerror(errno);
+            return;
+        }
+        on = mount(fake.c_str(), "/usr/bin/bwrap", nullptr, MS_BIND, nullptr) == 0;
+        if (!on) why = std::string("no bind mount: ") + std::strerror(errno);
+    }
+    ~FakeBubblewrap() { Remove(); }
+    FakeBubblewrap(const FakeBubblewrap&) = delete;
+    FakeBubblewrap& operator=(const FakeBubblewrap&) = delete;
+    void Remove() {
+        if (on) umount2("/usr/bin/bwrap", MNT_DETACH);
+        on = false;
+    }
+    bool on = false;
+    std::string why;
+};
+
+// A page's script that takes 100 MB a second.
+constexpr const char* kGrowScript = "var kept=[];setInterval(function(){var b=new Uint8Array(4<<20);"
+                                    "for(var i=0;i<b.length;i+=4096)b[i]=1;kept.push(b)},40);";
+
+// Another site on loopback (127.0.0.2) whose pages ask to be kept apart from their opener
+// (Cross-Origin-Opener-Policy: same-origin): the engine would serve a navigation to one
+// from a page process it starts itself. Its pages are green; /grow also takes 100 MB a second.
+class OtherSite {
+public:
+    OtherSite() {
+        for (const char* path : {"/green", "/grow"})
+            m_http.Get(path, [path](const httplib::Request&, httplib::Response& res) {
+                res.set_header("Cross-Origin-Opener-Policy", "same-origin");
+                res.set_content(Page("style='background:#00ff00'>", path == std::string("/grow") ? kGrowScript : ""),
+                                "text/html");
+            });
+        port = m_http.bind_to_any_port("127.0.0.2");
+        if (port > 0) m_thread = std::thread([this] { m_http.listen_after_bind(); });
+    }
+    ~OtherSite() {
+        m_http.stop();
+        if (m_thread.joinable()) m_thread.join();
+    }
+    OtherSite(const OtherSite&) = delete;
+    OtherSite& operator=(const OtherSite&) = delete;
+    std::string Url(const std::string& path) const { return "http://127.0.0.2:" + std::to_string(port) + path; }
+    int port = 0;
+
+private:
+    httplib::Server m_http;
+    std::thread m_thread;
+};
+
+// A bubblewrap that runs a plain sandbox (as a quick check of it would) but fails the
+// engine's own launch of a page process (its arguments in a file).
+constexpr const char* kFailingLaunch = "#!/bin/sh\n"
+                                       "[ \"$1\" = --ro-bind ] && exit 0\n"
+                                       "echo 'bwrap: the launch is refused' >&2\n"
+                                       "exit 1\n";
+
 class OffscreenWebViewTest : public render_test::SceneTest {
 protected:
     static constexpr int kWidth = 320, kHeight = 240;
@@ -191,7 +265,8 @@ protected:
         StartDevice(kWidth, kHeight);
         if (IsSkipped()) return;
         if (!Server().ok) GTEST_SKIP() << "no web engine: " << Server().why;
-        world = std::make_unique<engine::World>(&clock);
+        // the web engine runs on its own time: the view's bounds read the clock of the world
+        world = std::make_unique<engine::World>(&m_realClock);
         Camera* app = MakeCamera("app");
         app->set_backgroundColor(Color::blue()); // the app's screen around the page
         m_http.Get("/red", [](const httplib::Request&, httplib::Response& res) {
@@ -286,10 +361,7 @@ protected:
             res.set_content(Page("style='background:#00ff00' onclick=\"window.open('/red')\">"), "text/html");
         });
         m_http.Get("/grow", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(Page("style='background:#00ff00'>",
-                                 "var kept=[];setInterval(function(){var b=new Uint8Array(4<<20);"
-                                 "for(var i=0;i<b.length;i+=4096)b[i]=1;kept.push(b)},40);"),
-                            "text/html");
+            res.set_content(Page("style='background:#00ff00'>", kGrowScript), "text/html");
         });
         // a page four thousand pixels long under a link at its top; it says where it is
         // scrolled to and what text is selected
@@ -465,6 +537,7 @@ protected:
         return m ? std::atoi(m->args.at("y").c_str()) : 0;
     }
 
+    platform::RealClock m_realClock;
     httplib::Server m_http;
     std::thread m_thread;
     int m_port = 0;
@@ -850,7 +923,8 @@ TEST_F(OffscreenWebViewTest, DestroyedWhileLoadingEndsWithoutHangAndANewViewLoad
 }
 
 // The page process runs in the engine's sandbox: seccomp filtering, no new privileges,
-// and a process namespace of its own (its own number inside it).
+// a process namespace of its own (its own number inside it), and no capability (also
+// where the app runs as root).
 TEST_F(OffscreenWebViewTest, ThePageProcessRunsInTheSandbox) {
     const std::set<pid_t> before = PageProcesses();
     OffscreenWebView* view = MakeView();
@@ -863,6 +937,8 @@ TEST_F(OffscreenWebViewTest, ThePageProcessRunsInTheSandbox) {
         SCOPED_TRACE(pid);
         EXPECT_EQ(StatusOf(pid, "Seccomp"), "2");
         EXPECT_EQ(StatusOf(pid, "NoNewPrivs"), "1");
+        EXPECT_EQ(StatusOf(pid, "CapEff"), "0000000000000000");
+        EXPECT_EQ(StatusOf(pid, "CapPrm"), "0000000000000000");
         const std::string ids = StatusOf(pid, "NSpid");
         EXPECT_NE(ids.find_first_of(" \t"), std::string::npos) << ids; // one number per namespace
     }
@@ -996,20 +1072,8 @@ TEST_F(OffscreenWebViewTest, APageProcessThatCannotOpenTheDisplayLeavesTheAppAnd
 // fails the engine's own launch of the page process: in a mount namespace of the test's
 // own, a script takes its place.
 TEST_F(OffscreenWebViewTest, ABubblewrapThatFailsTheEnginesLaunchLeavesTheAppAndTheFrameSaysWhy) {
-    const fs::path fake = tavtest::NewTempFolder("fakebwrap") / "bwrap";
-    std::ofstream(fake) << "#!/bin/sh\n"
-                           "# a plain sandbox runs; the engine's launch (its arguments in a file) does not\n"
-                           "[ \"$1\" = --ro-bind ] && exit 0\n"
-                           "echo 'bwrap: the launch is refused' >&2\n"
-                           "exit 1\n";
-    fs::permissions(fake, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-    // the calling thread's own mounts (the engine and the view start their programs from it)
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        GTEST_SKIP() << "no mount namespace of the test's own: " << std::strerror(errno);
-    ASSERT_EQ(mount(fake.c_str(), "/usr/bin/bwrap", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
-    struct Unmount {
-        ~Unmount() { umount2("/usr/bin/bwrap", MNT_DETACH); }
-    } unmount;
+    FakeBubblewrap fake(kFailingLaunch);
+    if (!fake.on) GTEST_SKIP() << fake.why;
     ASSERT_EQ(OffscreenWebView::TrySandbox(), ""); // the plain sandbox runs
     OffscreenWebView* view = MakeView();
     view->Load(Url("/counted"));
@@ -1021,10 +1085,110 @@ TEST_F(OffscreenWebViewTest, ABubblewrapThatFailsTheEnginesLaunchLeavesTheAppAnd
         std::lock_guard lock(m_mutex);
         EXPECT_EQ(m_countedAsked, 0);
     }
-    umount2("/usr/bin/bwrap", MNT_DETACH);
+    fake.Remove();
     view->Load(Url("/red"));
     ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
     EXPECT_EQ(failures.size(), 1u);
+}
+
+// Run as root, a sandbox that would leave root's powers to the page process (here: one that
+// runs what it is given as it is) shows no page, and the frame says why; with the engine's
+// sandbox back the same view shows the page.
+TEST_F(OffscreenWebViewTest, RunAsRootASandboxThatKeepsRootsPowersShowsNoPage) {
+    if (geteuid() != 0) GTEST_SKIP() << "the test does not run as root";
+    FakeBubblewrap fake("#!/bin/sh\n"
+                        "while [ $# -gt 0 ]; do case \"$1\" in --ro-bind) shift 3;; --*) shift;; *) break;; esac; done\n"
+                        "exec \"$@\"\n");
+    if (!fake.on) GTEST_SKIP() << fake.why;
+    const std::string reason = "the page sandbox would leave root's powers to the page process";
+    EXPECT_EQ(OffscreenWebView::TrySandbox(), reason);
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/counted"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], reason);
+    EXPECT_FALSE(view->drawsPage());
+    {
+        std::lock_guard lock(m_mutex);
+        EXPECT_EQ(m_countedAsked, 0);
+    }
+    fake.Remove();
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+// A page's navigation to another site, and the view's own load of one, stay in the view's
+// page process: none starts that the view has not tried (here a bubblewrap that fails
+// every launch by then, with which the engine would end the app), and the page is shown.
+TEST_F(OffscreenWebViewTest, ANavigationToAnotherSiteStaysInTheViewsPageProcess) {
+    OtherSite other;
+    ASSERT_GT(other.port, 0);
+    for (const bool byPage : {true, false}) {
+        SCOPED_TRACE(byPage ? "the page's navigation" : "the view's load");
+        const std::set<pid_t> before = PageProcesses();
+        OffscreenWebView* view = MakeView();
+        view->Load(Url("/red"));
+        view->Show(false, WebViewTransitionEdge::None, 0.4f);
+        ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+        const std::set<pid_t> pages = NewPageProcesses(before);
+        FakeBubblewrap fake(kFailingLaunch);
+        if (!fake.on) GTEST_SKIP() << fake.why;
+        if (byPage)
+            view->RunScript("location.href='" + other.Url("/green") + "'");
+        else
+            view->Load(other.Url("/green"));
+        ASSERT_TRUE(PageShows(view, {0, 255, 0, 255})) << (failures.empty() ? "" : failures.front());
+        EXPECT_EQ(view->uri(), other.Url("/green"));
+        std::set<pid_t> now;
+        for (pid_t pid : PageProcesses())
+            if (!before.count(pid)) now.insert(pid);
+        EXPECT_EQ(now, pages);
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        fake.Remove();
+        engine::Destroy(view->sceneObject());
+        ASSERT_TRUE(StepUntil([] { return true; }));
+    }
+}
+
+// On the other site the view's bounds hold and its failures name that site: a page that
+// grows past the memory bound is ended at it, and a page process that ends is said.
+TEST_F(OffscreenWebViewTest, APageOfAnotherSiteIsBoundedAndItsFailuresNameItsHost) {
+    OtherSite other;
+    ASSERT_GT(other.port, 0);
+    const struct {
+        const char* path;
+        bool ended; // by the test, once the page shows
+        std::string reason;
+    } cases[] = {
+        {"/grow", false, "the page from 127.0.0.2 outgrew its memory bound of 400 MB"},
+        {"/green", true, "the page's process ended (127.0.0.2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        failures.clear();
+        OffscreenWebView::set_pageMemoryLimit(400);
+        OffscreenWebView* view = MakeView();
+        OffscreenWebView::set_pageMemoryLimit(1024);
+        view->Load(Url("/red"));
+        view->Show(false, WebViewTransitionEdge::None, 0.4f);
+        ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+        view->RunScript("location.href='" + other.Url(c.path) + "'");
+        if (c.ended) {
+            ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
+            view->EndPageProcess();
+        }
+        double most = 0; // of any page process of the program's
+        ASSERT_TRUE(StepUntil([&] {
+            for (pid_t pid : PageProcesses()) most = std::max(most, OwnMegabytes(pid));
+            return !failures.empty();
+        }));
+        EXPECT_EQ(failures[0], c.reason);
+        EXPECT_FALSE(view->drawsPage());
+        EXPECT_LE(most, 400.0 * 1.05);
+        engine::Destroy(view->sceneObject());
+        ASSERT_TRUE(StepUntil([] { return true; }));
+    }
 }
 
 // The sandbox's programs are run by their full paths: a PATH without the system's
