@@ -5,6 +5,7 @@
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "engine/World.h"
 #include "platform/Clock.h"
 #include "platform/SystemBrowser.h"
 #include "platform/UrlUserInfo.h"
@@ -289,13 +289,17 @@ std::string SystemProgram(const std::string& name) {
     return "/usr/bin/" + name;
 }
 
-// Runs the sandbox's program with `argv`: empty when it succeeded, else what it said.
-std::string RunSandbox(const char* const* argv) {
+// Runs `command` in a sandbox with namespaces as the engine asks for them (a machine that
+// forbids them fails here): empty when it succeeded, else what went wrong.
+std::string RunSandboxed(const std::vector<std::string>& command) {
+    std::vector<const char*> argv = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent"};
+    for (const std::string& word : command) argv.push_back(word.c_str());
+    argv.push_back(nullptr);
     char* err = nullptr;
     gint status = 0;
     GError* error = nullptr;
-    const gboolean ran = g_spawn_sync(nullptr, const_cast<char**>(argv), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL, nullptr,
-                                      nullptr, nullptr, &err, &status, &error);
+    const gboolean ran = g_spawn_sync(nullptr, const_cast<char**>(argv.data()), nullptr, G_SPAWN_STDOUT_TO_DEV_NULL,
+                                      nullptr, nullptr, nullptr, &err, &status, &error);
     std::string problem;
     if (!ran) {
         problem = error ? error->message : "bubblewrap did not run";
@@ -313,15 +317,12 @@ std::string ProbeSandbox() {
     for (const char* program : {kBubblewrap, kDbusProxy})
         if (!g_file_test(program, G_FILE_TEST_IS_EXECUTABLE))
             return std::string("the page sandbox cannot start: ") + program + " is missing";
-    // namespaces as the engine asks for them: a machine that forbids them fails here
-    const std::string nothing = SystemProgram("true"), grep = SystemProgram("grep");
-    const char* argv[] = {kBubblewrap, "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", nothing.c_str(), nullptr};
-    if (std::string problem = RunSandbox(argv); !problem.empty()) return "the page sandbox cannot start: " + problem;
-    if (geteuid() != 0) return "";
+    if (std::string problem = RunSandboxed({SystemProgram("true")}); !problem.empty())
+        return "the page sandbox cannot start: " + problem;
     // run as root, what the sandbox starts holds no capability (see KeepRootsPowersFromPages)
-    const char* check[] = {kBubblewrap,  "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent", grep.c_str(),
-                           "-qx", "CapEff:[[:space:]]*0*", "/proc/self/status", nullptr};
-    if (!RunSandbox(check).empty()) return "the page sandbox would leave root's powers to the page process";
+    if (geteuid() == 0 &&
+        !RunSandboxed({SystemProgram("grep"), "-qx", "CapEff:[[:space:]]*0*", "/proc/self/status"}).empty())
+        return "the page sandbox would leave root's powers to the page process";
     return "";
 }
 

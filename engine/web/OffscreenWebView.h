@@ -41,22 +41,24 @@
 // fails the engine's launch): so a view without a running page process first starts one
 // in a trial of its own (tav-webtrial, engine/web/TrialMain.cpp, the engine's own launch
 // in a process of its own), and only one that came up lets the load begin; where it did
-// not, the load fails with what the trial said, and the next load tries again. (A page
-// process the engine starts of itself for a running page, as for a navigation to another
-// site, is not tried.) Each start of a page process leaves a folder of the engine's in
-// the user's runtime folder, removed when the view ends or starts another; where the session has no
-// runtime folder the app makes one of its own (not the home folder's cache, where the
-// engine would put it), removed when the app ends. Nothing is downloaded: a response the view
-// would save instead of show (not a kind it shows, or an attachment) is refused, a
-// download that starts all the same is cancelled, each with a log line naming the
-// address; the view's own load of one fails. Its process is ended past
-// pageMemoryLimit() (its memory that no file backs, looked at ten times a second: the engine's
-// own look, once a second at best, lets a fast page grow far past it), when its load is
-// given up, and when it has not answered the view (asked once a second while it loads and
-// for 3 s after it last painted or took input or a script: a still page's process is left
-// asleep) or the engine for 5 s. A link or a script's navigation to what
-// the view cannot show (mailto:, a scheme of its own) is not followed and the page
-// stays (a log line); a new window's address (a link's target, window.open) opens in
+// not, the load fails with what the trial said, and the next load tries again. A view's
+// navigations stay in that process (the engine would start one of its own, untried, for a
+// page of another site), and the memory bound follows the process that serves the view.
+// Run as root, the sandbox is asked to drop every capability of the page process (through
+// tav-websandbox, engine/web/SandboxMain.cpp); where it would not, no page is shown. Each
+// start of a page process leaves a folder of the engine's in the user's runtime folder,
+// removed when the view ends or starts another; where the session has no runtime folder
+// the app makes one of its own (not the home folder's cache, where the engine would put
+// it), removed when the app ends. Nothing is downloaded: a response the view would save
+// instead of show (not a kind it shows, or an attachment) is refused, a download that
+// starts all the same is cancelled, each with a log line naming the address; the view's
+// own load of one fails. Its process is ended past pageMemoryLimit() (its memory that no
+// file backs, looked at ten times a second: the engine's own look, once a second at best,
+// lets a fast page grow far past it), when its load is given up, and when it has not
+// answered the view (asked once a second while it loads and for 3 s after it last painted
+// or took input or a script: a still page's process is left asleep) or the engine for 5 s.
+// A link or a script's navigation to what the view cannot show (mailto:, a scheme of its
+// own) is not followed and the page stays (a log line); a new window's address (a link's target, window.open) opens in
 // the view on a handheld device, and in the system browser on the desktop (web
 // addresses only: platform::SystemBrowser; one for each press or key of the user's on
 // the page and three a minute at most, the rest refused with one log line until the
@@ -78,7 +80,8 @@
 //
 // process-wide: the started toolkit and the input filter, because GTK runs once per
 // process and the screen has one pointer; whether the sandbox can start, tried when the
-// engine starts and before each trial; the app's own runtime folder, because the
+// engine starts and before each trial; run as root, the main thread's own mounts, because
+// the engine starts its processes from it; the app's own runtime folder, because the
 // environment is the process's; the load bound and the memory bound, because they are
 // the platform's.
 #include "engine/WebView.h"

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_SLAVE, nullptr) != 0 ||
         umount2(kBubblewrap, MNT_DETACH) != 0)
         return Fail("the sandbox's own program cannot be reached");
-    struct stat self {}, real {};
+    struct stat self {};
+    struct stat real {};
     if (stat("/proc/self/exe", &self) != 0 || stat(kBubblewrap, &real) != 0) return Fail("the sandbox's program");
     if (self.st_dev == real.st_dev && self.st_ino == real.st_ino) {
         errno = ELOOP; // still this program

@@ -1096,9 +1096,10 @@ TEST_F(OffscreenWebViewTest, ABubblewrapThatFailsTheEnginesLaunchLeavesTheAppAnd
 // sandbox back the same view shows the page.
 TEST_F(OffscreenWebViewTest, RunAsRootASandboxThatKeepsRootsPowersShowsNoPage) {
     if (geteuid() != 0) GTEST_SKIP() << "the test does not run as root";
-    FakeBubblewrap fake("#!/bin/sh\n"
-                        "while [ $# -gt 0 ]; do case \"$1\" in --ro-bind) shift 3;; --*) shift;; *) break;; esac; done\n"
-                        "exec \"$@\"\n");
+    FakeBubblewrap fake(
+        "#!/bin/sh\n"
+        "while [ $# -gt 0 ]; do case \"$1\" in --ro-bind) shift 3;; --*) shift;; *) break;; esac; done\n"
+        "exec \"$@\"\n");
     if (!fake.on) GTEST_SKIP() << fake.why;
     const std::string reason = "the page sandbox would leave root's powers to the page process";
     EXPECT_EQ(OffscreenWebView::TrySandbox(), reason);
