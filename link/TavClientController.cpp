@@ -329,7 +329,8 @@ void TavClientController::Update(int targetFrameRate, float deltaTime) {
 void TavClientController::end_cut_download() {
     if (!m_downloading) return;
     m_downloading = false;
-    kpl::Console::WriteLine(std::string("Download failed: ") + TextDownloadCut);
+    // A server that cuts every download would say it at every attempt: bounded.
+    kpl::BoundedLog::Shared().WriteRepeated("a download cut", std::string("Download failed: ") + TextDownloadCut);
     on_download_failed(TextDownloadCut);
 }
 
@@ -383,13 +384,14 @@ void TavClientController::on_connection_result(EState eState, const tcp_client::
 void TavClientController::onTryOtherAddress() {
     try {
         if (!m_autoResolveIp) return;
-        // Asked at every failed attempt: bounded while a server cannot be reached.
-        kpl::BoundedLog::Shared().WriteLine("the other addresses",
-                                            BoundLogText(m_localAddress) + " " + BoundLogText(m_remoteAddress));
+        // Asked at every failed attempt: bounded as one failure while a server cannot be
+        // reached.
+        const std::string addresses = BoundLogText(m_localAddress) + " " + BoundLogText(m_remoteAddress);
         if (m_localAddress.empty() || m_remoteAddress.empty()) {
-            kpl::BoundedLog::Shared().WriteLine("no other addresses", "No addresses available");
+            kpl::BoundedLog::Shared().WriteRepeated("no other addresses", "No addresses available: " + addresses);
             return;
         }
+        kpl::BoundedLog::Shared().WriteRepeated("the other addresses", "The other addresses: " + addresses);
         m_addressFamily = probe_address_family();
         start_race();
     } catch (const std::exception& e) {
@@ -517,6 +519,10 @@ void TavClientController::process_frame(const kpl::Ruvo::IFramePtr& iFrame) {
         case ETavCommand::CmdQueryServerSerial: {
             if (!response) return;
             const std::string serial = iFrame->GetAsString();
+            if (!platform::IsSafeFileNameComponent(serial)) {
+                refuse_serial(serial);
+                return;
+            }
             if (serial != m_serverSerial) {
                 m_serverSerial = serial;
                 onSerialServerChanged();
@@ -666,11 +672,18 @@ void TavClientController::query_download_db() {
         m_tav->QueryDbMd5();
         throw kpl::kplException(kpl::EError::Failed, TextNoServerDigest);
     }
-    // An unsafe serial names no file: the error raised below says so, once.
+    if (m_serverSerial.empty()) {
+        // The digest came before the serial: the serial's answer asks for the download.
+        kpl::Console::WriteLine("The project is downloaded once the server's serial arrives");
+        return;
+    }
     const std::optional<std::filesystem::path> tmp = platform::IsSafeFileNameComponent(m_serverSerial)
                                                          ? kpl::Ruvo::ProjectDatabaseFiles::TempFile(m_serverSerial)
                                                          : std::nullopt;
-    if (!tmp) throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
+    if (!tmp) {
+        refuse_serial(m_serverSerial);
+        return;
+    }
     std::error_code ec;
     std::filesystem::remove(*tmp, ec);
     m_downloading = true;
@@ -696,7 +709,7 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
             return;
         }
         if (!platform::IsSafeFileNameComponent(m_serverSerial))
-            throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
+            throw kpl::kplException(kpl::EError::Failed, TextSerialNoFileName);
         // The verified download, flushed, takes the stored file's place in one rename:
         // until then the old project stays whole. Its digest is recorded only after.
         if (!kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(iDonwload, m_serverSerial)) {
@@ -751,6 +764,15 @@ void TavClientController::on_download_failed(const std::string& why) {
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
+}
+
+void TavClientController::refuse_serial(const std::string& serial) {
+    kpl::Console::WriteLine("The server's serial " + BoundLogText(serial) +
+                            " is no valid file name: its project cannot be kept and the session ends");
+    m_downloading = false;
+    // Stopped before it is said: a handler may log in again.
+    m_tav->Stop();
+    on_download_failed(TextSerialNoFileName);
 }
 
 void TavClientController::onDbChanged() {

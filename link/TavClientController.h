@@ -53,6 +53,9 @@ public:
     static constexpr const char* TextNoServerDigest = "Server DB Md5 if null";
     // Why a download failed when its connection ended before it did.
     static constexpr const char* TextDownloadCut = "The connection was lost during the download";
+    // Why a server's project cannot be kept: its serial names the project's file. Said as
+    // a failed download, and that session ends (nothing retries: the serial stays).
+    static constexpr const char* TextSerialNoFileName = "The server's serial is no valid file name";
 
     explicit TavClientController(platform::IClock* clock = nullptr);
     ~TavClientController() override;
@@ -196,6 +199,9 @@ private:
     // A download that failed: said through the error callback, then the download-failed
     // callback.
     void on_download_failed(const std::string& why);
+    // A serial that names no file (`serial` as the server sent it): the session ends and
+    // that is said as a failed download.
+    void refuse_serial(const std::string& serial);
     // The connections a download ran on have ended (an error, a new connection result, a
     // reconnection): a download that has not ended never will.
     void end_cut_download();

@@ -129,12 +129,27 @@ void DownloadConfiguration::Init() {
     bInterpretFrame = false;
     iEndCode = -1;
     m_fileWritten = false;
+    m_refused = false;
     m_spaceLimit.reset();
+    m_spaceReserve = 0;
     m_spaceMeasuredAt.reset();
 }
 
 std::string DownloadConfiguration::TextUnknownCode(unsigned code) {
     return "Unknown download end code " + std::to_string(code);
+}
+
+std::string DownloadConfiguration::TextDamaged(const std::string& detail) {
+    return "A frame of the download arrived damaged (" + detail + ")";
+}
+
+void DownloadConfiguration::Fail(const std::string& why) {
+    if (!bInProcess) return;
+    kpl::Console::WriteLine("Download failed: " + why);
+    discard_file();
+    bInProcess = false;
+    eError = kpl::EError::Failed;
+    strError = why;
 }
 
 std::string DownloadConfiguration::TextTooLong(std::uint64_t announced) {
@@ -150,20 +165,30 @@ std::string DownloadConfiguration::TextTooLarge(std::uint64_t announced) {
            std::to_string(kMaxAnnouncedBytes) + " bytes a project may have";
 }
 
-std::string DownloadConfiguration::TextNoSpace(std::uint64_t announced, std::uint64_t available) {
-    return "The server announced " + std::to_string(announced) + " bytes, more than the " + std::to_string(available) +
-           " bytes free in the data folder";
+namespace {
+
+std::string FreeText(std::uint64_t usable, std::uint64_t reserve) {
+    std::string text = "the " + std::to_string(usable) + " bytes free in the data folder";
+    if (reserve != 0) text += " (beside the " + std::to_string(reserve) + " bytes it keeps free)";
+    return text;
 }
 
-std::string DownloadConfiguration::TextNoSpaceUnannounced(std::uint64_t sent, std::uint64_t available) {
-    return "The server sent " + std::to_string(sent) + " bytes without announcing a size, more than the " +
-           std::to_string(available) + " bytes free in the data folder";
+} // namespace
+
+std::string DownloadConfiguration::TextNoSpace(std::uint64_t announced, std::uint64_t usable, std::uint64_t reserve) {
+    return "The server announced " + std::to_string(announced) + " bytes, more than " + FreeText(usable, reserve);
+}
+
+std::string DownloadConfiguration::TextNoSpaceUnannounced(std::uint64_t sent, std::uint64_t usable,
+                                                          std::uint64_t reserve) {
+    return "The server sent " + std::to_string(sent) + " bytes without announcing a size, more than " +
+           FreeText(usable, reserve);
 }
 
 std::optional<std::string> DownloadConfiguration::RefuseAnnouncedSize(std::uint64_t announced,
-                                                                      std::optional<std::uint64_t> available) {
+                                                                      std::optional<Space> space) {
     if (announced > kMaxAnnouncedBytes) return TextTooLarge(announced);
-    if (available && announced > *available) return TextNoSpace(announced, *available);
+    if (space && announced > space->usable()) return TextNoSpace(announced, space->usable(), Reserve(space->capacity));
     return std::nullopt;
 }
 
@@ -232,9 +257,11 @@ bool DownloadConfiguration::update_download_configuration(const IFrame& frame) {
         eError = e.errorNumber();
         strError = e.what();
         bInProcess = false;
+        m_refused = !(id == kIdDownload && frame.typeValue() == kpl::EValue::UChar);
     } catch (const std::exception& e) {
         discard_file();
         bInProcess = false;
+        m_refused = !(id == kIdDownload && frame.typeValue() == kpl::EValue::UChar);
         eError = kpl::EError::Failed;
         strError = kpl::Console::ExceptionText(e);
         kpl::Console::WriteLine("update_download_configuration");
@@ -322,14 +349,14 @@ void DownloadConfiguration::on_size(std::uint64_t size) {
     fPercentage = 0.0f;
 }
 
-std::optional<std::uint64_t> DownloadConfiguration::free_space() const {
+std::optional<DownloadConfiguration::Space> DownloadConfiguration::free_space() const {
     std::filesystem::path folder = std::filesystem::path(strClientDbFile).parent_path();
     if (folder.empty()) folder = ".";
     if (m_freeSpace) return m_freeSpace(folder.string());
     std::error_code ec;
     const auto space = std::filesystem::space(folder, ec);
     if (ec) return std::nullopt;
-    return space.available;
+    return Space{space.available, space.capacity};
 }
 
 void DownloadConfiguration::check_unannounced_space(std::uint64_t size) {
@@ -337,15 +364,17 @@ void DownloadConfiguration::check_unannounced_space(std::uint64_t size) {
         // What was written so far is on the file system when the free space is read.
         if (m_writer && !m_writer->Flush())
             throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);
-        const auto available = free_space();
+        const auto space = free_space();
         m_spaceMeasuredAt = ulReceivedBytes;
-        if (available)
-            m_spaceLimit = ulReceivedBytes + *available;
-        else
+        if (space) {
+            m_spaceLimit = ulReceivedBytes + space->usable();
+            m_spaceReserve = Reserve(space->capacity);
+        } else {
             m_spaceLimit.reset();
+        }
     }
     if (m_spaceLimit && size > *m_spaceLimit - std::min(*m_spaceLimit, ulReceivedBytes)) {
-        const std::string why = TextNoSpaceUnannounced(ulReceivedBytes + size, *m_spaceLimit);
+        const std::string why = TextNoSpaceUnannounced(ulReceivedBytes + size, *m_spaceLimit, m_spaceReserve);
         kpl::Console::WriteLine("Download failed: " + why);
         throw kplException(kpl::EError::Failed, why);
     }

@@ -20,13 +20,15 @@
 // state goes (the connection was lost or stopped, the app quits).
 //
 // An announced size is refused before anything is written when it is above
-// kMaxAnnouncedBytes or above the free space of the destination's file system. A download
-// that announces no size has the same bound, and the same free space as it grows: measured
-// at its first piece and again every kSpaceCheckBytes it writes, a piece that would pass
-// it is refused.
+// kMaxAnnouncedBytes or above the free space of the destination's file system less its
+// reserve (Reserve: what the settings, the key store and the log still need). A download
+// that announces no size has the same bounds as it grows: the free space measured at its
+// first piece and again every kSpaceCheckBytes it writes, a piece that would pass it is
+// refused.
 #include "core/kplException.h"
 #include "protocol/IFrame.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,8 +80,19 @@ public:
     // How much a download without an announced size writes between two measures of the
     // free space.
     static constexpr std::uint64_t kSpaceCheckBytes = std::uint64_t{8} << 20;
-    // The free bytes of the file system holding a folder; none when it cannot be told.
-    using FreeSpace = std::function<std::optional<std::uint64_t>(const std::string& folder)>;
+    // What a download leaves free at the least: 5 % of the file system, or 64 MiB if that
+    // is less.
+    static constexpr std::uint64_t kMaxReserveBytes = std::uint64_t{64} << 20;
+    static std::uint64_t Reserve(std::uint64_t capacity) { return std::min(capacity / 20, kMaxReserveBytes); }
+    // The free and the whole bytes of a file system.
+    struct Space {
+        std::uint64_t available = 0;
+        std::uint64_t capacity = 0;
+        // What a download may write: the free bytes less the reserve.
+        std::uint64_t usable() const { return available - std::min(available, Reserve(capacity)); }
+    };
+    // The space of the file system holding a folder; none when it cannot be told.
+    using FreeSpace = std::function<std::optional<Space>(const std::string& folder)>;
 
     DownloadConfiguration();
     // A download still running is abandoned: its file is removed.
@@ -103,6 +116,13 @@ public:
     // Returns true when the frame was the download's: the caller then reports the
     // state instead of passing the frame on.
     bool update_download_configuration(const IFrame& frame);
+
+    // Ends a running download as failed with `why` (one log line): its stream could not
+    // be read, say.
+    void Fail(const std::string& why);
+    // The download was failed by this client while the server was still sending it (more
+    // than announced, a refused size, no room, a write error): what follows is no use.
+    bool refused() const { return m_refused; }
 
     bool isEnd() const override { return !bInProcess; }
     bool inProcess() const { return bInProcess; }
@@ -130,16 +150,18 @@ public:
     static const char* TextShutdown() { return "Can not finish download because server is shutdown"; }
     static const char* TextInProcess() { return "Download in process..."; }
     static std::string TextUnknownCode(unsigned code);
+    // `detail`: why the receiver could not read the stream.
+    static std::string TextDamaged(const std::string& detail);
     static std::string TextTooLong(std::uint64_t announced);
     static std::string TextTooLongUnannounced(std::uint64_t limit);
     static std::string TextTooLarge(std::uint64_t announced);
-    static std::string TextNoSpace(std::uint64_t announced, std::uint64_t available);
-    static std::string TextNoSpaceUnannounced(std::uint64_t sent, std::uint64_t available);
+    // `usable`: the free bytes less the `reserve` kept free.
+    static std::string TextNoSpace(std::uint64_t announced, std::uint64_t usable, std::uint64_t reserve = 0);
+    static std::string TextNoSpaceUnannounced(std::uint64_t sent, std::uint64_t usable, std::uint64_t reserve = 0);
 
     // Why an announced size is refused, none when it is accepted: above
-    // kMaxAnnouncedBytes, or above `available` bytes of free space (none: not known).
-    static std::optional<std::string> RefuseAnnouncedSize(std::uint64_t announced,
-                                                          std::optional<std::uint64_t> available);
+    // kMaxAnnouncedBytes, or above the usable bytes of `space` (none: not known).
+    static std::optional<std::string> RefuseAnnouncedSize(std::uint64_t announced, std::optional<Space> space);
 
 private:
     class Writer;
@@ -149,7 +171,7 @@ private:
     void on_size(std::uint64_t size);
     void on_piece(const IFrame& frame);
     void close_writer();
-    std::optional<std::uint64_t> free_space() const;
+    std::optional<Space> free_space() const;
     // Refuses a piece of a download without an announced size that would pass the free
     // space (measured again every kSpaceCheckBytes).
     void check_unannounced_space(std::uint64_t size);
@@ -170,11 +192,13 @@ private:
     std::uint64_t m_maxUnannouncedBytes = kDefaultMaxUnannouncedBytes;
     FreeSpace m_freeSpace;
     // Without an announced size: the received count the free space allows (none: not
-    // known) and the count at which it was measured.
+    // known), the reserve kept beside it and the count at which it was measured.
     std::optional<std::uint64_t> m_spaceLimit;
+    std::uint64_t m_spaceReserve = 0;
     std::optional<std::uint64_t> m_spaceMeasuredAt;
     std::unique_ptr<Writer> m_writer; // the open destination file and its running digest
     bool m_fileWritten = false;       // this download made the destination file
+    bool m_refused = false;
 };
 
 } // namespace tcp_client_tav

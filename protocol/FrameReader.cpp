@@ -69,6 +69,7 @@ std::string FrameReader::errorText() const {
     if (m_error == Frame::kHeaderTooLarge)
         return fmt::format("[{}]Invalid Data: frame length {} is above the limit of {}", m_error, m_rejectedLength,
                            m_maxDataSize);
+    if (m_error == Frame::kHeaderBadChk) return fmt::format("[{}]Invalid Data: a frame's check byte is wrong", m_error);
     return fmt::format("[{}]Invalid Data", m_error);
 }
 

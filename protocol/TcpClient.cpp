@@ -1,5 +1,6 @@
 #include "protocol/TcpClient.h"
 
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "protocol/Login.h"
@@ -618,7 +619,10 @@ void TcpClient::Restart() {
 
 void TcpClient::thread_failed(const char* heading, const std::string& message, bool socketError) {
     m_eState = EState::StreamError;
-    if (!socketError) LogError(heading, message);
+    // A server that drops every connection would have it said at every attempt: bounded.
+    if (!socketError)
+        kpl::BoundedLog::Shared().WriteRepeated(std::string("a failure of ") + heading,
+                                                std::string(heading) + ": " + message);
     try {
         m_onErrorCallback(*this, Info{message});
     } catch (const std::exception& e) {
@@ -628,6 +632,7 @@ void TcpClient::thread_failed(const char* heading, const std::string& message, b
 
 void TcpClient::thread_monitor() {
     t_workerOwner = this;
+    m_streamUnreadable.store(false);
     FrameReader reader(maxDataSize());
     std::vector<std::uint8_t> chunk(kReceiveChunk);
     tcp::socket& so = m_io->socket;
@@ -677,6 +682,7 @@ void TcpClient::thread_monitor() {
                 }
             }
             if (failed) {
+                m_streamUnreadable.store(true);
                 thread_failed("thread_monitor", reader.errorText(), false);
                 break;
             }

@@ -99,6 +99,9 @@ public:
     // header is a stream error.
     std::uint32_t maxDataSize() const { return m_maxDataSize.load(); }
     void set_maxDataSize(std::uint32_t v) { m_maxDataSize.store(v); }
+    // The receiving ended on bytes that are no frame (a wrong check byte, a length above
+    // the bound) rather than on the socket; read in an error handler. Cleared at each start.
+    bool streamUnreadable() const { return m_streamUnreadable.load(); }
 
     // Splits "host:port" as Start does: the host and, when the text names one, the port.
     // An IPv6 address with a port is written "[address]:port".
@@ -163,6 +166,7 @@ private:
     std::thread m_threadMonitor;
     std::thread m_threadCommand;
     std::atomic<std::uint32_t> m_maxDataSize{Frame::kDefaultMaxDataSize};
+    std::atomic<bool> m_streamUnreadable{false};
 };
 
 } // namespace kpl::Ruvo

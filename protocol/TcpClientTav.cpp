@@ -1,5 +1,6 @@
 #include "protocol/TcpClientTav.h"
 
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "platform/LogText.h"
@@ -485,6 +486,23 @@ void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
 
 void TcpClientTav::on_client_error(ITcpClient& sender, const Info& info) {
     OnSessionThread mark(this);
+    // A download whose stream cannot be read (a damaged frame) ends with that reason,
+    // told before the connection's loss.
+    std::unique_ptr<IDownloadConfiguration> report;
+    if (&sender == &m_monitor && m_monitor.streamUnreadable()) {
+        std::lock_guard l(m_transferAccess);
+        if (m_oDownloadConfiguration && m_oDownloadConfiguration->inProcess()) {
+            m_oDownloadConfiguration->Fail(DownloadConfiguration::TextDamaged(tcp_client::InfoText(info)));
+            report = m_oDownloadConfiguration->Clone();
+        }
+    }
+    if (report) {
+        try {
+            m_onDonwloadConfigurationCallback(*this, *report);
+        } catch (const std::exception& e) {
+            LogError("onDonwloadConfigurationCallback", e);
+        }
+    }
     m_eventReconnect.Set();
     raise_error(sender.type(), sender.state(), info);
     // The first loss of a session that was open a while starts the reconnection now, not
@@ -510,11 +528,14 @@ void TcpClientTav::on_monitor_frame(ITcpClient&, const IFramePtr& frame) {
     std::unique_ptr<IDownloadConfiguration> report;
     bool stray = false;
     bool logStray = false;
+    bool refused = false;
     {
         std::lock_guard l(m_transferAccess);
         if (m_oDownloadConfiguration && m_oDownloadConfiguration->inProcess()) {
-            if (m_oDownloadConfiguration->update_download_configuration(*frame))
+            if (m_oDownloadConfiguration->update_download_configuration(*frame)) {
                 report = m_oDownloadConfiguration->Clone();
+                refused = m_oDownloadConfiguration->refused();
+            }
         } else if (frame->parameterID() == kIdDownload) {
             // The rest of a download that failed or was refused, or of none at all: up to
             // gigabytes that nobody reads. Dropped, with one line a download.
@@ -535,6 +556,18 @@ void TcpClientTav::on_monitor_frame(ITcpClient&, const IFramePtr& frame) {
     } catch (const std::exception& e) {
         LogError(report ? "onDonwloadConfigurationCallback" : "onFrameCallback", e);
     }
+    if (refused) end_refused_download();
+}
+
+void TcpClientTav::end_refused_download() {
+    // The server may go on sending for as long as it likes (gigabytes): the connections go
+    // now, and the next pass of the keep-alive thread opens new ones, at its usual pace.
+    kpl::BoundedLog::Shared().WriteRepeated("a refused download",
+                                            "The download was refused: the connection is dropped and opened again");
+    m_wakeOnLoss.store(false);
+    m_state.store(EState::StreamError);
+    m_eventReconnect.Set();
+    m_monitor.Stop(); // on its own receiving thread: it reads no more and ends after this handler
 }
 
 void TcpClientTav::raise_completed(EState eState, const Info& info) {

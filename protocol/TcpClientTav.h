@@ -45,7 +45,11 @@
 // of the loss before the new connections' events. Then it reconnects at once.
 //
 // Frames of the download's identifier that arrive while no download runs (the rest of
-// a download that failed, say) are dropped: nothing else reads them.
+// a download that failed, say) are dropped: nothing else reads them. A download this
+// client refuses while the server still sends it (more than announced, a size above the
+// bound or the free space) ends its connections: the monitor reads no more at once, and
+// the next keep-alive pass opens new ones as after a failure. A download whose stream
+// cannot be read (a damaged frame) ends with that reason before the loss is reported.
 //
 // Every wait of the keep-alive thread is measured on the session's clock, so a test
 // with a FakeClock advances it and calls WakeKeepAlive instead of sleeping.
@@ -198,6 +202,8 @@ private:
     void on_client_error(ITcpClient& sender, const Info& info);
     void on_command_ipv6(ITcpClient& sender);
     void on_monitor_frame(ITcpClient& sender, const IFramePtr& frame);
+    // On the monitor's receiving thread, after the report of a refused download.
+    void end_refused_download();
     // reports
     void raise_completed(EState eState, const Info& info);
     void raise_error(EType eType, EState eState, const Info& info);

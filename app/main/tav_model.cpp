@@ -648,9 +648,6 @@ void tav_model::Login(const std::string& host, std::uint16_t port, const std::st
 }
 
 std::string tav_model::SetErrorOrInfoString(EState eState, const std::string& ip) {
-    // A server that cannot be reached repeats its states at every attempt: bounded.
-    const std::string name = kpl::Ruvo::tcp_client::ToString(eState);
-    kpl::BoundedLog::Shared().WriteLine("the session's state " + name, name);
     switch (eState) {
     case EState::Closed:
     case EState::Opened: return "";
@@ -667,6 +664,9 @@ std::string tav_model::SetErrorOrInfoString(EState eState, const std::string& ip
 }
 
 void tav_model::onInfo(ITavClientController& sender, EState eState, const std::string&) {
+    // A server that drops every session repeats its states at every attempt: bounded.
+    const std::string name = kpl::Ruvo::tcp_client::ToString(eState);
+    kpl::BoundedLog::Shared().WriteRepeated("the session's state " + name, name);
     const std::string text = SetErrorOrInfoString(eState, sender.currentAddress());
     kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
     if (loader) loader->setInfo(text);
@@ -681,11 +681,12 @@ void tav_model::onInfo(ITavClientController& sender, EState eState, const std::s
 }
 
 void tav_model::onError(ITavClientController& sender, EState eState, const std::string& strInfo) {
-    // The wait for the server's digest is no failure: the session's controller has said
-    // what happens in words.
+    // A server that cannot be reached repeats its failure at every attempt: its state and
+    // reason are one line, bounded as one failure. The wait for the server's digest is no
+    // failure: the session's controller has said what happens in words.
+    const std::string name = kpl::Ruvo::tcp_client::ToString(eState);
     if (strInfo.find(kpl::Stage::TavClientController::TextNoServerDigest) == std::string::npos)
-        kpl::BoundedLog::Shared().WriteLine("a session error in state " + kpl::Ruvo::tcp_client::ToString(eState),
-                                            strInfo);
+        kpl::BoundedLog::Shared().WriteRepeated("a session error in state " + name, name + ": " + strInfo);
     const std::string text = SetErrorOrInfoString(eState, sender.currentAddress());
     kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
     if (loader) {

@@ -44,4 +44,28 @@ TEST_F(BoundedLogTest, EachKindTakesItsBurstAPeriodAndTheNextLineCountsTheHeldOn
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"b 1", "again", "again", "again"}));
 }
 
+// A failure repeated every 2.5 s for an hour: its first few lines, then one a minute that
+// counts the held ones; after a quiet minute it is said afresh.
+TEST_F(BoundedLogTest, ARepeatedFailureIsSaidAFewTimesThenOnceAMinute) {
+    kpl::BoundedLog bounded(3, std::chrono::seconds(60));
+    tavtest::LogCapture log;
+    for (int i = 0; i < 1440; ++i) {
+        bounded.WriteRepeated("cut", "cut");
+        clock.Advance(std::chrono::milliseconds(2500));
+    }
+    const auto lines = log.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"cut", "cut", "cut", "cut (23 more like it were not logged)"}));
+    EXPECT_EQ(lines.size(), 3u + 59u);
+    EXPECT_EQ(lines[5], "cut (23 more like it were not logged)");
+
+    log.Clear();
+    clock.Advance(std::chrono::seconds(60));
+    for (int i = 0; i < 4; ++i) bounded.WriteRepeated("cut", "cut");
+    EXPECT_TRUE(bounded.WriteRepeated("another", "another")) << "another kind is said on its own";
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"cut (21 more like it were not logged)", "cut", "cut", "another"}));
+}
+
 } // namespace

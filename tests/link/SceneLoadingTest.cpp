@@ -316,6 +316,8 @@ TEST_F(SceneLoadingTest, AFailedDownloadSaysItsReasonAndOpensNoOlderProject) {
         {"a damaged copy", [](tavtest::DownloadScript& s) { s.md5 = std::string(32, 'a'); }, D::TextMismatch()},
         {"cut halfway", [](tavtest::DownloadScript& s) { s.cutAfterBytes = s.data.size() / 2; },
          TavClientController::TextDownloadCut},
+        {"a damaged piece", [](tavtest::DownloadScript& s) { s.damagedPiece = 2; },
+         D::TextDamaged("[2]Invalid Data: a frame's check byte is wrong")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,6 +346,44 @@ TEST_F(SceneLoadingTest, AFailedDownloadSaysItsReasonAndOpensNoOlderProject) {
         // (What a cut download wrote goes when the session's next connections begin.)
         if (!script.cutAfterBytes) {
             EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
+        }
+    }
+}
+
+// A serial that names no file: the login succeeds, and then the session ends with the
+// reason said as a failed download; nothing is written under it and nothing retries.
+TEST_F(SceneLoadingTest, ASerialThatNamesNoFileEndsTheSessionAndIsSaid) {
+    // (A zero byte never reaches the serial: the text of a frame drops it.)
+    const std::vector<std::string> serials = {std::string(300, 'A'), "a/b/../c", "..", "TAV 0000001", ""};
+    for (const auto& serial : serials) {
+        SCOPED_TRACE(serial);
+        tavtest::ServerOptions o = server->options();
+        o.serial = serial;
+        download.reset();
+        server = std::make_unique<tavtest::TestServer>(o);
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(project);
+        download = std::make_unique<tavtest::DownloadService>(*server, script);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        NewController();
+        std::vector<std::string> failures;
+        controller->onDownloadFailedCallback() +=
+            [&](kpl::Ruvo::ITavClientController&, const std::string& why) { failures.push_back(why); };
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        ASSERT_TRUE(PumpUntil([&] { return !failures.empty(); }));
+        EXPECT_EQ(failures, std::vector<std::string>{TavClientController::TextSerialNoFileName});
+        EXPECT_FALSE(controller->session().keepAliveRunning());
+        EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(tavtest::Role::Monitor) == 0; }));
+        std::size_t commandLogins = 0;
+        for (const auto& c : server->Connections()) commandLogins += c.role == tavtest::Role::Command && c.loggedIn;
+        EXPECT_EQ(commandLogins, 1u);
+        EXPECT_EQ(download->requests(), 0u);
+        EXPECT_EQ(sceneReady, 0);
+        EXPECT_TRUE(controller->serverSerial().empty());
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string ext = entry.path().extension().string();
+            EXPECT_TRUE(ext != ".tmp" && (ext != ".ruvo" || entry.path().filename() == "setting.ruvo")) << entry.path();
         }
     }
 }
@@ -732,7 +772,8 @@ TEST_F(SceneLoadingTest, ADownloadLongerThanAnnouncedFailsAndKeepsTheStoredProje
 
 // A server announcing 4 GiB (0xFFFFFFFF bytes): the download is refused before a byte
 // is written, the reason reaches the log and the error callback, the stored project
-// stays, and the session goes on: a value sent after the whole download reaches its node.
+// stays, and the session that read the refusal ends: the next one (the server's project
+// is the stored one again) opens it, and a value sent then reaches its node.
 TEST_F(SceneLoadingTest, AHugeAnnouncedSizeIsRefusedAndWritesNothing) {
     NewController();
     controller->Start(At(), 18000, "anna", "pw", "home");
@@ -750,6 +791,11 @@ TEST_F(SceneLoadingTest, AHugeAnnouncedSizeIsRefusedAndWritesNothing) {
     ASSERT_TRUE(PumpUntil([&] { return std::find(errors.begin(), errors.end(), why) != errors.end(); }));
     EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
     EXPECT_EQ(log.Count("Download failed: " + why), 1u);
+    tavtest::DownloadScript whole;
+    whole.data = tavtest::DownloadService::ReadFile(project);
+    download->SetScript(whole);
+    ASSERT_TRUE(StepUntil([&] { return sceneReady > 1; }));
+    EXPECT_EQ(download->requests(), 2u);
     kpl::Ruvo::Frame on;
     on.SetAsUChar(1);
     on.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
@@ -759,7 +805,6 @@ TEST_F(SceneLoadingTest, AHugeAnnouncedSizeIsRefusedAndWritesNothing) {
     ASSERT_NE(hall, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return hall->value() == 1; }));
     EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.tmp"));
-    EXPECT_EQ(sceneReady, 1);
     EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
 }
 
@@ -876,8 +921,8 @@ TEST_F(SceneLoadingTest, ABurstUnderTheQueuesLimitIsTakenWithinTwoSecondsOfFrame
     EXPECT_TRUE(controller->isReady());
 }
 
-// Texts from the server reach the log escaped: a serial holding a line feed cannot
-// forge a line of its own.
+// Texts from the server reach the log escaped: a serial holding a line feed (no file
+// name, so its session ends) cannot forge a line of its own.
 TEST_F(SceneLoadingTest, AServerTextWithALineFeedStaysOnOneLogLine) {
     server->Stop();
     tavtest::ServerOptions o = server->options();
@@ -890,15 +935,14 @@ TEST_F(SceneLoadingTest, AServerTextWithALineFeedStaysOnOneLogLine) {
     tavtest::LogCapture log;
     NewController();
     controller->Start(At(), 18000, "anna", "pw", "home");
-    ASSERT_TRUE(
-        PumpUntil([&] { return controller->serverSerial() == o.serial && !controller->serverDbMd5().empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("is no valid file name"); }));
     std::size_t lines = 0;
     for (const auto& line : log.Lines()) {
         if (line.find("Info:Connection OK") == std::string::npos) continue;
         ++lines;
         EXPECT_NE(line.find("A\\x0AInfo:Connection OK"), std::string::npos) << line;
     }
-    EXPECT_EQ(lines, 2u); // the serial's cloud lookup, and that no project of it is stored yet
+    EXPECT_EQ(lines, 1u);                               // the serial's refusal
     EXPECT_FALSE(log.Contains("\nInfo:Connection OK")); // no line of the server's own making
 }
 

@@ -409,8 +409,8 @@ TEST_F(ControllerTest, FramesOfNoKnownTypeAreSaidBoundedAndTheStreamStaysInStep)
 }
 
 // A server that takes every login and then drops the connection: the session reconnects
-// again and again, and the lines each failure writes (the addresses there are to try
-// instead) are said the first few times only.
+// again and again, and the lines each failure writes (the loss, the addresses there are
+// to try instead) are said the first few times only.
 TEST_F(ControllerTest, AServerThatDropsEveryConnectionIsSaidInBoundedLines) {
     kpl::BoundedLog::Shared().Reset();
     platform::FakeClock clock;
@@ -439,6 +439,8 @@ TEST_F(ControllerTest, AServerThatDropsEveryConnectionIsSaidInBoundedLines) {
         ASSERT_TRUE(PumpUntil([&] { return errors.size() > before; }));
     }
     EXPECT_EQ(log.Count("No addresses available"), kpl::BoundedLog::kBurst);
+    // The connection's own report of the loss too.
+    EXPECT_EQ(log.Count("Socket was closed"), kpl::BoundedLog::kBurst);
     kpl::BoundedLog::Shared().Reset();
 }
 

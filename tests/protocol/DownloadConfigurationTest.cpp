@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <sys/mount.h>
 
 namespace {
 
@@ -247,23 +250,38 @@ TEST_F(DownloadStateTest, MoreBytesThanAnnouncedOrAllowedFailTheDownload) {
 // when it is announced: nothing is written, not even an empty file.
 TEST_F(DownloadStateTest, AnAnnouncedSizeAboveTheBoundOrTheFreeSpaceIsRefused) {
     constexpr std::uint64_t kMax = DownloadConfiguration::kMaxAnnouncedBytes;
+    using Space = DownloadConfiguration::Space;
+    constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
     const struct {
         std::uint64_t announced;
-        std::optional<std::uint64_t> available;
+        std::optional<Space> space;
         std::optional<std::string> why;
     } cases[] = {
         {kMax, std::nullopt, std::nullopt},
         {kMax + 1, std::nullopt, DownloadConfiguration::TextTooLarge(kMax + 1)},
-        {0xFFFFFFFFull, std::uint64_t{1} << 40, DownloadConfiguration::TextTooLarge(0xFFFFFFFFull)},
-        {1000, 1000, std::nullopt},
-        {1001, 1000, DownloadConfiguration::TextNoSpace(1001, 1000)},
+        {0xFFFFFFFFull, Space{std::uint64_t{1} << 40, 0}, DownloadConfiguration::TextTooLarge(0xFFFFFFFFull)},
+        {1000, Space{1000, 0}, std::nullopt},
+        {1001, Space{1000, 0}, DownloadConfiguration::TextNoSpace(1001, 1000)},
+        // The reserve: 5 % of a 200 MiB file system (10 MiB) stays free...
+        {190 * kMiB, Space{200 * kMiB, 200 * kMiB}, std::nullopt},
+        {190 * kMiB + 1, Space{200 * kMiB, 200 * kMiB},
+         DownloadConfiguration::TextNoSpace(190 * kMiB + 1, 190 * kMiB, 10 * kMiB)},
+        // ...64 MiB of a large one...
+        {kMax, Space{kMax + 64 * kMiB, 100 * kGiB}, std::nullopt},
+        {kMax, Space{kMax + 64 * kMiB - 1, 100 * kGiB}, DownloadConfiguration::TextNoSpace(kMax, kMax - 1, 64 * kMiB)},
+        // ...and with less free than the reserve nothing is taken.
+        {1, Space{5 * kMiB, 200 * kMiB}, DownloadConfiguration::TextNoSpace(1, 0, 10 * kMiB)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DownloadConfiguration::RefuseAnnouncedSize(c.announced, c.available), c.why) << c.announced;
+        EXPECT_EQ(DownloadConfiguration::RefuseAnnouncedSize(c.announced, c.space), c.why) << c.announced;
     EXPECT_EQ(DownloadConfiguration::TextTooLarge(0xFFFFFFFFull),
               "The server announced 4294967295 bytes, more than the 536870912 bytes a project may have");
     EXPECT_EQ(DownloadConfiguration::TextNoSpace(1001, 1000),
               "The server announced 1001 bytes, more than the 1000 bytes free in the data folder");
+    EXPECT_EQ(DownloadConfiguration::TextNoSpace(1001, 1000, 64),
+              "The server announced 1001 bytes, more than the 1000 bytes free in the data folder (beside the 64 "
+              "bytes it keeps free)");
 
     // Announced to a download (a size travels in 32 bits): it fails at once, with one log
     // line, and writes nothing.
@@ -294,33 +312,52 @@ TEST_F(DownloadStateTest, AnUnannouncedSizeHasTheAnnouncedBoundAndTheFreeSpaceAs
     struct Case {
         const char* name;
         std::vector<std::uint64_t> free; // what each measure of the free space gives, in turn
+        std::uint64_t capacity;          // the file system's size (its reserve is 5 % of it)
         std::vector<std::uint64_t> pieces;
         std::uint64_t written; // bytes the file holds when the frames are done
         std::optional<std::string> failure;
         std::size_t measures;
     };
     const std::vector<Case> cases = {
-        {"fits the free space", {1000}, {600, 400}, 1000, std::nullopt, 1},
-        {"past the free space", {1000}, {600, 401}, 0, DownloadConfiguration::TextNoSpaceUnannounced(1001, 1000), 1},
+        {"fits the free space", {1000}, 0, {600, 400}, 1000, std::nullopt, 1},
+        {"past the free space", {1000}, 0, {600, 401}, 0, DownloadConfiguration::TextNoSpaceUnannounced(1001, 1000), 1},
         // 100 MiB free at the start; after a measure's worth, only 1 MiB is left.
         {"the free space shrinks as it grows",
          {100 * kMiB, kMiB},
+         0,
          {step / 2, step / 2, kMiB, 1},
          0,
          DownloadConfiguration::TextNoSpaceUnannounced(step + kMiB + 1, step + kMiB),
          2},
-        {"the free space cannot be told", {}, {600, 400}, 1000, std::nullopt, 1},
+        // A 20,000-byte file system keeps 1,000 bytes free.
+        {"fits beside the reserve", {2000}, 20000, {600, 400}, 1000, std::nullopt, 1},
+        {"would eat into the reserve",
+         {2000},
+         20000,
+         {600, 401},
+         0,
+         DownloadConfiguration::TextNoSpaceUnannounced(1001, 1000, 1000),
+         1},
+        // A large one keeps 64 MiB: from 64 MiB + 1 MiB free, 1 MiB is taken.
+        {"the reserve of a large file system",
+         {65 * kMiB},
+         std::uint64_t{1} << 40,
+         {kMiB, 1},
+         0,
+         DownloadConfiguration::TextNoSpaceUnannounced(kMiB + 1, kMiB, 64 * kMiB),
+         1},
+        {"the free space cannot be told", {}, 0, {600, 400}, 1000, std::nullopt, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         tavtest::LogCapture log;
         DownloadConfiguration s;
         std::size_t measures = 0;
-        s.set_freeSpace([&](const std::string& folder) -> std::optional<std::uint64_t> {
+        s.set_freeSpace([&](const std::string& folder) -> std::optional<DownloadConfiguration::Space> {
             EXPECT_EQ(fs::path(folder), dir);
             const std::size_t i = measures++;
             if (c.free.empty()) return std::nullopt;
-            return c.free[std::min(i, c.free.size() - 1)];
+            return DownloadConfiguration::Space{c.free[std::min(i, c.free.size() - 1)], c.capacity};
         });
         const std::string dest = Path("S.tmp");
         s.Begin(dest, "");
@@ -346,6 +383,60 @@ TEST_F(DownloadStateTest, AnUnannouncedSizeHasTheAnnouncedBoundAndTheFreeSpaceAs
     }
     EXPECT_EQ(DownloadConfiguration::TextNoSpaceUnannounced(1001, 1000),
               "The server sent 1001 bytes without announcing a size, more than the 1000 bytes free in the data folder");
+}
+
+// On a file system of 4 MiB of its own, a download leaves the reserve free (5 % of it):
+// an announced size that would eat into it is refused before a byte is written, and a
+// download without a size stops at the piece that would. Skipped where no file system can
+// be mounted (not root, or no right to mount).
+TEST_F(DownloadStateTest, OnASmallFileSystemADownloadLeavesItsReserveFree) {
+    const fs::path mount = dir / "small";
+    fs::create_directories(mount);
+    if (::mount("tavtest", mount.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0700") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mount};
+    const fs::space_info space = fs::space(mount);
+    const std::uint64_t reserve = DownloadConfiguration::Reserve(space.capacity);
+    ASSERT_EQ(reserve, space.capacity / 20);
+    const std::uint64_t usable = space.available - reserve;
+    const std::string dest = (mount / "S.tmp").string();
+
+    // Announced: what would fill the disk to its last bytes is refused; what leaves the
+    // reserve is taken.
+    for (const std::uint64_t announced : {space.available - 4096, usable}) {
+        DownloadConfiguration s;
+        s.Begin(dest, "");
+        s.update_download_configuration(SizeFrame(announced));
+        if (announced > usable) {
+            EXPECT_TRUE(s.isEnd());
+            EXPECT_EQ(s.errorInfo(), DownloadConfiguration::TextNoSpace(announced, usable, reserve));
+            EXPECT_FALSE(fs::exists(dest));
+        } else {
+            EXPECT_TRUE(s.inProcess()) << s.errorInfo();
+        }
+    }
+
+    // Unannounced: pieces of 64 KiB until one is refused.
+    tavtest::LogCapture log;
+    DownloadConfiguration s;
+    s.Begin(dest, "");
+    const Bytes piece = Pattern(64 * 1024, 5);
+    std::uint64_t sent = 0;
+    while (s.inProcess() && sent < 2 * space.capacity) {
+        s.update_download_configuration(PieceFrame(piece));
+        sent += piece.size();
+    }
+    ASSERT_TRUE(s.isEnd());
+    EXPECT_EQ(s.error(), EError::Failed);
+    EXPECT_LE(s.receivedBytes(), usable);
+    EXPECT_EQ(s.errorInfo(),
+              DownloadConfiguration::TextNoSpaceUnannounced(s.receivedBytes() + piece.size(), usable, reserve));
+    EXPECT_EQ(log.Count("Download failed: " + s.errorInfo()), 1u);
+    EXPECT_FALSE(fs::exists(dest));
+    EXPECT_EQ(fs::space(mount).available, space.available);
 }
 
 // Only a complete, verified download leaves its file: one ended by a failing code, or

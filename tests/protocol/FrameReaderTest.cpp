@@ -86,7 +86,7 @@ TEST(FrameReader, BadCheckByteIsAStreamError) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(got.size(), 1u);
     EXPECT_EQ(reader.errorCode(), 2);
-    EXPECT_EQ(reader.errorText(), "[2]Invalid Data");
+    EXPECT_EQ(reader.errorText(), "[2]Invalid Data: a frame's check byte is wrong");
     // the reader stays failed
     const std::uint8_t* p = stream.data();
     EXPECT_EQ(reader.Read(p, stream.data() + stream.size()), FrameReader::EResult::Error);

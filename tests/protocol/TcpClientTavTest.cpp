@@ -939,8 +939,10 @@ TEST_F(SessionDownloadTest, ACutAtHalfLeavesTheStoredDatabaseAndTheNextDownloadW
 }
 
 // A download that fails removes what it wrote; a size no project could have is refused
-// before anything is written. The rest of such a download reaches nobody.
-TEST_F(SessionDownloadTest, AFailedDownloadLeavesNoFileAndItsRestIsDropped) {
+// before anything is written. Once refused, the session reads no more of it, however much
+// the server goes on sending: its connections end at once and the next open at the
+// keep-alive's pace, where values flow again.
+TEST_F(SessionDownloadTest, ARefusedDownloadEndsItsConnectionsWhileTheServerStillSends) {
     using DownloadState = kpl::Ruvo::tcp_client_tav::DownloadConfiguration;
     const struct {
         const char* what;
@@ -951,15 +953,19 @@ TEST_F(SessionDownloadTest, AFailedDownloadLeavesNoFileAndItsRestIsDropped) {
         {"more than announced", 1000, DownloadState::TextTooLong(1000), 1000},
         {"a size no project has", 0xFFFFFFFFull, DownloadState::TextTooLarge(0xFFFFFFFFull), 0},
     };
+    // Far more than the sockets between the two ends can hold.
+    const Bytes served = Pattern(48 << 20, 3);
     std::uint32_t marker = 700;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         tavtest::LogCapture log;
         tavtest::DownloadScript s;
-        s.data = Pattern(64 * 1024, 3);
-        s.pieces = {500};
+        s.data = served;
+        s.pieces = {500, 500, 64 * 1024};
         s.announcedSize = c.announced;
         service->SetScript(s);
+        const auto monitor = LatestConnection(Role::Monitor);
+        ASSERT_TRUE(monitor);
         const std::size_t from = events->events.size();
         auto reports = Download();
         ASSERT_FALSE(reports.empty());
@@ -968,7 +974,21 @@ TEST_F(SessionDownloadTest, AFailedDownloadLeavesNoFileAndItsRestIsDropped) {
         EXPECT_EQ(end.errorInfo(), c.failure);
         EXPECT_EQ(end.receivedBytes(), c.received);
         EXPECT_FALSE(fs::exists(Temp()));
-        // A frame sent after the whole download shows all of it arrived.
+        EXPECT_EQ(log.Count("Download failed: " + c.failure), 1u);
+
+        // The monitor connection ends with most of the download unsent.
+        ASSERT_TRUE(server->WaitFor([&] {
+            const auto info = server->Connection(monitor->id);
+            return info && !info->open;
+        }));
+        EXPECT_LT(server->Connection(monitor->id)->bytesSent, served.size() / 2);
+        EXPECT_FALSE(session->isReady());
+
+        // The next connections, after the keep-alive's wait; a value sent on them arrives,
+        // and nothing of the refused download reached the frame events.
+        ASSERT_TRUE(StepUntil([](const ITavEvent& e) { return e.eType() == kpl::Ruvo::tav_event::EType::Reconnect; },
+                              TcpClientTav::kWaitReconnectMs, 4 * TcpClientTav::kDefaultHeartBeatMs, from));
+        WaitReady(from);
         kpl::Ruvo::Frame value;
         value.SetAsUInt(42);
         value.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
@@ -982,8 +1002,6 @@ TEST_F(SessionDownloadTest, AFailedDownloadLeavesNoFileAndItsRestIsDropped) {
                 EXPECT_EQ(f->frame()->parameterID(), marker);
             }
         }
-        EXPECT_EQ(log.Count("Download failed: " + c.failure), 1u);
-        EXPECT_EQ(log.Count("Download frames arrive while no download runs: they are dropped"), 1u);
         EXPECT_FALSE(fs::exists(Temp()));
     }
 }

@@ -438,7 +438,7 @@ TEST_F(TcpClientTest, StreamFaultsEndTheReceivingThread) {
              f.SetAsUChar(1);
              s.Send(id, f);
          },
-         "[2]Invalid Data", Frame::kDefaultMaxDataSize},
+         "[2]Invalid Data: a frame's check byte is wrong", Frame::kDefaultMaxDataSize},
         {"server closes", [](tavtest::TestServer& s, std::uint64_t id) { s.Close(id); }, "Socket was closed",
          Frame::kDefaultMaxDataSize},
         {"closed in the middle of a frame",

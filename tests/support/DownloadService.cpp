@@ -113,7 +113,9 @@ void Serve(TestServer& server, const ConnectionInfo& from, const DownloadScript&
         while (offset < s.data.size()) {
             std::size_t n = s.pieces.empty() ? 64 * 1024 : s.pieces[std::min(index, s.pieces.size() - 1)];
             n = std::max<std::size_t>(1, std::min(n, s.data.size() - offset));
-            send(PieceBytes(s.data.data() + offset, n));
+            auto piece = PieceBytes(s.data.data() + offset, n);
+            if (s.damagedPiece == index) piece[8] ^= 0x5A;
+            send(std::move(piece));
             offset += n;
             ++index;
             sent += n;

@@ -6,7 +6,8 @@
 //
 // Scripted faults: a different announced digest or size, any end code (also unknown
 // ones), an end code without data, and a cut: the monitor connection is closed once
-// a given number of database bytes went out (the cut may fall inside a piece).
+// a given number of database bytes went out (the cut may fall inside a piece), and a
+// piece whose check byte is wrong.
 #include "tests/support/TestServer.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct DownloadScript {
     std::optional<std::string> md5;             // the announced digest (default: the data's)
     std::optional<std::uint64_t> announcedSize; // the announced size (default: the data's)
     std::optional<std::uint64_t> cutAfterBytes; // close the monitor after this many database bytes
+    std::optional<std::size_t> damagedPiece;    // this piece (from 0) goes out with a wrong check byte
     // As a server does: a request whose digest is already the served one's (any letter
     // case) is answered with end code 1 ("Database is synced") and no data.
     bool syncedWhenCurrent = false;

@@ -253,8 +253,9 @@ TEST_F(FlowTest, AFailedDownloadStaysOnTheOverlayUntilTheNextDownloadBegins) {
     EXPECT_FALSE(loader->item()->isActive());
 }
 
-// A server that takes every connection and drops it: each attempt's error and state are
-// said the first few times a minute, the rest counted in the next line said.
+// A server that takes every connection and drops it: each attempt's failure (its state
+// and reason, one line) is said the first few times, then once a minute with the count of
+// those held back; an hour of attempts every 2.5 s costs about one line a minute.
 TEST_F(FlowTest, AServerThatCannotBeReachedRepeatsItsLinesOnlyAFewTimesAMinute) {
     platform::SetDefaultClock(&clock);
     kpl::BoundedLog::Shared().Reset();
@@ -269,16 +270,23 @@ TEST_F(FlowTest, AServerThatCannotBeReachedRepeatsItsLinesOnlyAFewTimesAMinute) 
         model->onError(*session, EState::StreamError, "Socket was closed");
         clock.AdvanceMs(1500);
     }
-    EXPECT_EQ(count("Socket was closed"), kpl::BoundedLog::kBurst);
-    EXPECT_EQ(count("StreamError"), kpl::BoundedLog::kBurst);
-    clock.AdvanceMs(60000);
+    EXPECT_EQ(count("StreamError: Socket was closed"), kpl::BoundedLog::kBurst);
+    EXPECT_EQ(log.Lines().size(), kpl::BoundedLog::kBurst);
+    clock.AdvanceMs(30000);
     model->onError(*session, EState::StreamError, "Socket was closed");
-    EXPECT_EQ(count("Socket was closed (25 more like it were not logged)"), 1u);
-    EXPECT_EQ(count("StreamError (25 more like it were not logged)"), 1u);
+    EXPECT_EQ(count("StreamError: Socket was closed (25 more like it were not logged)"), 1u);
     // Another state is said on its own.
     model->onError(*session, EState::AuthenticationFailed, "refused");
-    EXPECT_EQ(count("AuthenticationFailed"), 1u);
-    EXPECT_EQ(count("refused"), 1u);
+    EXPECT_EQ(count("AuthenticationFailed: refused"), 1u);
+
+    // An hour of attempts, each a failure and a new login.
+    log.Clear();
+    for (int attempt = 0; attempt < 1440; ++attempt) {
+        model->onError(*session, EState::ConnectionError, "Connection refused");
+        model->onInfo(*session, EState::Opened, "Connection OK");
+        clock.AdvanceMs(2500);
+    }
+    EXPECT_LE(log.Lines().size(), 2 * (kpl::BoundedLog::kBurst + 60));
     kpl::BoundedLog::Shared().Reset();
     platform::SetDefaultClock(nullptr);
 }

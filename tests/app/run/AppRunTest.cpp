@@ -1560,10 +1560,11 @@ TEST_F(ScreenshotAppRunTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheScr
 }
 
 // The server's project download fails (the server sends more than it announced): the
-// overlay says so with the download's own reason, its bar in the error tint, while the
-// session stays open and long past the error's one-second tint (the failure follows the
-// login at once; the screenshot is ten seconds of frames later); the next try (the server
-// asks for a reload with its project whole again) downloads it and shows the page.
+// overlay says so with the download's own reason, its bar in the error tint, through the
+// sessions that follow at the keep-alive's pace (each refused in turn) and long past the
+// error's one-second tint (the failure follows the login at once; the screenshot is ten
+// seconds of frames later); once the server's project is whole again a try downloads it
+// and shows the page.
 TEST_F(ScreenshotAppRunTest, AFailedDownloadIsSaidOnTheOverlayUntilTheNextTry) {
     StartServer();
     const std::vector<std::uint8_t> data = tavtest::DownloadService::ReadFile(project);
@@ -1584,7 +1585,8 @@ TEST_F(ScreenshotAppRunTest, AFailedDownloadIsSaidOnTheOverlayUntilTheNextTry) {
                  "1 quit\n",
              program);
     ASSERT_TRUE(WaitForShot(program, "download_failed.png"));
-    EXPECT_EQ(download->requests(), 1u);
+    const std::size_t refused = download->requests();
+    EXPECT_GE(refused, 1u);
     tavtest::DownloadScript whole;
     whole.data = data;
     download->SetScript(whole);
@@ -1592,7 +1594,7 @@ TEST_F(ScreenshotAppRunTest, AFailedDownloadIsSaidOnTheOverlayUntilTheNextTry) {
     const std::string log = FinishTav(program);
     ExpectNoException(log);
     EXPECT_NE(log.find("Download failed: " + why), std::string::npos) << log;
-    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_GT(download->requests(), refused);
     Compare("download_failed.png");
 }
 
