@@ -9,6 +9,7 @@
 #include "engine/Screen.h"
 #include "engine/TextAsset.h"
 #include "engine/Transform.h"
+#include "platform/LogText.h"
 #include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "services/HttpUrl.h"
@@ -409,8 +410,8 @@ void vnNotificationManager::SendRegistrationId(const std::string& providerName, 
 void vnNotificationManager::OnNotificationClicked(const platform::Notification& n) {
     if (!enableNotification()) return;
     try {
-        kpl::Console::WriteLine("Clicked --> " + std::to_string(n.id) + " " + n.text + " " + n.title + " " +
-                                std::to_string(n.badgeNumber));
+        kpl::Console::WriteLine("Clicked --> " + std::to_string(n.id) + " " + platform::EscapeLogText(n.text) + " " +
+                                platform::EscapeLogText(n.title) + " " + std::to_string(n.badgeNumber));
         m_notificationsManager->SetBadgeNumber(0);
         m_notificationsManager->CancelAllNotifications();
     } catch (const std::exception& e) {
@@ -454,8 +455,9 @@ void vnNotificationManager::OnNotificationsReceived(const std::vector<platform::
         if (!viewer) return;
         kpl::Console::WriteLine("Received n_" + std::to_string(notifications.size()) + " notifications");
         for (const platform::Notification& n : notifications) {
-            kpl::Console::WriteLine("Received --> " + std::to_string(n.id) + " " + n.text + " " + n.title + " " +
-                                    std::to_string(n.badgeNumber) + " " + n.notificationProfile);
+            kpl::Console::WriteLine("Received --> " + std::to_string(n.id) + " " + platform::EscapeLogText(n.text) +
+                                    " " + platform::EscapeLogText(n.title) + " " + std::to_string(n.badgeNumber) + " " +
+                                    platform::EscapeLogText(n.notificationProfile));
             std::string reference, users;
             if (n.userData) {
                 for (const auto& entry : *n.userData) kpl::Console::WriteLine("Key : " + entry.first);

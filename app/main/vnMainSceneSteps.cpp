@@ -16,6 +16,7 @@
 #include "engine/Screen.h"
 #include "engine/text/TextTypes.h"
 #include "link/LogicDataTunnelProtocol.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/kplIGui3dTavIPCameraProController.h"
 #include "services/vnFactory.h"
@@ -279,12 +280,12 @@ void vnMainSceneSteps::ReportPosition(SG::Scene& scene, kpl::Ruvo::ITavClientCon
 void vnMainSceneSteps::OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, SG::Base* sender,
                                             SG::EChanger eChanger) {
     if (!sender) return;
-    kpl::Console::WriteLine("Sender: " + sender->name);
+    kpl::Console::WriteLine("Sender: " + platform::EscapeLogText(sender->name));
     if (eChanger == SG::EChanger::Model) {
         if (session) session->DispatchNodeValue(sender);
-        kpl::Console::WriteLine("DispatchNodeValue: " + sender->name);
+        kpl::Console::WriteLine("DispatchNodeValue: " + platform::EscapeLogText(sender->name));
     } else if (eChanger == SG::EChanger::Tav) {
-        kpl::Console::WriteLine("TAV Change: " + sender->name);
+        kpl::Console::WriteLine("TAV Change: " + platform::EscapeLogText(sender->name));
     }
 }
 
