@@ -83,10 +83,6 @@ std::string Presence(const std::string& value) {
     return value.empty() ? "<none>" : "<set, " + std::to_string(value.size()) + " characters>";
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && platform::EqualsOrdinalIgnoreCase(text.substr(0, prefix.size()), prefix);
-}
-
 // `text` with every occurrence of each secret replaced.
 std::string Redacted(std::string text, std::initializer_list<const std::string*> secrets) {
     for (const std::string* secret : secrets) {
@@ -202,7 +198,7 @@ void vnNotificationManager::Init(vnIMainController* model) {
 std::optional<std::string> vnNotificationManager::service_base(const std::string& address, const char* what) const {
     std::string base = address;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    if (StartsWithNoCase(base, "http://")) {
+    if (platform::StartsWithAsciiIgnoreCase(base, "http://")) {
         if (!m_settings.allowPlainHttp) {
             kpl::Console::WriteLine(std::string("notificationManager: the ") + what +
                                     " address is plain http, which the settings do not allow; nothing is sent");
@@ -210,7 +206,7 @@ std::optional<std::string> vnNotificationManager::service_base(const std::string
         }
         kpl::Console::WriteLine(std::string("notificationManager: warning: the ") + what +
                                 " is reached unencrypted (plain http)");
-    } else if (!StartsWithNoCase(base, "https://")) {
+    } else if (!platform::StartsWithAsciiIgnoreCase(base, "https://")) {
         kpl::Console::WriteLine(std::string("notificationManager: no https address of the ") + what +
                                 " is set; nothing is sent");
         return std::nullopt;
@@ -265,7 +261,8 @@ void vnNotificationManager::UpdateState() {
         std::vector<std::pair<std::string, std::string>> users;
         for (const auto& account : all) {
             if (!account) continue;
-            kpl::Console::WriteLine("UpdateState account: " + account->name() + " " + account->license());
+            kpl::Console::WriteLine("UpdateState account: " + platform::BoundLogText(account->name()) + " " +
+                                    platform::EscapeLogText(account->license()));
             if (account->license().empty()) {
                 std::cout << "UpdateState: LICENSE ID IS EMPTY !!" << std::endl;
                 continue;
