@@ -49,9 +49,9 @@ TEST(FontCatalog, ATextThatIsNoMappingLeavesTheCatalogEmpty) {
     const std::string cases[] = {
         "",
         "[]",
-        R"({"fonts": {"kpl/fonts/Sans": [{"regular": "Sans.ttf"}]})",     // unclosed
-        R"({"fonts": {"kpl/fonts/Sans": [{"regular": "Sans.ttf"},]}})",   // a stray comma
-        R"({"fonts": {"kpl/fonts/Sans": [{"regular": "Sans.ttf"}]}} x)", // text after the value
+        R"({"fonts": {"kpl/fonts/Sans": [{"regular": "Sans.ttf"}]})",           // unclosed
+        R"({"fonts": {"kpl/fonts/Sans": [{"regular": "Sans.ttf"},]}})",         // a stray comma
+        R"({"fonts": {"kpl/fonts/Sans": [{"regular": "Sans.ttf"}]}} x)",        // text after the value
         "{\"fonts\": {\"kpl/fonts/Sans\": [{\"regular\": \"Sans\xFF.ttf\"}]}}", // no UTF-8
         deep,
     };
