@@ -1,5 +1,7 @@
 #pragma once
 // Facts about the device the app runs on.
+//
+// process-wide: the identifier's cache and the device's facts, because the app runs on one device.
 #include <string>
 
 namespace engine {

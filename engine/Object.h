@@ -5,6 +5,8 @@
 // by the first handle (most components are never handed out); an object that goes
 // before any handle was taken shares one token that reads gone. Assets make theirs at
 // once (they may be handed out from a loading thread).
+//
+// process-wide: the identifier counter, because identifiers stay unique across worlds.
 #include <cstdint>
 #include <memory>
 #include <string>

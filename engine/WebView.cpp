@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "platform/StringCompare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,9 +82,7 @@ WebViewMessage WebView::ParseMessage(const std::string& raw) {
         message.path = raw;
         return message;
     }
-    message.scheme = raw.substr(0, colon);
-    std::transform(message.scheme.begin(), message.scheme.end(), message.scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    message.scheme = platform::ToLowerAscii(raw.substr(0, colon));
     std::string rest = raw.substr(colon + 1);
     if (rest.rfind("//", 0) == 0) rest.erase(0, 2);
     if (const std::size_t hash = rest.find('#'); hash != std::string::npos) rest.erase(hash);

@@ -16,6 +16,8 @@
 // Both draw with OverlayLabel: a small screen-space text in pixel coordinates on an
 // overlay camera of the engine, in front of every other camera, without the toolkit.
 // Main thread only.
+//
+// process-wide: the memory figure override, because tests set it for every overlay.
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"

@@ -15,6 +15,8 @@
 //
 // The log handler runs on whichever thread logs; a line it writes is not handled again.
 // Everything else runs on the main thread.
+//
+// process-wide: the settings read from the command line, because the process runs one entry scene.
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "toolkit/core/kplControllerRef.h"

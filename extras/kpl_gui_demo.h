@@ -19,6 +19,8 @@
 // The widgets live until the scene ends; the scene keeps no list of them. The state a
 // page's handlers need after it has returned is a small record the handlers share.
 // Main thread only; the discovery's threads only fill its queue.
+//
+// process-wide: the settings read from the command line, because the process runs one entry scene.
 #include "engine/Component.h"
 #include "platform/Delegate.h"
 #include "protocol/TavSearch.h"

@@ -17,6 +17,7 @@
 #include "platform/DateTime.h"
 #include "platform/DeviceCulture.h"
 #include "platform/NumberFormat.h"
+#include "platform/StringCompare.h"
 #include "platform/Utf8.h"
 #include "protocol/ETavCommand.h"
 #include "services/LoginDataModel.h"
@@ -99,17 +100,6 @@ std::optional<std::uint32_t> ParseId(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // The length of a UTF-8 text in UTF-16 code units.
@@ -552,7 +542,8 @@ void monitor_main::OnConfiguration(const std::string& xml) {
     std::string name;
     pugi::xml_node nameElement;
     for (pugi::xml_node child = parameter.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element && EqualsIgnoreCase(child.name(), "name")) nameElement = child;
+        if (child.type() == pugi::node_element && platform::EqualsAsciiIgnoreCase(child.name(), "name"))
+            nameElement = child;
     if (nameElement) {
         const pugi::xml_node content = nameElement.first_child();
         if (!content) {

@@ -21,6 +21,8 @@
 //
 // Every connection goes to port 18000. Passwords come from the store, never from the
 // command line, and reach no log. Main thread only.
+//
+// process-wide: the settings read from the command line, because the process runs one entry scene.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "floorplan/client/DriverTav.h"

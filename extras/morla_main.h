@@ -18,6 +18,8 @@
 //
 // Nothing connects unless the toggle is switched on or "start" was stored. Main thread
 // only.
+//
+// process-wide: the settings read from the command line, because the process runs one entry scene.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "platform/Delegate.h"

@@ -6,6 +6,8 @@
 // ("kplRuvoScene", at the scene root) with its automatic connection on. When it starts in
 // the Sorel edition it connects the fixed account instead (a deployment setting read as
 // tav_main reads its own, see TavMainAccount) and hides the connection list.
+//
+// process-wide: the account read at start, because the process runs one entry scene.
 #include "engine/Component.h"
 #include "extras/TavMainAccount.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"

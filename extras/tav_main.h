@@ -8,6 +8,8 @@
 // component keys to the log and asks the server for every value. It keeps how the
 // session went (runOutcome), which the executable turns into its exit status. When a
 // built-in resource is missing (engine::RequiredResources) it makes no session.
+//
+// process-wide: the account read at start, because the process runs one entry scene.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "extras/TavMainAccount.h"

@@ -16,6 +16,8 @@
 // web pages cannot be shown on this device. With a web view, a page that cannot be shown
 // (its status or error and host, as the web page manager reports it) leaves the screen
 // to the same notice, saying so with the reason. Main thread only.
+//
+// process-wide: the settings read from the command line, because the process runs one entry scene.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "platform/Delegate.h"

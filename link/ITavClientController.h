@@ -41,7 +41,7 @@ public:
     virtual std::uint16_t maxFramesPerUpdate() const = 0;
     virtual std::string connectionName() const = 0;
     virtual std::string urlServer() const = 0;
-    // <working folder>/<serial>.ruvo
+    // <user data folder>/<serial>.ruvo
     virtual std::string localDb() const = 0;
     // The logic channel's source name ("<user>@tavremote" after a start) and its count
     // of pending messages (0 without a channel).

@@ -6,6 +6,8 @@
 // name the member and the fault, never the value, because the payloads carry service and
 // item addresses that may hold access tokens. Names are ordered as people read them:
 // the root locale's collation (letters before case), equal names keeping their order.
+//
+// process-wide: the collator, behind a lock, because building one per comparison is slow.
 #include "core/kplJson.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "platform/InvariantNumber.h"
 
+#include "platform/StringCompare.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,31 +9,18 @@
 
 namespace platform {
 
-namespace {
-bool IEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-} // namespace
-
 bool ParseInvariantReal(std::string_view t, double& value, bool allowGroups) {
     value = 0;
     if (t.empty()) return false;
-    if (IEquals(t, "NaN")) {
+    if (EqualsAsciiIgnoreCase(t, "NaN")) {
         value = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
-    if (IEquals(t, "Infinity") || IEquals(t, "+Infinity")) {
+    if (EqualsAsciiIgnoreCase(t, "Infinity") || EqualsAsciiIgnoreCase(t, "+Infinity")) {
         value = HUGE_VAL;
         return true;
     }
-    if (IEquals(t, "-Infinity")) {
+    if (EqualsAsciiIgnoreCase(t, "-Infinity")) {
         value = -HUGE_VAL;
         return true;
     }

@@ -8,6 +8,8 @@
 //   nonce (12 bytes) | cipher text | tag (16 bytes)
 // and `context` is bound to it as associated data: a value opens only with the context
 // it was sealed with, and any change to the bytes is detected.
+//
+// process-wide: the installed store and the lock of the key file, because the user has one key.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 // Where the app keeps its files.
+//
+// process-wide: the tests' folder overrides, because every library finds its files by the same rule.
 #include <filesystem>
 #include <string>
 #include <string_view>

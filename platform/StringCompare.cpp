@@ -20,7 +20,34 @@ bool AllAscii(std::string_view s) {
         if (c >= 0x80) return false;
     return true;
 }
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameAscii(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
 } // namespace
+
+bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) { return a.size() == b.size() && SameAscii(a, b); }
+
+bool StartsWithAsciiIgnoreCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && SameAscii(text.substr(0, prefix.size()), prefix);
+}
+
+std::size_t IndexOfAsciiIgnoreCase(std::string_view text, std::string_view needle, std::size_t from) {
+    if (from > text.size() || needle.size() > text.size() - from) return std::string_view::npos;
+    for (std::size_t i = from; i + needle.size() <= text.size(); ++i)
+        if (SameAscii(text.substr(i, needle.size()), needle)) return i;
+    return std::string_view::npos;
+}
+
+std::string ToLowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = LowerAscii(c);
+    return out;
+}
 
 int CompareOrdinal(std::string_view a, std::string_view b) {
     int r = a.compare(b);
@@ -97,6 +124,7 @@ std::string ToUpper(std::string_view s, const Culture& culture) {
 }
 
 std::string ToLowerInvariant(std::string_view s) {
+    if (AllAscii(s)) return ToLowerAscii(s); // what the full mapping gives, without ICU
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
     u.toLower(icu::Locale::getRoot());
     std::string out;

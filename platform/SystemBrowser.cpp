@@ -1,6 +1,7 @@
 #include "platform/SystemBrowser.h"
 
 #include "platform/EngineLog.h"
+#include "platform/StringCompare.h"
 #include "platform/UrlUserInfo.h"
 
 #include <cctype>
@@ -55,18 +56,11 @@ bool Spawn(const std::vector<std::string>& argv) {
     return true;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
-
 } // namespace
 
 bool SystemBrowser::IsWebAddress(std::string_view url) {
     for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
-        if (StartsWithNoCase(url, scheme) && url.size() > scheme.size()) return true;
+        if (StartsWithAsciiIgnoreCase(url, scheme) && url.size() > scheme.size()) return true;
     return false;
 }
 

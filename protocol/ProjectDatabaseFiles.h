@@ -11,6 +11,8 @@
 // so a crash at any moment leaves either the old project or the new one, never none.
 // A stamp of the stored file (its size, times and digest) is kept beside it, so that a
 // file replaced behind the app's back is noticed at the next start without reading it.
+//
+// process-wide: the tests' hook before a replace, because every download replaces through here.
 #include "protocol/DownloadConfiguration.h"
 
 #include <filesystem>

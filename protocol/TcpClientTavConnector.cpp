@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/Frame.h"
 
@@ -35,11 +36,6 @@ thread_local DeferredDecisions* t_deferred = nullptr;
 void EnsureCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 // The answer bodies the lookup keeps at most; a cloud answer is a few hundred bytes.
@@ -103,7 +99,7 @@ std::optional<std::string> TcpClientTavConnector::LookupUrl(const std::string& e
     std::string e = endpoint;
     while (!e.empty() && e.back() == '/') e.pop_back();
     if (e.empty()) return fail("no cloud endpoint is set");
-    const std::string lower = Lower(e);
+    const std::string lower = platform::ToLowerAscii(e);
     std::string rest;
     bool plain = false;
     if (lower.rfind("https://", 0) == 0) {

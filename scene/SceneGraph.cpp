@@ -7,6 +7,7 @@
 #include "core/kplException.h"
 #include "core/storage/Ruvo.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
@@ -54,14 +55,14 @@ std::vector<std::string> SceneGraph::ParseUserLevels(std::string_view text) {
             if (!IsBlank(static_cast<unsigned char>(c))) compact += c;
         }
         // An empty entry (",," or a trailing comma) names no level.
-        if (!compact.empty()) levels.push_back(sj::Lower(compact));
+        if (!compact.empty()) levels.push_back(platform::ToLowerInvariant(compact));
     }
     return levels;
 }
 
 std::vector<std::string> SceneGraph::ParseTags(std::string_view text) {
     if (text.empty()) return {};
-    return Split(sj::Lower(text), '|');
+    return Split(platform::ToLowerInvariant(text), '|');
 }
 
 // ---- state ----
@@ -341,7 +342,7 @@ void SceneGraph::read_component_records() {
         auto record = entry.asObject();
         std::optional<std::string> uid;
         if (record && record->contains("UId")) uid = (*record)["UId"].TextForm();
-        if (!record || !uid || uid->empty() || sj::Lower(*uid) == "none") {
+        if (!record || !uid || uid->empty() || platform::ToLowerInvariant(*uid) == "none") {
             Console::WriteLine("NONE!!!!!!!!!!!!!!!!");
             continue;
         }

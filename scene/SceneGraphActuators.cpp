@@ -1,6 +1,7 @@
 #include "scene/SceneGraphActuators.h"
 
 #include "core/kplException.h"
+#include "platform/StringCompare.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
@@ -14,7 +15,7 @@ namespace sj = scenejson;
 using G = SceneGraph;
 
 bool OnOffStateEquals(std::uint8_t state, const std::string& text) {
-    const std::string t = sj::Lower(text);
+    const std::string t = platform::ToLowerInvariant(text);
     if (state == 1) return t == "1" || t == "true" || t == "on";
     if (state == 0) return t == "0" || t == "false" || t == "off";
     return false;
@@ -127,7 +128,7 @@ void G::Lock::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     reversed = sj::Bool(record, "reversed");
     password = sj::Text(record, "password");
     if (auto request = sj::OptText(record, "gui/passwordrequest")) {
-        const std::string r = sj::Lower(*request);
+        const std::string r = platform::ToLowerInvariant(*request);
         if (r == "always")
             passwordRequest = ELockPasswordRequest::Always;
         else if (r == "activation")
@@ -336,7 +337,7 @@ void G::Combo::CopyFrom(const Base& node) {
 }
 
 void G::Combo::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
-    onlyView = sj::Lower(sj::Text(record, "read-only")) == "true";
+    onlyView = platform::ToLowerInvariant(sj::Text(record, "read-only")) == "true";
     for (const auto& element : *sj::Array(record, "values")) {
         auto entry = element.asObject();
         if (!entry) throw kplException(EError::Failed, "Invalid values element");

@@ -4,6 +4,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneMath.h"
@@ -238,7 +239,7 @@ void Base::compute_gui_behaviour(const Base& sender, bool bDispatchEvent) {
         if (sender.reference == hideIcon && state) isHide = matches(hideIconValue);
         if (sender.reference == disableIcon && state) isDisable = matches(disableIconValue);
     } else {
-        const std::string hide = scenejson::Lower(hideIcon);
+        const std::string hide = platform::ToLowerInvariant(hideIcon);
         if (hide == "always")
             isHide = true;
         else if (hide == "never")
@@ -246,7 +247,7 @@ void Base::compute_gui_behaviour(const Base& sender, bool bDispatchEvent) {
         else if (sender.reference == hideIcon && state)
             isHide = matches(hideIconValue);
 
-        const std::string disable = scenejson::Lower(disableIcon);
+        const std::string disable = platform::ToLowerInvariant(disableIcon);
         if (disable == "always")
             isDisable = true;
         else if (disable == "never")
@@ -254,7 +255,7 @@ void Base::compute_gui_behaviour(const Base& sender, bool bDispatchEvent) {
         else if (sender.reference == disableIcon && state)
             isDisable = matches(disableIconValue);
 
-        const std::string blink = scenejson::Lower(blinkIcon);
+        const std::string blink = platform::ToLowerInvariant(blinkIcon);
         if (blink == "always") {
             isBlinking = true;
             evaluateBlink = false;

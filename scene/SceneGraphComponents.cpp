@@ -7,6 +7,7 @@
 #include "core/Utility.h"
 #include "core/kplException.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
@@ -107,7 +108,8 @@ std::unique_ptr<Base> SceneGraph::create_node(const std::string& typeText, const
         std::string_view(typeText).starts_with("chart_") ? std::string_view("chart") : std::string_view(typeText);
     const JsonObject& keys = record ? *record : EmptyRecord();
     if (type == "info") {
-        if (sj::EqualsIgnoreCase(sj::Text(keys, "gateway"), "tav-gui")) return std::make_unique<Label>(m_scene);
+        if (platform::EqualsOrdinalIgnoreCase(sj::Text(keys, "gateway"), "tav-gui"))
+            return std::make_unique<Label>(m_scene);
         return std::make_unique<Info>(m_scene);
     }
     if (type == "widget") {
@@ -375,9 +377,9 @@ SceneGraph::ParseResult SceneGraph::ParseFromJson(const std::string& strJsonProj
                 auto parameter = entry.asObject();
                 if (!parameter) continue;
                 const std::string name = sj::Text(*parameter, "name");
-                if (sj::EqualsIgnoreCase(name, "tavStyle"))
-                    m_scene->isGuiMapStyle = sj::EqualsIgnoreCase(sj::Text(*parameter, "value"), "map");
-                else if (sj::EqualsIgnoreCase(name, "tavUser"))
+                if (platform::EqualsOrdinalIgnoreCase(name, "tavStyle"))
+                    m_scene->isGuiMapStyle = platform::EqualsOrdinalIgnoreCase(sj::Text(*parameter, "value"), "map");
+                else if (platform::EqualsOrdinalIgnoreCase(name, "tavUser"))
                     m_scene->name = sj::Text(*parameter, "value");
             }
         }
@@ -427,9 +429,9 @@ Base* SceneGraph::parse_quantum_component(const JsonObject& json) {
                 auto parameter = entry.asObject();
                 if (!parameter) continue;
                 const std::string parameterName = sj::Text(*parameter, "name");
-                if (sj::EqualsIgnoreCase(parameterName, "type")) {
+                if (platform::EqualsOrdinalIgnoreCase(parameterName, "type")) {
                     type = sj::Text(*parameter, "value");
-                } else if (sj::EqualsIgnoreCase(parameterName, "data")) {
+                } else if (platform::EqualsOrdinalIgnoreCase(parameterName, "data")) {
                     data = kplJson::Parse(Utility::Base64Decode(sj::Text(*parameter, "value")));
                 }
             }

@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -387,7 +388,7 @@ void SceneGraph::Favorites::SetValue(const std::string& value) {
 }
 
 bool SceneGraph::Favorites::HasValueEqualTo(const std::string& strCompare) const {
-    return m_value == sj::Lower(strCompare);
+    return m_value == platform::ToLowerInvariant(strCompare);
 }
 
 void SceneGraph::Favorites::rebuild_favorites() {
@@ -441,7 +442,7 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
         if (!element) throw kplException(EError::Failed, "Invalid element in gui/templateData");
         const JsonObject& e = *element;
         auto type = sj::OptText(e, "type");
-        if (!type || type->empty() || sj::EqualsIgnoreCase(*type, "none")) continue;
+        if (!type || type->empty() || platform::EqualsOrdinalIgnoreCase(*type, "none")) continue;
 
         if (*type == "label") {
             auto labelName = sj::OptText(e, "name");
@@ -568,7 +569,7 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
 void SceneGraph::MapTemplate::parse_show_template(SceneGraph& graph, const JsonObject& record) {
     auto shown = sj::OptText(record, "gui/showtemplate");
     if (!shown || shown->empty()) return;
-    const std::string lower = sj::Lower(*shown);
+    const std::string lower = platform::ToLowerInvariant(*shown);
     if (lower == "none" || lower == "null") return;
     Base* node = scene() ? scene()->GetComponentByReference(*shown) : nullptr;
     if (!node) {

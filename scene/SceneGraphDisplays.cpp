@@ -1,6 +1,7 @@
 #include "scene/SceneGraphDisplays.h"
 
 #include "core/kplException.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -20,7 +21,7 @@ G::ColorByte FirstIconColor(const std::vector<G::Icon>& icons) {
 }
 
 bool StateTextEquals(std::uint8_t state, const std::string& text) {
-    const std::string t = sj::Lower(text);
+    const std::string t = platform::ToLowerInvariant(text);
     if (state == 1) return t == "1" || t == "true" || t == "on";
     if (state == 0) return t == "0" || t == "false" || t == "off";
     return false;
@@ -48,7 +49,9 @@ void G::Info::SetValue(const std::string& value) {
     ChangedByModel(std::nullopt);
 }
 
-bool G::Info::HasValueEqualTo(const std::string& strCompare) const { return m_value == sj::Lower(strCompare); }
+bool G::Info::HasValueEqualTo(const std::string& strCompare) const {
+    return m_value == platform::ToLowerInvariant(strCompare);
+}
 
 void G::Info::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     (void)sj::Text(record, "gateway");
@@ -229,7 +232,9 @@ void G::Log::SetValue(const std::string& value) {
     ChangedByModel(std::nullopt);
 }
 
-bool G::Log::HasValueEqualTo(const std::string& strCompare) const { return m_value == sj::Lower(strCompare); }
+bool G::Log::HasValueEqualTo(const std::string& strCompare) const {
+    return m_value == platform::ToLowerInvariant(strCompare);
+}
 
 void G::EventList::Init() {
     Base::Init();
@@ -245,7 +250,9 @@ void G::EventList::SetValue(const std::string& value) {
     ChangedByModel(std::nullopt);
 }
 
-bool G::EventList::HasValueEqualTo(const std::string& strCompare) const { return m_value == sj::Lower(strCompare); }
+bool G::EventList::HasValueEqualTo(const std::string& strCompare) const {
+    return m_value == platform::ToLowerInvariant(strCompare);
+}
 
 // ---- chart ----
 
@@ -269,7 +276,7 @@ void G::Chart::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
         if (record.contains("gui/remoterefreshtime")) refreshTime = sj::Int32(record, "gui/remoterefreshtime");
     }
     if (record.contains("gui/defaultView")) {
-        const std::string view = sj::Lower(ValueText(record, "gui/defaultView"));
+        const std::string view = platform::ToLowerInvariant(ValueText(record, "gui/defaultView"));
         defaultView = view == "day"     ? EChartViewType::Day
                       : view == "week"  ? EChartViewType::Week
                       : view == "month" ? EChartViewType::Month

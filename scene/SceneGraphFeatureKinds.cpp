@@ -5,6 +5,7 @@
 #include "core/kplXml.h"
 #include "platform/Crypto.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
@@ -47,7 +48,7 @@ bool ReadFragment(const std::string& text, Fn&& take) {
 }
 
 bool HasScheme(std::string_view address, std::initializer_list<std::string_view> schemes) {
-    const std::string lower = sj::Lower(address);
+    const std::string lower = platform::ToLowerInvariant(address);
     for (std::string_view scheme : schemes) {
         if (lower.starts_with(std::string(scheme) + "://") && lower.size() > scheme.size() + 3) return true;
     }
@@ -111,7 +112,7 @@ void SceneGraph::IPCamera::Init() {
 
 void SceneGraph::IPCamera::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     if (auto connection = sj::OptText(record, "connection")) {
-        if (!connection->empty() && sj::Lower(*connection) == "udp") m_useTCP = false;
+        if (!connection->empty() && platform::ToLowerInvariant(*connection) == "udp") m_useTCP = false;
         if (auto buffer = sj::OptText(record, "buffer"); buffer && !buffer->empty())
             m_buffer = sj::TryInt32(*buffer).value_or(0);
     }
@@ -351,7 +352,8 @@ void SceneGraph::PinPad::ParseComponentKeys(SceneGraph& graph, const JsonObject&
         if (auto text = uid->TextForm(); text)
             if (auto pid = sj::TryUInt32(*text)) Frame::AddSecretParameter(*pid);
     }
-    if (auto from = sj::OptText(record, "any/getfrom"); from && !from->empty() && sj::Lower(*from) != "none") {
+    if (auto from = sj::OptText(record, "any/getfrom");
+        from && !from->empty() && platform::ToLowerInvariant(*from) != "none") {
         if (auto pid = sj::TryUInt32(*from)) Frame::AddSecretParameter(*pid);
         m_valueFrom = ResolveAs<Info>(graph, *from);
     }
@@ -367,7 +369,7 @@ void SceneGraph::PinPad::SetValue(const std::string& value) {
 }
 
 bool SceneGraph::PinPad::HasValueEqualTo(const std::string& strCompare) const {
-    return platform::ConstantTimeEquals(m_value, sj::Lower(strCompare));
+    return platform::ConstantTimeEquals(m_value, platform::ToLowerInvariant(strCompare));
 }
 
 // ---- Seat ----
@@ -427,8 +429,8 @@ void SceneGraph::Irrigation::ParseComponentKeys(SceneGraph& graph, const JsonObj
         }
     }
     if (auto timing = sj::OptText(record, "gui/timing"))
-        m_timingType =
-            sj::Lower(*timing) == "seconds" ? EIrrigationTimingType::Seconds : EIrrigationTimingType::Minutes;
+        m_timingType = platform::ToLowerInvariant(*timing) == "seconds" ? EIrrigationTimingType::Seconds
+                                                                        : EIrrigationTimingType::Minutes;
 }
 
 void SceneGraph::Irrigation::SetValue(const IFrame& frame) {
@@ -445,7 +447,7 @@ void SceneGraph::Irrigation::SetValue(const std::string& value) {
 }
 
 bool SceneGraph::Irrigation::HasValueEqualTo(const std::string& strCompare) const {
-    return m_value == sj::Lower(strCompare);
+    return m_value == platform::ToLowerInvariant(strCompare);
 }
 
 // ---- access control ----
@@ -487,7 +489,7 @@ void SceneGraph::Scenario::ParseComponentKeys(SceneGraph&, const JsonObject& rec
         isHardware = false;
         return;
     }
-    isHardware = !sj::EqualsIgnoreCase(gateway, "tav-ghost");
+    isHardware = !platform::EqualsOrdinalIgnoreCase(gateway, "tav-ghost");
 }
 
 void SceneGraph::Scenario::SetValue(const IFrame& frame) {
@@ -593,7 +595,7 @@ void SceneGraph::KeyPad::ParseComponentKeys(SceneGraph& graph, const JsonObject&
         Base* entry = nullptr;
         try {
             const std::string text = sj::Text(record, key);
-            if (sj::Lower(text) != "none") {
+            if (platform::ToLowerInvariant(text) != "none") {
                 Base* node = graph.parse_global_component(text);
                 if (node) {
                     graph.attach_child(this, node);
@@ -641,7 +643,7 @@ void SceneGraph::NavigationPad::ParseComponentKeys(SceneGraph& graph, const Json
     for (const auto& [key, slot] : slots) {
         auto text = sj::OptText(record, key);
         if (!text) continue;
-        if (sj::Lower(*text) == "none") {
+        if (platform::ToLowerInvariant(*text) == "none") {
             *slot = nullptr;
             continue;
         }
@@ -662,19 +664,19 @@ void SceneGraph::NavigationPad::SetValue(std::int32_t, std::int32_t) {
 }
 
 void SceneGraph::MultimediaDevice::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
-    hideIcon = sj::Lower(sj::Text(record, "gui/hideicon")) == "true";
+    hideIcon = platform::ToLowerInvariant(sj::Text(record, "gui/hideicon")) == "true";
     title = sj::Text(record, "gui/title");
-    if (const std::string main = sj::Text(record, "gui/main"); sj::Lower(main) != "none") {
+    if (const std::string main = sj::Text(record, "gui/main"); platform::ToLowerInvariant(main) != "none") {
         Base* node = graph.parse_global_component(main);
         navigator = dynamic_cast<NavigationPad*>(node);
         if (navigator) graph.attach_child(this, navigator);
     }
-    if (const std::string key = sj::Text(record, "gui/key"); sj::Lower(key) != "none") {
+    if (const std::string key = sj::Text(record, "gui/key"); platform::ToLowerInvariant(key) != "none") {
         Base* node = graph.parse_global_component(key);
         keyPad = dynamic_cast<KeyPad*>(node);
         if (keyPad) graph.attach_child(this, keyPad);
     }
-    if (const std::string moreText = sj::Text(record, "gui/more"); sj::Lower(moreText) != "none") {
+    if (const std::string moreText = sj::Text(record, "gui/more"); platform::ToLowerInvariant(moreText) != "none") {
         more = graph.parse_global_component(moreText);
         if (more) graph.attach_child(this, more);
     }

@@ -1,6 +1,7 @@
 #include "scene/SceneGraphLights.h"
 
 #include "core/kplException.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -275,7 +276,7 @@ void G::HUELight::ParseComponentKeys(SceneGraph& graph, const JsonObject& record
     ReadHuePart(graph, record, "gui/intensity", intensity);
     ReadHuePart(graph, record, "gui/rgb", color);
     if (auto text = sj::OptText(record, "gui/lighttype")) {
-        const std::string t = sj::Lower(*text);
+        const std::string t = platform::ToLowerInvariant(*text);
         lightType = t == "rgb" ? HUELightType::RGB : t == "white" ? HUELightType::White : HUELightType::Unknown;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -232,7 +233,7 @@ void G::Clima::SetValue(const IFrame& frame) {
 
 void G::Clima::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     auto part = [&]<class T>(const char* key, T*& field) {
-        if (auto text = sj::OptText(record, key); text && sj::Lower(*text) != "none")
+        if (auto text = sj::OptText(record, key); text && platform::ToLowerInvariant(*text) != "none")
             field = dynamic_cast<T*>(graph.parse_global_component(*text));
     };
     part("gui/temperature", temperature);

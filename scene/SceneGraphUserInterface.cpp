@@ -8,6 +8,7 @@
 #include "core/kplException.h"
 #include "core/storage/LocalUI.h"
 #include "platform/LogText.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
@@ -177,7 +178,8 @@ void SceneGraph::parse_user_root() {
 namespace {
 
 bool IsRuleReference(const std::string& text) {
-    return !text.empty() && !sj::EqualsIgnoreCase(text, "never") && !sj::EqualsIgnoreCase(text, "always");
+    return !text.empty() && !platform::EqualsOrdinalIgnoreCase(text, "never") &&
+           !platform::EqualsOrdinalIgnoreCase(text, "always");
 }
 
 SceneGraph::EComponentGuiViewMode ViewModeOf(std::int32_t v, bool sevenIsCenter) {

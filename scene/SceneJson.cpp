@@ -2,13 +2,12 @@
 
 #include "core/kplException.h"
 #include "platform/InvariantNumber.h"
+#include "platform/StringCompare.h"
 #include "platform/Utf8.h"
 #include "scene/TimerJson.h"
 
 #include <cmath>
 #include <limits>
-
-#include <unicode/uchar.h>
 
 namespace kpl::Ruvo::scenejson {
 
@@ -81,39 +80,12 @@ JsonArrayPtr Array(const JsonObject& o, std::string_view key) {
     return p;
 }
 
-namespace {
-
-// True when `text` is `lower` in any letter case of ASCII (`lower` is lower-case ASCII).
-bool AsciiEqualsIgnoreCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower[i]) return false;
-    }
-    return true;
-}
-
-bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-} // namespace
-
 std::optional<bool> TryBool(std::string_view text) {
     const std::string_view t = TrimBlanks(text);
-    // Only "true" and "false" are booleans; a text of other letters (whatever their
-    // lower case) is none, so the ASCII comparison decides alone for ASCII texts.
-    if (IsAscii(t)) {
-        if (AsciiEqualsIgnoreCase(t, "true")) return true;
-        if (AsciiEqualsIgnoreCase(t, "false")) return false;
-        return std::nullopt;
-    }
-    const std::string lower = Lower(t);
-    if (lower == "true") return true;
-    if (lower == "false") return false;
+    // Only "true" and "false" in any letter case are booleans: no other letter's lower
+    // case is one of theirs, so the ASCII comparison decides.
+    if (platform::EqualsAsciiIgnoreCase(t, "true")) return true;
+    if (platform::EqualsAsciiIgnoreCase(t, "false")) return false;
     return std::nullopt;
 }
 
@@ -191,37 +163,5 @@ bool Bool(const JsonObject& o, std::string_view key) { return BoolOf(Require(o, 
 std::int32_t Int32(const JsonObject& o, std::string_view key) { return Int32Of(Require(o, key), key); }
 std::uint8_t Byte(const JsonObject& o, std::string_view key) { return ByteOf(Require(o, key), key); }
 float Float(const JsonObject& o, std::string_view key) { return FloatOf(Require(o, key), key); }
-
-std::string Lower(std::string_view text) {
-    std::string out;
-    if (IsAscii(text)) {
-        out.assign(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
-    }
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    char32_t cp = 0;
-    while (pos < text.size()) {
-        if (!platform::NextCodePoint(text, pos, cp)) break;
-        platform::AppendUtf8(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp))));
-    }
-    return out;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (IsAscii(a) && IsAscii(b)) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-            if (x != y) return false;
-        }
-        return true;
-    }
-    return Lower(a) == Lower(b);
-}
 
 } // namespace kpl::Ruvo::scenejson

@@ -53,8 +53,4 @@ std::int32_t Int32Of(const JsonValue& v, std::string_view key);
 std::uint8_t ByteOf(const JsonValue& v, std::string_view key);
 float FloatOf(const JsonValue& v, std::string_view key);
 
-// Unicode simple lower case of a UTF-8 text.
-std::string Lower(std::string_view text);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-
 } // namespace kpl::Ruvo::scenejson

@@ -3,6 +3,7 @@
 #include "core/kplException.h"
 #include "platform/InvariantNumber.h"
 #include "platform/NumberFormat.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneJson.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ SceneGraph::ColorByte ParseColorText(std::string_view text, bool removeAllHashes
 
 std::optional<std::string> OptReference(const JsonObject& record, std::string_view key) {
     auto text = sj::OptText(record, key);
-    if (!text || text->empty() || sj::Lower(*text) == "none") return std::nullopt;
+    if (!text || text->empty() || platform::ToLowerInvariant(*text) == "none") return std::nullopt;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "services/DigestHttpWebRequest.h"
 
+#include "platform/StringCompare.h"
 #include "services/vnUtility.h"
 
 #include <algorithm>
@@ -12,10 +13,7 @@ constexpr const char* kFinalFailure =
     "Error: Either authentication failed, authorization failed or the resource doesn't exist";
 
 std::string Origin(const HttpUrl& url) {
-    std::string host = url.host();
-    std::transform(host.begin(), host.end(), host.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return url.scheme() + "://" + host + ":" + std::to_string(url.port());
+    return url.scheme() + "://" + platform::ToLowerAscii(url.host()) + ":" + std::to_string(url.port());
 }
 
 HttpUrl ParseOrThrow(const std::string& uri) {
@@ -36,12 +34,7 @@ WebException StatusError(HttpWebResponse response) {
 std::string ChallengeOf(const HttpWebResponse& response) {
     const std::vector<std::string> all = response.Headers("WWW-Authenticate");
     for (const std::string& value : all) {
-        if (value.size() >= 6) {
-            std::string scheme = value.substr(0, 6);
-            std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (scheme == "digest") return value;
-        }
+        if (platform::StartsWithAsciiIgnoreCase(value, "digest")) return value;
     }
     return all.empty() ? std::string() : all.front();
 }

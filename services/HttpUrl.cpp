@@ -1,4 +1,5 @@
 #include "services/HttpUrl.h"
+#include "platform/StringCompare.h"
 
 #include <curl/curl.h>
 
@@ -25,11 +26,6 @@ std::optional<std::string> Part(CURLU* u, CURLUPart part, unsigned flags = 0) {
     return std::string(t.text);
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
@@ -48,7 +44,7 @@ std::optional<HttpUrl> HttpUrl::Parse(std::string_view text, std::string* error)
         return std::nullopt;
     }
     HttpUrl url;
-    url.m_scheme = Lower(Part(u.get(), CURLUPART_SCHEME).value_or(""));
+    url.m_scheme = platform::ToLowerAscii(Part(u.get(), CURLUPART_SCHEME).value_or(""));
     if (url.m_scheme != "http" && url.m_scheme != "https") {
         SetError(error, "not an http or https URL");
         return std::nullopt;
@@ -101,7 +97,8 @@ std::optional<HttpUrl> HttpUrl::Resolve(std::string_view reference, std::string*
 }
 
 bool HttpUrl::SameOrigin(const HttpUrl& other) const {
-    return m_scheme == other.m_scheme && Lower(m_host) == Lower(other.m_host) && m_port == other.m_port;
+    return m_scheme == other.m_scheme && platform::ToLowerAscii(m_host) == platform::ToLowerAscii(other.m_host) &&
+           m_port == other.m_port;
 }
 
 std::string HttpUrl::PercentEncode(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "services/HttpWebRequest.h"
 
 #include "engine/net/CurlTransfer.h"
+#include "platform/StringCompare.h"
 
 #include <curl/curl.h>
 
@@ -9,12 +10,6 @@
 #include <mutex>
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 struct MultiDeleter {
     void operator()(CURLM* m) const { curl_multi_cleanup(m); }
@@ -26,14 +21,14 @@ struct MultiDeleter {
 
 std::string HttpWebResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (EqualsIgnoreCase(key, name)) return value;
+        if (platform::EqualsAsciiIgnoreCase(key, name)) return value;
     return {};
 }
 
 std::vector<std::string> HttpWebResponse::Headers(std::string_view name) const {
     std::vector<std::string> out;
     for (const auto& [key, value] : headers)
-        if (EqualsIgnoreCase(key, name)) out.push_back(value);
+        if (platform::EqualsAsciiIgnoreCase(key, name)) out.push_back(value);
     return out;
 }
 

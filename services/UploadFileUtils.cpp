@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "platform/KeyStore.h"
+#include "platform/StringCompare.h"
 #include "services/HttpWebRequest.h"
 #include "services/vnThread.h"
 #include "services/vnUtility.h"
@@ -41,13 +42,6 @@ bool UploadFileHandle::Wait(std::chrono::milliseconds timeout) const {
 }
 
 namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -99,14 +93,14 @@ std::string UploadFileUtils::CreateMD5(std::string_view input) { return vnUtilit
 std::optional<std::string> UploadFileUtils::service_url() const {
     std::string base = m_settings.baseAddress;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    if (StartsWithNoCase(base, "http://")) {
+    if (platform::StartsWithAsciiIgnoreCase(base, "http://")) {
         if (!m_settings.allowPlainHttp) {
             kpl::Console::WriteLine("backup: the service address is plain http, which the settings do not allow; "
                                     "nothing is sent");
             return std::nullopt;
         }
         kpl::Console::WriteLine("backup: warning: the files go to the service unencrypted (plain http)");
-    } else if (!StartsWithNoCase(base, "https://")) {
+    } else if (!platform::StartsWithAsciiIgnoreCase(base, "https://")) {
         kpl::Console::WriteLine("backup: no https address of the backup service is set; nothing is sent");
         return std::nullopt;
     }

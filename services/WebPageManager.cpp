@@ -15,16 +15,6 @@
 #include <cctype>
 #include <exception>
 
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
-
 WebPageManager::Settings WebPageManager::LoadSettings() {
     Settings settings;
     auto* asset = engine::Resources::Load<engine::TextAsset>(kSettingsPath);
@@ -147,7 +137,7 @@ void WebPageManager::AddScheme(const std::string& scheme) {
     try {
         if (engine::WebView* view = ensure_view()) {
             view->AddUrlScheme(scheme);
-            m_schemes.insert(Lower(scheme));
+            m_schemes.insert(platform::ToLowerAscii(scheme));
         }
     } catch (const std::exception&) {}
 }
@@ -155,7 +145,7 @@ void WebPageManager::AddScheme(const std::string& scheme) {
 void WebPageManager::RemoveScheme(const std::string& scheme) {
     try {
         if (engine::WebView* view = ensure_view()) view->RemoveUrlScheme(scheme);
-        m_schemes.erase(Lower(scheme));
+        m_schemes.erase(platform::ToLowerAscii(scheme));
     } catch (const std::exception&) {}
 }
 
@@ -177,7 +167,7 @@ void WebPageManager::on_load_complete(int statusCode, const std::string& url) {
 }
 
 void WebPageManager::on_message(const engine::WebViewMessage& message) {
-    if (!m_schemes.count(Lower(message.scheme))) {
+    if (!m_schemes.count(platform::ToLowerAscii(message.scheme))) {
         kpl::Console::WriteLine("web page: a message of the unregistered scheme \"" + message.scheme +
                                 "\" is not passed on");
         return;

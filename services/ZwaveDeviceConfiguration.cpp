@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "platform/InvariantNumber.h"
+#include "platform/StringCompare.h"
 #include "platform/Utf8.h"
 #include "services/vnUtility.h"
 #include "services/vnXMLUtility.h"
@@ -18,13 +19,6 @@ using Node = pugi::xml_node;
 constexpr std::size_t kLoggedCodePoints = 200;
 
 std::string Shown(std::string_view text) { return std::string(platform::CutCodePoints(text, kLoggedCodePoints)); }
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 // 1 to 8 significant hexadecimal digits as a 32-bit two's-complement value.
 bool ParseHex32(std::string_view text, std::int32_t& out) {
@@ -190,10 +184,10 @@ std::vector<CultureString> Texts(pugi::xml_node parameter, const char* list) {
 std::vector<ZwaveConfigurationValue> Values(pugi::xml_node parameter) {
     std::vector<ZwaveConfigurationValue> out;
     for (Node v = parameter.first_child(); v; v = v.next_sibling()) {
-        if (v.type() != pugi::node_element || Lower(v.name()) != "value") continue;
+        if (v.type() != pugi::node_element || platform::ToLowerAscii(v.name()) != "value") continue;
         ZwaveConfigurationValue value;
         for (pugi::xml_attribute a = v.first_attribute(); a; a = a.next_attribute()) {
-            const std::string name = Lower(a.name());
+            const std::string name = platform::ToLowerAscii(a.name());
             if (name != "from" && name != "to") continue;
             float bound = -1;
             if (!ParseBound(a.value(), bound)) {
@@ -305,7 +299,7 @@ std::vector<ZwaveConfigurationValue> ZwaveDeviceConfiguration::GetConfigurationV
 }
 
 EZwaveParameterType ZwaveDeviceConfiguration::StringParameterTypeToEZwaveParameterType(const std::string& type) {
-    const std::string lower = Lower(type);
+    const std::string lower = platform::ToLowerAscii(type);
     if (lower == "rangemapped") return EZwaveParameterType::RangeMapped;
     if (lower == "constant") return EZwaveParameterType::Constant;
     if (lower == "bitset") return EZwaveParameterType::Bitset;

@@ -4,6 +4,8 @@
 // that node's favourites controller), adding a node to it, and rebuilding the shown page after a node was removed from
 // the tree. vnSceneController implements it; controllers built inside containers get none. onReloadScene is raised at
 // the end of every page clean: whatever still holds a pop-up or panel of the old page closes it there.
+//
+// process-wide: the reload event, because every screen asks the one scene controller.
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
 

@@ -9,6 +9,7 @@
 #include "engine/Screen.h"
 #include "engine/TextAsset.h"
 #include "engine/Transform.h"
+#include "platform/LogText.h"
 #include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "services/HttpUrl.h"
@@ -80,10 +81,6 @@ using SG = kpl::Ruvo::SceneGraph;
 // Whether a secret is there and how long it is, never its text.
 std::string Presence(const std::string& value) {
     return value.empty() ? "<none>" : "<set, " + std::to_string(value.size()) + " characters>";
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && platform::EqualsOrdinalIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
 // `text` with every occurrence of each secret replaced.
@@ -201,7 +198,7 @@ void vnNotificationManager::Init(vnIMainController* model) {
 std::optional<std::string> vnNotificationManager::service_base(const std::string& address, const char* what) const {
     std::string base = address;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    if (StartsWithNoCase(base, "http://")) {
+    if (platform::StartsWithAsciiIgnoreCase(base, "http://")) {
         if (!m_settings.allowPlainHttp) {
             kpl::Console::WriteLine(std::string("notificationManager: the ") + what +
                                     " address is plain http, which the settings do not allow; nothing is sent");
@@ -209,7 +206,7 @@ std::optional<std::string> vnNotificationManager::service_base(const std::string
         }
         kpl::Console::WriteLine(std::string("notificationManager: warning: the ") + what +
                                 " is reached unencrypted (plain http)");
-    } else if (!StartsWithNoCase(base, "https://")) {
+    } else if (!platform::StartsWithAsciiIgnoreCase(base, "https://")) {
         kpl::Console::WriteLine(std::string("notificationManager: no https address of the ") + what +
                                 " is set; nothing is sent");
         return std::nullopt;
@@ -264,7 +261,8 @@ void vnNotificationManager::UpdateState() {
         std::vector<std::pair<std::string, std::string>> users;
         for (const auto& account : all) {
             if (!account) continue;
-            kpl::Console::WriteLine("UpdateState account: " + account->name() + " " + account->license());
+            kpl::Console::WriteLine("UpdateState account: " + platform::BoundLogText(account->name()) + " " +
+                                    platform::EscapeLogText(account->license()));
             if (account->license().empty()) {
                 std::cout << "UpdateState: LICENSE ID IS EMPTY !!" << std::endl;
                 continue;
@@ -409,8 +407,8 @@ void vnNotificationManager::SendRegistrationId(const std::string& providerName, 
 void vnNotificationManager::OnNotificationClicked(const platform::Notification& n) {
     if (!enableNotification()) return;
     try {
-        kpl::Console::WriteLine("Clicked --> " + std::to_string(n.id) + " " + n.text + " " + n.title + " " +
-                                std::to_string(n.badgeNumber));
+        kpl::Console::WriteLine("Clicked --> " + std::to_string(n.id) + " " + platform::EscapeLogText(n.text) + " " +
+                                platform::EscapeLogText(n.title) + " " + std::to_string(n.badgeNumber));
         m_notificationsManager->SetBadgeNumber(0);
         m_notificationsManager->CancelAllNotifications();
     } catch (const std::exception& e) {
@@ -454,8 +452,9 @@ void vnNotificationManager::OnNotificationsReceived(const std::vector<platform::
         if (!viewer) return;
         kpl::Console::WriteLine("Received n_" + std::to_string(notifications.size()) + " notifications");
         for (const platform::Notification& n : notifications) {
-            kpl::Console::WriteLine("Received --> " + std::to_string(n.id) + " " + n.text + " " + n.title + " " +
-                                    std::to_string(n.badgeNumber) + " " + n.notificationProfile);
+            kpl::Console::WriteLine("Received --> " + std::to_string(n.id) + " " + platform::EscapeLogText(n.text) +
+                                    " " + platform::EscapeLogText(n.title) + " " + std::to_string(n.badgeNumber) + " " +
+                                    platform::EscapeLogText(n.notificationProfile));
             std::string reference, users;
             if (n.userData) {
                 for (const auto& entry : *n.userData) kpl::Console::WriteLine("Key : " + entry.first);

@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "engine/Preferences.h"
 #include "platform/Crypto.h"
+#include "platform/StringCompare.h"
 
 #include <charconv>
 #include <cstdint>
@@ -26,13 +27,6 @@ bool IsPin(std::string_view pin) {
 }
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 // The salted form split into its parts; false for anything else.
 struct SaltedForm {
@@ -92,7 +86,7 @@ bool vnPinStore::IsOlderForm(std::string_view stored) {
 bool vnPinStore::Verify(std::string_view stored, std::string_view typed) {
     if (IsOlderForm(stored)) {
         const std::string digest = platform::ToHexLower(platform::Md5(typed));
-        return platform::ConstantTimeEquals(Lower(stored), digest);
+        return platform::ConstantTimeEquals(platform::ToLowerAscii(stored), digest);
     }
     SaltedForm form;
     if (!ParseSalted(stored, form)) return false;

@@ -15,6 +15,8 @@
 // Where the web view runs and the gallery's scene object has a WebPageManager, the frame
 // shows the built-in page web/gallery/index.html of the app's resources under its bar
 // (or "The page cannot be shown" with the reason), closed with the pop-up.
+//
+// process-wide: the count of open pop-ups, because they share the GUI system's one pop-up layer.
 #include "engine/Component.h"
 #include "engine/Rect.h"
 #include "platform/Delegate.h"

@@ -21,7 +21,6 @@
 #include "engine/Transform.h"
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
-#include "platform/Crypto.h"
 #include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/LoginDataModel.h"
@@ -86,23 +85,6 @@ void DestroyWidget(kplIGui3dBaseController* widget) {
 const kpl::kplIAccount* OnlyFavorite(const kpl::kplAccounts* accounts) {
     if (!accounts || accounts->favoriteAccounts().size() != 1) return nullptr;
     return accounts->favoriteAccounts().front().get();
-}
-
-// The instance identifier: 16 random bytes as 32 lower-case hex digits.
-std::string NewInstanceID() {
-    const platform::Bytes bytes = platform::RandomBytes(16);
-    return platform::ToHexLower(bytes.data(), bytes.size());
-}
-
-// Runs one guarded step of the scene-ready sequence: a failure is logged and the next
-// steps still run.
-template <class F>
-void Guarded(const char* what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(fmt::format("multiTAV: scene ready, {} failed: {}", what, e.what()));
-    }
 }
 
 void ResetLoginLoader(kplIGui3dTavLoginLoaderProController* loader) {
@@ -437,7 +419,7 @@ void multiTAV::onSceneReady(ITavClientController& sender) {
         ShowLoader(false);
         show_list_style_refusal();
     } else {
-        Guarded("the local UI database", [&] {
+        vnMainSceneSteps::Guarded("multiTAV", "the local UI database", [&] {
             // An unsafe serial is refused (logged) and the names given on this device are not kept.
             if (!kpl::Storage::Data::LocalUI::SelectServer(sender.serverSerial())) return;
             kpl::Storage::Data::LocalUI::Create();
@@ -451,7 +433,7 @@ void multiTAV::onSceneReady(ITavClientController& sender) {
         }
         m_sceneController->set_TavController(&sender);
         m_sceneController->onCreateEditMode().Set([this] { CreateEditMode(); });
-        if (m_randomAppID.empty()) m_randomAppID = NewInstanceID();
+        if (m_randomAppID.empty()) m_randomAppID = vnMainSceneSteps::NewInstanceID();
         m_logicDataTunnelManager.reset();
         m_logicDataTunnelManager =
             std::make_unique<kpl::Ruvo::LogicDataTunnelManager>(scene->logicDataTunnel, m_randomAppID, nullptr);
@@ -463,7 +445,8 @@ void multiTAV::onSceneReady(ITavClientController& sender) {
         m_isLogged = true;
         m_resources->DestroyAllResources();
         scene_ready_steps(*scene);
-        Guarded("the media graph request", [&] { m_logicDataTunnelManager->RefreshUPnPGraph(); });
+        vnMainSceneSteps::Guarded("multiTAV", "the media graph request",
+                                  [&] { m_logicDataTunnelManager->RefreshUPnPGraph(); });
     }
     if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
         loader && loader->item() && loader->item()->isActive())
@@ -476,7 +459,7 @@ void multiTAV::scene_ready_steps(SG::Scene& scene) {
         [this](Node* node, SG::EChanger eChanger) { on_tunnel_value_change(node, eChanger); }, m_uuidsIBeacons,
         *m_resources, m_tav);
     // A protected first page asks for its password, as in the single-server style.
-    Guarded("the first page", [&] { Build(&scene, false, false, true, -1, -1); });
+    vnMainSceneSteps::Guarded("multiTAV", "the first page", [&] { Build(&scene, false, false, true, -1, -1); });
     m_editModeConnection = vnUtility::onChangeEditMode().Connect([this](EEditMode mode) {
         if (m_sceneController) m_sceneController->SetMode(mode);
     });

@@ -4,6 +4,8 @@
 // identifier, adds the web page manager and attaches the main controller the stored
 // visual style asks for: the dashboard multiTAV for "Dashboard" in any letter case, the
 // single-server tav_model for anything else.
+//
+// process-wide: the device identifier, because the app runs on one device.
 #include "engine/Component.h"
 
 #include <queue>

@@ -26,7 +26,6 @@
 #include "link/LogicDataTunnelProtocol.h"
 #include "link/TavClient.h"
 #include "link/TavClientController.h"
-#include "platform/Crypto.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
 #include "scene/SceneGraphAll.h"
@@ -794,41 +793,20 @@ void tav_model::OnDestroy() {
 
 // ---- scene ready and pages
 
-namespace {
-
-// The instance identifier: 16 random bytes as 32 lower-case hex digits.
-std::string NewInstanceID() {
-    const platform::Bytes bytes = platform::RandomBytes(16);
-    return platform::ToHexLower(bytes.data(), bytes.size());
-}
-
-// Runs one guarded step of the scene-ready sequence: a failure is logged and the next
-// steps still run.
-template <class F>
-void Guarded(const char* what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(fmt::format("tav_model: scene ready, {} failed: {}", what, e.what()));
-    }
-}
-
-} // namespace
-
 void tav_model::onSceneReady(ITavClientController& sender) {
     SG::Scene* scene = sender.scene();
     if (!scene) {
         kpl::Console::WriteLine("tav_model: scene ready without a scene");
         return;
     }
-    Guarded("the local UI database", [&] {
+    vnMainSceneSteps::Guarded("tav_model", "the local UI database", [&] {
         // An unsafe serial is refused (logged) and the names given on this device are not kept.
         if (!kpl::Storage::Data::LocalUI::SelectServer(sender.serverSerial())) return;
         kpl::Storage::Data::LocalUI::Create();
         scene->LoadLocalUI();
         kpl::Console::WriteLine(kpl::Storage::Data::LocalUI::pathDb());
     });
-    if (m_randomAppID.empty()) m_randomAppID = NewInstanceID();
+    if (m_randomAppID.empty()) m_randomAppID = vnMainSceneSteps::NewInstanceID();
     // A running logic ping moves to the new tunnel manager.
     vnLogicPing* ping = m_logicPing.get();
     const bool pinging = ping && ping->isRunning();
@@ -860,7 +838,8 @@ void tav_model::onSceneReady(ITavClientController& sender) {
     SetActive(m_logout.get(), true);
     m_resources->DestroyAllResources();
     scene_ready_steps(*scene);
-    Guarded("the media graph request", [&] { m_logicDataTunnelManager->RefreshUPnPGraph(); });
+    vnMainSceneSteps::Guarded("tav_model", "the media graph request",
+                              [&] { m_logicDataTunnelManager->RefreshUPnPGraph(); });
 }
 
 void tav_model::scene_ready_steps(SG::Scene& scene) {
@@ -868,7 +847,7 @@ void tav_model::scene_ready_steps(SG::Scene& scene) {
         "tav_model", scene, true, m_tunnelConnection,
         [this](Node* node, SG::EChanger eChanger) { on_tunnel_value_change(node, eChanger); }, m_uuidsIBeacons,
         *m_resources, m_tav);
-    Guarded("the logout icon", [&] {
+    vnMainSceneSteps::Guarded("tav_model", "the logout icon", [&] {
         kplIGui3dImageProController* logout = m_logout.get();
         if (!logout || !scene.logoutIcon || scene.logoutIcon->icons.empty()) return;
         const SG::Icon& icon = scene.logoutIcon->icons.front();
@@ -881,7 +860,7 @@ void tav_model::scene_ready_steps(SG::Scene& scene) {
         logout->set_letterBoxContentSize(
             engine::Vector2(static_cast<float>(icon.size.w), static_cast<float>(icon.size.h)));
     });
-    Guarded("the home icon", [&] {
+    vnMainSceneSteps::Guarded("tav_model", "the home icon", [&] {
         kplIGui3dImageProController* home = m_homeButton.get();
         if (!home) return;
         if (!scene.homeIcon || scene.homeIcon->icons.empty()) {
@@ -896,7 +875,7 @@ void tav_model::scene_ready_steps(SG::Scene& scene) {
         home->set_imageTextureOffset(
             engine::Vector3(icon.textureTransform.offset[0], icon.textureTransform.offset[1], 0));
     });
-    Guarded("the first page", [&] { Build(&scene, false, false, true, -1, -1); });
+    vnMainSceneSteps::Guarded("tav_model", "the first page", [&] { Build(&scene, false, false, true, -1, -1); });
     // One subscription, replaced at each scene ready, so a mode change reaches the scene
     // controller once.
     m_editModeConnection =

@@ -16,6 +16,8 @@
 #include "engine/Screen.h"
 #include "engine/text/TextTypes.h"
 #include "link/LogicDataTunnelProtocol.h"
+#include "platform/Crypto.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/kplIGui3dTavIPCameraProController.h"
 #include "services/vnFactory.h"
@@ -62,17 +64,16 @@ int WholeNumber(const kpl::JsonValue& v) {
     }
 }
 
-// Runs one step of the scene-ready sequence: a failure is logged and the next steps still run.
-template <class F>
-void Guarded(std::string_view owner, const char* what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(fmt::format("{}: scene ready, {} failed: {}", owner, what, e.what()));
-    }
+} // namespace
+
+std::string vnMainSceneSteps::NewInstanceID() {
+    const platform::Bytes bytes = platform::RandomBytes(16);
+    return platform::ToHexLower(bytes.data(), bytes.size());
 }
 
-} // namespace
+void vnMainSceneSteps::LogStepFailure(std::string_view owner, const char* what, const std::exception& e) {
+    kpl::Console::WriteLine(fmt::format("{}: scene ready, {} failed: {}", owner, what, e.what()));
+}
 
 std::optional<vnMainSceneSteps::Edition> vnMainSceneSteps::ReadEdition(std::string_view owner) {
     try {
@@ -279,12 +280,12 @@ void vnMainSceneSteps::ReportPosition(SG::Scene& scene, kpl::Ruvo::ITavClientCon
 void vnMainSceneSteps::OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, SG::Base* sender,
                                             SG::EChanger eChanger) {
     if (!sender) return;
-    kpl::Console::WriteLine("Sender: " + sender->name);
+    kpl::Console::WriteLine("Sender: " + platform::EscapeLogText(sender->name));
     if (eChanger == SG::EChanger::Model) {
         if (session) session->DispatchNodeValue(sender);
-        kpl::Console::WriteLine("DispatchNodeValue: " + sender->name);
+        kpl::Console::WriteLine("DispatchNodeValue: " + platform::EscapeLogText(sender->name));
     } else if (eChanger == SG::EChanger::Tav) {
-        kpl::Console::WriteLine("TAV Change: " + sender->name);
+        kpl::Console::WriteLine("TAV Change: " + platform::EscapeLogText(sender->name));
     }
 }
 
@@ -293,7 +294,7 @@ void vnMainSceneSteps::PrepareScene(std::string_view owner, SG::Scene& scene, bo
                                     std::function<void(SG::Base*, SG::EChanger)> onTunnel,
                                     std::vector<std::string>& beaconIDs, kpl::Stage::ResourcesManager& resources,
                                     kpl::Ruvo::ITavClientController* session) {
-    Guarded(owner, "the week timers", [&] {
+    vnMainSceneSteps::Guarded(owner, "the week timers", [&] {
         if (scene.weekTimers.empty()) {
             vnUtility::set_isTimed(false);
             vnUtility::set_timers({});
@@ -308,15 +309,15 @@ void vnMainSceneSteps::PrepareScene(std::string_view owner, SG::Scene& scene, bo
         vnUtility::set_isZWave(false);
         vnUtility::set_isUIEditable(uiEditable);
     });
-    Guarded(owner, "the tunnel handler", [&] {
+    vnMainSceneSteps::Guarded(owner, "the tunnel handler", [&] {
         tunnel.Reset();
         if (scene.logicDataTunnel) tunnel = scene.logicDataTunnel->onValueChangeCallback().Connect(std::move(onTunnel));
     });
-    Guarded(owner, "the text direction", [&] {
+    vnMainSceneSteps::Guarded(owner, "the text direction", [&] {
         kplGui3dMeshText::set_isArabic(scene.isArabic);
         kplGui3dMeshText::set_locale(scene.locale);
     });
-    Guarded(owner, "the beacons", [&] {
+    vnMainSceneSteps::Guarded(owner, "the beacons", [&] {
         beaconIDs.clear();
         for (const auto* beacon : scene.iBeacons) {
             if (!beacon) continue;
@@ -328,12 +329,12 @@ void vnMainSceneSteps::PrepareScene(std::string_view owner, SG::Scene& scene, bo
     for (const auto& entry : scene.images) {
         const std::shared_ptr<SG::SourceImage> image = entry.second;
         if (!image || !image->isIcons) continue;
-        Guarded(owner, "an icon texture", [&] {
+        vnMainSceneSteps::Guarded(owner, "an icon texture", [&] {
             if (image->data) resources.CreateTexture2D(image->id, *image->data);
             if (image->dataSelected) resources.CreateTexture2D(image->id + "_selected", *image->dataSelected);
         });
     }
-    Guarded(owner, "the value query", [&] {
+    vnMainSceneSteps::Guarded(owner, "the value query", [&] {
         if (session) session->QueryAllParametersValue();
     });
 }

@@ -11,6 +11,7 @@
 #include "toolkit/core/kplEGui3dSkinPro.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -127,4 +128,20 @@ public:
     // IPCameraImage and Seat kinds (the image widget, the camera tile and the seat row come
     // from the factory's CreateImage, CreateIPCamera and CreateSeat); start-up calls it once.
     static void InstallKindParts();
+
+    // A new instance identifier: 16 random bytes as 32 lower-case hex digits.
+    static std::string NewInstanceID();
+    // Runs one step of the scene-ready sequence: a failure is logged ("<owner>: scene
+    // ready, <what> failed: <reason>") and the next steps still run.
+    template <class F>
+    static void Guarded(std::string_view owner, const char* what, F&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            LogStepFailure(owner, what, e);
+        }
+    }
+
+private:
+    static void LogStepFailure(std::string_view owner, const char* what, const std::exception& e);
 };

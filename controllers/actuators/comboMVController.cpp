@@ -4,6 +4,7 @@
 #include "core/Console.h"
 #include "link/ITavClientController.h"
 #include "platform/EngineLog.h"
+#include "platform/LogText.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -137,7 +138,7 @@ comboMVController::ItemIndexes comboMVController::OfferedItems(const std::vector
 void comboMVController::build_items() {
     const std::size_t icons = m_comboNode->icons.size();
     if (icons < m_comboNode->descriptions.size())
-        kpl::Console::WriteLine("combo " + m_comboNode->reference + ": " +
+        kpl::Console::WriteLine("combo " + platform::EscapeLogText(m_comboNode->reference) + ": " +
                                 std::to_string(m_comboNode->descriptions.size() - icons) +
                                 " descriptions have no icon and are not offered");
     m_dropDownItemsIndexes = OfferedItems(m_comboNode->descriptions, m_comboNode->descriptionsEnabled, icons);
@@ -171,7 +172,8 @@ void comboMVController::show_answer() {
         m_comboGfx->Update();
     } catch (const std::exception& e) {
         m_showingValue = false;
-        kpl::Console::WriteLine("combo " + m_comboNode->reference + ": the server value cannot be shown: " + e.what());
+        kpl::Console::WriteLine("combo " + platform::EscapeLogText(m_comboNode->reference) +
+                                ": the server value cannot be shown: " + e.what());
         m_comboGfx->set_isFeedbackBarVisible(true);
     }
 }

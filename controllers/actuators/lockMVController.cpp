@@ -3,6 +3,7 @@
 #include "controllers/actuators/vnActuatorValueText.h"
 #include "core/Console.h"
 #include "link/ITavClientController.h"
+#include "platform/LogText.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
@@ -115,7 +116,8 @@ void lockMVController::set_default_password() {
         return;
     }
     // No digest matches the empty text: no typed code opens the lock.
-    kpl::Console::WriteLine("lock " + m_lockNode->reference + ": no default lock code in the edition settings");
+    kpl::Console::WriteLine("lock " + platform::EscapeLogText(m_lockNode->reference) +
+                            ": no default lock code in the edition settings");
     m_lockGfx->set_password(std::string());
 }
 

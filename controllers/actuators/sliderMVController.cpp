@@ -4,6 +4,7 @@
 #include "core/kplException.h"
 #include "link/ITavClientController.h"
 #include "platform/Culture.h"
+#include "platform/LogText.h"
 #include "platform/NumberFormat.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/IconModel.h"
@@ -140,7 +141,8 @@ void sliderMVController::on_slider_up(kplIGui3dTavRowSliderProController* row) {
     if (!m_sliderNode || !row) return;
     const std::optional<float> fraction = ToNode(row->value(), m_sliderNode->min, m_sliderNode->max);
     if (!fraction) {
-        kpl::Console::WriteLine("slider " + m_sliderNode->reference + ": the range is empty; nothing is sent");
+        kpl::Console::WriteLine("slider " + platform::EscapeLogText(m_sliderNode->reference) +
+                                ": the range is empty; nothing is sent");
         return;
     }
     m_sliderNode->SetValue(*fraction);
@@ -210,7 +212,8 @@ std::optional<std::string> sliderMVController::EventValueText(const kplIGui3dTav
     const std::optional<float> shown = ReadFloat(line.GetValue());
     const float max = m_sliderNode->max;
     if (!shown || max == 0 || !std::isfinite(*shown / max)) {
-        kpl::Console::WriteLine("slider " + m_sliderNode->reference + ": the event value cannot be stored");
+        kpl::Console::WriteLine("slider " + platform::EscapeLogText(m_sliderNode->reference) +
+                                ": the event value cannot be stored");
         return std::nullopt;
     }
     return FloatText(*shown / max);

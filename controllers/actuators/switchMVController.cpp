@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "link/ITavClientController.h"
+#include "platform/LogText.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/events/kplIGui3dTavEventSummaryProController.h"
@@ -111,7 +112,7 @@ void switchMVController::log_rules() {
     m_loggedHide = hide;
     m_loggedDisable = disable;
     m_loggedBlinking = blinking;
-    kpl::Console::WriteLine(m_switchNode->reference + " IsHide: " + TrueFalse(hide) +
+    kpl::Console::WriteLine(platform::EscapeLogText(m_switchNode->reference) + " IsHide: " + TrueFalse(hide) +
                             " - IsDisable: " + TrueFalse(disable) + " - isBlinking : " + TrueFalse(blinking));
 }
 

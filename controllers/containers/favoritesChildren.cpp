@@ -26,6 +26,7 @@
 #include "core/kplException.h"
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "services/vnSceneIcons.h"
@@ -375,7 +376,8 @@ kplIGui3dFavoriteEventSummaryProController* favoritesMVController::CreateGfxComp
         entry = vnFactory::CreateFavoriteEventSummary("").get();
         if (!entry || !entry->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "no favourite entry");
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("favourites: no entry for ") + node->name + ": " + e.what());
+        kpl::Console::WriteLine(std::string("favourites: no entry for ") + platform::EscapeLogText(node->name) + ": " +
+                                e.what());
         DestroyObject(entry);
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "link/ITavClientController.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "services/vnSceneIcons.h"
@@ -254,8 +255,8 @@ void mapTemplateMVController::place_child(kplIGui3dTavMapTemplateProController& 
             if (controller) controller->Destroy();
         }
         DestroyObject(widget);
-        kpl::Console::WriteLine("map template " + (m_node ? m_node->name : std::string()) + ": the child " +
-                                child.name + " is left out: " + e.what());
+        kpl::Console::WriteLine("map template " + (m_node ? platform::EscapeLogText(m_node->name) : std::string()) +
+                                ": the child " + platform::EscapeLogText(child.name) + " is left out: " + e.what());
     }
 }
 
@@ -344,7 +345,8 @@ void mapTemplateMVController::OpenCenterMode(bool open) {
         popup->Update();
         canvas->Update();
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("map template " + node->name + ": the pop-up could not be opened: " + e.what());
+        kpl::Console::WriteLine("map template " + platform::EscapeLogText(node->name) +
+                                ": the pop-up could not be opened: " + e.what());
         m_popupTextScale = {};
         m_popupScreenConnection.Reset();
         DestroyAll(m_mvcPopupList);

@@ -7,6 +7,8 @@
 // keeps no reference to the overlay: its lifetime is its own (it closes on delete and at
 // the next page clean). Until the editor is installed, Open logs one line and opens
 // nothing.
+//
+// process-wide: the installed opener, because the app installs it once at start-up.
 #include "scene/SceneGraph.h"
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "platform/EngineLog.h"
 #include "platform/LogText.h"
 #include "platform/NumberFormat.h"
+#include "platform/StringCompare.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
@@ -52,10 +53,8 @@ std::optional<bool> ParseBool(std::string text) {
     while (!text.empty() && blank(static_cast<unsigned char>(text.back()))) text.pop_back();
     const auto first = std::find_if_not(text.begin(), text.end(), blank);
     text.erase(text.begin(), first);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (text == "true") return true;
-    if (text == "false") return false;
+    if (platform::EqualsAsciiIgnoreCase(text, "true")) return true;
+    if (platform::EqualsAsciiIgnoreCase(text, "false")) return false;
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "controllers/editing/vnEditUI.h"
 #include "controllers/editing/vnEditUIOverlays.h"
 #include "core/Console.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnISceneController.h"
 #include "services/vnUtility.h"
@@ -95,7 +96,8 @@ void remoteControlMVController::onBuildOptions() {
         if (node->parent()) {
             if (vnEditUI::RemoveNode(node, sceneController)) return;
         } else {
-            kpl::Console::WriteLine("remote control " + node->reference + " (" + node->name +
+            kpl::Console::WriteLine("remote control " + platform::EscapeLogText(node->reference) + " (" +
+                                    platform::EscapeLogText(node->name) +
                                     "): no parent to remove it from; the page is refreshed");
         }
         if (sceneController) sceneController->RefreshCurrentNode();

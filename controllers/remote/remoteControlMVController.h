@@ -39,6 +39,8 @@
 // without its close handler, destroys the child controllers and may run twice.
 //
 // Main thread only.
+//
+// process-wide: the child makers, because each kind has one, installed at start-up.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnRowOutOfView.h"
 #include "platform/Delegate.h"

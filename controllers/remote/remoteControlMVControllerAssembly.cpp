@@ -9,6 +9,7 @@
 #include "core/Value.h"
 #include "core/kplException.h"
 #include "engine/Transform.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/RemoteControllerModel.h"
 #include "services/vnFactory.h"
@@ -31,7 +32,8 @@ void remoteControlMVController::openRemoteControlPopUp(kplIGui3dTavRowRemoteCont
     try {
         open_pop_up();
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("remote control " + m_remoteNode->reference + " (" + m_remoteNode->name +
+        kpl::Console::WriteLine("remote control " + platform::EscapeLogText(m_remoteNode->reference) + " (" +
+                                platform::EscapeLogText(m_remoteNode->name) +
                                 "): the panel could not be opened: " + e.what());
         release_open(true);
     }

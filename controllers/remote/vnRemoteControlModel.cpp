@@ -1,6 +1,7 @@
 #include "controllers/remote/vnRemoteControlModel.h"
 
 #include "core/Console.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/IconModelScene.h"
 #include "services/KeyPadModel.h"
@@ -24,8 +25,9 @@ IconModel::Texture TextureOf(const SG::Icon& icon, const kpl::Stage::ResourcesMa
 engine::Color32 ColorOf(const SG::Icon& icon) { return vnIconRecipe::NodeColor(icon, vnIconRecipe::White()); }
 
 void NoIcon(const SG::Base& node, const char* what) {
-    kpl::Console::WriteLine("remote control: " + kpl::Ruvo::ToString(node.eType()) + " " + node.reference + " (" +
-                            node.name + ") has no icon; its " + what + " shows none");
+    kpl::Console::WriteLine("remote control: " + kpl::Ruvo::ToString(node.eType()) + " " +
+                            platform::EscapeLogText(node.reference) + " (" + platform::EscapeLogText(node.name) +
+                            ") has no icon; its " + what + " shows none");
 }
 
 // The normal look of icon 0 with the given selected size; blank (logged) without icons.
@@ -65,8 +67,8 @@ std::shared_ptr<ListViewModel> ListModel(const SG::ListView& list, const kpl::St
     auto model = std::make_shared<ListViewModel>(std::move(own));
     for (SG::Base* entry : list.components()) {
         if (!entry) {
-            kpl::Console::WriteLine("remote control: list " + list.reference + " (" + list.name +
-                                    ") holds an empty component; it is left out");
+            kpl::Console::WriteLine("remote control: list " + platform::EscapeLogText(list.reference) + " (" +
+                                    platform::EscapeLogText(list.name) + ") holds an empty component; it is left out");
             continue;
         }
         if (entry->eType() == SG::EType::Unknown) continue;

@@ -29,6 +29,8 @@
 //
 // Destroy releases every handler it added (node, row, edit mode, tunnel), closes the
 // open editor, never throws and may run twice. Main thread only.
+//
+// process-wide: the list of live controllers with a row, because the scenario list follows all of them.
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
 #include "controllers/actuators/vnRowOutOfView.h"

@@ -10,6 +10,8 @@
 //
 // Whatever was found is said: one line for the login screen and one for the log, kept
 // for the process (problem()) so that the executable ends with its failure status.
+//
+// process-wide: the problem found, because the folder is checked once per process.
 #include <optional>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "core/storage/StorageFile.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
+#include "platform/StringCompare.h"
 
 #include <sqlite3.h>
 
@@ -55,12 +56,6 @@ Columns FindColumns(const SQLite::Statement& st) {
     if (!u || !j || !g) throw std::runtime_error("table UI lacks a column");
     return {*u, *j, *g};
 }
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 // Why the file at `path` is no local interface file of this app (no database at all,
 // damaged pages, no regular file, another program's tables, a table UI without our
@@ -88,7 +83,8 @@ std::optional<std::string> NotOurs(const std::string& path) {
             return "it holds no table UI but tables of its own (" + tables + "): another program's file";
         }
         for (const char* column : {"USER", "JSON_UI", "GUI_UUID"})
-            if (std::none_of(present.begin(), present.end(), [&](const std::string& p) { return SameName(p, column); }))
+            if (std::none_of(present.begin(), present.end(),
+                             [&](const std::string& p) { return platform::EqualsAsciiIgnoreCase(p, column); }))
                 return std::string("the table UI has no column ") + column + " (another program's file)";
     } catch (const SQLite::Exception& e) {
         const int code = e.getErrorCode();

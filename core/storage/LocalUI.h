@@ -5,6 +5,8 @@
 //
 // Each operation opens its own connection and closes it again. Errors are logged and
 // give the neutral result; nothing is raised to the caller.
+//
+// process-wide: the path of the open file, because the app keeps one user data folder.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "core/storage/StorageFile.h"
 #include "platform/Crypto.h"
 #include "platform/KeyStore.h"
+#include "platform/StringCompare.h"
 
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
@@ -350,14 +351,6 @@ const std::vector<TableColumns>& OwnTables() {
     return tables;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 Data::Setting::Health Data::Setting::CreateChecked() {
@@ -395,8 +388,9 @@ Data::Setting::Health Data::Setting::CreateChecked() {
             // The three columns the upgrade steps add come last in LOGIN.
             const std::size_t needed = base && std::string_view(t.table) == "LOGIN" ? 5 : t.columns.size();
             for (std::size_t i = 0; i < needed; ++i)
-                if (std::none_of(present.begin(), present.end(),
-                                 [&](const std::string& p) { return SameName(p, t.columns[i]); }))
+                if (std::none_of(present.begin(), present.end(), [&](const std::string& p) {
+                        return platform::EqualsAsciiIgnoreCase(p, t.columns[i]);
+                    }))
                     return fail(true, std::string("the table ") + t.table + " has no column " + t.columns[i] +
                                           " (another program's file)");
         }

@@ -15,6 +15,8 @@
 // prepared) while the path names the same file, and holds no lock between reads; every
 // value is a bound parameter. Errors are logged and give the neutral result
 // (writes return false and change nothing); nothing is raised to the caller.
+//
+// process-wide: the database path, and the lines said once, because the app has one settings file.
 #include <cstdint>
 #include <functional>
 #include <optional>

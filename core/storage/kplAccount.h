@@ -1,5 +1,7 @@
 #pragma once
 // kpl::kplAccount: a saved account as plain data.
+//
+// process-wide: the colours new accounts start with, because the app sets them once at start-up.
 #include <memory>
 
 #include "core/storage/kplIAccount.h"

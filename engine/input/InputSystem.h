@@ -6,6 +6,8 @@
 // steps asked for in it.
 // When the graphics device is a window, its SDL events are routed to the input
 // (events of the first frame after the window opened are read from the next one).
+//
+// process-wide: the hooks on each world, because one input system feeds every world.
 #include "engine/input/InputScript.h"
 
 #include <memory>

@@ -3,6 +3,8 @@
 // device's physical orientation and full-screen mode, and one "changed" event per
 // frame in which the size, dpi, orientation or safe area changed (checked at the
 // start of each frame by InputSystem).
+//
+// process-wide: the screen's state and its event, because the app has one screen.
 #include "engine/Rect.h"
 #include "engine/Screen.h"
 #include "platform/Delegate.h"

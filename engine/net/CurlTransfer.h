@@ -5,6 +5,8 @@
 // credentials when given) and collects the response: status, headers, body. The engine's
 // frame-stepped web request (engine::WebRequest) and the app's blocking one
 // (HttpWebRequest) both drive it on libcurl's multi interface.
+//
+// process-wide: the one libcurl start, because libcurl starts once.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

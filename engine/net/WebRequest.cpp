@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "platform/Clock.h"
+#include "platform/StringCompare.h"
 
 #include <curl/curl.h>
 
@@ -80,10 +81,7 @@ const std::vector<std::uint8_t>& WebRequest::bytes() const {
 std::string WebRequest::responseHeader(const std::string& name) const {
     if (!m_response) return {};
     for (const auto& [key, value] : m_response->headers)
-        if (key.size() == name.size() &&
-            std::equal(key.begin(), key.end(), name.begin(),
-                       [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
-            return value;
+        if (platform::EqualsAsciiIgnoreCase(key, name)) return value;
     return {};
 }
 

@@ -3,6 +3,8 @@
 // triangles, MeshCollider). Triggers are hit like any other shape. A disabled
 // collider, or one whose object is inactive, is skipped by ray casts but still
 // reports its bounds.
+//
+// process-wide: the serial counter, because serials stay unique across worlds.
 #include "engine/Bounds.h"
 #include "engine/Component.h"
 

@@ -3,6 +3,8 @@
 // modes, and its GL texture under the current device. Textures are shared
 // (std::shared_ptr); `Destroy` frees their pixels at once, after which materials
 // that still hold one read it as none.
+//
+// process-wide: the live count and the revision counter, because the one drawing device holds every texture.
 #include "engine/Vector4.h"
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoBackend.h"
 #include "engine/video/VideoSession.h"
+#include "platform/StringCompare.h"
 #include "platform/TrackedThreads.h"
 #include "platform/UrlUserInfo.h"
 
@@ -44,12 +45,6 @@ platform::TrackedThreads& Threads() {
     return *threads;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
 
 std::string ToString(VideoPlayer::EState state) {
@@ -77,7 +72,7 @@ bool VideoPlayer::IsAllowedUrl(std::string_view url) {
     std::string_view list = kAllowedProtocols;
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
-        if (EqualsNoCase(scheme, list.substr(0, comma))) return true;
+        if (platform::EqualsAsciiIgnoreCase(scheme, list.substr(0, comma))) return true;
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
     }

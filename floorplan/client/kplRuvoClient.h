@@ -12,6 +12,8 @@
 // on it, alternating with the saved host. The saved password goes wherever that
 // answer points, so only a syntactically valid host name or IP address is taken; any
 // other answer is logged and ignored.
+//
+// process-wide: the session factory, because tests install it once for every client.
 #include "core/kplJson.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"

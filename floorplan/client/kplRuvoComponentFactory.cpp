@@ -38,6 +38,7 @@
 #include "floorplan/widgets/kplRuvoWThermostat.h"
 #include "floorplan/widgets/kplRuvoWidgetDimmer.h"
 #include "floorplan/widgets/kplRuvoYearTimer.h"
+#include "platform/LogText.h"
 #include "platform/NumberFormat.h"
 #include "platform/StringCompare.h"
 #include "toolkit/charts/kplIGui3dMeshBarGraph.h"
@@ -243,7 +244,7 @@ struct Build {
     // link at all (it would write to parameter 0).
     bool MainIdKnown() {
         if (id) return true;
-        kpl::Console::WriteLine("[floor-plan] component " + r.name +
+        kpl::Console::WriteLine("[floor-plan] component " + platform::EscapeLogText(r.name) +
                                 ": its \"UId\" is no parameter id, no link is set up");
         return false;
     }
@@ -259,8 +260,8 @@ struct Build {
         colored = false;
         const kpl::JsonObject* icon = IconAt(i);
         if (!icon) {
-            kpl::Console::WriteLine("[floor-plan] component " + r.name + ": icon " + std::to_string(i) +
-                                    " is no icon record");
+            kpl::Console::WriteLine("[floor-plan] component " + platform::EscapeLogText(r.name) + ": icon " +
+                                    std::to_string(i) + " is no icon record");
             return false;
         }
         return scene.scene_set_mesh_from_icon(*r.resources, *icon, button, colored);
@@ -859,7 +860,7 @@ kplIGui3dButtonController* Create(kplRuvoScenePlantController& scene, const Requ
             b.circle = false;
         }
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] component " + request.name + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] component " + platform::EscapeLogText(request.name) + ": " + e.what());
         return nullptr;
     }
     // 2.-4. the button, named after the placement, its colour and its text under the icon
@@ -897,7 +898,7 @@ kplIGui3dButtonController* Create(kplRuvoScenePlantController& scene, const Requ
         else
             Unknown(b);
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] component " + request.name + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] component " + platform::EscapeLogText(request.name) + ": " + e.what());
     }
     return b.button;
 }

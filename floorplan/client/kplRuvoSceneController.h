@@ -17,6 +17,8 @@
 // the status label shows the failure's message in the error colour.
 //
 // Every handler catches what fails inside it and logs it.
+//
+// process-wide: the plant factory, because tests install it once for every controller.
 #include "engine/Handle.h"
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoSceneController.h"

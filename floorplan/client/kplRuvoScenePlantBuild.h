@@ -8,6 +8,8 @@
 // Every scalar of the project is read through its text form, so a number or a flag may
 // be written as a JSON number, a JSON boolean or a text. A missing required key, a value
 // of the wrong kind or a text that does not parse ends the build with its message.
+//
+// process-wide: the trace switch and its lines, because tests read the trace of every build.
 #include "core/kplJson.h"
 #include "engine/Color.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "floorplan/widgets/kplRuvoPopUp.h"
+#include "platform/LogText.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
@@ -47,7 +48,7 @@ bool kplRuvoButtonsBox::Create(engine::Transform& owner, const std::string& titl
     kplGui3dSystem::Widget w = kplGui3dSystem::Create3dButtonsBox();
     auto* box = dynamic_cast<kplIGui3dButtonsBoxController*>(w.controller);
     if (!box || !box->item()) {
-        kpl::Console::WriteLine("[floor-plan] " + title + ": no buttons box");
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(title) + ": no buttons box");
         return false;
     }
     m_box = kplControllerRef<kplIGui3dButtonsBoxController>(box, w.component);

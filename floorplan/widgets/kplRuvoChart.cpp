@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -48,7 +49,7 @@ void kplRuvoChart::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
         try {
             _chart->BuildFromJsonData(frame.GetAsString());
         } catch (const std::exception& e) {
-            kpl::Console::WriteLine("[floor-plan] chart " + name() + ": " + e.what());
+            kpl::Console::WriteLine("[floor-plan] chart " + platform::EscapeLogText(name()) + ": " + e.what());
         }
     }
     refresh_status();

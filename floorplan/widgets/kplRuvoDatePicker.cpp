@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "floorplan/widgets/kplRuvoPopUp.h"
 #include "platform/Culture.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -64,7 +65,7 @@ void kplRuvoDatePicker::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     if (const std::optional<platform::DateTime> d = ReadDate(text))
         _value[0] = *d;
     else
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": \"" + text.substr(0, 40) +
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": \"" + text.substr(0, 40) +
                                 "\" is no date of the form DD/MM/YYYY; the date stays " + DateText(_value[0]));
     refresh_status();
 }
@@ -115,7 +116,7 @@ void kplRuvoDatePicker::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         return;
     kplIGui3dYearCalendarProController* calendar = kplGui3dSystem::sharedYearCalendarPro();
     if (!calendar || !calendar->item()) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": no year calendar to open");
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": no year calendar to open");
         return;
     }
     // replaces the handler of whichever date picker opened it before

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "floorplan/widgets/kplRuvoSeat.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -32,7 +33,8 @@ void kplRuvoDynamic::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&)
         const std::optional<kplRuvoStringListDocument> doc = kplRuvoStringList::Read(_value);
         if (!doc) return;
         if (doc->unpaired)
-            kpl::Console::WriteLine("[floor-plan] dynamic " + name() + ": the list's last id has no name; left out");
+            kpl::Console::WriteLine("[floor-plan] dynamic " + platform::EscapeLogText(name()) +
+                                    ": the list's last id has no name; left out");
         m_menu.Open(
             *_btn->item(), name(), doc->entries,
             [this](const StringListData& e) {
@@ -42,7 +44,7 @@ void kplRuvoDynamic::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&)
             },
             [this] { kpl_OnLostFocus(); });
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] dynamic " + name() + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] dynamic " + platform::EscapeLogText(name()) + ": " + e.what());
     }
 }
 

@@ -7,6 +7,8 @@
 // then kept inside the screen) or in the middle of the screen, at z 0 or just in front of
 // the icon where the icon is nearer. A control drawn at world scale 1 keeps its size and
 // text whatever the scale of the map it hangs under.
+//
+// process-wide: the plan room source, because the app installs it once.
 #include "engine/Bounds.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"

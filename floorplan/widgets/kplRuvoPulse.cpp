@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
+#include "platform/LogText.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
@@ -48,7 +49,7 @@ void kplRuvoPulse::kpl_OnDown() {
     try {
         if (takes_press()) set_value(_bReversed ? 0 : 1);
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": " + e.what());
     }
 }
 
@@ -56,7 +57,7 @@ void kplRuvoPulse::kpl_OnUp() {
     try {
         if (takes_press()) set_value(_bReversed ? 1 : 0);
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": " + e.what());
     }
 }
 
@@ -81,7 +82,7 @@ void kplRuvoPulse::kpl_OnBox_Select(kplIGui3dButtonController*, int id) {
     try {
         set_value(static_cast<std::uint8_t>(id));
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": " + e.what());
     }
 }
 
@@ -90,7 +91,7 @@ void kplRuvoPulse::kpl_OnLostFocus() {
         _btnBox.Close();
         refresh_gui();
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": " + e.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
+#include "platform/LogText.h"
 #include "platform/NumberFormat.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -87,7 +88,8 @@ void kplRuvoRemoteScenario::on_command(const std::string& type, const kpl::JsonO
     if (const std::optional<std::uint8_t> v = ScenarioValue(*args))
         set_value(*v, false);
     else
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": a scenario value that is no byte");
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) +
+                                ": a scenario value that is no byte");
 }
 
 void kplRuvoRemoteScenario::set_value(std::uint8_t v, bool bNotifyLogic) {

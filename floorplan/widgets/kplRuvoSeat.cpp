@@ -1,6 +1,7 @@
 #include "floorplan/widgets/kplRuvoSeat.h"
 
 #include "core/Console.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -30,12 +31,13 @@ void kplRuvoSeat::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
         const std::optional<kplRuvoStringListDocument> doc = kplRuvoStringList::Read(_stringlist_data);
         if (!doc) return;
         if (doc->unpaired)
-            kpl::Console::WriteLine("[floor-plan] seat " + name() + ": the list's last id has no name; left out");
+            kpl::Console::WriteLine("[floor-plan] seat " + platform::EscapeLogText(name()) +
+                                    ": the list's last id has no name; left out");
         m_menu.Open(
             *_btn->item(), name(), doc->entries, [this](const StringListData& e) { on_picked(e); },
             [this] { kpl_OnLostFocus(); });
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("[floor-plan] seat " + name() + ": " + e.what());
+        kpl::Console::WriteLine("[floor-plan] seat " + platform::EscapeLogText(name()) + ": " + e.what());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "protocol/logic/RuvoLogicTimersCallback.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -80,7 +81,7 @@ void kplRuvoSwitch::on_created() {
             try {
                 kpl_OnLongDown();
             } catch (const std::exception& e) {
-                kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());
+                kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": " + e.what());
             }
         });
     if (kplIGui3dMesh* mesh = host_mesh())

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "floorplan/widgets/kplRuvoEditorPopUp.h"
 #include "platform/Culture.h"
+#include "platform/LogText.h"
 #include "platform/NumberFormat.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -28,7 +29,8 @@ void kplRuvoThermoWeek::on_created() {
     kplGui3dSystem::Widget made = kplGui3dSystem::Create3dTunerWeek();
     auto* week = dynamic_cast<::kplIGui3dTunerWeekController*>(made.controller);
     if (!week || !week->item()) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": no classic weekly tuner to edit the program");
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) +
+                                ": no classic weekly tuner to edit the program");
         return;
     }
     _tunerWeek = kplControllerRef<::kplIGui3dTunerWeekController>(week, made.component);

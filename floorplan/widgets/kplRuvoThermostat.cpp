@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "floorplan/widgets/kplRuvoEditorPopUp.h"
 #include "floorplan/widgets/kplRuvoPopUp.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -29,7 +30,8 @@ void kplRuvoThermostat::on_created() {
     kplGui3dSystem::Widget made = kplGui3dSystem::Create3dTuner();
     auto* tuner = dynamic_cast<::kplIGui3dTunerController*>(made.controller);
     if (!tuner || !tuner->item()) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": no classic tuner to edit the set-point");
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) +
+                                ": no classic tuner to edit the set-point");
         return;
     }
     _tuner = kplControllerRef<::kplIGui3dTunerController>(tuner, made.component);
@@ -68,7 +70,7 @@ void kplRuvoThermostat::set_value(float value) {
     if (!_hasValue) {
         // "+" and "-" moved a default, not the server's set-point: nothing is sent, and
         // the tuner goes back to what it showed
-        kpl::Console::WriteLine("[floor-plan] " + name() +
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) +
                                 ": the set-point is not sent, its value has not come from the server yet");
         if (::kplIGui3dTunerController* tuner = _tuner.get()) {
             tuner->set_value(_value);

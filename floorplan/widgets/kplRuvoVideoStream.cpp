@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -111,7 +112,8 @@ void kplRuvoVideoStream::on_created() {
         view->item()->transform()->set_localPosition({0, 0, -0.01f});
         view->item()->set_size(icon->size());
     } else {
-        kpl::Console::WriteLine("[floor-plan] ipcamera " + name() + ": no camera view could be made");
+        kpl::Console::WriteLine("[floor-plan] ipcamera " + platform::EscapeLogText(name()) +
+                                ": no camera view could be made");
     }
     if (auto* renderer = icon->gameObject()->GetComponent<engine::MeshRenderer>()) {
         m_renderer = renderer;
@@ -165,8 +167,8 @@ void kplRuvoVideoStream::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     std::string error;
     if (!ReadValue(frame.GetAsString(), _valueUrl, _valueFormat, &error)) {
         // The value holds the address: only the parser's description is logged.
-        kpl::Console::WriteLine("[floor-plan] ipcamera " + name() + ": the value is no well-formed XML (" + error +
-                                ")");
+        kpl::Console::WriteLine("[floor-plan] ipcamera " + platform::EscapeLogText(name()) +
+                                ": the value is no well-formed XML (" + error + ")");
         return;
     }
     if (_image) {

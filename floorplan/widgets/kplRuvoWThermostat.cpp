@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "platform/Culture.h"
+#include "platform/LogText.h"
 #include "platform/NumberFormat.h"
 #include "platform/Utf8.h"
 #include "protocol/IFrame.h"
@@ -77,7 +78,7 @@ void kplRuvoWThermostat::on_created() {
     kplGui3dSystem::Widget made = kplGui3dSystem::Create3dClima();
     auto* clima = dynamic_cast<::kplIGui3dClimaController*>(made.controller);
     if (!clima || !clima->item()) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": no classic climate panel");
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": no classic climate panel");
         return;
     }
     _widget = kplControllerRef<::kplIGui3dClimaController>(clima, made.component);

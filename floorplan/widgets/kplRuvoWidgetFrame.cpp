@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dButton.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -93,7 +94,8 @@ void kplRuvoWidgetFrame::OnCreate() {
         _btn = host ? host->kplController() : nullptr;
         if (!_btn || !_btn->item()) {
             _btn = nullptr;
-            kpl::Console::WriteLine("[floor-plan] " + name() + ": no classic button on the widget's object");
+            kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) +
+                                    ": no classic button on the widget's object");
             return;
         }
         kplIGui3dItem* item = _btn->item();

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "floorplan/widgets/kplRuvoEditorPopUp.h"
 #include "platform/DateTime.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -67,7 +68,7 @@ void kplRuvoYearTimer::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr
     if (_componentGui.readOnly() || !_timerWeekCollectionCalendar) return;
     kplIGui3dYearTimerCalendarProController* panel = kplGui3dSystem::sharedYearTimerCalendarPro();
     if (!panel || !panel->item()) {
-        kpl::Console::WriteLine("[floor-plan] " + name() + ": no year timer calendar to open");
+        kpl::Console::WriteLine("[floor-plan] " + platform::EscapeLogText(name()) + ": no year timer calendar to open");
         return;
     }
     const platform::DateTime now = platform::DateTime::Now();

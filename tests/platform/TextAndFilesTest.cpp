@@ -79,6 +79,38 @@ TEST(StringCompare, OrdinalAndIgnoreCase) {
               "a");
 }
 
+TEST(StringCompare, TheAsciiFormsFoldOnlyAsciiLetters) {
+    // "\xC5\xBF" is the long s and "\xE2\x84\xAA" the Kelvin sign: simple case folding makes
+    // them "s" and "k", which a token such as a URL scheme must not match.
+    struct Case {
+        std::string_view a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"HTTPS", "https", true},
+        {"Content-Length", "content-length", true},
+        {"http\xC5\xBF", "https", false},
+        {"\xE2\x84\xAA"
+         "eep",
+         "keep", false},
+        {"\xC3\x88", "\xC3\xA8", false},
+        {"\xC3\xA8", "\xC3\xA8", true},
+        {"nan", "na", false},
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + std::string(c.b));
+        EXPECT_EQ(platform::EqualsAsciiIgnoreCase(c.a, c.b), c.equal);
+        EXPECT_EQ(platform::StartsWithAsciiIgnoreCase(std::string(c.a) + "://x", std::string(c.b) + "://"), c.equal);
+        EXPECT_EQ(platform::IndexOfAsciiIgnoreCase("<" + std::string(c.a) + ">", std::string(c.b) + ">") == 1, c.equal);
+    }
+    EXPECT_TRUE(platform::EqualsOrdinalIgnoreCase("http\xC5\xBF", "https")) << "the Unicode form folds the long s";
+    EXPECT_EQ(platform::IndexOfAsciiIgnoreCase("a=1; A=2", "a=", 1), 5u);
+    EXPECT_EQ(platform::IndexOfAsciiIgnoreCase("abc", "c", 4), std::string_view::npos);
+    EXPECT_EQ(platform::ToLowerAscii("AbC-\xC3\x88"), "abc-\xC3\x88");
+    EXPECT_EQ(platform::ToLowerInvariant("AbC-\xC3\x88"), "abc-\xC3\xA8");
+}
+
 namespace {
 struct Tmp {
     fs::path dir = fs::temp_directory_path() / ("tav_files_" + std::to_string(::getpid()));

@@ -152,7 +152,9 @@ TEST_F(CloudLookupTest, FailuresAreAnswersWithAnError) {
 
 TEST_F(CloudLookupTest, RefusedEndpointAndRefusedSchemeGiveAnError) {
     TcpClientTavConnector c(true);
-    TcpClientTavConnector::set_cloudEndpoint("http://127.0.0.1:1");
+    const tavtest::RefusedAddress refusing;
+    ASSERT_TRUE(refusing.ok());
+    TcpClientTavConnector::set_cloudEndpoint("http://" + refusing.text());
     auto refused = Lookup(c, "S1");
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->error().has_value());

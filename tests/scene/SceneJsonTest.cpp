@@ -3,6 +3,7 @@
 #include "scene/SceneJson.h"
 #include "core/kplException.h"
 #include "core/kplJson.h"
+#include "platform/StringCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,12 @@ TEST(SceneJsonTest, BooleansAndCaseIgnoringCompareReadAsciiAndOtherLettersAlike)
     EXPECT_EQ(sj::TryBool("TrUe"), true);
     EXPECT_EQ(sj::TryBool("\tfalse\n"), false);
     EXPECT_EQ(sj::TryBool("trüe"), std::nullopt);
-    EXPECT_EQ(sj::Lower("Tav-GUI"), "tav-gui");
-    EXPECT_EQ(sj::Lower("ÄRGER Öl"), "ärger öl");
-    EXPECT_TRUE(sj::EqualsIgnoreCase("TAV-gui", "tav-GUI"));
-    EXPECT_TRUE(sj::EqualsIgnoreCase("ÄRGER", "ärger"));
-    EXPECT_FALSE(sj::EqualsIgnoreCase("tav", "tav-gui"));
-    EXPECT_FALSE(sj::EqualsIgnoreCase("ärger", "arger"));
+    EXPECT_EQ(platform::ToLowerInvariant("Tav-GUI"), "tav-gui");
+    EXPECT_EQ(platform::ToLowerInvariant("ÄRGER Öl"), "ärger öl");
+    EXPECT_TRUE(platform::EqualsOrdinalIgnoreCase("TAV-gui", "tav-GUI"));
+    EXPECT_TRUE(platform::EqualsOrdinalIgnoreCase("ÄRGER", "ärger"));
+    EXPECT_FALSE(platform::EqualsOrdinalIgnoreCase("tav", "tav-gui"));
+    EXPECT_FALSE(platform::EqualsOrdinalIgnoreCase("ärger", "arger"));
 }
 
 TEST(SceneJsonTest, OptionalTextsAndObjectsOfAbsentOrWrongKeys) {

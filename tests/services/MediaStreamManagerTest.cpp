@@ -40,7 +40,14 @@ const Color32 kGreen{30, 200, 60, 255};
 const Color32 kBlue{40, 60, 220, 255};
 const std::string kUser = "camuser";
 const std::string kPassword = "campass";
-const std::string kCamera = "http://" + kUser + ":" + kPassword + "@127.0.0.1:1/mjpg/video.mjpg";
+// Where the streams that must not reach a camera point: a loopback port held bound and
+// never listening for the whole test program, so a connect is refused.
+const std::string& Refused() {
+    static const tavtest::RefusedAddress refused;
+    static const std::string text = refused.text();
+    return text;
+}
+const std::string kCamera = "http://" + kUser + ":" + kPassword + "@" + Refused() + "/mjpg/video.mjpg";
 
 Color32 Centre(const engine::Texture2D& t) { return t.GetPixels32()[(t.height() / 2) * t.width() + t.width() / 2]; }
 
@@ -142,7 +149,8 @@ TEST_F(CameraStreamTest, TilesOfOneUrlShareOneStreamUntilTheLastGoes) {
     int otherSubscriber = 0;
     popup.onDestroyCamera() += [&](kplIGui3dTavIPCameraProController*) { ++otherSubscriber; };
     MediaStreamManager::AddStreaming(kCamera, "", Format::Mjpeg, &row, true, 500);
-    MediaStreamManager::AddStreaming(kCamera, "http://127.0.0.1:1/still.jpg", Format::Jpeg, &popup, false, 500);
+    MediaStreamManager::AddStreaming(kCamera, std::string("http://") + Refused() + "/still.jpg", Format::Jpeg, &popup,
+                                     false, 500);
 
     ASSERT_EQ(MediaStreamManager::streaming()->size(), 1u);
     VideoStreaming* stream = MediaStreamManager::Find(kCamera);
@@ -186,11 +194,11 @@ TEST_F(CameraStreamTest, HidingTheRowsEndsEveryStreamAndKeepsTheTilesOtherSubscr
     for (StandInTile* tile : {&a, &b, &twice})
         tile->onDestroyCamera() += [&](kplIGui3dTavIPCameraProController*) { ++others; };
     MediaStreamManager::AddStreaming(kCamera, "", Format::Mjpeg, &a, true, 500);
-    MediaStreamManager::AddStreaming("http://127.0.0.1:1/snapshot.cgi", "", &b);
-    MediaStreamManager::AddStreaming("http://127.0.0.1:1/snapshot.cgi", "", &twice);
-    MediaStreamManager::AddStreaming("http://127.0.0.1:1/snapshot.cgi", "", &twice);
-    EXPECT_EQ(MediaStreamManager::Find("http://127.0.0.1:1/snapshot.cgi")->EFormat(), Format::Jpeg);
-    EXPECT_EQ(MediaStreamManager::Find("http://127.0.0.1:1/snapshot.cgi")->itemsCount(), 3u);
+    MediaStreamManager::AddStreaming(std::string("http://") + Refused() + "/snapshot.cgi", "", &b);
+    MediaStreamManager::AddStreaming(std::string("http://") + Refused() + "/snapshot.cgi", "", &twice);
+    MediaStreamManager::AddStreaming(std::string("http://") + Refused() + "/snapshot.cgi", "", &twice);
+    EXPECT_EQ(MediaStreamManager::Find(std::string("http://") + Refused() + "/snapshot.cgi")->EFormat(), Format::Jpeg);
+    EXPECT_EQ(MediaStreamManager::Find(std::string("http://") + Refused() + "/snapshot.cgi")->itemsCount(), 3u);
     EXPECT_EQ(twice.onDestroyCamera().Count(), 3u);
     Step();
     ASSERT_EQ(clients->size(), 2u);
@@ -282,7 +290,7 @@ TEST_F(CameraStreamTest, APictureThatIsNotShownMakesTheNextGoodOneArriveInANewTe
 
 TEST_F(CameraStreamTest, ASnapshotStreamDecodesOnlyPicturesWithBytesAndEmptiesItsQueueEveryFrame) {
     StandInTile tile;
-    MediaStreamManager::AddStreaming("http://" + Credentials() + "@127.0.0.1:1/snapshot.cgi", "", &tile);
+    MediaStreamManager::AddStreaming("http://" + Credentials() + "@" + Refused() + "/snapshot.cgi", "", &tile);
     Step();
     ASSERT_EQ(clients->size(), 1u);
     const int clears = Client().clears;
@@ -312,7 +320,7 @@ TEST_F(CameraStreamTest, ClientErrorsAreLoggedWithoutCredentialsAndKeepTheLastPi
     // The client raises its errors on its own thread.
     std::thread([this] { FakeOf().Fail("Connection to " + kCamera + " refused"); }).join();
     Step(3);
-    EXPECT_TRUE(log.Contains("error: Connection to http://127.0.0.1:1/mjpg/video.mjpg refused"));
+    EXPECT_TRUE(log.Contains(std::string("error: Connection to http://") + Refused() + "/mjpg/video.mjpg refused"));
     EXPECT_EQ(tile.shown(), shown);
     EXPECT_EQ(tile.images.size(), 1u);
     EXPECT_FALSE(tile.errorOnLoadCamera());
@@ -325,7 +333,7 @@ TEST_F(CameraStreamTest, ResumeRestartsTheClientsWithTheStreamsAddressFamily) {
         MediaStreamManager::OnHideRow();
         clients->clear();
         StandInTile v4("v4"), v6("v6");
-        MediaStreamManager::AddStreaming("http://127.0.0.1:1/a", "", format, &v4, true, 500);
+        MediaStreamManager::AddStreaming(std::string("http://") + Refused() + "/a", "", format, &v4, true, 500);
         MediaStreamManager::set_AddressFamily(Family::InterNetworkV6);
         MediaStreamManager::AddStreaming("http://[::1]:1/b", "", format, &v6, true, 500);
         MediaStreamManager::set_AddressFamily(Family::InterNetwork);
@@ -348,10 +356,13 @@ TEST_F(CameraStreamTest, WithoutAPictureClientAStreamSaysSoOnceAndShowsNothing) 
     VideoStreaming::set_clientFactory({});
     StandInTile tile;
     MediaStreamManager::AddStreaming(kCamera, "", Format::Mjpeg, &tile, true, 500);
-    MediaStreamManager::AddStreaming("http://127.0.0.1:1/snapshot.cgi", "", &tile);
-    MediaStreamManager::AddStreaming("http://127.0.0.1:1/unknown", "", Format::Unknown, &tile, true, 500);
+    MediaStreamManager::AddStreaming(std::string("http://") + Refused() + "/snapshot.cgi", "", &tile);
+    MediaStreamManager::AddStreaming(std::string("http://") + Refused() + "/unknown", "", Format::Unknown, &tile, true,
+                                     500);
     Step(5);
-    EXPECT_EQ(log.Count("no MJPEG client is available; http://127.0.0.1:1/mjpg/video.mjpg shows nothing"), 1u);
+    EXPECT_EQ(
+        log.Count(std::string("no MJPEG client is available; http://") + Refused() + "/mjpg/video.mjpg shows nothing"),
+        1u);
     EXPECT_EQ(log.Count("no snapshot client is available"), 1u);
     EXPECT_TRUE(tile.images.empty());
     EXPECT_EQ(tile.updates, 15) << "every stream lays its tiles out each frame";

@@ -10,6 +10,8 @@
 // The mesh does no range handling: it only multiplies by canvasSize.
 //
 // canvasSize, eType and the data take effect at the next Update; isEmpty at once.
+//
+// process-wide: the shared line geometry, because every chart draws the same lines.
 #include "engine/Handle.h"
 #include "toolkit/charts/kplIGui3dMeshChart.h"
 

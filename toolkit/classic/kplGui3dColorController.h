@@ -26,6 +26,8 @@
 //
 // The preset table of twelve colours is shared by every picker and lives as long as
 // the program. Built by onAwake (from its shell, kplGui3dColor); main thread only.
+//
+// process-wide: the colour presets, because every colour picker shares them.
 #include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/physics/MeshCollider.h"

@@ -7,6 +7,8 @@
 // Geometry properties (size, scale, corners) take effect at the next Update; the
 // surface properties at once. Meshes of one shape draw one shared geometry until one of
 // them is written through its surface (see kplGui3dMeshSurface::ShareGeometry).
+//
+// process-wide: the shared rectangles, because every panel draws the same shapes.
 #include "toolkit/core/kplIGui3dMesh.h"
 
 #include <map>

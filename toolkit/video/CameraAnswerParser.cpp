@@ -1,4 +1,5 @@
 #include "toolkit/video/CameraAnswerParser.h"
+#include "platform/StringCompare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,18 +26,6 @@ std::string Text(std::span<const std::uint8_t> buffer, int begin, int end) {
     return std::string(reinterpret_cast<const char*>(buffer.data()) + begin, static_cast<std::size_t>(end - begin));
 }
 
-std::size_t FindIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0) {
-    if (from > text.size() || needle.size() > text.size() - from) return std::string_view::npos;
-    for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && std::tolower(static_cast<unsigned char>(text[i + k])) ==
-                                        std::tolower(static_cast<unsigned char>(needle[k])))
-            ++k;
-        if (k == needle.size()) return i;
-    }
-    return std::string_view::npos;
-}
-
 // A signed 32-bit decimal number with blanks around it and an optional sign; 0 otherwise.
 int ParseInt32(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -51,7 +40,8 @@ int ParseInt32(std::string_view s) {
 
 // The status code of "HTTP/x.y NNN ...", or 0.
 int ParseStatus(std::string_view header) {
-    if (FindIgnoreCase(header.substr(0, std::min<std::size_t>(5, header.size())), "HTTP/") != 0) return 0;
+    if (platform::IndexOfAsciiIgnoreCase(header.substr(0, std::min<std::size_t>(5, header.size())), "HTTP/") != 0)
+        return 0;
     const std::size_t space = header.find(' ');
     if (space == std::string_view::npos || space + 4 > header.size()) return 0;
     const std::string_view code = header.substr(space + 1, 3);
@@ -105,7 +95,8 @@ SnapshotAnswerParser::EOutcome SnapshotAnswerParser::Received(std::span<std::uin
             m_status = ParseStatus(m_http_response);
             if (m_status == 0) return fail("the camera's answer is not HTTP");
             if (m_status < 200 || m_status > 299) return fail("the camera answered HTTP " + std::to_string(m_status));
-            if (const std::size_t at = FindIgnoreCase(m_http_response, "content-length:"); at != std::string::npos) {
+            if (const std::size_t at = platform::IndexOfAsciiIgnoreCase(m_http_response, "content-length:");
+                at != std::string::npos) {
                 const std::size_t from = at + 15;
                 const std::size_t cr = m_http_response.find('\r', from);
                 m_contentLength =
@@ -145,7 +136,7 @@ MjpegAnswerParser::EOutcome MjpegAnswerParser::too_large(std::string text) {
 }
 
 bool MjpegAnswerParser::ContentTypeAccepted(std::string_view header, std::string& boundary) {
-    const std::size_t at = FindIgnoreCase(header, "Content-Type:");
+    const std::size_t at = platform::IndexOfAsciiIgnoreCase(header, "Content-Type:");
     if (at == std::string_view::npos) return false;
     const std::string_view value = header.substr(at + 13);
     const std::size_t slash = value.find('/');
@@ -161,7 +152,7 @@ bool MjpegAnswerParser::ContentTypeAccepted(std::string_view header, std::string
     }
     if (first.find("multipart") == std::string_view::npos || value.find("mixed") == std::string_view::npos)
         return false;
-    const std::size_t b = FindIgnoreCase(value, "boundary");
+    const std::size_t b = platform::IndexOfAsciiIgnoreCase(value, "boundary");
     if (b == std::string_view::npos) return true;
     const std::size_t eq = value.find('=', b + 8);
     if (eq == std::string_view::npos) return true;
@@ -175,9 +166,9 @@ bool MjpegAnswerParser::ContentTypeAccepted(std::string_view header, std::string
 }
 
 int MjpegAnswerParser::PartLength(std::string_view partHeader, std::string_view boundary) {
-    const std::size_t b = boundary.empty() ? 0 : FindIgnoreCase(partHeader, boundary);
+    const std::size_t b = boundary.empty() ? 0 : platform::IndexOfAsciiIgnoreCase(partHeader, boundary);
     if (b == std::string_view::npos) return 0;
-    const std::size_t at = FindIgnoreCase(partHeader, "Content-Length:", b + boundary.size());
+    const std::size_t at = platform::IndexOfAsciiIgnoreCase(partHeader, "Content-Length:", b + boundary.size());
     if (at == std::string_view::npos) return 0;
     std::string_view text = partHeader.substr(at + 15);
     if (const std::size_t crlf = text.find("\r\n"); crlf != std::string_view::npos) text = text.substr(0, crlf);

@@ -2,6 +2,8 @@
 // CameraIo: the camera layer's socket loop, one Asio io_context and its worker thread,
 // shared by every camera client. The thread starts with the first client and is
 // stopped and joined when the process ends.
+//
+// process-wide: the socket loop and its thread, because every camera client shares one loop.
 #include <asio/io_context.hpp>
 
 #include <chrono>

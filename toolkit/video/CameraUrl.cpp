@@ -1,6 +1,7 @@
 #include "toolkit/video/CameraUrl.h"
 
 #include "platform/Crypto.h"
+#include "platform/StringCompare.h"
 #include "platform/UrlUserInfo.h"
 
 #include <algorithm>
@@ -12,18 +13,6 @@ namespace kpl::Video {
 namespace {
 
 constexpr std::string_view kScheme = "http://";
-
-std::size_t FindIgnoreCase(std::string_view text, std::string_view needle) {
-    if (needle.size() > text.size()) return std::string_view::npos;
-    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i) {
-        bool same = true;
-        for (std::size_t k = 0; k < needle.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(text[i + k])) ==
-                   std::tolower(static_cast<unsigned char>(needle[k]));
-        if (same) return i;
-    }
-    return std::string_view::npos;
-}
 
 bool IsUnsafe(std::string_view part) {
     return std::any_of(part.begin(), part.end(), [](char ch) {
@@ -62,7 +51,7 @@ std::string ToString(CameraUrl::EResult result) {
 
 CameraUrl CameraUrl::Parse(std::string_view source) {
     CameraUrl out;
-    const std::size_t scheme = FindIgnoreCase(source, kScheme);
+    const std::size_t scheme = platform::IndexOfAsciiIgnoreCase(source, kScheme);
     if (scheme == std::string_view::npos) return out;
     out.result = EResult::Malformed;
     const std::string_view rest = source.substr(scheme + kScheme.size());
@@ -122,7 +111,7 @@ std::string CameraUrl::Request() const {
 }
 
 std::string CameraUrl::WithoutUserInfo(std::string_view source) {
-    const std::size_t scheme = FindIgnoreCase(source, kScheme);
+    const std::size_t scheme = platform::IndexOfAsciiIgnoreCase(source, kScheme);
     if (scheme == std::string_view::npos) return std::string(source);
     const std::size_t begin = scheme + kScheme.size();
     const std::size_t slash = source.find('/', begin);

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
 #include "services/vnFactory.h"
@@ -132,7 +133,8 @@ void kplGui3dTavTreeNavigatorProController::setTree(kpl::Tree* tree, kpl::Stage:
         try {
             ref = vnFactory::CreateRowUser(name);
         } catch (const std::exception& e) {
-            kpl::Console::WriteLine(std::string("Tree navigator: no row for \"") + name + "\": " + e.what());
+            kpl::Console::WriteLine(std::string("Tree navigator: no row for \"") + platform::EscapeLogText(name) +
+                                    "\": " + e.what());
             continue;
         }
         kplIGui3dTavRowUserProController* row = ref.get();

@@ -20,6 +20,8 @@
 //
 // Laid out on Update, on size and screen changes and after every rebuild. The records
 // the rows carry hold passwords: nothing here logs one.
+//
+// process-wide: the panels creator, because the app installs it once.
 #include "core/storage/kplAccounts.h"
 #include "engine/Color32.h"
 #include "engine/Handle.h"

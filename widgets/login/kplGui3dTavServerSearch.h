@@ -6,6 +6,8 @@
 // Failures of the panel's per-frame step are reported here and logged at most once a
 // second (read on an injectable clock), so a search that keeps failing cannot fill the
 // log.
+//
+// process-wide: the search source, its clock and the last failure line, because the app runs one server search.
 #include "platform/Clock.h"
 #include "protocol/ITavEvent.h"
 

@@ -8,43 +8,15 @@
 #include "tests/protocol/CloudStub.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/testing/LoopbackHost.h"
+#include "tests/support/testing/RefusedAddress.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 
 namespace apprun {
 namespace {
-
-// Holds `host`:`port` bound without listening: a connect there is refused for as long as
-// it lives, and nothing else can take the address.
-class RefusedLoginPort {
-public:
-    RefusedLoginPort(const std::string& host, std::uint16_t port) {
-        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        m_ok = m_socket >= 0 && inet_pton(AF_INET, host.c_str(), &a.sin_addr) == 1 &&
-               ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    }
-    ~RefusedLoginPort() {
-        if (m_socket >= 0) ::close(m_socket);
-    }
-    RefusedLoginPort(const RefusedLoginPort&) = delete;
-    RefusedLoginPort& operator=(const RefusedLoginPort&) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    int m_socket = -1;
-    bool m_ok = false;
-};
 
 TEST_F(AppRunTest, TheCloudLookupLeadsASavedConnectionWhoseHostIsSilentToItsServer) {
     using Setting = kpl::Storage::Data::Setting;
@@ -87,7 +59,7 @@ TEST_F(AppRunTest, TheCloudLookupLeadsASavedConnectionWhoseHostIsSilentToItsServ
 
     // The server has moved: its typed host refuses, and the lookup's answer is where it
     // is. The race over both reaches it there, and the session asks it for the page's rows.
-    RefusedLoginPort refused(typed, kLoginPort);
+    const tavtest::RefusedAddress refused(typed, kLoginPort);
     ASSERT_TRUE(refused.ok()) << typed;
     host = moved;
     StartServer();

@@ -77,6 +77,7 @@
 #include "controllers/setpoints/chronothermostatMVController.h"
 #include "controllers/setpoints/climaMVController.h"
 #include "engine/World.h"
+#include "tests/support/testing/RefusedAddress.h"
 #include "toolkit/panels/kplGui3dTavPopUpPro.h"
 #include "widgets/rows/kplIGui3dTavRowClimaProController.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
@@ -475,7 +476,8 @@ TEST_F(SceneComponentsTest, CamerasAndWebPagesGetTheirOwnWidgetsAndControllers) 
     auto* web = withIcon(project.Add<SceneGraph::Web>(nullptr, "Weather", 2));
     auto* browser = withIcon(project.Add<SceneGraph::Browser>(nullptr, "Manual", 2));
     auto* page = project.Add<SceneGraph::DynamicWebPage>(nullptr, "Status", 2);
-    page->set_urls({"http://127.0.0.1:1/status"});
+    const tavtest::RefusedAddress refusing;
+    page->set_urls({"http://" + refusing.text() + "/status"});
     EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowBrowserProController*>(Create(web)));
     EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowBrowserProController*>(Create(browser)));
     EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowProController*>(Create(page)));

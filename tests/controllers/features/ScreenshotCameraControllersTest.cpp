@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "services/MediaStreamManager.h"
 #include "services/vnScreen.h"
+#include "tests/support/testing/RefusedAddress.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplGui3dAtlas.h"
@@ -139,7 +140,8 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
 
 TEST_P(ScreenshotCameraControllersTest, TheCameraPopUpWithItsZoomableTile) {
     if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    const std::string url = "http://127.0.0.1:1/cam.mjpg";
+    const tavtest::RefusedAddress refusing;
+    const std::string url = "http://" + refusing.text() + "/cam.mjpg";
     node.SetValue(scene_test::MakeTextFrame(24, Scope::Response, "<url>" + url + "</url><format>mjpeg</format>"));
     kplGui3dTavIPCameraProController* tile = Tile(left + 0.05f, top - 0.1f, view.x - 0.1f, (view.x - 0.1f) * 0.6f);
     auto c = std::make_unique<ipCameraMVController>(&node, &tav, tile, &resources, nullptr);

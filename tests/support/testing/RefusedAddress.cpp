@@ -9,7 +9,7 @@
 
 namespace tavtest {
 
-RefusedAddress::RefusedAddress(const std::string& host) : m_host(host) {
+RefusedAddress::RefusedAddress(const std::string& host, std::uint16_t port) : m_host(host) {
     const bool v6 = host.find(':') != std::string::npos;
     m_socket = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_socket < 0) return;
@@ -19,11 +19,13 @@ RefusedAddress::RefusedAddress(const std::string& host) : m_host(host) {
     if (v6) {
         auto* a = reinterpret_cast<sockaddr_in6*>(&storage);
         a->sin6_family = AF_INET6;
+        a->sin6_port = htons(port);
         if (::inet_pton(AF_INET6, host.c_str(), &a->sin6_addr) != 1) return;
         length = sizeof *a;
     } else {
         auto* a = reinterpret_cast<sockaddr_in*>(&storage);
         a->sin_family = AF_INET;
+        a->sin_port = htons(port);
         if (::inet_pton(AF_INET, host.c_str(), &a->sin_addr) != 1) return;
         length = sizeof *a;
     }

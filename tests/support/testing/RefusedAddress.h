@@ -10,8 +10,9 @@ namespace tavtest {
 
 class RefusedAddress {
 public:
-    // `host` is "127.0.0.1" (the default) or "::1"; ok() is false when it can not be bound.
-    explicit RefusedAddress(const std::string& host = "127.0.0.1");
+    // `host` is "127.0.0.1" (the default) or another loopback address; `port` 0 (the
+    // default) takes a free one. ok() is false when it can not be bound.
+    explicit RefusedAddress(const std::string& host = "127.0.0.1", std::uint16_t port = 0);
     ~RefusedAddress();
     RefusedAddress(RefusedAddress&& other) noexcept;
     RefusedAddress& operator=(RefusedAddress&&) = delete;
