@@ -28,7 +28,9 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -587,12 +589,24 @@ TEST_F(OffscreenWebViewTest, ALoadWithoutAnswerIsAskedForOnceMoreBeforeItFails) 
 
 // Frames a fifth of a second apart (an app slowed down by a loaded machine) use up a
 // tenth of a second of the bound each: after eight of them, though longer than the bound
-// on the clock, the load still waits; it fails in the frames after its tenth.
+// on the clock, the load still waits; it fails in the frames after its tenth. The frames
+// are counted from the page's request on (the trial start of its process and the
+// engine's way to the server take what they take, the engine run without frames).
 TEST_F(OffscreenWebViewTest, TheLoadsBoundIsCountedInTheFramesThatRunTheEngine) {
     OffscreenWebView::set_loadTimeout(1000ms);
     OffscreenWebView* view = MakeView();
     view->Load(Url("/slow"));
     view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    const auto asked = [this] {
+        std::lock_guard lock(m_mutex);
+        return m_slowAsked > 0;
+    };
+    for (const auto end = std::chrono::steady_clock::now() + 120s; !asked() && failures.empty();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the page was never asked for";
+        OffscreenWebView::Pump();
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(failures.empty()) << failures.front();
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 8; ++frame) {
         std::this_thread::sleep_for(200ms);
@@ -923,6 +937,40 @@ TEST(XvfbDisplayTest, AProgramThatDiesLeavesNoServerBehind) {
     const auto end = std::chrono::steady_clock::now() + 30s;
     while (marked() > 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(marked(), 0);
+}
+
+// Whether a client reaching the program's X server through its socket file (as a sandboxed
+// page process does) is let in: its connection's setup (no authorisation) is answered
+// with a success.
+bool ServedThroughTheSocketFile() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || display[0] != ':') return false;
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::snprintf(at.sun_path, sizeof at.sun_path, "/tmp/.X11-unix/X%s", display + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char answer = 0;
+    const bool served = connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+                        write(fd, setup, sizeof setup) == static_cast<ssize_t>(sizeof setup) &&
+                        read(fd, &answer, 1) == 1 && answer == 1;
+    close(fd);
+    return served;
+}
+
+// A client that comes as the server's last one has gone (the next program a test starts on
+// it, a page process after the trial's) is served.
+TEST(XvfbDisplayTest, AClientThatComesWhenTheLastOneHasGoneIsServed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a program of its own: no other client
+    EXPECT_EXIT(
+        {
+            const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+            int served = 0;
+            for (int i = 0; i < 60 && display.ok(); ++i) served += ServedThroughTheSocketFile() ? 1 : 0;
+            std::fprintf(stderr, "%s, served %d of 60\n", display.ok() ? "started" : display.why().c_str(), served);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "started, served 60 of 60");
 }
 
 // What the engine's run leaves in the runtime folder for each page process it starts goes
