@@ -394,8 +394,10 @@ protected:
         return view;
     }
 
-    // Steps frames (drawing each) until `done` holds; false after a generous bound.
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds bound = 60s) {
+    // Steps frames (drawing each) until `done` holds; false after a generous bound (a
+    // trial start and a page process's start each take 20 s on a machine busy five times
+    // over).
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds bound = 180s) {
         const auto end = std::chrono::steady_clock::now() + bound;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
