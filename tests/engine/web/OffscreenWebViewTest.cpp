@@ -394,6 +394,20 @@ protected:
         return view;
     }
 
+    // A view whose page process is up (a page of its own shown in it), for the tests of a
+    // load's bound, which the start of a page process would use up on a busy machine; what
+    // that page reported is forgotten.
+    OffscreenWebView* MakeViewWithItsProcess() {
+        OffscreenWebView* view = MakeView();
+        view->Load(Url("/red"));
+        view->Show(false, WebViewTransitionEdge::None, 0.4f);
+        if (!PageShows(view, {255, 0, 0, 255})) ADD_FAILURE() << "the view's first page was never drawn";
+        failures.clear();
+        statuses.clear();
+        messages.clear();
+        return view;
+    }
+
     // Steps frames (drawing each) until `done` holds; false after a generous bound (a
     // trial start and a page process's start each take 20 s on a machine busy five times
     // over).
@@ -543,8 +557,6 @@ TEST_F(OffscreenWebViewTest, ScriptMessagesOfRegisteredSchemesReachTheApp) {
 TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNothing) {
     tavtest::RefusedAddress refused;
     ASSERT_TRUE(refused.ok());
-    // the bound leaves a fresh page process (started in its sandbox) time to come up
-    OffscreenWebView::set_loadTimeout(4000ms);
     struct Case {
         std::string url, reason;
     };
@@ -555,30 +567,29 @@ TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        failures.clear();
-        OffscreenWebView* view = MakeView();
+        OffscreenWebView* view = MakeViewWithItsProcess();
+        OffscreenWebView::set_loadTimeout(4000ms);
         view->Load(c.url);
-        view->Show(false, WebViewTransitionEdge::None, 0.4f);
         ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
         EXPECT_EQ(failures[0].rfind(c.reason, 0), 0u) << failures[0];
         EXPECT_FALSE(view->drawsPage()); // the app's own screen shows in the frame
-        // a second report of the failed load would come before the next load's page
+        // a second report of the failed load would come before the next load's page (in a
+        // new page process after the load given up)
+        OffscreenWebView::set_loadTimeout(30000ms);
         view->Load(Url("/red"));
         ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
         EXPECT_EQ(failures.size(), 1u) << failures.back();
         engine::Destroy(view->sceneObject());
         ASSERT_TRUE(StepUntil([] { return true; }));
     }
-    OffscreenWebView::set_loadTimeout(30000ms);
 }
 
 // A request left unanswered is asked for once more at half the bound: the page comes
 // from the second, and nothing is reported as failed.
 TEST_F(OffscreenWebViewTest, ALoadWithoutAnswerIsAskedForOnceMoreBeforeItFails) {
+    OffscreenWebView* view = MakeViewWithItsProcess();
     OffscreenWebView::set_loadTimeout(8000ms);
-    OffscreenWebView* view = MakeView();
     view->Load(Url("/stalled-once"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
     EXPECT_TRUE(failures.empty()) << failures.front();
     EXPECT_EQ(statuses, std::vector<int>{200});
@@ -1152,13 +1163,12 @@ TEST_F(OffscreenWebViewTest, OnlyAViewWithARegisteredSchemeGivesItsPagesTheScrip
 // A load the view gives up ends the page process (which may still be busy on it); the
 // next load starts another.
 TEST_F(OffscreenWebViewTest, ALoadGivenUpEndsItsPageProcess) {
-    OffscreenWebView::set_loadTimeout(2000ms);
     const std::set<pid_t> before = PageProcesses();
-    OffscreenWebView* view = MakeView();
-    view->Load(Url("/slow"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    OffscreenWebView* view = MakeViewWithItsProcess();
     const std::set<pid_t> pages = NewPageProcesses(before);
     ASSERT_FALSE(pages.empty());
+    OffscreenWebView::set_loadTimeout(2000ms);
+    view->Load(Url("/slow"));
     ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "the page from 127.0.0.1 did not finish loading within 2 s");
     ASSERT_TRUE(StepUntil([&] {
@@ -1256,10 +1266,9 @@ TEST_F(OffscreenWebViewTest, ANewWindowGoesToTheSystemBrowserOnTheDesktopAndInto
 // A page whose picture never comes is drawn with what has come; at the view's bound the
 // rest is given up, the page stays and nothing says it did not load.
 TEST_F(OffscreenWebViewTest, APageIsDrawnAsItLoads) {
+    OffscreenWebView* view = MakeViewWithItsProcess();
     OffscreenWebView::set_loadTimeout(8000ms);
-    OffscreenWebView* view = MakeView();
     view->Load(Url("/held"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(StepUntil([&] {
         std::lock_guard lock(m_mutex);
         return m_holdAsked > 0 && view->drawsPage();
@@ -1300,10 +1309,9 @@ TEST_F(OffscreenWebViewTest, AHungPageIsReportedAndItsProcessEnded) {
 // holds back to tell the page's kind): at the view's bound the frame is told that the
 // page did not finish loading, not that its server did not answer.
 TEST_F(OffscreenWebViewTest, APageWhoseRestNeverComesIsSaidNotToHaveFinishedLoading) {
+    OffscreenWebView* view = MakeViewWithItsProcess();
     OffscreenWebView::set_loadTimeout(4000ms);
-    OffscreenWebView* view = MakeView();
     view->Load(Url("/never"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "the page from 127.0.0.1 did not finish loading within 4 s");
     {
