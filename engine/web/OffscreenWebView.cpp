@@ -1290,8 +1290,7 @@ void OffscreenWebView::OnUpdate() {
     // asked once the page has come (a page process still starting, slow on a busy machine,
     // is no hung one; a load that never comes is bounded as a load)
     if (!m->pingPending && !m->failed && !m->trial && m->committed &&
-        (m->loading || now - m->lastActivity < kPingAfterActivity) &&
-        now - m->pingSent >= kPingEvery) {
+        (m->loading || now - m->lastActivity < kPingAfterActivity) && now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
         m->pingSent = now;
         EngineCall call;

@@ -179,17 +179,16 @@ public:
     std::string address() const { return "unix:path=" + m_socket.string(); }
     // The connections on the bus but the one that asks (their unique names).
     std::size_t Connections() const {
-        GDBusConnection* ask = g_dbus_connection_new_for_address_sync(
-            address().c_str(),
-            GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                 G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, nullptr, nullptr);
+        GDBusConnection* ask =
+            g_dbus_connection_new_for_address_sync(address().c_str(),
+                                                   GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                                   nullptr, nullptr, nullptr);
         if (!ask) return 0;
         std::size_t n = 0;
-        if (GVariant* names = g_dbus_connection_call_sync(ask, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                          "org.freedesktop.DBus", "ListNames", nullptr,
-                                                          G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, -1,
-                                                          nullptr, nullptr)) {
+        if (GVariant* names = g_dbus_connection_call_sync(
+                ask, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames", nullptr,
+                G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr)) {
             GVariantIter* it = nullptr;
             const char* name = nullptr;
             g_variant_get(names, "(as)", &it);

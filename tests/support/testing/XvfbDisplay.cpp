@@ -73,8 +73,9 @@ std::string XvfbDisplay::Start(int n, int lock) {
     // no -terminate: the server stays between the programs a test runs on it one after
     // another; no reset when its last client goes either: a client that came meanwhile
     // (the next program's, its page process's) would be turned away
-    std::vector<std::string> args = {"Xvfb",      ":" + std::to_string(n), "-displayfd", fd, "-nolisten", "tcp",
-                                     "-noreset", "-screen",               "0",          "640x480x24"};
+    std::vector<std::string> args = {
+        "Xvfb",      ":" + std::to_string(n), "-displayfd", fd, "-nolisten", "tcp", "-noreset", "-screen", "0",
+        "640x480x24"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
