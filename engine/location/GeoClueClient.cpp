@@ -187,6 +187,14 @@ struct GeoClueClient::Impl {
         gclue_client_call_stop(client, nullptr, nullptr, nullptr);
         g_clear_object(&client);
     }
+
+    // The manager and the connection go with the client (the connection closed: the bus
+    // forgets the app's name at once, not when the process ends).
+    void Release() {
+        g_clear_object(&manager);
+        if (bus) g_dbus_connection_close_sync(bus, nullptr, nullptr);
+        g_clear_object(&bus);
+    }
 };
 
 GeoClueClient::GeoClueClient(std::string desktopId) : m(std::make_unique<Impl>()) {
@@ -195,6 +203,7 @@ GeoClueClient::GeoClueClient(std::string desktopId) : m(std::make_unique<Impl>()
         g_main_context_push_thread_default(impl->context);
         g_main_loop_run(impl->loop);
         impl->End();
+        impl->Release();
         // what the cancelled calls still owe runs before the context goes
         while (g_main_context_iteration(impl->context, FALSE)) {}
         g_main_context_pop_thread_default(impl->context);

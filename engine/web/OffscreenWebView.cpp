@@ -57,9 +57,9 @@ unsigned g_pageMemoryLimit = 1024; // MB
 // engine as not responding) before the view ends it, and how often the view asks.
 constexpr std::chrono::seconds kHangBound{5};
 constexpr std::chrono::seconds kPingEvery{1};
-// The view asks while a load is under way and for this long after the page last did
-// something (painted, took input or a script): a page that stands still is left asleep,
-// and one that hangs on its own is found once it is touched.
+// The view asks while a load is under way (from the page's coming on) and for this long
+// after the page last did something (painted, took input or a script): a page that stands
+// still is left asleep, and one that hangs on its own is found once it is touched.
 constexpr std::chrono::seconds kPingAfterActivity{3};
 // How often the view looks at its page process's size: a page that takes 160 MB a second
 // passes its bound by 16 MB at most.
@@ -457,8 +457,10 @@ struct RuntimeFolder {
 };
 RuntimeFolder g_runtime;
 
-// How long a trial may take before it is ended and its page process said not to start.
-constexpr std::chrono::seconds kTrialBound{20};
+// How long a trial may take before it is ended and its page process said not to start: a
+// start that fails says so at once; on a machine busy five times over its cores a start
+// that comes up takes 20 s and more.
+constexpr std::chrono::seconds kTrialBound{60};
 
 // What a trial that did not come up said: the sandbox's own complaint, the page process's
 // display it could not open, the trial's own line, else its last line.
@@ -1385,9 +1387,10 @@ void OffscreenWebView::OnUpdate() {
         }
     }
     if (m->pingPending && now - m->pingSent > kHangBound && !m->unresponsiveSince) m->unresponsiveSince = m->pingSent;
-    if (!m->pingPending && !m->failed && !m->trial &&
-        (m->loading || (m->committed && now - m->lastActivity < kPingAfterActivity)) &&
-        now - m->pingSent >= kPingEvery) {
+    // asked once the page has come (a page process still starting, slow on a busy machine,
+    // is no hung one; a load that never comes is bounded as a load)
+    if (!m->pingPending && !m->failed && !m->trial && m->committed &&
+        (m->loading || now - m->lastActivity < kPingAfterActivity) && now - m->pingSent >= kPingEvery) {
         m->pingPending = true;
         m->pingSent = now;
         EngineCall call;

@@ -36,7 +36,7 @@ void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer) {
 }
 
 gboolean OnTimeout(gpointer) {
-    std::fprintf(stderr, "the page process did not start within 20 s\n");
+    std::fprintf(stderr, "the page process did not start within 60 s\n");
     g_result = 4;
     gtk_main_quit();
     return G_SOURCE_REMOVE;
@@ -65,7 +65,7 @@ int main() {
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminated), nullptr);
     gtk_widget_show_all(window);
-    g_timeout_add_seconds(20, OnTimeout, nullptr);
+    g_timeout_add_seconds(60, OnTimeout, nullptr); // the view's bound of a trial
     webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), "<!doctype html><p>trial</p>", "about:blank");
     gtk_main();
     // what the trial made goes with it: no teardown (nor a leak check of it) to wait for

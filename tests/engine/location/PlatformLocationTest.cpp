@@ -177,6 +177,30 @@ public:
         }
     }
     std::string address() const { return "unix:path=" + m_socket.string(); }
+    // The connections on the bus but the one that asks (their unique names).
+    std::size_t Connections() const {
+        GDBusConnection* ask =
+            g_dbus_connection_new_for_address_sync(address().c_str(),
+                                                   GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                                   nullptr, nullptr, nullptr);
+        if (!ask) return 0;
+        std::size_t n = 0;
+        if (GVariant* names = g_dbus_connection_call_sync(
+                ask, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames", nullptr,
+                G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr)) {
+            GVariantIter* it = nullptr;
+            const char* name = nullptr;
+            g_variant_get(names, "(as)", &it);
+            while (g_variant_iter_next(it, "&s", &name))
+                if (name[0] == ':' && g_strcmp0(name, g_dbus_connection_get_unique_name(ask)) != 0) ++n;
+            g_variant_iter_free(it);
+            g_variant_unref(names);
+        }
+        g_dbus_connection_close_sync(ask, nullptr, nullptr);
+        g_object_unref(ask);
+        return n;
+    }
 
 private:
     std::filesystem::path m_socket;
@@ -349,10 +373,17 @@ TEST_F(PlatformLocationTest, TheGeoClueClientReadsTheServicesAnswers) {
             world->Step();
         }
         EXPECT_EQ(Count(c.line), 1u);
+        EXPECT_EQ(bus.Connections(), 2u); // the service's and the client's
         world.reset();
         service.reset();
         engine::LocationService::Set(nullptr);
         ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        // the client has gone with its connection: the bus is left with the service's
+        // (the bus forgets a closed one on its own time)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (bus.Connections() > 1 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(bus.Connections(), 1u);
     }
 }
 

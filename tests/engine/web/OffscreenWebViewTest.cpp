@@ -28,7 +28,9 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -464,8 +466,24 @@ protected:
         return view;
     }
 
-    // Steps frames (drawing each) until `done` holds; false after a generous bound.
-    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds bound = 60s) {
+    // A view whose page process is up (a page of its own shown in it), for the tests of a
+    // load's bound, which the start of a page process would use up on a busy machine; what
+    // that page reported is forgotten.
+    OffscreenWebView* MakeViewWithItsProcess() {
+        OffscreenWebView* view = MakeView();
+        view->Load(Url("/red"));
+        view->Show(false, WebViewTransitionEdge::None, 0.4f);
+        if (!PageShows(view, {255, 0, 0, 255})) ADD_FAILURE() << "the view's first page was never drawn";
+        failures.clear();
+        statuses.clear();
+        messages.clear();
+        return view;
+    }
+
+    // Steps frames (drawing each) until `done` holds; false after a generous bound (a
+    // trial start and a page process's start each take 20 s on a machine busy five times
+    // over).
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds bound = 180s) {
         const auto end = std::chrono::steady_clock::now() + bound;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
@@ -612,8 +630,6 @@ TEST_F(OffscreenWebViewTest, ScriptMessagesOfRegisteredSchemesReachTheApp) {
 TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNothing) {
     tavtest::RefusedAddress refused;
     ASSERT_TRUE(refused.ok());
-    // the bound leaves a fresh page process (started in its sandbox) time to come up
-    OffscreenWebView::set_loadTimeout(4000ms);
     struct Case {
         std::string url, reason;
     };
@@ -624,30 +640,29 @@ TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        failures.clear();
-        OffscreenWebView* view = MakeView();
+        OffscreenWebView* view = MakeViewWithItsProcess();
+        OffscreenWebView::set_loadTimeout(4000ms);
         view->Load(c.url);
-        view->Show(false, WebViewTransitionEdge::None, 0.4f);
         ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
         EXPECT_EQ(failures[0].rfind(c.reason, 0), 0u) << failures[0];
         EXPECT_FALSE(view->drawsPage()); // the app's own screen shows in the frame
-        // a second report of the failed load would come before the next load's page
+        // a second report of the failed load would come before the next load's page (in a
+        // new page process after the load given up)
+        OffscreenWebView::set_loadTimeout(30000ms);
         view->Load(Url("/red"));
         ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
         EXPECT_EQ(failures.size(), 1u) << failures.back();
         engine::Destroy(view->sceneObject());
         ASSERT_TRUE(StepUntil([] { return true; }));
     }
-    OffscreenWebView::set_loadTimeout(30000ms);
 }
 
 // A request left unanswered is asked for once more at half the bound: the page comes
 // from the second, and nothing is reported as failed.
 TEST_F(OffscreenWebViewTest, ALoadWithoutAnswerIsAskedForOnceMoreBeforeItFails) {
+    OffscreenWebView* view = MakeViewWithItsProcess();
     OffscreenWebView::set_loadTimeout(8000ms);
-    OffscreenWebView* view = MakeView();
     view->Load(Url("/stalled-once"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
     EXPECT_TRUE(failures.empty()) << failures.front();
     EXPECT_EQ(statuses, std::vector<int>{200});
@@ -660,12 +675,24 @@ TEST_F(OffscreenWebViewTest, ALoadWithoutAnswerIsAskedForOnceMoreBeforeItFails) 
 
 // Frames a fifth of a second apart (an app slowed down by a loaded machine) use up a
 // tenth of a second of the bound each: after eight of them, though longer than the bound
-// on the clock, the load still waits; it fails in the frames after its tenth.
+// on the clock, the load still waits; it fails in the frames after its tenth. The frames
+// are counted from the page's request on (the trial start of its process and the
+// engine's way to the server take what they take, the engine run without frames).
 TEST_F(OffscreenWebViewTest, TheLoadsBoundIsCountedInTheFramesThatRunTheEngine) {
     OffscreenWebView::set_loadTimeout(1000ms);
     OffscreenWebView* view = MakeView();
     view->Load(Url("/slow"));
     view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    const auto asked = [this] {
+        std::lock_guard lock(m_mutex);
+        return m_slowAsked > 0;
+    };
+    for (const auto end = std::chrono::steady_clock::now() + 120s; !asked() && failures.empty();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the page was never asked for";
+        OffscreenWebView::Pump();
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(failures.empty()) << failures.front();
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 8; ++frame) {
         std::this_thread::sleep_for(200ms);
@@ -1001,6 +1028,40 @@ TEST(XvfbDisplayTest, AProgramThatDiesLeavesNoServerBehind) {
     EXPECT_EQ(marked(), 0);
 }
 
+// Whether a client reaching the program's X server through its socket file (as a sandboxed
+// page process does) is let in: its connection's setup (no authorisation) is answered
+// with a success.
+bool ServedThroughTheSocketFile() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || display[0] != ':') return false;
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::snprintf(at.sun_path, sizeof at.sun_path, "/tmp/.X11-unix/X%s", display + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char answer = 0;
+    const bool served = connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+                        write(fd, setup, sizeof setup) == static_cast<ssize_t>(sizeof setup) &&
+                        read(fd, &answer, 1) == 1 && answer == 1;
+    close(fd);
+    return served;
+}
+
+// A client that comes as the server's last one has gone (the next program a test starts on
+// it, a page process after the trial's) is served.
+TEST(XvfbDisplayTest, AClientThatComesWhenTheLastOneHasGoneIsServed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a program of its own: no other client
+    EXPECT_EXIT(
+        {
+            const tavtest::XvfbDisplay& display = tavtest::XvfbDisplay::Get();
+            int served = 0;
+            for (int i = 0; i < 60 && display.ok(); ++i) served += ServedThroughTheSocketFile() ? 1 : 0;
+            std::fprintf(stderr, "%s, served %d of 60\n", display.ok() ? "started" : display.why().c_str(), served);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "started, served 60 of 60");
+}
+
 // What the engine's run leaves in the runtime folder for each page process it starts goes
 // when the view ends; nothing of it (or of the desktop's settings) reaches the home folder,
 // as it would without a session's runtime folder.
@@ -1267,13 +1328,12 @@ TEST_F(OffscreenWebViewTest, OnlyAViewWithARegisteredSchemeGivesItsPagesTheScrip
 // A load the view gives up ends the page process (which may still be busy on it); the
 // next load starts another.
 TEST_F(OffscreenWebViewTest, ALoadGivenUpEndsItsPageProcess) {
-    OffscreenWebView::set_loadTimeout(2000ms);
     const std::set<pid_t> before = PageProcesses();
-    OffscreenWebView* view = MakeView();
-    view->Load(Url("/slow"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    OffscreenWebView* view = MakeViewWithItsProcess();
     const std::set<pid_t> pages = NewPageProcesses(before);
     ASSERT_FALSE(pages.empty());
+    OffscreenWebView::set_loadTimeout(2000ms);
+    view->Load(Url("/slow"));
     ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "the page from 127.0.0.1 did not finish loading within 2 s");
     ASSERT_TRUE(StepUntil([&] {
@@ -1371,10 +1431,9 @@ TEST_F(OffscreenWebViewTest, ANewWindowGoesToTheSystemBrowserOnTheDesktopAndInto
 // A page whose picture never comes is drawn with what has come; at the view's bound the
 // rest is given up, the page stays and nothing says it did not load.
 TEST_F(OffscreenWebViewTest, APageIsDrawnAsItLoads) {
+    OffscreenWebView* view = MakeViewWithItsProcess();
     OffscreenWebView::set_loadTimeout(8000ms);
-    OffscreenWebView* view = MakeView();
     view->Load(Url("/held"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(StepUntil([&] {
         std::lock_guard lock(m_mutex);
         return m_holdAsked > 0 && view->drawsPage();
@@ -1415,10 +1474,9 @@ TEST_F(OffscreenWebViewTest, AHungPageIsReportedAndItsProcessEnded) {
 // holds back to tell the page's kind): at the view's bound the frame is told that the
 // page did not finish loading, not that its server did not answer.
 TEST_F(OffscreenWebViewTest, APageWhoseRestNeverComesIsSaidNotToHaveFinishedLoading) {
+    OffscreenWebView* view = MakeViewWithItsProcess();
     OffscreenWebView::set_loadTimeout(4000ms);
-    OffscreenWebView* view = MakeView();
     view->Load(Url("/never"));
-    view->Show(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures[0], "the page from 127.0.0.1 did not finish loading within 4 s");
     {

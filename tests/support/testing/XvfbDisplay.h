@@ -26,6 +26,12 @@ public:
 
 private:
     XvfbDisplay();
+    // Starts the server on display `n`, whose `lock` it holds while it runs; its number,
+    // or "" where it did not start.
+    std::string Start(int n, int lock);
+    // the numbers the programs' servers take, clear of those a desktop's or a single
+    // server's scripts take
+    static constexpr int kFirstNumber = 300, kNumbers = 500;
     bool m_ok = false;
     std::string m_why;
     int m_pid = 0;

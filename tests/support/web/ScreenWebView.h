@@ -28,6 +28,6 @@ void StopScreenWebView();
 // Calls `frame` (one step of the world, drawn) until `view`'s page is drawn and loaded,
 // then until two more pictures of it have been taken; false after `bound`.
 bool WaitForPage(engine::WebView* view, const std::function<void()>& frame,
-                 std::chrono::seconds bound = std::chrono::seconds(90));
+                 std::chrono::seconds bound = std::chrono::seconds(180));
 
 } // namespace tavtest
