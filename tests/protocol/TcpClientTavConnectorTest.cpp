@@ -152,7 +152,8 @@ TEST_F(CloudLookupTest, FailuresAreAnswersWithAnError) {
 
 TEST_F(CloudLookupTest, RefusedEndpointAndRefusedSchemeGiveAnError) {
     TcpClientTavConnector c(true);
-    const tavtest::RefusedAddress refusing;
+    // held for the whole program: what was given this address may still try it after the test
+    static const tavtest::RefusedAddress refusing;
     ASSERT_TRUE(refusing.ok());
     TcpClientTavConnector::set_cloudEndpoint("http://" + refusing.text());
     auto refused = Lookup(c, "S1");

@@ -476,7 +476,8 @@ TEST_F(SceneComponentsTest, CamerasAndWebPagesGetTheirOwnWidgetsAndControllers) 
     auto* web = withIcon(project.Add<SceneGraph::Web>(nullptr, "Weather", 2));
     auto* browser = withIcon(project.Add<SceneGraph::Browser>(nullptr, "Manual", 2));
     auto* page = project.Add<SceneGraph::DynamicWebPage>(nullptr, "Status", 2);
-    const tavtest::RefusedAddress refusing;
+    // held for the whole program: what was given this address may still try it after the test
+    static const tavtest::RefusedAddress refusing;
     page->set_urls({"http://" + refusing.text() + "/status"});
     EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowBrowserProController*>(Create(web)));
     EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowBrowserProController*>(Create(browser)));

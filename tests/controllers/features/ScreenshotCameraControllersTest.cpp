@@ -140,7 +140,8 @@ TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
 
 TEST_P(ScreenshotCameraControllersTest, TheCameraPopUpWithItsZoomableTile) {
     if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    const tavtest::RefusedAddress refusing;
+    // held for the whole program: what was given this address may still try it after the test
+    static const tavtest::RefusedAddress refusing;
     const std::string url = "http://" + refusing.text() + "/cam.mjpg";
     node.SetValue(scene_test::MakeTextFrame(24, Scope::Response, "<url>" + url + "</url><format>mjpeg</format>"));
     kplGui3dTavIPCameraProController* tile = Tile(left + 0.05f, top - 0.1f, view.x - 0.1f, (view.x - 0.1f) * 0.6f);
