@@ -25,10 +25,18 @@ std::optional<std::uint8_t> TryByte(const std::string& text) {
     return static_cast<std::uint8_t>(*n);
 }
 
-// Applies a recorded value text to a node's copy with its kind's typed setter. False,
-// with the copied value left, for a text that does not parse or a kind without such a
-// setter.
-bool ApplyRecordedValue(G::Base& node, const std::string& text) {
+// The text of a member, or none when it is absent or has no text form.
+std::optional<std::string> MemberText(const JsonObject& o, std::string_view key) {
+    const JsonValue* v = o.find(key);
+    if (!v) return std::nullopt;
+    return v->TextForm();
+}
+
+} // namespace
+
+// ---- RemoteScenario: a step's recorded value ----
+
+bool G::RemoteScenario::ApplyRecordedValue(G::Base& node, const std::string& text) {
     using EType = G::EType;
     switch (node.eType()) {
     case EType::Switch:
@@ -79,15 +87,6 @@ bool ApplyRecordedValue(G::Base& node, const std::string& text) {
     default: return false;
     }
 }
-
-// The text of a member, or none when it is absent or has no text form.
-std::optional<std::string> MemberText(const JsonObject& o, std::string_view key) {
-    const JsonValue* v = o.find(key);
-    if (!v) return std::nullopt;
-    return v->TextForm();
-}
-
-} // namespace
 
 // ---- LogicCommand ----
 

@@ -108,6 +108,10 @@ public:
     void UpdateRecordedList(const SummaryList& list);
     // The arguments UpdateRecordedList would send for `list` with the current play mode.
     std::string RecordedListText(const SummaryList& list) const;
+    // Applies a recorded value text to a node's copy with its kind's typed setter. False,
+    // with the copied value left, for a text that does not parse or a kind without such a
+    // setter.
+    static bool ApplyRecordedValue(Base& node, const std::string& text);
 
     ESceneRecorderState value() const { return m_value; }
     bool isListReady() const { return m_isListReady; }

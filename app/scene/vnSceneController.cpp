@@ -365,10 +365,22 @@ void vnSceneController::buildMainList(Node* node, Resources* resources) {
             kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
             if (!widget || !child) continue;
             const EType kind = child->eType();
-            if ((kind == EType::MainBar || kind == EType::Scenario) && m_mainList) m_mainList->AddItem(widget);
+            if (OnMainList(kind) && m_mainList) m_mainList->AddItem(widget);
         }
     }
     if (kplIGui3dTavMainListProController* main = m_mainList.get()) main->Update();
+}
+
+bool vnSceneController::OnMainList(EType kind) { return kind == EType::MainBar || kind == EType::Scenario; }
+
+bool vnSceneController::OnTabList(EType kind) {
+    switch (kind) {
+    case EType::TabBar:
+    case EType::Scenario:
+    case EType::Web:
+    case EType::Browser: return true;
+    default: return false;
+    }
 }
 
 void vnSceneController::buildTabList(Node* node, Resources* resources) {
@@ -386,17 +398,14 @@ void vnSceneController::buildTabList(Node* node, Resources* resources) {
             Node* child = dynamic_cast<Node*>(node->children()[i]);
             kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
             if (!widget || !child || !m_tabList) continue;
-            switch (child->eType()) {
-            case EType::TabBar:
-            case EType::Scenario: m_tabList->AddItem(widget); break;
-            case EType::Web:
-            case EType::Browser:
+            const EType kind = child->eType();
+            if (!OnTabList(kind)) continue;
+            if (kind == EType::Web || kind == EType::Browser) {
+                // a web page is an icon on the tab list
                 if (kplIGui3dItem* item = widget->item()) item->set_eVisualStyle(kplGui3dItemEVisualStyle::IconStyle);
                 widget->Update();
-                m_tabList->AddItem(widget);
-                break;
-            default: break;
             }
+            m_tabList->AddItem(widget);
         }
     }
     if (kplIGui3dTavTabListProController* t = m_tabList.get()) t->Update();

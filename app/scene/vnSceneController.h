@@ -183,6 +183,12 @@ public:
             controller;
     };
     static void InstallKindParts(EType kind, KindParts parts);
+    // Whether the parts of `kind` are installed, and whether the kind is one that takes them.
+    static bool HasKindParts(EType kind);
+    static bool TakesKindParts(EType kind);
+    // Whether the kind has a row or widget of its own (the others take installed parts or
+    // the plain row).
+    static bool HasOwnRow(EType kind);
 
     // ---- the registry from a widget to its node (nothing registers into it)
     static void Add(kplIGui3dButtonProController* key, Node* node);
@@ -195,6 +201,15 @@ public:
     static bool PassesUserLevels(const Node& node);
     // The name the failure handling writes for a node kind ("Switch", "Input", ...).
     static std::string LogName(EType kind);
+    // The kinds a page's main list and tab list show (the others' widgets are made and
+    // not listed), and those the "Add component" chooser takes for each list.
+    static bool OnMainList(EType kind);
+    static bool OnTabList(EType kind);
+    static bool AcceptsChosen(EAddList list, EType kind);
+    // The map navigator's levels: the scene's root, a main bar's entries, a tab bar's page,
+    // and the page of any other node.
+    enum class EMapLevel { Root, Entry, Tab, Page };
+    static EMapLevel MapLevelOf(EType kind);
 
     // Read by the tests and the controllers of this page.
     const std::vector<std::unique_ptr<IBaseMVController>>& mvcListRowList() const { return m_mvcListRowList; }
@@ -216,7 +231,12 @@ private:
     // (its controller sets it).
     enum class EFrame { Full, NoWidthNoText, Launcher, RefreshText };
 
+    // The row of the node's kind: its own creator, else its installed parts, else the plain row.
     kplIGui3dBaseController* create_kind(Build& b);
+    using Creator = kplIGui3dBaseController* (vnSceneController::*)(Build& b);
+    static const std::map<EType, Creator>& KindCreators();
+    // Dimmer: the widget dimmer's row, or the plain row when the node has none.
+    kplIGui3dBaseController* create_dimmer_or_plain(Build& b);
     kplIGui3dBaseController* create_switch(Build& b);
     kplIGui3dBaseController* create_shutter(Build& b);
     kplIGui3dBaseController* create_slider(Build& b);
@@ -274,6 +294,8 @@ private:
     void list_only_frame(Build& b, kplIGui3dBaseController& row, kplIGui3dTavRowProController& base);
     // The kinds of KindParts; none when the kind has no parts installed.
     kplIGui3dBaseController* create_later_kind(Build& b);
+    using PartsCreator = kplIGui3dBaseController* (vnSceneController::*)(Build& b, const KindParts& parts);
+    static const std::map<EType, PartsCreator>& LaterKindCreators();
     kplIGui3dBaseController* create_map_template(Build& b, const KindParts& parts);
     kplIGui3dBaseController* create_tile(Build& b, const KindParts& parts);
     kplIGui3dBaseController* create_image(Build& b, const KindParts& parts);

@@ -57,14 +57,6 @@ vnUtility::EInterfaceLayer LayerOf(EAddList list) {
     }
 }
 
-bool Accepts(EAddList list, EType kind) {
-    switch (list) {
-    case EAddList::MainList: return kind == EType::Group || kind == EType::MainBar || kind == EType::Scenario;
-    case EAddList::TabList: return kind == EType::Group || kind == EType::TabBar || kind == EType::Scenario;
-    default: return kind != EType::Image && kind != EType::GoTo;
-    }
-}
-
 engine::Color SkinColor(bool a) {
     const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
     if (!skin) return engine::Color::white();
@@ -130,6 +122,14 @@ auto Weak(const std::shared_ptr<vnScenePageContext>& context, F f) {
 }
 
 } // namespace
+
+bool vnSceneController::AcceptsChosen(EAddList list, EType kind) {
+    switch (list) {
+    case EAddList::MainList: return kind == EType::Group || kind == EType::MainBar || kind == EType::Scenario;
+    case EAddList::TabList: return kind == EType::Group || kind == EType::TabBar || kind == EType::Scenario;
+    default: return kind != EType::Image && kind != EType::GoTo;
+    }
+}
 
 void vnSceneController::open_edit_menu(const std::shared_ptr<vnScenePageContext>& context, EAddList list) {
     kplControllerRef<kplIGui3dTavPopUpProController> menu = vnFactory::CreatePopUp();
@@ -242,7 +242,7 @@ void vnSceneController::on_chooser_back(const std::shared_ptr<vnScenePageContext
 void vnSceneController::on_component_chosen(const std::shared_ptr<vnScenePageContext>& context, EAddList list,
                                             Node* node) {
     Resources* resources = context->resources();
-    if (node && Accepts(list, node->eType())) {
+    if (node && AcceptsChosen(list, node->eType())) {
         kplIGui3dListProController* content = nullptr;
         switch (list) {
         case EAddList::MainList: content = m_mainList ? m_mainList->list() : nullptr; break;

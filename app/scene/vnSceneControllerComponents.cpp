@@ -213,55 +213,65 @@ void vnSceneController::row_frame(Build& b, kplIGui3dBaseController& row, kplIGu
     }
 }
 
+const std::map<EType, vnSceneController::Creator>& vnSceneController::KindCreators() {
+    static const std::map<EType, Creator> creators{
+        {EType::Switch, &vnSceneController::create_switch},
+        {EType::Shutter, &vnSceneController::create_shutter},
+        {EType::Slider, &vnSceneController::create_slider},
+        {EType::Tuner, &vnSceneController::create_tuner},
+        {EType::Thermostat, &vnSceneController::create_thermostat},
+        {EType::TimedThermostat, &vnSceneController::create_chronothermostat},
+        {EType::Clima, &vnSceneController::create_clima},
+        {EType::RGBLight, &vnSceneController::create_rgb_light},
+        {EType::HUELight, &vnSceneController::create_hue_light},
+        {EType::HUEGroup, &vnSceneController::create_hue_light},
+        {EType::TimerEditor, &vnSceneController::create_timer_editor},
+        {EType::Pulse, &vnSceneController::create_pulse},
+        {EType::Lock, &vnSceneController::create_lock},
+        {EType::Seeker, &vnSceneController::create_seeker},
+        {EType::Combo, &vnSceneController::create_combo},
+        {EType::Scenario, &vnSceneController::create_scenario},
+        {EType::RemoteScenario, &vnSceneController::create_remote_scenario},
+        {EType::RemoteControl, &vnSceneController::create_remote_control},
+        {EType::Label, &vnSceneController::create_label},
+        {EType::Info, &vnSceneController::create_info},
+        {EType::InfoColor, &vnSceneController::create_info_color},
+        {EType::InfoText, &vnSceneController::create_info_text},
+        {EType::BarGraph, &vnSceneController::create_bar_graph},
+        {EType::GoTo, &vnSceneController::create_go_to},
+        {EType::WeekTimerCalendar, &vnSceneController::create_week_timer_calendar},
+        {EType::PinPad, &vnSceneController::create_pin_pad},
+        {EType::MediaController, &vnSceneController::create_media_controller},
+        {EType::CheckIn, &vnSceneController::create_check_in},
+        {EType::DatePicker, &vnSceneController::create_date_picker},
+        {EType::TimeInterval, &vnSceneController::create_time_interval},
+        {EType::TextEntry, &vnSceneController::create_input_text},
+        {EType::Dynamic, &vnSceneController::create_dynamic},
+        {EType::PowerMeter, &vnSceneController::create_power_meter},
+        {EType::EventList, &vnSceneController::create_event_list},
+        {EType::ListView, &vnSceneController::create_list_view},
+        {EType::Form, &vnSceneController::create_form},
+        {EType::Irrigation, &vnSceneController::create_irrigation},
+        {EType::Favorites, &vnSceneController::create_favorites},
+        {EType::Web, &vnSceneController::create_web_row},
+        {EType::Browser, &vnSceneController::create_web_row},
+        {EType::DynamicWebPage, &vnSceneController::create_dynamic_web_page},
+        {EType::Dimmer, &vnSceneController::create_dimmer_or_plain},
+    };
+    return creators;
+}
+
+bool vnSceneController::HasOwnRow(EType kind) { return KindCreators().count(kind) != 0; }
+
 kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
-    Node& node = b.node;
-    switch (node.eType()) {
-    case EType::Switch: return create_switch(b);
-    case EType::Shutter: return create_shutter(b);
-    case EType::Slider: return create_slider(b);
-    case EType::Tuner: return create_tuner(b);
-    case EType::Thermostat: return create_thermostat(b);
-    case EType::TimedThermostat: return create_chronothermostat(b);
-    case EType::Clima: return create_clima(b);
-    case EType::RGBLight: return create_rgb_light(b);
-    case EType::HUELight:
-    case EType::HUEGroup: return create_hue_light(b);
-    case EType::TimerEditor: return create_timer_editor(b);
-    case EType::Pulse: return create_pulse(b);
-    case EType::Lock: return create_lock(b);
-    case EType::Seeker: return create_seeker(b);
-    case EType::Combo: return create_combo(b);
-    case EType::Scenario: return create_scenario(b);
-    case EType::RemoteScenario: return create_remote_scenario(b);
-    case EType::RemoteControl: return create_remote_control(b);
-    case EType::Label: return create_label(b);
-    case EType::Info: return create_info(b);
-    case EType::InfoColor: return create_info_color(b);
-    case EType::InfoText: return create_info_text(b);
-    case EType::BarGraph: return create_bar_graph(b);
-    case EType::GoTo: return create_go_to(b);
-    case EType::WeekTimerCalendar: return create_week_timer_calendar(b);
-    case EType::PinPad: return create_pin_pad(b);
-    case EType::MediaController: return create_media_controller(b);
-    case EType::CheckIn: return create_check_in(b);
-    case EType::DatePicker: return create_date_picker(b);
-    case EType::TimeInterval: return create_time_interval(b);
-    case EType::TextEntry: return create_input_text(b);
-    case EType::Dynamic: return create_dynamic(b);
-    case EType::PowerMeter: return create_power_meter(b);
-    case EType::EventList: return create_event_list(b);
-    case EType::ListView: return create_list_view(b);
-    case EType::Form: return create_form(b);
-    case EType::Irrigation: return create_irrigation(b);
-    case EType::Favorites: return create_favorites(b);
-    case EType::Web:
-    case EType::Browser: return create_web_row(b);
-    case EType::DynamicWebPage: return create_dynamic_web_page(b);
-    case EType::Dimmer:
-        if (kplIGui3dBaseController* row = create_dimmer(b)) return row;
-        break;
-    default: break;
-    }
+    const auto it = KindCreators().find(b.node.eType());
+    if (it != KindCreators().end()) return (this->*it->second)(b);
+    if (kplIGui3dBaseController* own = create_later_kind(b)) return own;
+    return create_plain_row(b);
+}
+
+kplIGui3dBaseController* vnSceneController::create_dimmer_or_plain(Build& b) {
+    if (kplIGui3dBaseController* row = create_dimmer(b)) return row;
     if (kplIGui3dBaseController* own = create_later_kind(b)) return own;
     return create_plain_row(b);
 }

@@ -172,17 +172,27 @@ kplIGui3dBaseController* vnSceneController::create_later_kind(Build& b) {
     const auto it = Parts().find(kind);
     if (it == Parts().end()) return nullptr;
     const KindParts parts = it->second; // a copy: a controller may install parts again
-    switch (kind) {
-    case EType::MapTemplate: return create_map_template(b, parts);
-    case EType::IPCamera:
-    case EType::IPCameraImage: return create_tile(b, parts);
-    case EType::CustomWidget:
-    case EType::Image: return create_image(b, parts);
-    case EType::Chart: return create_chart(b, parts);
-    case EType::Seat: return create_seat(b, parts);
-    default: return nullptr;
-    }
+    const auto creator = LaterKindCreators().find(kind);
+    if (creator == LaterKindCreators().end()) return nullptr;
+    return (this->*creator->second)(b, parts);
 }
+
+const std::map<EType, vnSceneController::PartsCreator>& vnSceneController::LaterKindCreators() {
+    static const std::map<EType, PartsCreator> creators{
+        {EType::MapTemplate, &vnSceneController::create_map_template},
+        {EType::IPCamera, &vnSceneController::create_tile},
+        {EType::IPCameraImage, &vnSceneController::create_tile},
+        {EType::CustomWidget, &vnSceneController::create_image},
+        {EType::Image, &vnSceneController::create_image},
+        {EType::Chart, &vnSceneController::create_chart},
+        {EType::Seat, &vnSceneController::create_seat},
+    };
+    return creators;
+}
+
+bool vnSceneController::TakesKindParts(EType kind) { return LaterKindCreators().count(kind) != 0; }
+
+bool vnSceneController::HasKindParts(EType kind) { return Parts().count(kind) != 0; }
 
 void vnSceneController::append_kind_controller(Build& b, const KindParts& parts, const KindArgs& args) {
     b.controller = parts.controller(*this, args);

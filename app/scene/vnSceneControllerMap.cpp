@@ -93,20 +93,29 @@ void vnSceneController::populate_map_style(const std::shared_ptr<vnScenePageCont
     if (!m_mapNavigator) create_map_navigator(context);
     kplIGui3dTavMapNavigatorProController* navigator = m_mapNavigator.get();
     if (!navigator) return;
-    switch (model->eType()) {
-    case EType::Scene: map_scene_root(*model, resources); return;
-    case EType::MainBar:
+    switch (MapLevelOf(model->eType())) {
+    case EMapLevel::Root: map_scene_root(*model, resources); return;
+    case EMapLevel::Entry:
         navigator->SetMainView(false);
         map_entry(*model, resources);
         return;
-    case EType::TabBar:
+    case EMapLevel::Tab:
         navigator->SetMainView(false);
         map_tab(*model, resources, isGoToCallback, pos_x, pos_y);
         return;
-    default:
+    case EMapLevel::Page:
         navigator->SetMainView(false);
         navigator->Update();
         return;
+    }
+}
+
+vnSceneController::EMapLevel vnSceneController::MapLevelOf(EType kind) {
+    switch (kind) {
+    case EType::Scene: return EMapLevel::Root;
+    case EType::MainBar: return EMapLevel::Entry;
+    case EType::TabBar: return EMapLevel::Tab;
+    default: return EMapLevel::Page;
     }
 }
 

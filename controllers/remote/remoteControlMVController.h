@@ -51,6 +51,7 @@
 #include "widgets/remote/EKeyPadType.h"
 #include "widgets/remote/ENavigatorCommand.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -128,6 +129,12 @@ public:
     // Replaces the maker of one kind's child controller (tests give stand-ins); none
     // brings back the kind's own controller.
     static void InstallChildMaker(EType kind, ChildMaker maker);
+    // The kinds the list shows with a row, and those with a child controller of their own.
+    static bool HasRow(EType kind);
+    static bool HasOwnChild(EType kind);
+    // The one-byte value of the kinds the panel's buttons act on (a switch toggles, a pulse
+    // is held, a scenario runs); none for the others.
+    static std::optional<std::uint8_t> ButtonValue(const Node& node);
 
 private:
     struct Subscriptions;

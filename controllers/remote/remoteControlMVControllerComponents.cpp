@@ -167,100 +167,416 @@ Row* RowOf(kplIGui3dBaseController* row) {
 }
 
 // The kinds' own child controllers.
-std::unique_ptr<IBaseMVController> DefaultChild(EType kind, const remoteControlMVController::ChildArgs& a) {
+using Args = remoteControlMVController::ChildArgs;
+using ChildRecipe = std::unique_ptr<IBaseMVController> (*)(const Args& a);
+
+std::unique_ptr<IBaseMVController> ChildBrowser(const Args& a) {
     SG::Base& n = *a.node;
-    switch (kind) {
-    case EType::Browser:
-        return std::make_unique<browserMVController>(&n, a.tav, RowOf<kplIGui3dTavRowBrowserProController>(a.row),
-                                                     nullptr);
-    case EType::Switch:
-        return std::make_unique<switchMVController>(&As<SG::Switch>(n), a.tav,
-                                                    RowOf<kplIGui3dTavRowSwitchProController>(a.row), nullptr);
-    case EType::Pulse:
-        return std::make_unique<pulseMVController>(&As<SG::Pulse>(n), a.tav,
-                                                   RowOf<kplIGui3dTavRowPulseProController>(a.row), nullptr);
-    case EType::Lock:
-        return std::make_unique<lockMVController>(&As<SG::Lock>(n), a.tav,
-                                                  RowOf<kplIGui3dTavRowLockProController>(a.row), nullptr);
-    case EType::Shutter:
-        return std::make_unique<shutterMVController>(&As<SG::Shutter>(n), a.tav,
-                                                     RowOf<kplIGui3dTavRowShutterProController>(a.row), nullptr);
-    case EType::Slider:
-        return std::make_unique<sliderMVController>(
-            &As<SG::Slider>(n), a.tav, RowOf<kplIGui3dTavRowSliderProController>(a.row), a.resources, nullptr);
-    case EType::Tuner:
-        return std::make_unique<tunerMVController>(&As<SG::Tuner>(n), a.tav,
-                                                   RowOf<kplIGui3dTavRowTunerProController>(a.row), nullptr);
-    case EType::Thermostat:
-        return std::make_unique<thermostatMVController>(&As<SG::Thermostat>(n), a.tav,
-                                                        RowOf<kplIGui3dTavRowTunerProController>(a.row), nullptr);
-    case EType::TimedThermostat:
-        return std::make_unique<chronothermostatMVController>(
-            &As<SG::TimedThermostat>(n), a.tav, RowOf<kplIGui3dTavRowChronothermostatProController>(a.row), a.resources,
-            a.popUpIcon, a.iconSwitch.value_or(IconModel{}), true, nullptr);
-    case EType::Combo:
-        return std::make_unique<comboMVController>(
-            &As<SG::Combo>(n), a.tav, RowOf<kplIGui3dTavRowDropDownProController>(a.row), a.resources, nullptr, false);
-    case EType::Info:
-        return std::make_unique<infoMVController>(&n, a.tav, RowOf<kplIGui3dTavRowInfoProController>(a.row), nullptr,
-                                                  false);
-    case EType::InfoColor:
-        return std::make_unique<infoColorMVController>(&n, a.tav, RowOf<kplIGui3dTavRowInfoColorProController>(a.row),
-                                                       nullptr, false);
-    case EType::InfoText:
-        return std::make_unique<infoTextMVController>(
-            &n, a.tav, RowOf<kplIGui3dTavRowInfoColorTextProController>(a.row), nullptr, false);
-    case EType::RGBLight:
-        return std::make_unique<rgbLightMVController>(&As<SG::RGBLight>(n), a.tav,
-                                                      RowOf<kplIGui3dTavRowRGBProController>(a.row), a.resources,
-                                                      a.popUpIcon, true, nullptr);
-    case EType::Chart:
-        return std::make_unique<chartMVController>(&n, a.tav, RowOf<kplIGui3dTavRowChartProController>(a.row),
-                                                   a.resources, nullptr, nullptr);
-    case EType::Scenario:
-        return std::make_unique<scenarioMVController>(
-            &As<SG::Scenario>(n), a.tav, RowOf<kplIGui3dTavRowScenarioProController>(a.row), nullptr, nullptr);
-    case EType::Seeker:
-        return std::make_unique<seekerMVController>(&As<SG::Seeker>(n), a.tav,
-                                                    RowOf<kplIGui3dTavRowSeekerProController>(a.row), nullptr);
-    case EType::WeekTimerCalendar:
-        return std::make_unique<weekTimerCalendarMVController>(
-            &n, a.tav, RowOf<kplIGui3dTavRowWeekTimerCalendarProController>(a.row), a.resources, nullptr);
-    case EType::Web:
-        return std::make_unique<webMVController>(&n, a.tav, RowOf<kplIGui3dTavRowBrowserProController>(a.row), nullptr,
-                                                 false);
-    case EType::Clima:
-        return std::make_unique<climaMVController>(&As<SG::Clima>(n), a.tav,
-                                                   RowOf<kplIGui3dTavRowClimaProController>(a.row), a.resources,
-                                                   a.popUpIcon, false, nullptr);
-    default: return nullptr;
-    }
+    return std::make_unique<browserMVController>(&n, a.tav, RowOf<kplIGui3dTavRowBrowserProController>(a.row), nullptr);
 }
 
-bool HasRow(EType kind) {
-    switch (kind) {
-    case EType::Browser:
-    case EType::Switch:
-    case EType::Pulse:
-    case EType::Lock:
-    case EType::Shutter:
-    case EType::Slider:
-    case EType::Tuner:
-    case EType::Thermostat:
-    case EType::TimedThermostat:
-    case EType::Combo:
-    case EType::Info:
-    case EType::InfoColor:
-    case EType::InfoText:
-    case EType::RGBLight:
-    case EType::Chart:
-    case EType::Scenario:
-    case EType::Seeker:
-    case EType::WeekTimerCalendar:
-    case EType::Web:
-    case EType::Clima: return true;
-    default: return false;
+std::unique_ptr<IBaseMVController> ChildSwitch(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<switchMVController>(&As<SG::Switch>(n), a.tav,
+                                                RowOf<kplIGui3dTavRowSwitchProController>(a.row), nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildPulse(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<pulseMVController>(&As<SG::Pulse>(n), a.tav,
+                                               RowOf<kplIGui3dTavRowPulseProController>(a.row), nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildLock(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<lockMVController>(&As<SG::Lock>(n), a.tav, RowOf<kplIGui3dTavRowLockProController>(a.row),
+                                              nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildShutter(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<shutterMVController>(&As<SG::Shutter>(n), a.tav,
+                                                 RowOf<kplIGui3dTavRowShutterProController>(a.row), nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildSlider(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<sliderMVController>(&As<SG::Slider>(n), a.tav,
+                                                RowOf<kplIGui3dTavRowSliderProController>(a.row), a.resources, nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildTuner(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<tunerMVController>(&As<SG::Tuner>(n), a.tav,
+                                               RowOf<kplIGui3dTavRowTunerProController>(a.row), nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildThermostat(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<thermostatMVController>(&As<SG::Thermostat>(n), a.tav,
+                                                    RowOf<kplIGui3dTavRowTunerProController>(a.row), nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildTimedThermostat(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<chronothermostatMVController>(
+        &As<SG::TimedThermostat>(n), a.tav, RowOf<kplIGui3dTavRowChronothermostatProController>(a.row), a.resources,
+        a.popUpIcon, a.iconSwitch.value_or(IconModel{}), true, nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildCombo(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<comboMVController>(
+        &As<SG::Combo>(n), a.tav, RowOf<kplIGui3dTavRowDropDownProController>(a.row), a.resources, nullptr, false);
+}
+
+std::unique_ptr<IBaseMVController> ChildInfo(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<infoMVController>(&n, a.tav, RowOf<kplIGui3dTavRowInfoProController>(a.row), nullptr,
+                                              false);
+}
+
+std::unique_ptr<IBaseMVController> ChildInfoColor(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<infoColorMVController>(&n, a.tav, RowOf<kplIGui3dTavRowInfoColorProController>(a.row),
+                                                   nullptr, false);
+}
+
+std::unique_ptr<IBaseMVController> ChildInfoText(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<infoTextMVController>(&n, a.tav, RowOf<kplIGui3dTavRowInfoColorTextProController>(a.row),
+                                                  nullptr, false);
+}
+
+std::unique_ptr<IBaseMVController> ChildRGBLight(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<rgbLightMVController>(&As<SG::RGBLight>(n), a.tav,
+                                                  RowOf<kplIGui3dTavRowRGBProController>(a.row), a.resources,
+                                                  a.popUpIcon, true, nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildChart(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<chartMVController>(&n, a.tav, RowOf<kplIGui3dTavRowChartProController>(a.row), a.resources,
+                                               nullptr, nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildScenario(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<scenarioMVController>(&As<SG::Scenario>(n), a.tav,
+                                                  RowOf<kplIGui3dTavRowScenarioProController>(a.row), nullptr, nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildSeeker(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<seekerMVController>(&As<SG::Seeker>(n), a.tav,
+                                                RowOf<kplIGui3dTavRowSeekerProController>(a.row), nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildWeekTimerCalendar(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<weekTimerCalendarMVController>(
+        &n, a.tav, RowOf<kplIGui3dTavRowWeekTimerCalendarProController>(a.row), a.resources, nullptr);
+}
+
+std::unique_ptr<IBaseMVController> ChildWeb(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<webMVController>(&n, a.tav, RowOf<kplIGui3dTavRowBrowserProController>(a.row), nullptr,
+                                             false);
+}
+
+std::unique_ptr<IBaseMVController> ChildClima(const Args& a) {
+    SG::Base& n = *a.node;
+    return std::make_unique<climaMVController>(&As<SG::Clima>(n), a.tav,
+                                               RowOf<kplIGui3dTavRowClimaProController>(a.row), a.resources,
+                                               a.popUpIcon, false, nullptr);
+}
+
+const std::map<EType, ChildRecipe>& ChildRecipes() {
+    static const std::map<EType, ChildRecipe> recipes{
+        {EType::Browser, &ChildBrowser},
+        {EType::Switch, &ChildSwitch},
+        {EType::Pulse, &ChildPulse},
+        {EType::Lock, &ChildLock},
+        {EType::Shutter, &ChildShutter},
+        {EType::Slider, &ChildSlider},
+        {EType::Tuner, &ChildTuner},
+        {EType::Thermostat, &ChildThermostat},
+        {EType::TimedThermostat, &ChildTimedThermostat},
+        {EType::Combo, &ChildCombo},
+        {EType::Info, &ChildInfo},
+        {EType::InfoColor, &ChildInfoColor},
+        {EType::InfoText, &ChildInfoText},
+        {EType::RGBLight, &ChildRGBLight},
+        {EType::Chart, &ChildChart},
+        {EType::Scenario, &ChildScenario},
+        {EType::Seeker, &ChildSeeker},
+        {EType::WeekTimerCalendar, &ChildWeekTimerCalendar},
+        {EType::Web, &ChildWeb},
+        {EType::Clima, &ChildClima},
+    };
+    return recipes;
+}
+
+// ---- the rows of the list's kinds
+
+// What a row recipe works on: the node, the child controller's arguments it fills, the
+// row made so far (for the clean-up of a failure) and the label steps left to the end.
+struct RowBuild {
+    SG::Base& node;
+    Resources* resources;
+    Resources* ownResources; // the controller's own resources manager
+    const std::optional<remoteControlMVController::Icon>& tmpIcon;
+    remoteControlMVController::ChildArgs& args;
+    kplIGui3dBaseController*& made;
+    bool setLabel = true;
+    bool refreshLabel = true;
+};
+
+// Step 1, the row by the kind's creator; step 2 ignoreOptions; steps 3 and 4 the icons.
+template <class Row>
+kplGui3dTavRowProController& Frame(RowBuild& b, Row* row, const char* what) {
+    if (!row) Fail(std::string(what) + " gave no row");
+    b.made = row;
+    b.args.row = row;
+    kplGui3dTavRowProController& base = Need(row->baseItemRow(), "the row has no base row");
+    if (b.node.eType() != EType::Clima) base.set_ignoreOptions(true);
+    return base;
+}
+
+kplIGui3dBaseController* RowBrowserWeb(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateBrowser(node.name).get();
+    Style(Frame(b, r, "CreateBrowser"), node);
+    r->SetIcon(SingleIcon(node, 0, resources));
+    return r;
+}
+
+kplIGui3dBaseController* RowSwitch(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateSwitch(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateSwitch");
+    const IconModel pair = IconPair(node, resources);
+    r->SetIcon(pair, SwitchOn(node, pair, resources));
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowPulse(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreatePulse(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreatePulse");
+    r->SetIcon(IconPair(node, resources));
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowLock(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateLock(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateLock");
+    r->SetIcon(IconPair(node, resources));
+    Style(base, node);
+    b.setLabel = false; // the controller sets it
+    return r;
+}
+
+kplIGui3dBaseController* RowShutter(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateShutter(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateShutter");
+    std::optional<IconModel> icons[3];
+    for (std::size_t i = 0; i < 3 && i < node.icons.size(); ++i) icons[i] = ShutterIcon(node.icons[i], resources);
+    EShutterState state = EShutterState::center;
+    switch (As<SG::Shutter>(node).value()) {
+    case SG::EShutterValue::Close: state = EShutterState::left; break;
+    case SG::EShutterValue::Open: state = EShutterState::right; break;
+    default: break;
     }
+    r->SetIcons(icons[0].value_or(IconModel{}), icons[1].value_or(IconModel{}), icons[2].value_or(IconModel{}), state);
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowSlider(RowBuild& b) {
+    SG::Base& node = b.node;
+    auto* r = vnFactory::CreateSlider(node.name).get();
+    Style(Frame(b, r, "CreateSlider"), node);
+    b.args.resources = b.ownResources;
+    return r;
+}
+
+kplIGui3dBaseController* RowTuner(RowBuild& b) {
+    SG::Base& node = b.node;
+    const SG::Tuner& tuner = As<SG::Tuner>(node);
+    auto* r = vnFactory::CreateTuner(node.name, tuner.min, tuner.max, tuner.step, tuner.digits, tuner.suffix).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateTuner");
+    r->set_zHeigthNumericPad(-1);
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowThermostat(RowBuild& b) {
+    SG::Base& node = b.node;
+    const SG::Thermostat& thermostat = As<SG::Thermostat>(node);
+    auto* r = vnFactory::CreateTuner(node.name, thermostat.min, thermostat.max, thermostat.step, 1,
+                                     "\xC2\xB0"
+                                     "C")
+                  .get();
+    Style(Frame(b, r, "CreateTuner"), node);
+    return r;
+}
+
+kplIGui3dBaseController* RowTimedThermostat(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateChronotermostatRow(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateChronotermostatRow");
+    Label(*r, node, true, false);
+    const IconModel pair = IconPair(node, resources);
+    r->SetIcon(pair);
+    b.args.iconSwitch = pair;
+    b.args.popUpIcon = b.tmpIcon;
+    Style(base, node);
+    b.setLabel = b.refreshLabel = false;
+    return r;
+}
+
+kplIGui3dBaseController* RowCombo(RowBuild& b) {
+    SG::Base& node = b.node;
+    auto* r = vnFactory::CreateDropDown(node.name).get();
+    Style(Frame(b, r, "CreateDropDown"), node);
+    return r;
+}
+
+kplIGui3dBaseController* RowInfo(RowBuild& b) {
+    SG::Base& node = b.node;
+    auto* r = vnFactory::CreateInfo(node.name).get();
+    Style(Frame(b, r, "CreateInfo"), node);
+    return r;
+}
+
+kplIGui3dBaseController* RowInfoColor(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateInfoColor(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateInfoColor");
+    const IconModel icon = SameIcon(node, 0, resources);
+    r->SetIcon(&icon, 0.75f);
+    // The other way round from the other rows: the list style takes the node's
+    // background flag, the map style keeps the factory's.
+    if (IsMapStyle(node)) {
+        base.set_isMapStyle(true);
+    } else {
+        base.set_isMapStyle(false);
+        base.set_withoutBackground(node.disableCircle);
+    }
+    return r;
+}
+
+kplIGui3dBaseController* RowInfoText(RowBuild& b) {
+    SG::Base& node = b.node;
+    auto* r = vnFactory::CreateInfoColorText(node.name).get();
+    Style(Frame(b, r, "CreateInfoColorText"), node);
+    return r;
+}
+
+kplIGui3dBaseController* RowRGBLight(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateRGBRow(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateRGBRow");
+    r->SetIcon(IconPair(node, resources));
+    Style(base, node);
+    b.args.popUpIcon = b.tmpIcon;
+    b.setLabel = b.refreshLabel = false; // the controller sets it
+    return r;
+}
+
+kplIGui3dBaseController* RowChart(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateChartRow(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateChartRow");
+    r->SetIcon(SingleIcon(node, 0, resources));
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowScenario(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateScenario(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateScenario");
+    r->SetIcon(SameIcon(node, 0, resources));
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowSeeker(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateSeeker(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateSeeker");
+    r->SetIcon(SameIcon(node, 0, resources), SameIcon(node, 1, resources));
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowWeekTimerCalendar(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateWeekTimerCalendarRow(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateWeekTimerCalendarRow");
+    r->SetIcon(SingleIcon(node, 0, resources));
+    Style(base, node);
+    return r;
+}
+
+kplIGui3dBaseController* RowClima(RowBuild& b) {
+    SG::Base& node = b.node;
+    Resources* resources = b.resources;
+    auto* r = vnFactory::CreateRowClima(node.name).get();
+    kplGui3dTavRowProController& base = Frame(b, r, "CreateRowClima");
+    r->SetIcon(SameIcon(node, 0, resources));
+    Style(base, node);
+    if (node.ChildCount() > 0) r->set_isArrowSubMenuVisible(true);
+    b.args.popUpIcon = b.tmpIcon;
+    b.refreshLabel = false;
+    return r;
+}
+
+using RowRecipe = kplIGui3dBaseController* (*)(RowBuild& b);
+
+const std::map<EType, RowRecipe>& RowRecipes() {
+    static const std::map<EType, RowRecipe> recipes{
+        {EType::Browser, &RowBrowserWeb},
+        {EType::Web, &RowBrowserWeb},
+        {EType::Switch, &RowSwitch},
+        {EType::Pulse, &RowPulse},
+        {EType::Lock, &RowLock},
+        {EType::Shutter, &RowShutter},
+        {EType::Slider, &RowSlider},
+        {EType::Tuner, &RowTuner},
+        {EType::Thermostat, &RowThermostat},
+        {EType::TimedThermostat, &RowTimedThermostat},
+        {EType::Combo, &RowCombo},
+        {EType::Info, &RowInfo},
+        {EType::InfoColor, &RowInfoColor},
+        {EType::InfoText, &RowInfoText},
+        {EType::RGBLight, &RowRGBLight},
+        {EType::Chart, &RowChart},
+        {EType::Scenario, &RowScenario},
+        {EType::Seeker, &RowSeeker},
+        {EType::WeekTimerCalendar, &RowWeekTimerCalendar},
+        {EType::Clima, &RowClima},
+    };
+    return recipes;
 }
 
 } // namespace
@@ -278,8 +594,13 @@ std::unique_ptr<IBaseMVController> remoteControlMVController::make_child(EType k
         const ChildMaker maker = it->second; // a copy: a maker may install makers again
         return maker(args);
     }
-    return DefaultChild(kind, args);
+    const auto recipe = ChildRecipes().find(kind);
+    return recipe != ChildRecipes().end() ? recipe->second(args) : nullptr;
 }
+
+bool remoteControlMVController::HasRow(EType kind) { return RowRecipes().count(kind) != 0; }
+
+bool remoteControlMVController::HasOwnChild(EType kind) { return ChildRecipes().count(kind) != 0; }
 
 void remoteControlMVController::finish_row(kplIGui3dBaseController& row) {
     if (kplIGui3dItem* item = row.item())
@@ -324,199 +645,11 @@ kplIGui3dBaseController* remoteControlMVController::create_kind(Node& node, Reso
     args.node = &node;
     args.tav = m_tav;
     args.resources = resources;
-    // Step 1, the row by the kind's creator; step 2 ignoreOptions; steps 3 and 4 the icons.
-    auto frame = [&](auto* row, const char* what) -> kplGui3dTavRowProController& {
-        if (!row) Fail(std::string(what) + " gave no row");
-        made = row;
-        args.row = row;
-        kplGui3dTavRowProController& base = Need(row->baseItemRow(), "the row has no base row");
-        if (kind != EType::Clima) base.set_ignoreOptions(true);
-        return base;
-    };
-    kplIGui3dBaseController* row = nullptr;
-    bool setLabel = true;
-    bool refreshLabel = true;
-    switch (kind) {
-    case EType::Browser:
-    case EType::Web: {
-        auto* r = vnFactory::CreateBrowser(node.name).get();
-        Style(frame(r, "CreateBrowser"), node);
-        r->SetIcon(SingleIcon(node, 0, resources));
-        row = r;
-        break;
-    }
-    case EType::Switch: {
-        auto* r = vnFactory::CreateSwitch(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateSwitch");
-        const IconModel pair = IconPair(node, resources);
-        r->SetIcon(pair, SwitchOn(node, pair, resources));
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::Pulse: {
-        auto* r = vnFactory::CreatePulse(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreatePulse");
-        r->SetIcon(IconPair(node, resources));
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::Lock: {
-        auto* r = vnFactory::CreateLock(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateLock");
-        r->SetIcon(IconPair(node, resources));
-        Style(base, node);
-        setLabel = false; // the controller sets it
-        row = r;
-        break;
-    }
-    case EType::Shutter: {
-        auto* r = vnFactory::CreateShutter(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateShutter");
-        std::optional<IconModel> icons[3];
-        for (std::size_t i = 0; i < 3 && i < node.icons.size(); ++i) icons[i] = ShutterIcon(node.icons[i], resources);
-        EShutterState state = EShutterState::center;
-        switch (As<SG::Shutter>(node).value()) {
-        case SG::EShutterValue::Close: state = EShutterState::left; break;
-        case SG::EShutterValue::Open: state = EShutterState::right; break;
-        default: break;
-        }
-        r->SetIcons(icons[0].value_or(IconModel{}), icons[1].value_or(IconModel{}), icons[2].value_or(IconModel{}),
-                    state);
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::Slider: {
-        auto* r = vnFactory::CreateSlider(node.name).get();
-        Style(frame(r, "CreateSlider"), node);
-        args.resources = m_resources;
-        row = r;
-        break;
-    }
-    case EType::Tuner: {
-        const SG::Tuner& tuner = As<SG::Tuner>(node);
-        auto* r = vnFactory::CreateTuner(node.name, tuner.min, tuner.max, tuner.step, tuner.digits, tuner.suffix).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateTuner");
-        r->set_zHeigthNumericPad(-1);
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::Thermostat: {
-        const SG::Thermostat& thermostat = As<SG::Thermostat>(node);
-        auto* r = vnFactory::CreateTuner(node.name, thermostat.min, thermostat.max, thermostat.step, 1,
-                                         "\xC2\xB0"
-                                         "C")
-                      .get();
-        Style(frame(r, "CreateTuner"), node);
-        row = r;
-        break;
-    }
-    case EType::TimedThermostat: {
-        auto* r = vnFactory::CreateChronotermostatRow(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateChronotermostatRow");
-        Label(*r, node, true, false);
-        const IconModel pair = IconPair(node, resources);
-        r->SetIcon(pair);
-        args.iconSwitch = pair;
-        args.popUpIcon = m_tmpIcon;
-        Style(base, node);
-        setLabel = refreshLabel = false;
-        row = r;
-        break;
-    }
-    case EType::Combo: {
-        auto* r = vnFactory::CreateDropDown(node.name).get();
-        Style(frame(r, "CreateDropDown"), node);
-        row = r;
-        break;
-    }
-    case EType::Info: {
-        auto* r = vnFactory::CreateInfo(node.name).get();
-        Style(frame(r, "CreateInfo"), node);
-        row = r;
-        break;
-    }
-    case EType::InfoColor: {
-        auto* r = vnFactory::CreateInfoColor(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateInfoColor");
-        const IconModel icon = SameIcon(node, 0, resources);
-        r->SetIcon(&icon, 0.75f);
-        // The other way round from the other rows: the list style takes the node's
-        // background flag, the map style keeps the factory's.
-        if (IsMapStyle(node)) {
-            base.set_isMapStyle(true);
-        } else {
-            base.set_isMapStyle(false);
-            base.set_withoutBackground(node.disableCircle);
-        }
-        row = r;
-        break;
-    }
-    case EType::InfoText: {
-        auto* r = vnFactory::CreateInfoColorText(node.name).get();
-        Style(frame(r, "CreateInfoColorText"), node);
-        row = r;
-        break;
-    }
-    case EType::RGBLight: {
-        auto* r = vnFactory::CreateRGBRow(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateRGBRow");
-        r->SetIcon(IconPair(node, resources));
-        Style(base, node);
-        args.popUpIcon = m_tmpIcon;
-        setLabel = refreshLabel = false; // the controller sets it
-        row = r;
-        break;
-    }
-    case EType::Chart: {
-        auto* r = vnFactory::CreateChartRow(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateChartRow");
-        r->SetIcon(SingleIcon(node, 0, resources));
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::Scenario: {
-        auto* r = vnFactory::CreateScenario(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateScenario");
-        r->SetIcon(SameIcon(node, 0, resources));
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::Seeker: {
-        auto* r = vnFactory::CreateSeeker(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateSeeker");
-        r->SetIcon(SameIcon(node, 0, resources), SameIcon(node, 1, resources));
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::WeekTimerCalendar: {
-        auto* r = vnFactory::CreateWeekTimerCalendarRow(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateWeekTimerCalendarRow");
-        r->SetIcon(SingleIcon(node, 0, resources));
-        Style(base, node);
-        row = r;
-        break;
-    }
-    case EType::Clima: {
-        auto* r = vnFactory::CreateRowClima(node.name).get();
-        kplGui3dTavRowProController& base = frame(r, "CreateRowClima");
-        r->SetIcon(SameIcon(node, 0, resources));
-        Style(base, node);
-        if (node.ChildCount() > 0) r->set_isArrowSubMenuVisible(true);
-        args.popUpIcon = m_tmpIcon;
-        refreshLabel = false;
-        row = r;
-        break;
-    }
-    default: Fail("no row for this kind");
-    }
-    Label(*row, node, setLabel, refreshLabel);
+    const auto recipe = RowRecipes().find(kind);
+    if (recipe == RowRecipes().end()) Fail("no row for this kind");
+    RowBuild b{node, resources, m_resources, m_tmpIcon, args, made};
+    kplIGui3dBaseController* row = recipe->second(b);
+    Label(*row, node, b.setLabel, b.refreshLabel);
     // Last: the child controller sees the finished row.
     std::unique_ptr<IBaseMVController> child = make_child(kind, args);
     if (!child) Fail("no controller for this kind");

@@ -20,16 +20,6 @@ using Changer = kpl::Ruvo::SceneGraph::EChanger;
 
 namespace {
 
-// The one-byte value of the three kinds the routing acts on; none for the others.
-std::optional<std::uint8_t> ByteValue(const SG::Base& node) {
-    switch (node.eType()) {
-    case SG::EType::Switch: return static_cast<const SG::Switch&>(node).value();
-    case SG::EType::Pulse: return static_cast<const SG::Pulse&>(node).value();
-    case SG::EType::Scenario: return static_cast<const SG::Scenario&>(node).value();
-    default: return std::nullopt;
-    }
-}
-
 // A node the panel may write: present and not disabled by its rule.
 SG::Base* Writable(SG::Base* node) { return node && !node->isDisable ? node : nullptr; }
 
@@ -81,6 +71,15 @@ const SG::KeyPad* PadOf(const SG::MultimediaDevice& device, EKeyPadType pad) {
 }
 
 } // namespace
+
+std::optional<std::uint8_t> remoteControlMVController::ButtonValue(const Node& node) {
+    switch (node.eType()) {
+    case SG::EType::Switch: return static_cast<const SG::Switch&>(node).value();
+    case SG::EType::Pulse: return static_cast<const SG::Pulse&>(node).value();
+    case SG::EType::Scenario: return static_cast<const SG::Scenario&>(node).value();
+    default: return std::nullopt;
+    }
+}
 
 SG::MultimediaDevice* remoteControlMVController::device_at(int sourceID) const {
     if (!m_remoteNode || sourceID < 0) return nullptr;
@@ -169,7 +168,7 @@ bool remoteControlMVController::take_value(Node* sender, Changer changer) {
         panel->set_isFeedbackBarVisible(true);
         return false;
     }
-    if (changer != Changer::Tav || !ByteValue(*sender)) return false;
+    if (changer != Changer::Tav || !ButtonValue(*sender)) return false;
     panel->set_isFeedbackBarVisible(sender->isWaitingResponse());
     return true;
 }
@@ -179,7 +178,7 @@ void remoteControlMVController::on_navigator_value(Node* sender, Changer changer
     const int device = device_index_of(*sender);
     if (device < 0) return;
     if (kplIGui3dTavRemoteControlProController* panel = m_remotePopUpGfx.get())
-        panel->setValue(ByteValue(*sender).value_or(0) != 0, device, command);
+        panel->setValue(ButtonValue(*sender).value_or(0) != 0, device, command);
 }
 
 void remoteControlMVController::on_key_value(Node* sender, Changer changer, EKeyPadType pad) {
@@ -196,7 +195,7 @@ void remoteControlMVController::on_key_value(Node* sender, Changer changer, EKey
         }
     if (number < 0) return;
     if (kplIGui3dTavRemoteControlProController* panel = m_remotePopUpGfx.get())
-        panel->setValue(ByteValue(*sender).value_or(0) != 0, device, number, pad);
+        panel->setValue(ButtonValue(*sender).value_or(0) != 0, device, number, pad);
 }
 
 // ---- the list of further components

@@ -61,63 +61,6 @@ std::optional<float> ReadFloat(const std::string& text) {
     return static_cast<float>(value);
 }
 
-// The item's value text as the copy's value, read by the copy's kind; a kind without one
-// or a text that does not read leaves the copy as copied.
-void ApplyItemValue(SG::Base& copy, const std::string& text) {
-    using EType = SG::EType;
-    switch (copy.eType()) {
-    case EType::Switch:
-    case EType::Pulse:
-    case EType::Lock:
-    case EType::Shutter:
-    case EType::TimedThermostat:
-    case EType::Combo:
-    case EType::Scenario:
-    case EType::Seeker: {
-        const std::optional<std::uint8_t> b = ReadByte(text);
-        if (!b) return;
-        if (auto* sw = dynamic_cast<SG::Switch*>(&copy))
-            sw->SetValue(*b);
-        else if (auto* pulse = dynamic_cast<SG::Pulse*>(&copy))
-            pulse->SetValue(*b);
-        else if (auto* lock = dynamic_cast<SG::Lock*>(&copy))
-            lock->SetValue(*b);
-        else if (auto* shutter = dynamic_cast<SG::Shutter*>(&copy))
-            shutter->SetValue(static_cast<SG::EShutterValue>(*b));
-        else if (auto* timed = dynamic_cast<SG::TimedThermostat*>(&copy))
-            timed->SetValue(*b);
-        else if (auto* combo = dynamic_cast<SG::Combo*>(&copy))
-            combo->SetValue(*b);
-        else if (auto* scenario = dynamic_cast<SG::Scenario*>(&copy))
-            scenario->SetValue(*b);
-        else if (auto* seeker = dynamic_cast<SG::Seeker*>(&copy))
-            seeker->SetValue(static_cast<SG::ESeekerValue>(*b));
-        return;
-    }
-    case EType::Slider:
-    case EType::Tuner:
-    case EType::Thermostat: {
-        const std::optional<float> f = ReadFloat(text);
-        if (!f) return;
-        if (auto* slider = dynamic_cast<SG::Slider*>(&copy)) {
-            Log("set value remote scenario slider to " +
-                platform::FormatNumber(*f, "G7", platform::Culture::Invariant()));
-            slider->SetValue(*f);
-        } else if (auto* tuner = dynamic_cast<SG::Tuner*>(&copy)) {
-            tuner->SetValue(*f);
-        } else if (auto* thermostat = dynamic_cast<SG::Thermostat*>(&copy)) {
-            thermostat->SetValue(*f);
-        }
-        return;
-    }
-    case EType::RGBLight:
-        if (const std::optional<std::uint32_t> u = ReadUInt32(text))
-            if (auto* n = dynamic_cast<SG::RGBLight*>(&copy)) n->SetValue(*u);
-        return;
-    default: return;
-    }
-}
-
 // The item's delay in whole milliseconds, within what a step holds.
 std::int32_t DurationOf(platform::TimeSpan offset) {
     const std::int64_t ms = offset.Ticks() / (platform::TimeSpan::TicksPerSecond / 1000);
@@ -136,6 +79,68 @@ platform::TimeSpan OffsetOf(std::int32_t durationMs) {
 }
 
 } // namespace
+
+bool remoteScenarioMVController::ApplyItemValue(SG::Base& copy, const std::string& text) {
+    using EType = SG::EType;
+    switch (copy.eType()) {
+    case EType::Switch:
+    case EType::Pulse:
+    case EType::Lock:
+    case EType::Shutter:
+    case EType::TimedThermostat:
+    case EType::Combo:
+    case EType::Scenario:
+    case EType::Seeker: {
+        const std::optional<std::uint8_t> b = ReadByte(text);
+        if (!b) return false;
+        if (auto* sw = dynamic_cast<SG::Switch*>(&copy))
+            sw->SetValue(*b);
+        else if (auto* pulse = dynamic_cast<SG::Pulse*>(&copy))
+            pulse->SetValue(*b);
+        else if (auto* lock = dynamic_cast<SG::Lock*>(&copy))
+            lock->SetValue(*b);
+        else if (auto* shutter = dynamic_cast<SG::Shutter*>(&copy))
+            shutter->SetValue(static_cast<SG::EShutterValue>(*b));
+        else if (auto* timed = dynamic_cast<SG::TimedThermostat*>(&copy))
+            timed->SetValue(*b);
+        else if (auto* combo = dynamic_cast<SG::Combo*>(&copy))
+            combo->SetValue(*b);
+        else if (auto* scenario = dynamic_cast<SG::Scenario*>(&copy))
+            scenario->SetValue(*b);
+        else if (auto* seeker = dynamic_cast<SG::Seeker*>(&copy))
+            seeker->SetValue(static_cast<SG::ESeekerValue>(*b));
+        else
+            return false;
+        return true;
+    }
+    case EType::Slider:
+    case EType::Tuner:
+    case EType::Thermostat: {
+        const std::optional<float> f = ReadFloat(text);
+        if (!f) return false;
+        if (auto* slider = dynamic_cast<SG::Slider*>(&copy)) {
+            Log("set value remote scenario slider to " +
+                platform::FormatNumber(*f, "G7", platform::Culture::Invariant()));
+            slider->SetValue(*f);
+        } else if (auto* tuner = dynamic_cast<SG::Tuner*>(&copy)) {
+            tuner->SetValue(*f);
+        } else if (auto* thermostat = dynamic_cast<SG::Thermostat*>(&copy)) {
+            thermostat->SetValue(*f);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    case EType::RGBLight: {
+        const std::optional<std::uint32_t> u = ReadUInt32(text);
+        auto* n = dynamic_cast<SG::RGBLight*>(&copy);
+        if (!u || !n) return false;
+        n->SetValue(*u);
+        return true;
+    }
+    default: return false;
+    }
+}
 
 remoteScenarioMVController::remoteScenarioMVController(SG::RemoteScenario* node, R::ITavClientController* tav,
                                                        kplIGui3dTavRowRemoteScenarioProController* row,

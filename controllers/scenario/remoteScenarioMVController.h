@@ -93,6 +93,11 @@ public:
     // Throws only when the recorded-item row itself cannot be made.
     static kplIGui3dRemoteScenarioEventSummaryProController* CreateGfxComponent(const SG::Base& node,
                                                                                 const Resources* resources);
+    // The kind's name in that failure's log line; none for a kind without a device row.
+    static const char* DeviceRowName(SG::EType kind);
+    // The item's value text as the copy's value, read by the copy's kind. False, with the
+    // copy left as copied, for a kind without one or a text that does not read.
+    static bool ApplyItemValue(SG::Base& copy, const std::string& text);
 
     // Ends the scene's recording: the node that records is set to StopAndSave. Its
     // controller sends the save while one shows the node; otherwise it is sent here

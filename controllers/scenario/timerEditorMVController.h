@@ -124,6 +124,8 @@ public:
     // kind adds nothing.
     static void FillLine(kplIGui3dTavEventSummaryProController& line, SG::Base& controlled, const std::string& value,
                          const Resources* resources);
+    // The kinds FillLine makes a copy of.
+    static bool FillsLineOf(SG::EType kind);
 
 private:
     void onChangeEditMode(EEditMode mode);

@@ -33,6 +33,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <system_error>
 
 namespace R = kpl::Ruvo;
@@ -290,89 +291,120 @@ void Fill(kplIGui3dTavEventSummaryProController& line, Copy* copy, Apply apply) 
 
 } // namespace
 
+namespace {
+
+using Line = kplIGui3dTavEventSummaryProController;
+using LineFill = void (*)(Line&, SG::Base&, const std::string&, const Resources*);
+
+// `use` with the value read as a byte, or the unread line.
+template <class Use>
+void WithByte(const SG::Base& node, const std::string& value, Use use) {
+    if (const std::optional<std::uint8_t> v = timerEditorMVController::ReadByte(value))
+        use(*v);
+    else
+        Unread(node, value);
+}
+
+// The summary copy of each kind an event line shows, with the event's value set on it.
+const std::map<SG::EType, LineFill>& LineFills() {
+    using T = timerEditorMVController;
+    static const std::map<SG::EType, LineFill> fills{
+        {SG::EType::Switch,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources* resources) {
+             Fill(line, T::CloneComponentSwitch(static_cast<SG::Switch&>(node), resources),
+                  [&](auto& c) { WithByte(node, value, [&](std::uint8_t v) { c.SetValue(v != 0); }); });
+         }},
+        {SG::EType::Lock,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources* resources) {
+             Fill(line, T::CloneComponentLock(static_cast<SG::Lock&>(node), resources),
+                  [&](auto& c) { WithByte(node, value, [&](std::uint8_t v) { c.SetValue(v != 0); }); });
+         }},
+        {SG::EType::TimedThermostat,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources* resources) {
+             Fill(line, T::CloneComponentChronothermostat(static_cast<SG::TimedThermostat&>(node), resources),
+                  [&](auto& c) { WithByte(node, value, [&](std::uint8_t v) { c.SetValue(v != 0); }); });
+         }},
+        {SG::EType::Pulse,
+         [](Line& line, SG::Base& node, const std::string&, const Resources* resources) {
+             Fill(line, T::CloneComponentPulse(static_cast<SG::Pulse&>(node), resources),
+                  [](auto& c) { c.SetValue(false); });
+         }},
+        {SG::EType::Scenario,
+         [](Line& line, SG::Base& node, const std::string&, const Resources* resources) {
+             Fill(line, T::CloneComponentScenario(static_cast<SG::Scenario&>(node), resources),
+                  [](auto& c) { c.SetValue(false); });
+         }},
+        {SG::EType::RemoteScenario,
+         [](Line& line, SG::Base& node, const std::string&, const Resources* resources) {
+             Fill(line, T::CloneComponentRemoteScenario(static_cast<SG::RemoteScenario&>(node), resources),
+                  [](auto& c) { c.SetValue(R::ESceneRecorderState::Stop); });
+         }},
+        {SG::EType::Shutter,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources* resources) {
+             Fill(line, T::CloneComponentShutter(static_cast<SG::Shutter&>(node), resources),
+                  [&](auto& c) { WithByte(node, value, [&](std::uint8_t v) { c.SetValue(v); }); });
+         }},
+        {SG::EType::Seeker,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources* resources) {
+             Fill(line, T::CloneComponentSeeker(static_cast<SG::Seeker&>(node), resources), [&](auto& c) {
+                 const std::optional<std::uint8_t> v = T::ReadByte(value);
+                 if (v && *v <= 4)
+                     c.SetValue(static_cast<SG::ESeekerValue>(*v));
+                 else
+                     Unread(node, value);
+             });
+         }},
+        {SG::EType::Combo,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources* resources) {
+             Fill(line, T::CloneComponentDropDown(static_cast<SG::Combo&>(node), resources),
+                  [&](auto& c) { WithByte(node, value, [&](std::uint8_t v) { c.set_selectedItem(v); }); });
+         }},
+        {SG::EType::RGBLight,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources* resources) {
+             auto* copy = T::CloneComponentRGB(static_cast<SG::RGBLight&>(node), resources);
+             if (!copy) return;
+             if (const std::optional<std::uint32_t> v = T::ReadUInt32(value))
+                 copy->setColor(ColorOfPacked(*v), true);
+             else
+                 Unread(node, value);
+             std::vector<engine::Color32> presets;
+             if (SG::Scene* scene = node.scene())
+                 for (const SG::ColorPreset* preset : scene->colorPresets())
+                     if (preset) presets.push_back(ColorOfPacked(preset->value()));
+             line.AddComponent(copy, presets, node.name);
+         }},
+        {SG::EType::Slider,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources*) {
+             Fill(line, T::CloneComponentSlider(static_cast<SG::Slider&>(node)), [&](auto& c) {
+                 if (const std::optional<double> v = T::ReadNumber(value))
+                     c.SetValue(static_cast<float>(*v * c.max()));
+                 else
+                     Unread(node, value);
+             });
+         }},
+        {SG::EType::Tuner,
+         [](Line& line, SG::Base& node, const std::string& value, const Resources*) {
+             Fill(line, T::CloneComponentTuner(static_cast<SG::Tuner&>(node)), [&](auto& c) {
+                 if (const std::optional<double> v = T::ReadNumber(value))
+                     c.SetValue(*v);
+                 else
+                     Unread(node, value);
+             });
+         }},
+    };
+    return fills;
+}
+
+} // namespace
+
+bool timerEditorMVController::FillsLineOf(SG::EType kind) { return LineFills().count(kind) != 0; }
+
 void timerEditorMVController::FillLine(kplIGui3dTavEventSummaryProController& line, SG::Base& controlled,
                                        const std::string& value, const Resources* resources) {
-    const auto byteOr = [&](auto&& use) {
-        if (const std::optional<std::uint8_t> v = ReadByte(value))
-            use(*v);
-        else
-            Unread(controlled, value);
-    };
+    const auto it = LineFills().find(controlled.eType());
+    if (it == LineFills().end()) return;
     try {
-        switch (controlled.eType()) {
-        case SG::EType::Switch:
-            Fill(line, CloneComponentSwitch(static_cast<SG::Switch&>(controlled), resources),
-                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v != 0); }); });
-            break;
-        case SG::EType::Lock:
-            Fill(line, CloneComponentLock(static_cast<SG::Lock&>(controlled), resources),
-                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v != 0); }); });
-            break;
-        case SG::EType::TimedThermostat:
-            Fill(line, CloneComponentChronothermostat(static_cast<SG::TimedThermostat&>(controlled), resources),
-                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v != 0); }); });
-            break;
-        case SG::EType::Pulse:
-            Fill(line, CloneComponentPulse(static_cast<SG::Pulse&>(controlled), resources),
-                 [](auto& c) { c.SetValue(false); });
-            break;
-        case SG::EType::Scenario:
-            Fill(line, CloneComponentScenario(static_cast<SG::Scenario&>(controlled), resources),
-                 [](auto& c) { c.SetValue(false); });
-            break;
-        case SG::EType::RemoteScenario:
-            Fill(line, CloneComponentRemoteScenario(static_cast<SG::RemoteScenario&>(controlled), resources),
-                 [](auto& c) { c.SetValue(R::ESceneRecorderState::Stop); });
-            break;
-        case SG::EType::Shutter:
-            Fill(line, CloneComponentShutter(static_cast<SG::Shutter&>(controlled), resources),
-                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v); }); });
-            break;
-        case SG::EType::Seeker:
-            Fill(line, CloneComponentSeeker(static_cast<SG::Seeker&>(controlled), resources), [&](auto& c) {
-                const std::optional<std::uint8_t> v = ReadByte(value);
-                if (v && *v <= 4)
-                    c.SetValue(static_cast<SG::ESeekerValue>(*v));
-                else
-                    Unread(controlled, value);
-            });
-            break;
-        case SG::EType::Combo:
-            Fill(line, CloneComponentDropDown(static_cast<SG::Combo&>(controlled), resources),
-                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.set_selectedItem(v); }); });
-            break;
-        case SG::EType::RGBLight: {
-            auto* copy = CloneComponentRGB(static_cast<SG::RGBLight&>(controlled), resources);
-            if (!copy) break;
-            if (const std::optional<std::uint32_t> v = ReadUInt32(value))
-                copy->setColor(ColorOfPacked(*v), true);
-            else
-                Unread(controlled, value);
-            std::vector<engine::Color32> presets;
-            if (SG::Scene* scene = controlled.scene())
-                for (const SG::ColorPreset* preset : scene->colorPresets())
-                    if (preset) presets.push_back(ColorOfPacked(preset->value()));
-            line.AddComponent(copy, presets, controlled.name);
-            break;
-        }
-        case SG::EType::Slider:
-            Fill(line, CloneComponentSlider(static_cast<SG::Slider&>(controlled)), [&](auto& c) {
-                if (const std::optional<double> v = ReadNumber(value))
-                    c.SetValue(static_cast<float>(*v * c.max()));
-                else
-                    Unread(controlled, value);
-            });
-            break;
-        case SG::EType::Tuner:
-            Fill(line, CloneComponentTuner(static_cast<SG::Tuner&>(controlled)), [&](auto& c) {
-                if (const std::optional<double> v = ReadNumber(value))
-                    c.SetValue(*v);
-                else
-                    Unread(controlled, value);
-            });
-            break;
-        default: break;
-        }
+        it->second(line, controlled, value, resources);
     } catch (const std::exception& e) {
         Log(std::string("timer editor: no copy of ") + controlled.name + " for an event line: " + e.what());
     }
