@@ -269,6 +269,35 @@ TEST_F(ChartPanelTest, TheLegendHangsBesideTheLineAtTheMeanHeightOfTheValues) {
     }
 }
 
+// The legend is 0.8 of a row high for each series and at least a third of the panel wide; on
+// a plan that shrinks the panel both sides shrink with it, on one that enlarges it they do not
+// grow.
+TEST_F(ChartPanelTest, TheLegendIsEightTenthsOfARowHighForEachSeries) {
+    const float h = vnUtility::CalculateHeightRow(0);
+    const std::string one = Document("day", "0", "4");
+    const std::string series = one.substr(one.find("{\"name\""), one.rfind("]}") - one.find("{\"name\""));
+    for (const int n : {1, 2, 3}) {
+        std::string document = R"({"text":[],"data":[)" + series;
+        for (int i = 1; i < n; ++i) document += "," + series;
+        document += "]}";
+        for (const float scale : {1.0f, 0.6f, 1.8f}) {
+            SCOPED_TRACE(testing::Message() << n << " series at a scale of " << scale);
+            Panel& panel = NewPanel();
+            panel.item()->transform()->set_localScale({scale, scale, 1});
+            panel.SetData(document);
+            ASSERT_EQ(panel.chart()->chartsCount(), n);
+            Legend(panel, 0.5f);
+            ASSERT_NE(panel.charInfo(), nullptr);
+            const engine::Vector3 size = panel.charInfo()->item()->size();
+            const float shrink = std::min(scale, 1.0f);
+            EXPECT_NEAR(size.y, h * 0.8f * static_cast<float>(n) * shrink, 1e-4f);
+            // (wider where the texts at the readable floor need it)
+            EXPECT_GE(size.x, panel.item()->size().x / 3 * shrink - 1e-4f);
+            panel.onTimeLineUp();
+        }
+    }
+}
+
 TEST_F(ChartPanelTest, ArrowsAskForTheDateSteppedByTheViewAndLeaveTheLabel) {
     Panel& panel = NewPanel();
     std::vector<DateTime> asked;
