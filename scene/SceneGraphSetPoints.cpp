@@ -1,5 +1,6 @@
 #include "scene/SceneGraphSetPoints.h"
 
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "platform/LogText.h"
@@ -10,6 +11,7 @@
 
 #include <bit>
 #include <cmath>
+#include <fmt/format.h>
 #include <variant>
 
 namespace kpl::Ruvo {
@@ -147,18 +149,34 @@ void G::TimedThermostat::SetValue(const IFrame& frame) {
     if (frame.typeValue() == kpl::EValue::BinaryData) {
         const kpl::Value boxed = frame.GetAsObject();
         const auto* payload = std::get_if<kpl::Bytes>(&boxed);
-        if (!payload || payload->size() != kPayloadSize) {
-            Console::WriteLine("The week of the chronothermostat " + platform::EscapeLogText(reference) + " has " +
-                               std::to_string(payload ? payload->size() : 0) + " bytes instead of " +
-                               std::to_string(kPayloadSize) + "; it is ignored");
+        const std::size_t size = payload ? payload->size() : 0;
+        // The mode byte, then as many whole set-points as came, over the start of the week:
+        // a shorter week replaces the first hours only. A trailing part of a set-point would
+        // change some bytes of one number and is left out; an empty or an oversized frame
+        // changes nothing.
+        if (size == 0 || size > kPayloadSize) {
+            kpl::BoundedLog::Shared().WriteLine(
+                "a week of the wrong length",
+                fmt::format("The server sent {} {} a week of {} bytes (at most {} with the mode byte "
+                            "first): it is not taken",
+                            Ruvo::ToString(eType()), platform::EscapeLogText(reference), size, kPayloadSize));
         } else {
             m_mode = (*payload)[0];
-            for (int i = 0; i < kSetPoints; ++i) {
+            const std::size_t whole = (size - 1) / 4;
+            for (std::size_t i = 0; i < whole; ++i) {
                 std::uint32_t raw = 0;
-                for (int b = 0; b < 4; ++b) raw |= static_cast<std::uint32_t>((*payload)[1 + 4 * i + b]) << (8 * b);
+                for (std::size_t b = 0; b < 4; ++b)
+                    raw |= static_cast<std::uint32_t>((*payload)[1 + 4 * i + b]) << (8 * b);
                 m_temperatures[i] = std::bit_cast<float>(raw);
             }
-            m_hasProgramme = true;
+            if ((size - 1) % 4 != 0)
+                kpl::BoundedLog::Shared().WriteLine(
+                    "a week of the wrong length",
+                    fmt::format("The server sent {} {} a week of {} bytes: the {} bytes after its {} "
+                                "whole set-points are not taken",
+                                Ruvo::ToString(eType()), platform::EscapeLogText(reference), size, (size - 1) % 4,
+                                whole));
+            if (size == kPayloadSize) m_hasProgramme = true;
             RaiseValueChange(EChanger::Tav);
         }
     } else if (frame.typeValue() == kpl::EValue::UChar) {

@@ -79,8 +79,9 @@ public:
     using Base::SetValue;
     TAV_SCENE_KIND_IDENTITY(TimedThermostat)
     void Init() override;
-    // BinaryData: the whole week (a payload of another length is refused and logged);
-    // UChar: the mode.
+    // BinaryData: the mode byte and the whole set-points that follow it, over the start of
+    // the week (a trailing part of one is left out; an empty or oversized payload is
+    // refused; both logged); UChar: the mode.
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint8_t mode);
     void SetValue(const Temperatures& temperatures);
@@ -92,7 +93,7 @@ public:
 
     std::uint8_t mode() const { return m_mode; }
     const Temperatures& temperatures() const { return m_temperatures; }
-    // Whether a whole week has come from the server (a copy takes it from its source).
+    // Whether a whole week (673 bytes) has come from the server (a copy takes it from its source).
     // Until then the set-points are the zeros of Init, not the server's programme, and
     // the mode byte alone may have arrived: a write would send those zeros.
     bool hasProgramme() const { return m_hasProgramme; }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -345,7 +346,7 @@ TEST_F(SceneKinds, ThermostatDefaultsAndTunerFallbacks) {
     EXPECT_EQ(thermostat->ValueToString(), "21.5");
 }
 
-TEST_F(SceneKinds, ChronothermostatTakesAWholeWeekAndRefusesOtherLengths) {
+TEST_F(SceneKinds, ChronothermostatTakesAWholeWeekTheModeAndTheSetters) {
     auto* timed = Make<SG::TimedThermostat>("timed-thermostat", "{}", "160");
     ASSERT_NE(timed, nullptr);
     Changes changes;
@@ -364,14 +365,6 @@ TEST_F(SceneKinds, ChronothermostatTakesAWholeWeekAndRefusesOtherLengths) {
     EXPECT_FALSE(timed->isWaitingResponse());
     EXPECT_EQ(timed->ToBinary(), week);
 
-    for (std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{672}, std::size_t{674}, std::size_t{2000}}) {
-        tavtest::LogCapture log;
-        kpl::Bytes wrong(size, 0x41);
-        scene->SetValue(DataFrame(160, Scope::Response, wrong));
-        EXPECT_EQ(log.Lines().size(), 1u) << size;
-        EXPECT_EQ(timed->mode(), 1) << size;
-        EXPECT_EQ(timed->temperatures()[0], 15.0f) << size;
-    }
     EXPECT_EQ(changes.tav, 1);
     scene->SetValue(MakeFrame(160, Scope::Write, 0)); // a byte is the mode alone
     EXPECT_EQ(timed->mode(), 0);
@@ -399,6 +392,64 @@ TEST_F(SceneKinds, ChronothermostatTakesAWholeWeekAndRefusesOtherLengths) {
     timed->SetValue(same);
     EXPECT_EQ(changes.model, 2);
     EXPECT_TRUE(timed->isWaitingResponse());
+}
+
+// A week frame shorter than the whole one sets the mode and the first hours, as far as
+// whole set-points came; the bytes of a set-point cut short change nothing. An empty frame
+// or one longer than a week changes nothing at all. Each of those is said in one bounded line.
+TEST_F(SceneKinds, ChronothermostatTakesTheWholeSetPointsOfAShortWeek) {
+    // the frame's set-point i is 30 + i
+    auto week = [](std::size_t size) {
+        kpl::Bytes out(size);
+        if (size > 0) out[0] = 2;
+        for (std::size_t i = 1; i < size; ++i)
+            out[i] = std::bit_cast<std::array<std::uint8_t, 4>>(30.0f + static_cast<float>((i - 1) / 4))[(i - 1) % 4];
+        return out;
+    };
+    const struct {
+        std::size_t size;
+        bool taken;       // the mode and the callback
+        int setPoints;    // set-points replaced from the start
+        const char* said; // empty: nothing
+    } cases[] = {
+        {673, true, 168, ""},
+        {1, true, 0, ""},
+        {5, true, 1, ""},
+        {7, true, 1, "a week of 7 bytes: the 2 bytes after its 1 whole set-points are not taken"},
+        {672, true, 167, "a week of 672 bytes: the 3 bytes after its 167 whole set-points are not taken"},
+        {0, false, 0, "a week of 0 bytes (at most 673 with the mode byte first): it is not taken"},
+        {674, false, 0, "a week of 674 bytes"},
+        {2000, false, 0, "a week of 2000 bytes"},
+    };
+    std::uint32_t reference = 170;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        kpl::BoundedLog::Shared().Reset();
+        const std::string name = std::to_string(++reference);
+        auto* timed = Make<SG::TimedThermostat>("timed-thermostat", "{}", name);
+        ASSERT_NE(timed, nullptr);
+        SG::TimedThermostat::Temperatures before;
+        before.fill(20.0f);
+        timed->SetValue(before);
+        Changes changes;
+        changes.Watch(timed);
+        tavtest::LogCapture log;
+        scene->SetValue(DataFrame(reference, Scope::Response, week(c.size)));
+        EXPECT_EQ(timed->mode(), c.taken ? 2 : 0);
+        EXPECT_EQ(changes.tav, c.taken ? 1 : 0);
+        for (int i = 0; i < 168; ++i)
+            ASSERT_EQ(timed->temperatures()[i], i < c.setPoints ? 30.0f + static_cast<float>(i) : 20.0f) << i;
+        // only a whole week is the server's programme; the rest stays the app's
+        EXPECT_EQ(timed->hasProgramme(), c.size == 673);
+        if (*c.said == '\0') {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+        } else {
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines()[0].find("TimedThermostat " + name + " " + c.said), std::string::npos)
+                << log.Lines()[0];
+        }
+    }
+    kpl::BoundedLog::Shared().Reset();
 }
 
 TEST_F(SceneKinds, DimmerCachesAndSetters) {

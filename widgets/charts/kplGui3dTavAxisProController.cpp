@@ -383,6 +383,14 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             DestroyObject(obj);
             m_textsChart.erase(at);
         }
+        // how far the kept x labels' letters reach under the plot's bottom edge (the panel keeps
+        // the time line's handle clear of them)
+        m_xLabelsDepth = 0;
+        if (const engine::Transform* t = body->transform())
+            for (const XLabel& x : xLabels)
+                if (std::find(leftOut.begin(), leftOut.end(), x.text) == leftOut.end())
+                    m_xLabelsDepth =
+                        std::max(m_xLabelsDepth, -b - t->InverseTransformPoint(x.text->textBounds().min()).y);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("Chart axes not redrawn: ") + e.what());
     }

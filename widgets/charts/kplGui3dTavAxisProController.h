@@ -45,6 +45,7 @@ public:
     void SetMinMax(double min, double max) override;
     void DrawLines(float zoomMin, float zoomMax, const platform::DateTime& date) override;
     engine::Vector2 scaleAxis() const override { return {m_scaleX, m_scaleY}; }
+    float xLabelsDepth() const override { return m_xLabelsDepth; }
     void SetData(const std::string& name, const std::optional<std::string>& charttype, double min, double max,
                  const std::string& text_rgba, const std::string& grid_rgba, const std::string& axis_rgba,
                  float zHeightAxis) override;
@@ -109,4 +110,5 @@ private:
     float m_zHeightAxis = -0.001f;
     bool m_isMapStyle = false;
     float m_zHeight = 0;
+    float m_xLabelsDepth = 0;
 };

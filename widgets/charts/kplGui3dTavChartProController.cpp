@@ -725,8 +725,17 @@ void kplGui3dTavChartProController::update_presentation() {
             // the knob fills the margin under the plot
             const float knobH = H - pH + axisAt.y;
             knob->set_size({h, knobH, 0});
-            SetLocalPosition(knob, {LocalPosition(plot).x - (h - lineW) / 2, knobH - H, -0.04f});
-            SetLocalPosition(line, {(h - lineW) / 2, aH, m_chart->zHeight() - 0.004f});
+            m_timeLineButton->Update();
+            // The handle stands in the middle of the letter box at the knob's foot. On a plan
+            // that enlarges the chart its x labels grow twice over (the plan's scale is in
+            // their size and again in their drawing) and reach down into the handle: the knob
+            // and the track then go down to centre the handle in the room under the labels.
+            const float box = m_timeLineButton->imageLetterBoxSize().y;
+            const float under = knobH - (axis ? axis->xLabelsDepth() : 0);
+            const float handleTop = box * (1 + m_timeLineButton->imageScale().y) / 2;
+            m_handleDrop = under > 0 && handleTop > under - 2 * lineW ? std::max(0.0f, (box - under) / 2) : 0;
+            SetLocalPosition(knob, {LocalPosition(plot).x - (h - lineW) / 2, knobH - H - m_handleDrop, -0.04f});
+            SetLocalPosition(line, {(h - lineW) / 2, aH + m_handleDrop, m_chart->zHeight() - 0.004f});
             m_timeLineButton->Update();
             m_timeLine->Draw();
         }
@@ -744,7 +753,8 @@ void kplGui3dTavChartProController::update_presentation() {
             const float boxH = k->imageLetterBoxSize().y;
             const float height = boxH * k->imageScale().y * 0.25f;
             track->set_size({pW, height, 0});
-            SetLocalPosition(track, {LocalPosition(plot).x, boxH / 2 - H + height / 2, LocalPosition(plot).z});
+            SetLocalPosition(track,
+                             {LocalPosition(plot).x, boxH / 2 - H + height / 2 - m_handleDrop, LocalPosition(plot).z});
             m_timeLineLine->Update();
         } else {
             track->set_size({0, 0, 0});

@@ -146,5 +146,6 @@ private:
     bool m_isMapStyle = false;
     EvnChartViewType m_defaultView = EvnChartViewType::Unknown;
     float m_zHeight = 0;
+    float m_handleDrop = 0; // how far the knob and the track stand under their place to clear the x labels
     std::vector<kpl::ScopedConnection> m_connections;
 };

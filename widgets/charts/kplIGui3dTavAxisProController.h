@@ -21,6 +21,9 @@ public:
     virtual void DrawLines(float zoomMin, float zoomMax, const platform::DateTime& date) = 0;
     // (0.8, 0.9): the plot area's share of the widget's width and height.
     virtual engine::Vector2 scaleAxis() const = 0;
+    // How far the drawn letters of the x labels reach under the plot's bottom edge, in the
+    // widget's own units (0 without labels), as the last drawing left them.
+    virtual float xLabelsDepth() const = 0;
     // Title, range, colours (RRGGBBAA), depth of lines and labels and x-axis kind ("day", "week",
     // "month", "year", "" Unknown; another text or none keeps the kind), then a layout. A colour that
     // does not parse is logged and keeps every previous setting.

@@ -5,6 +5,7 @@
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dChartProController.h"
@@ -19,6 +20,7 @@
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/core/kplMathUtility.h"
 #include "toolkit/core/kplSelectable.h"
+#include "toolkit/core/kplSystem.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
 #include "widgets/charts/kplGui3dTavAxisProController.h"
 #include "widgets/charts/kplGui3dTavChartInfoProController.h"
@@ -267,6 +269,35 @@ TEST_F(ChartPanelTest, TheLegendHangsBesideTheLineAtTheMeanHeightOfTheValues) {
     }
 }
 
+// The legend is 0.8 of a row high for each series and at least a third of the panel wide; on
+// a plan that shrinks the panel both sides shrink with it, on one that enlarges it they do not
+// grow.
+TEST_F(ChartPanelTest, TheLegendIsEightTenthsOfARowHighForEachSeries) {
+    const float h = vnUtility::CalculateHeightRow(0);
+    const std::string one = Document("day", "0", "4");
+    const std::string series = one.substr(one.find("{\"name\""), one.rfind("]}") - one.find("{\"name\""));
+    for (const int n : {1, 2, 3}) {
+        std::string document = R"({"text":[],"data":[)" + series;
+        for (int i = 1; i < n; ++i) document += "," + series;
+        document += "]}";
+        for (const float scale : {1.0f, 0.6f, 1.8f}) {
+            SCOPED_TRACE(testing::Message() << n << " series at a scale of " << scale);
+            Panel& panel = NewPanel();
+            panel.item()->transform()->set_localScale({scale, scale, 1});
+            panel.SetData(document);
+            ASSERT_EQ(panel.chart()->chartsCount(), n);
+            Legend(panel, 0.5f);
+            ASSERT_NE(panel.charInfo(), nullptr);
+            const engine::Vector3 size = panel.charInfo()->item()->size();
+            const float shrink = std::min(scale, 1.0f);
+            EXPECT_NEAR(size.y, h * 0.8f * static_cast<float>(n) * shrink, 1e-4f);
+            // (wider where the texts at the readable floor need it)
+            EXPECT_GE(size.x, panel.item()->size().x / 3 * shrink - 1e-4f);
+            panel.onTimeLineUp();
+        }
+    }
+}
+
 TEST_F(ChartPanelTest, ArrowsAskForTheDateSteppedByTheViewAndLeaveTheLabel) {
     Panel& panel = NewPanel();
     std::vector<DateTime> asked;
@@ -374,15 +405,34 @@ TEST_F(ChartPanelTest, TheDateLabelReadsAtTheReadableSizeOnAShrunkenPlan) {
 // hang under the x axis and the time line's track runs clear below them, with the knob's handle
 // off the hour "0".
 TEST_F(ChartPanelTest, OnAPlanTheTrackAndTheKnobRunClearOfTheHourLabels) {
-    Panel& panel = NewPanel();
-    panel.set_IsMapStyle(true);
-    panel.item()->set_size({1.17f, 0.67f, 0});
-    panel.SetData(Document("day", "0", "4"));
-    auto* axes = dynamic_cast<kplGui3dTavAxisProController*>(panel.axis());
-    ASSERT_NE(axes, nullptr);
-    for (const float scale : {0.6f, 1.0f}) {
-        SCOPED_TRACE(scale);
-        panel.item()->transform()->set_localScale({scale, scale, 1});
+    const struct {
+        int width, height; // the screen
+        engine::Vector3 size;
+        float scale; // the panel's world scale
+    } cases[] = {
+        {1080, 1920, {1.17f, 0.67f, 0}, 0.6f},
+        {1080, 1920, {1.17f, 0.67f, 0}, 1.0f},
+        // the energy plan of the landscape map, as the map lays it out on a 1280 x 720 screen:
+        // its labels take the plan's scale twice and come out far larger than the track's room
+        {1280, 720, {7.0f / 6, 2.0f / 3, 0}, 1.7396f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at a scale of " << c.scale);
+        engine::Screen::SetSize(c.width, c.height);
+        kpl::Stage::kplSystem::onScreenChangedCallback()();
+        const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+        vnScreen::SetAppWidth(view.x, false);
+        vnScreen::SetAppHeight(view.y, false);
+        if (c.width == 1280) {
+            EXPECT_NEAR(vnUtility::CalculateHeightRow(0), 0.1818f, 1e-3f) << "the map's row";
+        }
+        Panel& panel = NewPanel();
+        panel.set_IsMapStyle(true);
+        panel.item()->set_size(c.size);
+        panel.SetData(Document("day", "0", "4"));
+        auto* axes = dynamic_cast<kplGui3dTavAxisProController*>(panel.axis());
+        ASSERT_NE(axes, nullptr);
+        panel.item()->transform()->set_localScale({c.scale, c.scale, 1});
         panel.Update();
         float labelsBottom = std::numeric_limits<float>::max();
         for (const auto& t : axes->textsChart())
@@ -392,7 +442,14 @@ TEST_F(ChartPanelTest, OnAPlanTheTrackAndTheKnobRunClearOfTheHourLabels) {
         EXPECT_LT(track.max().y, labelsBottom) << "the track under the labels";
         EXPECT_GT(track.min().y, panel.item()->bounds().min().y) << "inside the panel";
         kplIGui3dImageProController* knob = panel.timeLineButton();
-        const float half = knob->imageLetterBoxSize().y * knob->imageScale().y / 2 * scale;
+        const float half = knob->imageLetterBoxSize().y * knob->imageScale().y / 2 * c.scale;
         EXPECT_LT(track.center().y + half, labelsBottom) << "the handle under the labels";
+        EXPECT_GT(track.center().y - half, panel.item()->bounds().min().y) << "the handle inside the panel";
+        // the time line still stands on the plot's bottom edge, as tall as the axes box
+        panel.onTimeLineDown();
+        const engine::Bounds line = panel.timeLine()->item()->bounds(), plot = Plot(panel).bounds();
+        EXPECT_NEAR(line.min().y, plot.min().y, 1e-4f);
+        EXPECT_NEAR(line.size().y, panel.axis()->item()->bounds().size().y, 1e-4f);
+        panel.onTimeLineUp();
     }
 }
