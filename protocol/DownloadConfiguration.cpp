@@ -1,5 +1,6 @@
 #include "protocol/DownloadConfiguration.h"
 
+#include "core/BoundedLog.h"
 #include "core/Console.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
@@ -143,9 +144,17 @@ std::string DownloadConfiguration::TextDamaged(const std::string& detail) {
     return "A frame of the download arrived damaged (" + detail + ")";
 }
 
+namespace {
+// A server that fails every download (too long, no room, cut) is asked again each time the
+// session comes back: its line is said a few times, then once a minute with a count.
+void LogFailure(const std::string& why) {
+    kpl::BoundedLog::Shared().WriteRepeated("a failed download", "Download failed: " + why);
+}
+} // namespace
+
 void DownloadConfiguration::Fail(const std::string& why) {
     if (!bInProcess) return;
-    kpl::Console::WriteLine("Download failed: " + why);
+    LogFailure(why);
     discard_file();
     bInProcess = false;
     eError = kpl::EError::Failed;
@@ -338,7 +347,7 @@ void DownloadConfiguration::on_size(std::uint64_t size) {
     ulServerDbBytes = size;
     // Refused before a byte is written: no project is that large, or it would not fit.
     if (const auto why = RefuseAnnouncedSize(size, free_space())) {
-        kpl::Console::WriteLine("Download failed: " + *why);
+        LogFailure(*why);
         throw kplException(kpl::EError::Failed, *why);
     }
     auto w = std::make_unique<Writer>(strClientDbFile, true);
@@ -375,7 +384,7 @@ void DownloadConfiguration::check_unannounced_space(std::uint64_t size) {
     }
     if (m_spaceLimit && size > *m_spaceLimit - std::min(*m_spaceLimit, ulReceivedBytes)) {
         const std::string why = TextNoSpaceUnannounced(ulReceivedBytes + size, *m_spaceLimit, m_spaceReserve);
-        kpl::Console::WriteLine("Download failed: " + why);
+        LogFailure(why);
         throw kplException(kpl::EError::Failed, why);
     }
 }
@@ -392,7 +401,7 @@ void DownloadConfiguration::on_piece(const IFrame& frame) {
     if (size > bound - std::min(bound, ulReceivedBytes)) {
         const std::string why =
             ulServerDbBytes != 0 ? TextTooLong(ulServerDbBytes) : TextTooLongUnannounced(m_maxUnannouncedBytes);
-        kpl::Console::WriteLine("Download failed: " + why);
+        LogFailure(why);
         throw kplException(kpl::EError::Failed, why);
     }
     if (ulServerDbBytes == 0) check_unannounced_space(size);

@@ -1,5 +1,6 @@
 #include "link/TavClientController.h"
 
+#include "core/BoundedLog.h"
 #include "core/storage/Setting.h"
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
@@ -785,6 +786,7 @@ TEST_F(SceneLoadingTest, AHugeAnnouncedSizeIsRefusedAndWritesNothing) {
     huge.announcedSize = 0xFFFFFFFFull;
     download->SetScript(huge);
     tavtest::LogCapture log;
+    kpl::BoundedLog::Shared().Reset(); // a failed download is said afresh
     errors.clear();
     server->SendReload();
     const std::string why = kpl::Ruvo::tcp_client_tav::DownloadConfiguration::TextTooLarge(0xFFFFFFFFull);

@@ -1,7 +1,9 @@
 #include "protocol/DownloadConfiguration.h"
+#include "core/BoundedLog.h"
 #include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/TcpClientTav.h"
 
+#include "platform/Clock.h"
 #include "platform/Crypto.h"
 #include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
@@ -288,6 +290,7 @@ TEST_F(DownloadStateTest, AnAnnouncedSizeAboveTheBoundOrTheFreeSpaceIsRefused) {
     for (const std::uint64_t announced : {std::uint64_t{0xFFFFFFFFull}, kMax + 1}) {
         SCOPED_TRACE(announced);
         tavtest::LogCapture log;
+        kpl::BoundedLog::Shared().Reset(); // a failed download is said afresh
         DownloadConfiguration s;
         const std::string dest = Path("S.tmp");
         s.Begin(dest, "");
@@ -298,6 +301,28 @@ TEST_F(DownloadStateTest, AnAnnouncedSizeAboveTheBoundOrTheFreeSpaceIsRefused) {
         EXPECT_EQ(log.Count("Download failed: " + s.errorInfo()), 1u);
         EXPECT_FALSE(fs::exists(dest));
     }
+}
+
+// A server that is refused at every session (about every 3 s, as the session comes back)
+// costs the log its first few lines, then one a minute with the count of the others.
+TEST_F(DownloadStateTest, ADownloadRefusedAtEverySessionIsSaidAFewTimesThenOnceAMinute) {
+    platform::FakeClock clock;
+    platform::SetDefaultClock(&clock);
+    tavtest::LogCapture log;
+    kpl::BoundedLog::Shared().Reset();
+    for (int i = 0; i < 40; ++i) { // two minutes of sessions
+        DownloadConfiguration s;
+        s.Begin(Path("S.tmp"), "");
+        EXPECT_TRUE(s.update_download_configuration(SizeFrame(0xFFFFFFFFull)));
+        EXPECT_EQ(s.error(), EError::Failed);
+        clock.AdvanceMs(3000);
+    }
+    platform::SetDefaultClock(nullptr);
+    kpl::BoundedLog::Shared().Reset();
+    const std::size_t said = log.Count("Download failed: ");
+    EXPECT_GE(said, kpl::BoundedLog::kBurst);
+    EXPECT_LE(said, kpl::BoundedLog::kBurst + 2) << "one a minute after the first few";
+    EXPECT_EQ(log.Count("more like it were not logged"), said - kpl::BoundedLog::kBurst);
 }
 
 // A download that announces no size is bounded as an announced one is: by the 512 MiB a
@@ -351,6 +376,7 @@ TEST_F(DownloadStateTest, AnUnannouncedSizeHasTheAnnouncedBoundAndTheFreeSpaceAs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         tavtest::LogCapture log;
+        kpl::BoundedLog::Shared().Reset(); // a failed download is said afresh
         DownloadConfiguration s;
         std::size_t measures = 0;
         s.set_freeSpace([&](const std::string& folder) -> std::optional<DownloadConfiguration::Space> {
@@ -421,6 +447,7 @@ TEST_F(DownloadStateTest, OnASmallFileSystemADownloadLeavesItsReserveFree) {
 
     // Unannounced: pieces of 64 KiB until one is refused.
     tavtest::LogCapture log;
+    kpl::BoundedLog::Shared().Reset(); // a failed download is said afresh
     DownloadConfiguration s;
     s.Begin(dest, "");
     const Bytes piece = Pattern(64 * 1024, 5);

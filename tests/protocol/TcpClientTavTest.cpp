@@ -2,6 +2,7 @@
 // thread measures time on a FakeClock; the tests step it and wait until the thread
 // has gone back to sleep, so nothing here sleeps for the session's periods.
 #include "protocol/TcpClientTav.h"
+#include "core/BoundedLog.h"
 
 #include "platform/Crypto.h"
 #include "protocol/Login.h"
@@ -959,6 +960,7 @@ TEST_F(SessionDownloadTest, ARefusedDownloadEndsItsConnectionsWhileTheServerStil
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         tavtest::LogCapture log;
+        kpl::BoundedLog::Shared().Reset(); // a failed download is said afresh
         tavtest::DownloadScript s;
         s.data = served;
         s.pieces = {500, 500, 64 * 1024};
