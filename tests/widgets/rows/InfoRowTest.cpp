@@ -248,6 +248,42 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
     EXPECT_EQ("21.5 °C", Shown(Value(row)));
 }
 
+// A value too long for its line takes a smaller font, down to the readable em and no
+// further (the one floor of the app's texts; a row's small class is above it here).
+TEST_F(InfoRowTest, AValueTooLongForItsLineShrinksDownToTheReadableEm) {
+    StartPanels();
+    const float em = vnUtility::ReadableFontSize();
+    const float small = 0.15f * vnUtility::CalculateHeightRow(0);
+    ASSERT_LT(em, small * 0.9f);
+    const std::string longValue = "07/05/2023 10:00:00 measured by the outdoor unit";
+    const struct Case {
+        const char* what;
+        std::string value;
+        bool atEm; // drawn at the em (cut), else whole within its line
+    } cases[] = {
+        {"shrunk below a row's small class to fit", longValue, false},
+        {"too long even at the em", longValue + " " + longValue + " " + longValue, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row& row = NewInfo(0.3f);
+        row.SetValue(c.value);
+        row.Update();
+        kplIGui3dMeshText& value = Value(row);
+        const float sy = std::fabs(value.transform()->lossyScale().y);
+        const float drawn = value.fontSize() * sy;
+        EXPECT_GE(drawn, em * 0.999f);
+        if (c.atEm) {
+            EXPECT_NEAR(em, drawn, em * 1e-3f);
+        } else {
+            EXPECT_LT(value.fontSize(), small * 0.999f) << "below a row's small class";
+            EXPECT_EQ(c.value, Shown(value));
+            EXPECT_LE(value.MeasureText(c.value).x, ValueItem(row).size().x * sy + 1e-4f);
+        }
+        row.item()->gameObject()->Destroy();
+    }
+}
+
 TEST_F(InfoRowTest, TapsReportOnlyInTimerModeAndTheEditIconFollowsTheModeAtTheNextSet) {
     StartPanels();
     Row& list = NewInfo(0.6f);
