@@ -343,8 +343,7 @@ TEST_F(DropDownTest, OnAScaledTileTheRowsDrawTheNamesWholeInsideTheirRows) {
         EXPECT_LE(t.max().y, r.max().y + 1e-4f) << names[i];
         // the field's text size, not the half it draws at
         const float em = 10 * kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
-        EXPECT_NEAR(std::max(d.textSize(), em), text->fontSize() * std::fabs(text->transform()->lossyScale().y),
-                    1e-4f);
+        EXPECT_NEAR(std::max(d.textSize(), em), text->fontSize() * std::fabs(text->transform()->lossyScale().y), 1e-4f);
     }
 }
 

@@ -56,8 +56,8 @@ TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
     label->set_mapHSize(768);
     label->set_textScaleFactor(1);
     // the text's width in the box's units at the designed size and at the em
-    const float perFont = Text().MeasureText("Kitchen").x / std::fabs(Text().transform()->lossyScale().x) /
-                          Text().fontSize();
+    const float perFont =
+        Text().MeasureText("Kitchen").x / std::fabs(Text().transform()->lossyScale().x) / Text().fontSize();
     const float atDesign = perFont * 0.02f, atEm = perFont * em;
     label->item()->set_size({(atDesign + atEm) / 2, label->item()->size().y, 0});
     label->set_textScaleFactor(1);
