@@ -75,7 +75,7 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     const float fieldRow = scale.y * size.y;
     const bool measured = text.measured > 0 && fieldRow > 0;
     g.fontSize = measured ? std::max(text.wanted, text.smallest) : 0.0f;
-    const float line = measured ? text.lineHeight * g.fontSize / text.measured : 0.0f;
+    const float line = measured && text.wanted > 0 ? text.lineHeight * g.fontSize / text.wanted : 0.0f;
     g.rowHeight = std::max(fieldRow, 1.2f * line);
     const float H = g.rowHeight * static_cast<float>(countItems);
     if (!(H > 0) || !(fieldRow > 0)) return g;
@@ -391,11 +391,10 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     const engine::Vector3 p = field->transform()->position();
     const kplIGui3dItem* icon = ItemOf(dropdown->icon());
     kplIGui3dOrthogonalCameraProController* main = mainCamera();
-    // The rows take the field's text size under the list's own scale, raised only where
-    // that draws below the legible em, and a line of it. The field measured its names at
-    // its size under its own scale; they are measured here, as the field draws them now
-    // (it may have been scaled since it took them), and taken to the rows' size.
-    const float listScale = std::fabs(listItem->transform()->lossyScale().y);
+    // The field measured its names at its own size under its own scale; the rows sit
+    // unscaled under the list, so they take that size times the scale, and a line of it.
+    // The names are measured here, as the field draws them now: the field may have been
+    // scaled since it took them.
     DropDownText rowsText;
     float names = dropdown->maxTextLength();
     kplIGui3dMeshText* shown = dropdown->text();
@@ -404,7 +403,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     if (shownAt && textSize > 0 && shown->fontSize() > 0) {
         const float toGiven = textSize / shown->fontSize();
         rowsText.measured = textSize * std::fabs(shownAt->lossyScale().y);
-        rowsText.wanted = textSize * listScale;
+        rowsText.wanted = rowsText.measured;
         rowsText.smallest = dropdown->smallestTextSize();
         rowsText.lineHeight = shown->MeasureText("Ag").y * toGiven;
         if (main) rowsText.viewWidth = main->worldViewDelta().x;
@@ -444,6 +443,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
     const EStyle style = dropdown->eVisualItemsStyle();
     const int count = dropdown->countItems();
+    const float listScale = std::fabs(listItem->transform()->lossyScale().y);
     const float fontSize = g.fontSize > 0 && listScale > 0 ? g.fontSize / listScale : textSize;
     kplIGui3dSkinPro* sk = skin();
     if (style == EStyle::Auto) {
