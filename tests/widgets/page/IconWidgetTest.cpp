@@ -247,7 +247,9 @@ TEST_F(IconWidgetTest, TheReadableRaiseStopsWhereTheTextLeavesItsRoomAndNeverGoe
         EXPECT_GE(size, c.low * floor * 0.999f);
         EXPECT_LE(size, c.up * floor * 1.001f);
         label->Update();
-        if (c.room > 0 && size > c.given * floor) EXPECT_LE(label->MeasureText(text).x, c.room * atFloor * 1.001f);
+        if (c.room > 0 && size > c.given * floor) {
+            EXPECT_LE(label->MeasureText(text).x, c.room * atFloor * 1.001f);
+        }
     }
     label->Term();
     obj->Destroy();

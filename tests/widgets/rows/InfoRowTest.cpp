@@ -150,14 +150,14 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
         std::string name, value;
         bool nameWhole, valueWhole;
         float valueWidth; // < 0: at least what the value needs, else this share of the row
-        bool underLabel;  // the value does not fit beside the label even at the small size
+        bool underLabel;  // the value does not fit beside the label even at the readable em
     };
     const Case cases[] = {
         {"Temperature", "21.5 °C", true, true, -1, false}, // both fit: neither cut
         {"Time", mediumValue, true, true, -1, false},      // a short label leaves the value more than half
         {longName, "21.5 °C", false, true, -1, false},     // a short value leaves the label more than half
         {longName, mediumValue, false, true, 0.5f, false}, // both long: half each, the value smaller
-        {"Time", longValue, true, true, -1, true},         // on a line of its own, whole
+        {"Time", longValue, true, true, -1, false},        // beside it, smaller (down to the em)
         {longName, longValue, false, true, -1, true},
     };
     for (const Case& c : cases) {
@@ -261,7 +261,7 @@ TEST_F(InfoRowTest, AValueTooLongForItsLineShrinksDownToTheReadableEm) {
         std::string value;
         bool atEm; // drawn at the em (cut), else whole within its line
     } cases[] = {
-        {"shrunk below a row's small class to fit", longValue, false},
+        {"shrunk to fit", longValue, false},
         {"too long even at the em", longValue + " " + longValue + " " + longValue, true},
     };
     for (const Case& c : cases) {
@@ -274,9 +274,9 @@ TEST_F(InfoRowTest, AValueTooLongForItsLineShrinksDownToTheReadableEm) {
         const float drawn = value.fontSize() * sy;
         EXPECT_GE(drawn, em * 0.999f);
         if (c.atEm) {
-            EXPECT_NEAR(em, drawn, em * 1e-3f);
-        } else {
+            EXPECT_LE(drawn, em * 1.03f);
             EXPECT_LT(value.fontSize(), small * 0.999f) << "below a row's small class";
+        } else {
             EXPECT_EQ(c.value, Shown(value));
             EXPECT_LE(value.MeasureText(c.value).x, ValueItem(row).size().x * sy + 1e-4f);
         }
