@@ -34,7 +34,7 @@ TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
         {2, 768, 0.04f}, {1, 1536, 0.01f},   // a taller map gives smaller text
         {0, 768, 1},     {-1, 768, 1},       // no scale
         {1, 0, 1},       {3, 0, 1},          // no map height
-        {8, 768, 0.16f}, {1, 3072, 0.005f}, // the last below the em
+        {8, 768, 0.16f}, {1, 3072, 0.005f},  // the last below the em
     };
     const float sy = std::fabs(Text().transform()->lossyScale().y);
     const float em = vnUtility::ReadableFontSize() / sy;
