@@ -99,7 +99,7 @@ void web_page_main::creation_step() {
         m_loadFailed = m_webPage->onLoadFailed().Connect([this](const std::string& reason) {
             show_notice(vnUtility::Translate("The page cannot be shown") + " (" + reason + ")");
         });
-    m_loadedAtStart = load_page();
+    load_page();
     if (m_edition == kplEGui3dSkinPro::Morlanda || m_edition == kplEGui3dSkinPro::Morlanda_Quintel) {
         kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
         kplIGui3dImageProController* background = camera ? camera->background() : nullptr;
@@ -163,12 +163,6 @@ bool web_page_main::load_page() {
 }
 
 engine::Routine web_page_main::co_Reload() {
-    // The page loaded at start is not loaded again by the routine's first turn, which comes
-    // right after it: its first reload is a minute later.
-    if (m_loadedAtStart) {
-        m_loadedAtStart = false;
-        co_await engine::WaitSeconds{kReloadSeconds};
-    }
     while (m_doReload) {
         if (m_webPage) {
             load_page();

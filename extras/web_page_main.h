@@ -92,7 +92,6 @@ private:
     int m_frameRate = 60;
     WebPageManager* m_webPage = nullptr;
     bool m_toldNoUrl = false;
-    bool m_loadedAtStart = false; // the reload routine's first turn waits (the page has just come)
     kpl::ScopedConnection m_loadFailed;
     // The line about the missing web view, or about the page that could not be shown
     // (none while a page is shown).

@@ -252,8 +252,8 @@ float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& tex
     const engine::Vector3 scale = t ? t->lossyScale() : engine::Vector3(1, 1, 1);
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     const float floor = sy > 0 ? ReadableFontSize() / sy : 0;
-    // a size above the floor is the caller's own; one at the floor (raised here or by
-    // CalculateFontSize) goes back only as far as the text needs to stay in its room
+    // a size above the floor is the caller's own; one below it is raised toward the floor
+    // only as far as the text stays in its room, and never drawn below the caller's size
     if (fontSize > floor * 1.001f) {
         mesh.set_fontSize(fontSize);
         return fontSize;
@@ -262,8 +262,8 @@ float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& tex
     if (room.y > 0) size = std::min(size, room.y);
     if (!text.empty() && room.x > 0) {
         // the drawn width follows the size closely but not exactly (glyphs are drawn at
-        // whole pixels): shrink toward the room until the text fits
-        for (int step = 0; step < 4; ++step) {
+        // whole pixels): shrink toward the room until the text fits, or the caller's size
+        for (int step = 0; step < 4 && size > fontSize; ++step) {
             mesh.set_fontSize(size);
             mesh.Update();
             const float width = mesh.MeasureText(text).x;
@@ -273,6 +273,7 @@ float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& tex
             size = smaller;
         }
     }
+    size = std::max(size, fontSize);
     mesh.set_fontSize(size);
     return size;
 }

@@ -165,9 +165,10 @@ public:
     // (capitals about 7 pixels high), under which letters no longer tell apart; sizes
     // that follow a short screen's row down stop there. 0 without a main camera.
     static float ReadableFontSize();
-    // A size above ReadableFontSize() as it is; one at or below it raised to it and then
-    // shrunk only as far as `text` drawn by `mesh` needs to stay within `room` (its width
-    // on one line, its em within the height). Leaves `mesh` at the size it returns.
+    // A size above ReadableFontSize() as it is; one below it raised toward it only as far
+    // as `text` drawn by `mesh` stays within `room` (its width on one line, its em within
+    // the height; 0 sets no bound), and never below `fontSize`. Leaves `mesh` at the size
+    // it returns.
     static float RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& text, float fontSize,
                                  engine::Vector2 room);
     // The word of `text` (words end at spaces, tabs and line breaks) that `mesh` draws

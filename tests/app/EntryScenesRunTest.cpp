@@ -7,7 +7,7 @@
 // the camera scene plays its stream through the video module.
 // The web-page kiosk (tav --scene web_page_main) says on its screen that pages cannot be
 // shown in a headless run, and shows the page of --url (a building's overview served on
-// loopback, asked for once) under an X server of the test's own with --web-view; there the gallery's
+// loopback) under an X server of the test's own with --web-view; there the gallery's
 // web-page frame shows its built-in page.
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
@@ -128,8 +128,14 @@ TEST_F(EntryScenesRunTest, TheKioskShowsThePageOfItsAddressThroughTheWebView) {
         EXPECT_EQ(run.log.find("not shown"), std::string::npos) << run.log;
         ASSERT_TRUE(fs::exists(shot)) << run.log;
         toolkit_test::CompareWithReference(shot, name);
-        // the page is asked for once at start (no second load by the reload routine)
-        EXPECT_EQ(BoardRequests(), asked + 1) << run.log;
+        // loaded at creation and again by the reload routine's first turn, right after (the
+        // web engine may take the second for the first still under way: one or two asks)
+        std::size_t reloads = 0;
+        for (std::size_t at = run.log.find("Reload"); at != std::string::npos; at = run.log.find("Reload", at + 1))
+            ++reloads;
+        EXPECT_EQ(reloads, 1u) << run.log;
+        EXPECT_GE(BoardRequests(), asked + 1) << run.log;
+        EXPECT_LE(BoardRequests(), asked + 2) << run.log;
     }
 }
 

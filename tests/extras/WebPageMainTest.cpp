@@ -144,14 +144,17 @@ TEST_F(WebPageMainTest, ThePageIsLoadedAtStartAndEveryMinuteUnlessReloadingIsOff
         tavtest::LogCapture log;
         Make();
         app->world().Step();
-        // At creation only: the routine's first turn, right after, does not load it again.
-        EXPECT_EQ(loads.size(), 1u);
+        // At creation and again at the routine's first turn, then once a minute.
+        EXPECT_EQ(loads.size(), 2u);
+        EXPECT_EQ(log.Count("Reload"), 1u);
         Seconds(59);
-        EXPECT_EQ(loads.size(), 1u);
-        Seconds(62);
+        EXPECT_EQ(loads.size(), 2u);
+        Seconds(2);
         EXPECT_EQ(loads.size(), 3u);
+        Seconds(60);
+        EXPECT_EQ(loads.size(), 4u);
         EXPECT_EQ(loads.back(), "https://kiosk.example/board");
-        EXPECT_EQ(log.Count("Reload"), 2u);
+        EXPECT_EQ(log.Count("Reload"), 3u);
     }
     TearDown();
     SetUp();

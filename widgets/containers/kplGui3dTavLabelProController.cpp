@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "services/vnUtility.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -77,14 +78,11 @@ void kplGui3dTavLabelProController::update_presentation() {
             kplGui3dTemplateText::FontSize(*text, m_textScaleFactor, body->size(), kplGui3dTemplateText::kLabelShare));
     } else if (m_mapHSize > 0 && m_textScaleFactor > 0) {
         const float f = kplGui3dSystem::fontSize();
-        // the project's size, never below the small class of a row (a scale of 1 on a
-        // canvas of the designed height gives 0.02 units, too small to read). The map
-        // scales the label with its plan, so the screen texts' readable floor is not
-        // applied here: it would be scaled again and lie across the plan's icons.
-        const float row = kplGui3dPanelParts::RowHeight();
-        const float smallest = 0.15f * row;
-        text->set_fontSize(
-            std::max(std::max(m_textScaleFactor, 1.0f) * (f / 2.5f) / (m_mapHSize / kDesignMapHeight), smallest));
+        // The project's size (a scale of 1 on a canvas of the designed height gives 0.02
+        // units). The map scales the label with its plan: a size drawn there below the
+        // readable em is raised toward it as far as the label's box holds the text.
+        const float font = std::max(m_textScaleFactor, 1.0f) * (f / 2.5f) / (m_mapHSize / kDesignMapHeight);
+        vnUtility::RaiseToReadable(*text, text->text(), font, {body->size().x, body->size().y});
     } else {
         text->set_fontSize(1);
     }

@@ -301,7 +301,7 @@ void kplGui3dTavMapNavigatorProController::addItem(kplIGui3dBaseController* item
         if (kplIGui3dListProController* list = m_verticalList.get()) {
             list->AddItem(item, kpl::Value{}, false);
             if (kplIGui3dTavIconProController* icon = P::IconOf(item)) {
-                icon->set_fontSize(bar_font_size());
+                icon->set_fontSize(m_mainBarFontSize);
                 icon->Update();
             }
         }
@@ -309,7 +309,7 @@ void kplGui3dTavMapNavigatorProController::addItem(kplIGui3dBaseController* item
     case EComponentType::TabList:
         if (kplIGui3dListProController* list = m_horizontalList.get()) {
             if (kplIGui3dTavIconProController* icon = P::IconOf(item)) {
-                icon->set_fontSize(bar_font_size());
+                icon->set_fontSize(m_mainBarFontSize);
                 icon->Update();
             }
             list->AddItem(item, kpl::Value{}, false);
@@ -432,13 +432,6 @@ void kplGui3dTavMapNavigatorProController::UpdateZoomAreaTransform() {
     clip_map();
 }
 
-float kplGui3dTavMapNavigatorProController::bar_font_size() const {
-    if (m_mainBarFontSize <= 0) return m_mainBarFontSize; // the icons keep their own
-    const float row = P::RowHeight();
-    return std::max(m_mainBarFontSize,
-                    kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
-}
-
 void kplGui3dTavMapNavigatorProController::place_map_clip(float x, float y, float w, float h) {
     PlaceClip(m_mapClip.get(), x, y, w, h);
 }
@@ -550,7 +543,7 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
     // 8.
     for (kplIGui3dBaseController* child : tabs->children())
         if (kplIGui3dTavIconProController* icon = P::IconOf(child)) {
-            icon->set_fontSize(bar_font_size());
+            icon->set_fontSize(m_mainBarFontSize);
             icon->Update();
         }
     // 9. the main view's column stands in the middle

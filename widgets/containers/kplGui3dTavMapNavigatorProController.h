@@ -148,9 +148,6 @@ private:
     // to a mask of their own, a list's, keep theirs). Run after each layout and each
     // item added, so the map's new parts are clipped too.
     void place_map_clip(float x, float y, float w, float h);
-    // The bars' label size: mainBarFontSize, never below the app's smallest font size (a
-    // project's default bar font height gives about 0.011 units, too small to read).
-    float bar_font_size() const;
     void clip_map();
 
     std::unique_ptr<kplGui3dButtonProController> m_base;

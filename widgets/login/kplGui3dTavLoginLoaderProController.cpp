@@ -78,28 +78,13 @@ void kplGui3dTavLoginLoaderProController::setInfo(const std::string& message) {
 bool kplGui3dTavLoginLoaderProController::fit_text(kplIGui3dMeshText& text) {
     kplIGui3dItem* item = m_base.item();
     if (!item) return false;
-    // One line above the bar where it can be: a long message (an error naming the
-    // address) takes a smaller font, down to the app's smallest; only what is longer
-    // still wraps at its spaces.
-    const float row = vnUtility::CalculateHeightRow(0);
-    const float full = 0.2f * row;
-    const float smallest =
-        std::min(full, kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
-    const engine::Transform* t = text.transform();
-    // a little margin at either end
-    const float room = 0.94f * item->size().x * (t ? std::fabs(t->lossyScale().x) : 1.0f);
+    // A fifth of a row (raised only where that draws below the readable em), wrapped at
+    // the spaces of a message wider than the strip.
+    vnUtility::RaiseToReadable(text, "", 0.2f * vnUtility::CalculateHeightRow(0), {0, 0});
     text.set_overflow(true);
-    text.set_fontSize(full);
     text.Update();
-    // the drawn size follows whole pixels, so a second step takes what the first rounded
-    for (int step = 0; step < 2 && room > 0; ++step) {
-        const float width = text.MeasureText(text.text()).x;
-        if (width <= room || width <= 0) break;
-        const float smaller = std::max(text.fontSize() * room / width * 0.99f, smallest);
-        if (smaller >= text.fontSize()) break;
-        text.set_fontSize(smaller);
-        text.Update();
-    }
+    const engine::Transform* t = text.transform();
+    const float room = item->size().x * (t ? std::fabs(t->lossyScale().x) : 1.0f);
     const float width = text.MeasureText(text.text()).x;
     text.set_overflow(false);
     text.set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);

@@ -42,7 +42,7 @@ public:
     void update_presentation();
 
 private:
-    // True when the message still takes more than one line at the smallest size.
+    // Sizes the message and wraps it at its spaces; true when it takes more than one line.
     bool fit_text(kplIGui3dMeshText& text);
 
     kplGui3dButtonProController m_base;

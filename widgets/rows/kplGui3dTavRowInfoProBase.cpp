@@ -4,6 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
@@ -17,6 +18,7 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 using engine::Vector3;
@@ -132,6 +134,13 @@ float LabelNeed(kplIGui3dMeshText* label) {
     return name.empty() ? 0.0f : label->MeasureText(name).x;
 }
 
+// The readable em in the text's own units: the least a value is shrunk to.
+float ReadableEm(const kplIGui3dMeshText& text) {
+    const engine::Transform* t = text.transform();
+    const float sy = t ? std::fabs(t->lossyScale().y) : 1.0f;
+    return sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+}
+
 } // namespace
 
 float kplGui3dTavRowInfoProBase::shared_value_width(kplIGui3dMeshText& value, const std::string& text, float inset,
@@ -147,8 +156,7 @@ float kplGui3dTavRowInfoProBase::shared_value_width(kplIGui3dMeshText& value, co
     if (leftover < valueNeed) leftover = std::min(valueNeed, leftover + gap * 0.5f);
     const float width = std::max(0.0f, std::clamp(leftover, std::min(valueNeed, half), std::max(valueNeed, half)));
     if (valueNeed > width && width > inset) {
-        const float row = kplGui3dPanelParts::RowHeight();
-        const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+        const float smallest = ReadableEm(value);
         const float font = value.fontSize();
         const float fitted = font * (width - inset) / (valueNeed - inset) * (1 - kHair);
         if (fitted < font) {
@@ -195,8 +203,7 @@ bool kplGui3dTavRowInfoProBase::place_value_under_label(kplIGui3dItem& valueItem
     value.Update();
     const float need = value.MeasureText(text).x + inset;
     if (need > width && width > inset) {
-        const float row = kplGui3dPanelParts::RowHeight();
-        const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+        const float smallest = ReadableEm(value);
         const float fitted = font * (width - inset) / (need - inset) * (1 - kHair);
         value.set_fontSize(std::max(fitted, std::min(font, smallest)));
         value.Update();

@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
-    // F / 2.5 with the classic GUI system's font size 0.05, at least the smallest font size
+    // F / 2.5 with the classic GUI system's font size 0.05; a size drawn below the readable
+    // em is raised to it where the label's box holds the text, and no further
     struct Case {
         float scale;
         float mapHSize;
@@ -33,19 +34,38 @@ TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
         {2, 768, 0.04f}, {1, 1536, 0.01f},   // a taller map gives smaller text
         {0, 768, 1},     {-1, 768, 1},       // no scale
         {1, 0, 1},       {3, 0, 1},          // no map height
-        {8, 768, 0.16f},                     // above the smallest font size
+        {8, 768, 0.16f}, {1, 3072, 0.005f},  // the last below the em
     };
-    // never below the app's smallest font size (the small class of a row)
-    const float smallest = 0.15f * vnUtility::CalculateHeightRow(0);
+    const float sy = std::fabs(Text().transform()->lossyScale().y);
+    const float em = vnUtility::ReadableFontSize() / sy;
+    ASSERT_GT(em, 0.005f);
+    ASSERT_LT(em, 0.01f * 1.5f);
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.mapHSize);
         label->set_mapHSize(c.mapHSize);
         label->set_textScaleFactor(c.scale); // lays out at once
-        EXPECT_NEAR(Text().fontSize(), std::max(c.fontSize, smallest), 1e-6) << c.scale << " " << c.mapHSize;
+        EXPECT_NEAR(Text().fontSize(), std::max(c.fontSize, em), c.fontSize < em ? em * 0.01f : 1e-6f);
         EXPECT_FALSE(Text().isV2());
     }
     EXPECT_EQ(Text().anchor(), engine::TextAnchor::UpperLeft);
     EXPECT_EQ(Text().text(), "Kitchen");
     EXPECT_FALSE(label->item()->isInteractive());
+
+    // a box too narrow for the text at the em: raised only as far as it holds it, never
+    // below the designed size
+    label->set_mapHSize(3072);
+    label->set_textScaleFactor(1);
+    // the text's width in the box's units at the designed size and at the em
+    const float perFont =
+        Text().MeasureText("Kitchen").x / std::fabs(Text().transform()->lossyScale().x) / Text().fontSize();
+    const float atDesign = perFont * 0.005f, atEm = perFont * em;
+    label->item()->set_size({(atDesign + atEm) / 2, label->item()->size().y, 0});
+    label->set_textScaleFactor(1);
+    EXPECT_GT(Text().fontSize(), 0.005f);
+    EXPECT_LT(Text().fontSize(), em * 0.99f);
+    label->item()->set_size({atDesign * 0.5f, label->item()->size().y, 0});
+    label->set_textScaleFactor(1);
+    EXPECT_NEAR(Text().fontSize(), 0.005f, 1e-6f) << "the designed size";
 }
 
 TEST_F(LabelTest, InAMapTemplateTheTextFollowsItsBox) {

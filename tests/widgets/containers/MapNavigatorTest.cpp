@@ -229,6 +229,23 @@ TEST_F(MapNavigatorTest, FadesRaiseTheirEventsOnlyWhenAsked) {
     EXPECT_EQ(log.events, (std::vector<std::string>{"start-", "end-", "start+", "start-", "end-"}));
 }
 
+// The bar icons take the bar font size as it is (the classic font size x the scene's bar
+// font over 18: 0.05 x 12 / 18 here); each caption is raised to the readable em by the
+// icon itself, where it draws below it.
+TEST_F(MapNavigatorTest, TheBarIconsTakeTheBarFontSizeAsGiven) {
+    const float given = 0.05f * 12 / 18;
+    ASSERT_LT(given, 0.15f * vnUtility::CalculateHeightRow(0)) << "below a row's small class";
+    Bars(0.3f, 0.2f);
+    nav->set_mainBarFontSize(given);
+    AddIcons(2, 2);
+    nav->Update();
+    for (EComponentType type : {EComponentType::MainList, EComponentType::TabList})
+        for (kplIGui3dBaseController* icon : nav->getComponents(type)) {
+            SCOPED_TRACE(icon->item()->name());
+            EXPECT_FLOAT_EQ(given, dynamic_cast<kplIGui3dTavIconProController&>(*icon).fontSize());
+        }
+}
+
 TEST_F(MapNavigatorTest, TheMainViewCentresTheMainBarAndTheHomeTileTakesNoClicks) {
     Bars(0.3f, 0.2f);
     AddIcons(3, 2);

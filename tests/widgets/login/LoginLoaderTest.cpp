@@ -1,7 +1,8 @@
-// The login progress overlay: its text wrapped at spaces from the top centre (a word
-// wider than the strip whole on its own line, an empty text leaving the bar alone), the
-// bar over the strip's lower half after every size change, the layer and transparency
-// the bar follows, and a strip whose touches neither recolour it nor move the bar.
+// The login progress overlay: its text at a fifth of a row, wrapped at spaces from the
+// top centre (a word wider than the strip whole on its own line, an empty text leaving
+// the bar alone), the bar over the strip's lower half after every size change, the layer
+// and transparency the bar follows, and a strip whose touches neither recolour it nor
+// move the bar.
 #include "tests/widgets/login/LoginTestSupport.h"
 
 #include "engine/Transform.h"
@@ -55,35 +56,31 @@ protected:
 
 } // namespace
 
-TEST_F(LoginLoaderTest, ALongTextTakesASmallerFontThenWrapsAtSpacesAndAWordWiderThanTheStripIsCutOnItsOwnLine) {
+TEST_F(LoginLoaderTest, ATextAtAFifthOfARowWrapsAtSpacesAndAWordWiderThanTheStripIsCutOnItsOwnLine) {
     kplIGui3dMeshText& text = *loader->text();
     EXPECT_EQ(engine::TextAnchor::UpperCenter, text.anchor());
     EXPECT_NEAR(-0.0625f * loader->item()->size().y, text.offset().y, 1e-6f) << "hangs from the top centre";
     const float full = 0.2f * vnUtility::CalculateHeightRow(0);
+    ASSERT_GT(full, vnUtility::ReadableFontSize()) << "a fifth of a row is legible here";
     loader->setInfo("Loading ...");
-    EXPECT_NEAR(text.fontSize(), full, 1e-6f) << "a short text at its own size";
+    EXPECT_NEAR(text.fontSize(), full, 1e-6f);
 
-    // A bit wider than the strip: one line, in a smaller font.
+    // A bit wider than the strip, and much wider: both at a fifth of a row, wrapped.
     const std::string error = "Optimizing your experience while the project downloads from the server ...";
-    loader->setInfo(error);
-    ASSERT_EQ(Lines().size(), 1u) << "a smaller font keeps it on one line";
-    EXPECT_LT(text.fontSize(), full);
-    EXPECT_LE(text.MeasureText(error).x, loader->item()->size().x + 1e-4f);
-    const float smaller = text.fontSize();
-
-    // Wider than the strip even at the smallest size: wrapped.
-    const std::string sentence = error + " " + error + " " + error;
-    loader->setInfo(sentence);
-    EXPECT_LE(text.fontSize(), smaller);
-    const auto lines = Lines();
-    ASSERT_GT(lines.size(), 1u) << "the text is wider than the strip";
-    std::string joined;
-    for (std::string line : lines) {
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        EXPECT_LE(text.MeasureText(line).x, loader->item()->size().x + 1e-4f) << line;
-        joined += (joined.empty() ? "" : " ") + line;
+    for (const std::string& message : {error, error + " " + error + " " + error}) {
+        SCOPED_TRACE(message.size());
+        loader->setInfo(message);
+        EXPECT_NEAR(text.fontSize(), full, 1e-6f) << "the size kept";
+        const auto lines = Lines();
+        ASSERT_GT(lines.size(), 1u) << "the text is wider than the strip";
+        std::string joined;
+        for (std::string line : lines) {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            EXPECT_LE(text.MeasureText(line).x, loader->item()->size().x + 1e-4f) << line;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(message, joined) << "every break takes the place of a space";
     }
-    EXPECT_EQ(sentence, joined) << "every break takes the place of a space";
 
     const std::string word(60, 'W');
     loader->setInfo("to " + word + " end");

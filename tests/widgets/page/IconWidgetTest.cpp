@@ -9,9 +9,11 @@
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplContrast.h"
 #include "toolkit/core/kplGui3dMesh.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 
 #include <algorithm>
@@ -208,6 +210,49 @@ TEST_F(IconWidgetTest, TabBarCaptionsShareOneLineWhateverTheirLetters) {
         EXPECT_NEAR(tabs[0].box, t.box, 1e-5f);
         EXPECT_NEAR(tabs[0].caption, t.caption, 1e-5f);
     }
+}
+
+// The raise every caption takes: a size below the readable em rises toward it only as far
+// as the text stays in its room, and never draws below the size it was given.
+TEST_F(IconWidgetTest, TheReadableRaiseStopsWhereTheTextLeavesItsRoomAndNeverGoesBelowTheGivenSize) {
+    const float floor = vnUtility::ReadableFontSize();
+    ASSERT_GT(floor, 0);
+    engine::SceneObject* obj = kpl::Stage::Gui::System::CreateObject();
+    ASSERT_NE(nullptr, obj);
+    const std::string text = "Wednesday Thursday";
+    std::unique_ptr<kplGui3dMeshText> label = kplGui3dPanelParts::CreateLabel(*obj, text, -0.001f);
+    label->set_fontSize(floor);
+    label->Update();
+    const float atFloor = label->MeasureText(text).x; // unscaled: the room is in the same units
+    ASSERT_GT(atFloor, 0);
+    const struct Case {
+        const char* what;
+        float given;   // x the floor
+        float room;    // x the text's width at the floor; 0: no room given
+        float height;  // x the floor; 0: none given
+        float low, up; // the size expected, x the floor
+    } cases[] = {
+        {"above the floor: as given", 1.5f, 0.25f, 0, 1.5f, 1.5f},
+        {"below it with room: the floor", 0.5f, 1.2f, 0, 1, 1},
+        {"below it, no room given: the floor", 0.5f, 0, 0, 1, 1},
+        {"below it, room for three quarters: as far as it fits", 0.5f, 0.75f, 0, 0.7f, 0.75f},
+        {"below it, a room narrower than at the size given: the size given", 0.5f, 0.25f, 0, 0.5f, 0.5f},
+        {"below it, a height under the size given: the size given", 0.5f, 0, 0.4f, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float size =
+            vnUtility::RaiseToReadable(*label, text, c.given * floor, {c.room * atFloor, c.height * floor});
+        EXPECT_EQ(size, label->fontSize()) << "the label left at the size returned";
+        EXPECT_GE(size, c.low * floor * 0.999f);
+        EXPECT_LE(size, c.up * floor * 1.001f);
+        label->Update();
+        if (c.room > 0 && size > c.given * floor) {
+            EXPECT_LE(label->MeasureText(text).x, c.room * atFloor * 1.001f);
+        }
+    }
+    label->Term();
+    obj->Destroy();
 }
 
 TEST_F(IconWidgetTest, SmallCaptionsRiseToTheReadableSizeAndWrapBetweenWords) {

@@ -11,6 +11,8 @@
 #include "widgets/rows/kplGui3dTavRowInfoColorTextPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <cmath>
+
 using namespace rows_test;
 using Row = kplGui3dTavRowInfoColorTextProController;
 using Style = kplGui3dItemEVisualStyle;
@@ -110,19 +112,19 @@ TEST_F(InfoColorTextRowTest, TapsReportInTimerModeAndATileTakesNoneOutsideIt) {
 }
 
 // A value too long for its share of the row (the server time beside a long label) is drawn
-// smaller until it fits, never below the app's small font size, and each layout starts
+// smaller until it fits, never below the readable em, and each layout starts
 // again from the row's own size (no shrinking layout after layout).
-TEST_F(InfoColorTextRowTest, AValueThatDoesNotFitIsDrawnSmallerDownToTheSmallSize) {
+TEST_F(InfoColorTextRowTest, AValueThatDoesNotFitIsDrawnSmallerDownToTheReadableEm) {
     StartPanels();
-    const float row = kplGui3dPanelParts::RowHeight();
-    const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+    const float readable = vnUtility::ReadableFontSize();
     struct Case {
         const char* value;
         float width; // of the row
-        bool fits;   // at the small size or above
+        bool fits;   // at the readable em or above
     };
     for (const Case c :
-         {Case{"07/05/2023 10:42:00", 0.9f, true}, Case{"Tuesday 07/05/2023 10:42:00 +02:00 summer", 0.5f, false}}) {
+         {Case{"07/05/2023 10:42:00", 0.9f, true}, Case{"Tuesday 07/05/2023 10:42:00 +02:00 summer", 0.5f, true},
+          Case{"Tuesday 07/05/2023 10:42:00 +02:00 summer time of the central european zone", 0.3f, false}}) {
         SCOPED_TRACE(c.value);
         Row& r = NewText(0.3f);
         r.baseItemRow()->set_label("Connection name");
@@ -130,13 +132,14 @@ TEST_F(InfoColorTextRowTest, AValueThatDoesNotFitIsDrawnSmallerDownToTheSmallSiz
         r.SetText(c.value, -1);
         r.Update();
         const float font = Value(r).fontSize();
+        const float smallest = readable / std::fabs(Value(r).transform()->lossyScale().y);
         EXPECT_LT(font, Unit() * 0.3f);
         EXPECT_GE(font + 1e-6f, std::min(smallest, Unit() * 0.3f));
         const float room = r.infoText()->item()->size().x + Value(r).offset().x;
         if (c.fits)
             EXPECT_LE(Value(r).MeasureText(c.value).x, room + 1e-5f);
         else
-            EXPECT_NEAR(font, smallest, 1e-6f);
+            EXPECT_NEAR(font, smallest, smallest * 1e-3f);
         r.Update();
         EXPECT_NEAR(font, Value(r).fontSize(), 1e-6f);
         r.SetText("on", -1);

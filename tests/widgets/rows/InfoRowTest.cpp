@@ -150,14 +150,14 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
         std::string name, value;
         bool nameWhole, valueWhole;
         float valueWidth; // < 0: at least what the value needs, else this share of the row
-        bool underLabel;  // the value does not fit beside the label even at the small size
+        bool underLabel;  // the value does not fit beside the label even at the readable em
     };
     const Case cases[] = {
         {"Temperature", "21.5 °C", true, true, -1, false}, // both fit: neither cut
         {"Time", mediumValue, true, true, -1, false},      // a short label leaves the value more than half
         {longName, "21.5 °C", false, true, -1, false},     // a short value leaves the label more than half
         {longName, mediumValue, false, true, 0.5f, false}, // both long: half each, the value smaller
-        {"Time", longValue, true, true, -1, true},         // on a line of its own, whole
+        {"Time", longValue, true, true, -1, false},        // beside it, smaller (down to the em)
         {longName, longValue, false, true, -1, true},
     };
     for (const Case& c : cases) {
@@ -246,6 +246,42 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
     EXPECT_NEAR(w - icon.size().x, icon.transform()->localPosition().x, 1e-6);
     EXPECT_NEAR(-unit / 3 - icon.size().x, Value(row).offset().x, 1e-6);
     EXPECT_EQ("21.5 °C", Shown(Value(row)));
+}
+
+// A value too long for its line takes a smaller font, down to the readable em and no
+// further (the one floor of the app's texts; a row's small class is above it here).
+TEST_F(InfoRowTest, AValueTooLongForItsLineShrinksDownToTheReadableEm) {
+    StartPanels();
+    const float em = vnUtility::ReadableFontSize();
+    const float small = 0.15f * vnUtility::CalculateHeightRow(0);
+    ASSERT_LT(em, small * 0.9f);
+    const std::string longValue = "07/05/2023 10:00:00 measured by the outdoor unit";
+    const struct Case {
+        const char* what;
+        std::string value;
+        bool atEm; // drawn at the em (cut), else whole within its line
+    } cases[] = {
+        {"shrunk to fit", longValue, false},
+        {"too long even at the em", longValue + " " + longValue + " " + longValue, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row& row = NewInfo(0.3f);
+        row.SetValue(c.value);
+        row.Update();
+        kplIGui3dMeshText& value = Value(row);
+        const float sy = std::fabs(value.transform()->lossyScale().y);
+        const float drawn = value.fontSize() * sy;
+        EXPECT_GE(drawn, em * 0.999f);
+        if (c.atEm) {
+            EXPECT_LE(drawn, em * 1.03f);
+            EXPECT_LT(value.fontSize(), small * 0.999f) << "below a row's small class";
+        } else {
+            EXPECT_EQ(c.value, Shown(value));
+            EXPECT_LE(value.MeasureText(c.value).x, ValueItem(row).size().x * sy + 1e-4f);
+        }
+        row.item()->gameObject()->Destroy();
+    }
 }
 
 TEST_F(InfoRowTest, TapsReportOnlyInTimerModeAndTheEditIconFollowsTheModeAtTheNextSet) {
