@@ -465,8 +465,7 @@ protected:
     // is taken (each named where it is given).
     void Compare(const std::string& name, const std::string& reference = "",
                  const std::vector<toolkit_test::ScreenMask>& masks = {}) {
-        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference), {},
-                                           masks);
+        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference), {}, masks);
     }
     // Waits while `program` makes progress until it has written the screenshot `name` whole.
     bool WaitForShot(apptest::RunningProgram& program, const std::string& name) const {
