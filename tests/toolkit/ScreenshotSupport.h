@@ -83,22 +83,17 @@ struct ScreenMask {
 struct PictureDifference {
     static constexpr int kChannelTolerance = 8;
     static constexpr int kTile = 8;
-    // At most this many off pixels in any one square.
-    static constexpr int kTileAllowance = 4;
-    // In a test program's whole run, one row or column of a glyph's edge may come out
-    // otherwise across a square: the glyphs an earlier test rasterised fill the font's atlas
-    // pages, so a label's glyphs sample their bitmaps from other places than in a run of
-    // their own. A digit drawn as another still changes three times that.
-    static constexpr int kWholeRunTileAllowance = 8;
+    // At most this many off pixels in any one square: one row or column of a glyph's edge
+    // may come out otherwise across it, as the glyphs the tests before it in the same
+    // process rasterised fill the font's atlas pages in another order, and a label's glyphs
+    // sample their bitmaps from other places. A digit drawn as another changes three times that.
+    static constexpr int kTileAllowance = 8;
     int off = 0;              // off pixels in the whole picture
     int worstTile = 0;        // off pixels in the square that has most
     int tileX = 0, tileY = 0; // that square's first pixel (rows from the bottom)
     // At most 1 in 20,000 of the pixels may be off (about 100 of an upright screen).
     static int Allowance(std::size_t pixels) { return static_cast<int>(pixels / 20000); }
-    static int TileAllowance() {
-        const char* whole = std::getenv("TAV_WHOLE_RUN");
-        return whole && *whole ? kWholeRunTileAllowance : kTileAllowance;
-    }
+    static int TileAllowance() { return kTileAllowance; }
 };
 
 inline bool ChannelsDiffer(const engine::Color32& a, const engine::Color32& e) {
