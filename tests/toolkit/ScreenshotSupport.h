@@ -64,31 +64,36 @@ struct ScreenPart {
     int allowance = 0;
 };
 
+// A region of the screen left out of the comparison, named by what it shows and why it
+// moves: pixels [x0, x1) x [y0, y1), rows from the bottom.
+struct ScreenMask {
+    std::string what;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Covers(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
 // How far a drawn picture is from its reference. A pixel is off when a channel differs by
-// more than `kChannelTolerance`. The software renderer's own noise (the same scene drawn by
-// builds of other compilers and optimisations) is a few edge pixels that round the other
-// way, scattered or along an edge; a change of what is drawn (a text, a mark, a shape) puts
-// many off pixels close together. So the verdict bounds both the off pixels of the whole
-// picture and those of any one tile of `kTile` x `kTile` pixels.
+// more than `kChannelTolerance`. The software renderer draws the same scene alike from one
+// run and one build to the next (a build of another compiler and optimisation included):
+// the references' comparisons in both presets find no pixel off. So the verdict leaves
+// room only for an edge rounding the other way here and there: a few off pixels in the
+// whole picture and in any square of `kTile` x `kTile` pixels, wherever it stands. A digit
+// drawn as another at the smallest text (capitals 7 pixels high) changes more than that in
+// one square.
 struct PictureDifference {
     static constexpr int kChannelTolerance = 8;
     static constexpr int kTile = 8;
-    // At most this many off pixels in one tile: an edge moved by a pixel, or a thin line
-    // drawn in another shade, crosses a tile in up to three columns or rows; a glyph's
-    // stroke added, removed or moved fills more of it.
-    static constexpr int kTileAllowance = 24;
+    // At most this many off pixels in any one square: one row or column of a glyph's edge
+    // may come out otherwise across it, as the glyphs the tests before it in the same
+    // process rasterised fill the font's atlas pages in another order, and a label's glyphs
+    // sample their bitmaps from other places. A digit drawn as another changes three times that.
+    static constexpr int kTileAllowance = 8;
     int off = 0;              // off pixels in the whole picture
-    int worstTile = 0;        // off pixels in the tile that has most
-    int tileX = 0, tileY = 0; // that tile's first pixel (rows from the bottom)
-    // At most 1 in 400 of the pixels may be off (about 5,000 of an upright screen).
-    static int Allowance(std::size_t pixels) { return static_cast<int>(pixels / 400); }
-    // In a test program's whole run, a screen may also show what an earlier test of the
-    // program left behind; there the picture is held to the older, wider bound (0.5 % of
-    // the pixels, no bound a tile), and each test's own run holds it to the noise.
-    static bool WholeRun() {
-        const char* whole = std::getenv("TAV_WHOLE_RUN");
-        return whole && *whole;
-    }
+    int worstTile = 0;        // off pixels in the square that has most
+    int tileX = 0, tileY = 0; // that square's first pixel (rows from the bottom)
+    // At most 1 in 20,000 of the pixels may be off (about 100 of an upright screen).
+    static int Allowance(std::size_t pixels) { return static_cast<int>(pixels / 20000); }
+    static int TileAllowance() { return kTileAllowance; }
 };
 
 inline bool ChannelsDiffer(const engine::Color32& a, const engine::Color32& e) {
@@ -97,51 +102,64 @@ inline bool ChannelsDiffer(const engine::Color32& a, const engine::Color32& e) {
     return d(a.r, e.r) > t || d(a.g, e.g) > t || d(a.b, e.b) > t || d(a.a, e.a) > t;
 }
 
-// The difference of two pictures of the same size (`width` pixels a row).
+// The difference of two pictures of the same size (`width` pixels a row), the pixels of
+// `masks` left out.
 inline PictureDifference Difference(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& e,
-                                    int width) {
+                                    int width, const std::vector<ScreenMask>& masks = {}) {
     PictureDifference result;
     const int height = width > 0 ? static_cast<int>(a.size() / static_cast<std::size_t>(width)) : 0;
-    const int tilesX = (width + PictureDifference::kTile - 1) / PictureDifference::kTile;
-    const int tilesY = (height + PictureDifference::kTile - 1) / PictureDifference::kTile;
-    std::vector<int> tiles(static_cast<std::size_t>(tilesX) * static_cast<std::size_t>(tilesY), 0);
+    // the off pixels summed over the rectangle from the picture's first pixel to each one
+    const std::size_t stride = static_cast<std::size_t>(width) + 1;
+    std::vector<int> sums;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
             if (!ChannelsDiffer(a[i], e[i])) continue;
-            ++result.off;
-            int& tile =
-                tiles[static_cast<std::size_t>(y / PictureDifference::kTile) * tilesX + x / PictureDifference::kTile];
-            if (++tile > result.worstTile) {
-                result.worstTile = tile;
-                result.tileX = x / PictureDifference::kTile * PictureDifference::kTile;
-                result.tileY = y / PictureDifference::kTile * PictureDifference::kTile;
-            }
+            if (std::any_of(masks.begin(), masks.end(), [&](const ScreenMask& m) { return m.Covers(x, y); })) continue;
+            if (result.off++ == 0) sums.assign(stride * (static_cast<std::size_t>(height) + 1), 0);
+            sums[(static_cast<std::size_t>(y) + 1) * stride + x + 1] = 1;
+        }
+    if (result.off == 0) return result;
+    for (int y = 1; y <= height; ++y)
+        for (int x = 1; x <= width; ++x)
+            sums[y * stride + x] +=
+                sums[(y - 1) * stride + x] + sums[y * stride + x - 1] - sums[(y - 1) * stride + x - 1];
+    const int kw = std::min(PictureDifference::kTile, width), kh = std::min(PictureDifference::kTile, height);
+    for (int y = 0; y + kh <= height; ++y)
+        for (int x = 0; x + kw <= width; ++x) {
+            const int n = sums[(y + kh) * stride + x + kw] - sums[y * stride + x + kw] - sums[(y + kh) * stride + x] +
+                          sums[y * stride + x];
+            if (n <= result.worstTile) continue;
+            result.worstTile = n;
+            result.tileX = x;
+            result.tileY = y;
         }
     return result;
 }
 
 // Whether a difference is within the renderer's noise for a picture of `pixels` pixels.
 inline bool WithinNoise(const PictureDifference& d, std::size_t pixels) {
-    return d.off <= PictureDifference::Allowance(pixels) && d.worstTile <= PictureDifference::kTileAllowance;
+    return d.off <= PictureDifference::Allowance(pixels) && d.worstTile <= PictureDifference::TileAllowance();
 }
 
-// Which bound a picture is held to: the renderer's noise, or the wider one (0.5 % of the
-// pixels) of a picture that the wall clock may move, such as a whole run of the app whose
-// fades and pulses stand where the clock has them when the picture is taken.
-enum class PictureBound { Noise, Wide };
-
-// The bound a screenshot test holds its picture to: the noise, or in a whole run the wider one.
-inline bool WithinBound(const PictureDifference& d, std::size_t pixels, PictureBound bound = PictureBound::Noise) {
-    if (bound == PictureBound::Wide || PictureDifference::WholeRun()) return d.off <= static_cast<int>(pixels / 200);
-    return WithinNoise(d, pixels);
+// Renders one frame and reads the screen: its pixels (rows from the bottom) and its width.
+inline std::pair<std::vector<engine::Color32>, int> DrawnScreen() {
+    engine::RenderPipeline::RenderFrame();
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(engine::GraphicsDevice::ReadScreenPixels(rgba, w, h));
+    std::vector<engine::Color32> pixels(rgba.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]};
+    return {std::move(pixels), w};
 }
 
-// Compares the picture drawn at `actualPath` with the reference `name` (WithinNoise), and
-// no more than its own allowance off in each of `parts` (the labels of a text screen: see
-// CheckText). With TAV_UPDATE_SCREENS set the picture becomes the reference.
+// Compares the picture drawn at `actualPath` with the reference `name` (WithinNoise), the
+// pixels of `masks` left out, and no more than its own allowance off in each of `parts`
+// (the labels of a text screen: see CheckText). With TAV_UPDATE_SCREENS set the picture
+// becomes the reference.
 inline void CompareWithReference(const std::filesystem::path& actualPath, const std::string& name,
-                                 const std::vector<ScreenPart>& parts = {}, PictureBound bound = PictureBound::Noise) {
+                                 const std::vector<ScreenPart>& parts = {}, const std::vector<ScreenMask>& masks = {}) {
     const auto reference = ScreensDir() / name;
     const char* update = std::getenv("TAV_UPDATE_SCREENS");
     if (update && *update) {
@@ -157,12 +175,14 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     ASSERT_EQ(actual->width(), expected->width());
     ASSERT_EQ(actual->height(), expected->height());
     const auto a = actual->GetPixels32(), e = expected->GetPixels32();
-    const PictureDifference difference = Difference(a, e, actual->width());
-    bool passed = WithinBound(difference, a.size(), bound);
+    const PictureDifference difference = Difference(a, e, actual->width(), masks);
+    bool passed = WithinNoise(difference, a.size());
     EXPECT_TRUE(passed) << difference.off << " pixels differ from " << reference << " (at most "
-                        << PictureDifference::Allowance(a.size()) << "), " << difference.worstTile
-                        << " of them in the tile at " << difference.tileX << "," << difference.tileY << " (at most "
-                        << PictureDifference::kTileAllowance << "); this run drew " << actualPath;
+                        << PictureDifference::Allowance(a.size()) << "), " << difference.worstTile << " of them in the "
+                        << PictureDifference::kTile << " x " << PictureDifference::kTile << " square at "
+                        << difference.tileX << "," << difference.tileY << " (at most "
+                        << PictureDifference::TileAllowance() << "; rows from the bottom); this run drew "
+                        << actualPath;
     // the decoded rows run from the bottom of the picture, as the parts' rows do
     const int w = actual->width(), h = actual->height();
     for (const ScreenPart& part : parts) {
@@ -316,10 +336,12 @@ inline void ForEachShownLabel(Shown&& shown) {
     }
 }
 
-// Every label drawn on the screen has a font size of at least kLegibleEmPixels.
+// Every label drawn on the screen has a font size of at least kLegibleEmPixels (less
+// only by the float rounding of a size raised to it exactly).
 inline void ExpectReadableLabels(const std::string& name) {
+    constexpr float kRounding = 0.01f;
     ForEachShownLabel([&](const engine::TextMesh& text, const engine::Camera&, float em) {
-        EXPECT_GE(em + 0.5f, kLegibleEmPixels)
+        EXPECT_GE(em + kRounding, kLegibleEmPixels)
             << name << ": the label \"" << text.text() << "\" (" << text.sceneObject()->name()
             << ") is drawn at a font size of " << em << " pixels, below the legible " << kLegibleEmPixels;
     });

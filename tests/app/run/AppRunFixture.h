@@ -459,12 +459,13 @@ protected:
     }
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
-    // Compares the run's screenshot `name` with the reference app_run_<reference>, within the
-    // wider bound: the run draws on the wall clock, so a fade or a pulse stands where the
-    // clock has it when the picture is taken.
-    void Compare(const std::string& name, const std::string& reference = "") {
-        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference), {},
-                                           toolkit_test::PictureBound::Wide);
+    // Compares the run's screenshot `name` with the reference app_run_<reference>, held to the
+    // renderer's noise as every screen is, `masks` left out: the run draws on the wall clock,
+    // so a region that a fade or a pulse moves stands where the clock has it when the picture
+    // is taken (each named where it is given).
+    void Compare(const std::string& name, const std::string& reference = "",
+                 const std::vector<toolkit_test::ScreenMask>& masks = {}) {
+        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference), {}, masks);
     }
     // Waits while `program` makes progress until it has written the screenshot `name` whole.
     bool WaitForShot(apptest::RunningProgram& program, const std::string& name) const {

@@ -442,7 +442,11 @@ TEST_F(AppRunTest, TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATapped
             << log;
         Compare("favourites_row_" + size + ".png");
         Compare("favourites_popup_" + size + ".png");
-        Compare("favourites_mode_" + size + ".png");
+        // the home button, whose colour the favourites mode animates on the wall clock
+        const char* home = "the home button, animated while the favourites mode is on";
+        Compare("favourites_mode_" + size + ".png", "",
+                {screen.height > screen.width ? toolkit_test::ScreenMask{home, 32, 1752, 184, 1872}
+                                              : toolkit_test::ScreenMask{home, 4, 660, 64, 716}});
         StopServer();
     }
 }

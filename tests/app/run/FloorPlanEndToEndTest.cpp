@@ -122,8 +122,7 @@ protected:
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
     void Compare(const std::string& name) {
-        toolkit_test::CompareWithReference(dir / name, "app_run_floorplan_" + name, {},
-                                           toolkit_test::PictureBound::Wide); // a run on the wall clock
+        toolkit_test::CompareWithReference(dir / name, "app_run_floorplan_" + name);
     }
     bool WaitForShot(const std::string& name) const { return apprun::WaitForPicture(dir / name, kRunLimit); }
 

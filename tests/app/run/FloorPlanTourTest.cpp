@@ -230,9 +230,16 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
         EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
         EXPECT_EQ(line.find(user.password), std::string::npos) << "the password in the log: " << line;
     }
+    // the regions the wall clock moves: the tuner's "Sample" button stands in the shade its
+    // fade has reached when the picture is taken
+    const auto masks = [](const std::string& name) -> std::vector<toolkit_test::ScreenMask> {
+        if (name == "tour_floorplan_1080x1920_sara_tuner.png")
+            return {{"the tuner's Sample button, whose shade fades on the wall clock", 860, 0, 1080, 52}};
+        return {};
+    };
     for (const std::string& name : shots) {
         SCOPED_TRACE(name);
-        toolkit_test::CompareWithReference(dir / name, name);
+        toolkit_test::CompareWithReference(dir / name, name, {}, masks(name));
     }
     EXPECT_EQ(Writes(), user.writes);
 }

@@ -148,6 +148,15 @@ protected:
         return shots;
     }
 
+    // The regions of a tour's picture that the wall clock moves: the greeting field's caret
+    // after "Hello" blinks, so a picture shows it or not as the clock has it.
+    static std::vector<toolkit_test::ScreenMask> ClockMasks(const std::string& name) {
+        const char* caret = "the greeting field's caret, which blinks on the wall clock";
+        if (name == "tour_map_1280x720_Media_Greeting.png") return {{caret, 892, 268, 908, 316}};
+        if (name == "tour_map_1080x1920_Media_Greeting.png") return {{caret, 872, 788, 910, 844}};
+        return {};
+    }
+
     // The tour at `size`; `deviceWrites` are
     // the device writes the visits must make, `plugInWrites` the plug-in messages (in any order).
     void RunAt(const std::string& size, bool upright, const std::vector<std::string>& deviceWrites,
@@ -166,7 +175,7 @@ protected:
                 std::cout << name << " is not compared: no web view in this run\n";
                 continue;
             }
-            toolkit_test::CompareWithReference(Shot(name), name);
+            toolkit_test::CompareWithReference(Shot(name), name, {}, ClockMasks(name));
         }
         // The logic components are only asked (their timers and steps), never set; the
         // plug-ins get the position reports and the pop-ups' requests; a device gets

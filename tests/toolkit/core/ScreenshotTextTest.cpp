@@ -108,13 +108,23 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels) {
 
     if (const char* update = std::getenv("TAV_UPDATE_SCREENS"); update && *update) return; // the reference taken
 
-    // one glyph missing fails the check, well within the whole screen's allowance: "Tav"
-    // with its "a" drawn clear is the "T v" a frame without the glyph's upload showed
+    // one glyph missing fails the check: "Tav" with its "a" drawn clear is the "T v" a
+    // frame without the glyph's upload showed
     engine::TextMesh* tavText = tav.textMesh();
     ASSERT_TRUE(tavText);
     tavText->set_richText(true);
     tavText->set_text("T<color=#FFFFFF00>a</color>v");
-    EXPECT_NONFATAL_FAILURE(CheckText("toolkit_text_labels.png"), "of the label \"T<color=#FFFFFF00>a</color>v\"");
+    ::testing::TestPartResultArray failures;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        CheckText("toolkit_text_labels.png");
+    }
+    // both the picture as a whole and the label's own part
+    std::string messages;
+    for (int i = 0; i < failures.size(); ++i) messages += failures.GetTestPartResult(i).message() + std::string("\n");
+    EXPECT_NE(messages.find("pixels differ from"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("of the label \"T<color=#FFFFFF00>a</color>v\""), std::string::npos) << messages;
     std::filesystem::remove(toolkit_test::ActualPath("toolkit_text_labels.png"));
 }
 
@@ -133,10 +143,23 @@ TEST_F(ScreenshotTextTest, ALabelDrawnBelowALegibleEmFailsTheScreensCheck) {
     readable.set_fontSize(smallest * 1.1f);
     readable.Update();
     auto& tiny = Label(Box(0.1f, 0.9f, 1.5f, 0.5f), "Kitchen", engine::TextAnchor::MiddleLeft);
+    // a size under the em fails however near it, one raised to it exactly passes
+    struct Size {
+        float ems;
+        bool fails;
+    };
+    for (const Size size : {Size{0.8f, true}, Size{0.95f, true}, Size{0.99f, true}, Size{1.0f, false}}) {
+        SCOPED_TRACE(size.ems);
+        tiny.set_fontSize(smallest * size.ems);
+        tiny.Update();
+        if (size.fails)
+            EXPECT_NONFATAL_FAILURE(toolkit_test::ExpectReadableLabels("tiny.png"),
+                                    "the label \"Kitchen\""); // and only it
+        else
+            toolkit_test::ExpectReadableLabels("tiny.png");
+    }
     tiny.set_fontSize(smallest * 0.8f);
     tiny.Update();
-    EXPECT_NONFATAL_FAILURE(toolkit_test::ExpectReadableLabels("tiny.png"),
-                            "the label \"Kitchen\""); // and only it
 
     // a label the screen does not show is not counted: hidden, clear, off the view, or
     // drawn by no camera
@@ -166,4 +189,72 @@ TEST_F(ScreenshotTextTest, ALabelDrawnBelowALegibleEmFailsTheScreensCheck) {
         toolkit_test::ExpectReadableLabels(std::string(c.name) + ".png");
         hidden.gameObject()->set_active(false);
     }
+}
+
+// The screens' comparison tells one digit drawn as another at the smallest text a screen
+// shows (a legible em: capitals 7 pixels high) from the renderer's noise, wherever the
+// digit falls on the pixel grid, and so a label moved by 3 pixels; the same screen drawn
+// again is within it.
+TEST_F(ScreenshotTextTest, ADigitReplacedAtTheSmallestCapitalsIsNoRenderingNoise) {
+    Start(1280, 720);
+    if (IsSkipped()) return;
+    auto skin = std::make_shared<kplGui3dSkinPro>();
+    skin->Init(kplEGui3dSkinPro::Tav);
+    kpl::Stage::Gui::System::fields().m_skin = skin;
+    MakeCamera();
+    constexpr float kPixel = 1.0f / 360; // world units a pixel
+    auto* box = Box(-1.7f, 0.9f, 1.5f, 0.5f);
+    auto& label = Label(box, "0", engine::TextAnchor::MiddleLeft);
+    label.set_fontSize(toolkit_test::kLegibleEmPixels * kPixel);
+    label.Update();
+    int shown = 0;
+    toolkit_test::ForEachShownLabel([&](const engine::TextMesh&, const engine::Camera&, float em) {
+        ++shown;
+        EXPECT_NEAR(em, toolkit_test::kLegibleEmPixels, 0.05f);
+    });
+    EXPECT_EQ(shown, 1);
+
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{"11", "17"},
+                          {"5", "6"},
+                          {"6", "8"},
+                          {"3", "8"},
+                          {"8", "9"},
+                          {"0", "8"},
+                          {"1", "7"},
+                          {"7", "1"},
+                          {"21:30", "21:38"},
+                          {"12.5 \xC2\xB0"
+                           "C",
+                           "12.6 \xC2\xB0"
+                           "C"}};
+    for (const Case& c : cases)
+        for (int shift = 0; shift < 3; ++shift) { // where on the grid of 8 x 8 squares the digit falls
+            SCOPED_TRACE(std::string(c.before) + " -> " + c.after + ", shifted by " + std::to_string(3 * shift));
+            box->transform().set_position({-1.7f + 3 * shift * kPixel, 0.9f - 3 * shift * kPixel, 0});
+            label.set_text(c.before);
+            label.Update();
+            const auto [drawn, width] = toolkit_test::DrawnScreen();
+            const toolkit_test::PictureDifference again =
+                toolkit_test::Difference(toolkit_test::DrawnScreen().first, drawn, width);
+            EXPECT_TRUE(toolkit_test::WithinNoise(again, drawn.size())) << again.off << " pixels off";
+            label.set_text(c.after);
+            label.Update();
+            const toolkit_test::PictureDifference replaced =
+                toolkit_test::Difference(toolkit_test::DrawnScreen().first, drawn, width);
+            EXPECT_FALSE(toolkit_test::WithinNoise(replaced, drawn.size()))
+                << replaced.off << " pixels off, " << replaced.worstTile << " in the worst square";
+        }
+
+    label.set_text("Living room 21.5 \xC2\xB0"
+                   "C");
+    label.Update();
+    const auto [drawn, width] = toolkit_test::DrawnScreen();
+    box->transform().set_position({-1.7f + 3 * kPixel, 0.9f, 0});
+    const toolkit_test::PictureDifference moved =
+        toolkit_test::Difference(toolkit_test::DrawnScreen().first, drawn, width);
+    EXPECT_FALSE(toolkit_test::WithinNoise(moved, drawn.size())) << moved.off << " pixels off for a label moved";
 }

@@ -143,16 +143,7 @@ TEST_P(ScreenshotTimeControlsTest, ADayWrittenWithOneDigitLessIsNoRenderingNoise
     ASSERT_NE(nullptr, calendar);
     calendar->SelectDays({Local(2024, 5, 17)});
     FillView(*calendar->item());
-    const auto screen = [] {
-        engine::RenderPipeline::RenderFrame();
-        std::vector<std::uint8_t> rgba;
-        int w = 0, h = 0;
-        EXPECT_TRUE(engine::GraphicsDevice::ReadScreenPixels(rgba, w, h));
-        std::vector<engine::Color32> pixels(rgba.size() / 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = {rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]};
-        return std::make_pair(pixels, w);
-    };
+    const auto screen = [] { return DrawnScreen(); };
     const auto [before, width] = screen();
     EXPECT_TRUE(WithinNoise(Difference(screen().first, before, width), before.size()));
     engine::TextMesh* first = nullptr;
