@@ -131,17 +131,18 @@ void kplGui3dTitleBarProController::update_presentation() {
     float area = std::max(0.0f, w - places * h), leftPlace = h;
     // A bar too narrow for its title beside two hidden end buttons (a side column's header)
     // would cut it down to its dots: there the hidden places are the title's too.
-    if (m_textItem && !Shown(left) && !Shown(right) && title_width() > area - leftPlace) {
+    if (m_textItem && !Shown(left) && !Shown(right) && title_width() > area) {
         area = std::max(0.0f, w - (places - 2.0f) * h);
         leftPlace = 0;
     }
     if (m_textItem) {
-        // The area right of the left button's place, with that place as the text's offset:
-        // a centred title sits at half the area plus the offset (the bar's middle when both
-        // end places are kept), in a room of the area less the offset (the text keeps its
-        // offset free); a title wider than that is cut and ends with "...".
-        m_textItem->set_containerSize({area, h, 0});
-        m_textItem->set_offset({leftPlace, 0, 0});
+        // The text's room is its container less its offset, and a centred text sits at half
+        // its container plus its offset: container A + 2L/3 with offset 2L/3 centres the
+        // title on the area right of the left button's place (L wide) with all of A as its
+        // room; a title wider than that is cut and ends with "...".
+        const float lead = leftPlace * 2.0f / 3.0f;
+        m_textItem->set_containerSize({area + lead, h, 0});
+        m_textItem->set_offset({lead, 0, 0});
         m_textItem->Update();
     }
 }

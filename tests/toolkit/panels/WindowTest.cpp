@@ -89,11 +89,7 @@ TEST_F(WindowTest, TitleBarPlacesItsButtonsAlikeAndNarrowsTheTitleForTheShownOne
         ExpectNear({1.85f, 0, -0.001f}, LocalOf(bar.buttonRight()));
         ExpectNear({1.7f, 0, -0.001f}, LocalOf(bar.buttonOption()));
         ExpectNear({c.commandX, 0, -0.001f}, LocalOf(bar.buttonCommand()));
-        // the area as the container, the left button's place as the offset: a room of
-        // the area less that place, centred at the offset plus half the area
-        EXPECT_NEAR(c.area, bar.text()->containerSize().x, 1e-5f);
-        EXPECT_NEAR(0.15f, bar.text()->offset().x, 1e-6f);
-        EXPECT_NEAR(c.area - 0.15f, TitleRoom(bar), 1e-5f);
+        EXPECT_NEAR(c.area, TitleRoom(bar), 1e-5f);
         EXPECT_NEAR(0.15f + c.area / 2, TitleCentre(bar), 1e-5f);
         EXPECT_NEAR(0.15f, bar.text()->containerSize().y, 1e-6f);
     }
@@ -108,14 +104,13 @@ TEST_F(WindowTest, TitleBarPlacesItsButtonsAlikeAndNarrowsTheTitleForTheShownOne
 // fit beside the shown ones keeps the font its owner gave and is cut with "...".
 TEST_F(WindowTest, TitleBarKeepsItsButtonsWholeAndCutsATitleThatDoesNotFit) {
     auto& bar = Make<kplGui3dTitleBarPro>("bar");
-    Place(*bar.item(), -1, 0.5f, 1.325f, 0.2f);
+    Place(*bar.item(), -1, 0.5f, 1.125f, 0.2f);
     for (auto* b : {bar.buttonLeft(), bar.buttonRight(), bar.buttonOption(), bar.buttonCommand()})
         b->item()->set_isActive(true);
     bar.Update();
     auto* text = dynamic_cast<kplGui3dMeshText*>(bar.text());
     ASSERT_NE(nullptr, text);
-    // a font at which the title is 0.5 wide: more than the 0.325 that four buttons and the
-    // left one's place as the offset leave
+    // a font at which the title is 0.5 wide: more than the 0.325 that four buttons leave
     const float width = text->MeasureText("Evening scene").x / text->transform()->lossyScale().x;
     ASSERT_GT(width, 0);
     text->set_fontSize(text->fontSize() * 0.5f / width);
@@ -140,12 +135,12 @@ TEST_F(WindowTest, TitleBarKeepsItsButtonsWholeAndCutsATitleThatDoesNotFit) {
         for (auto* b : {bar.buttonLeft(), bar.buttonRight(), bar.buttonOption(), bar.buttonCommand()})
             ExpectNear({0.2f, 0.2f, 0}, b->item()->size());
         ExpectNear({0, 0, -0.001f}, LocalOf(bar.buttonLeft()));
-        ExpectNear({1.125f, 0, -0.001f}, LocalOf(bar.buttonRight()));
-        ExpectNear({0.925f, 0, -0.001f}, LocalOf(bar.buttonOption()));
-        ExpectNear({0.725f, 0, -0.001f}, LocalOf(bar.buttonCommand()));
-        // the area between the left and the command button, 0.525, less the left place
+        ExpectNear({0.925f, 0, -0.001f}, LocalOf(bar.buttonRight()));
+        ExpectNear({0.725f, 0, -0.001f}, LocalOf(bar.buttonOption()));
+        ExpectNear({0.525f, 0, -0.001f}, LocalOf(bar.buttonCommand()));
+        // the title's room is what lies between the left and the command button
         EXPECT_NEAR(0.325f, TitleRoom(bar), 1e-5f);
-        EXPECT_NEAR(0.2f + 0.525f / 2, TitleCentre(bar), 1e-5f);
+        EXPECT_NEAR(0.2f + 0.325f / 2, TitleCentre(bar), 1e-5f);
         const std::string shown = text->shownText();
         if (c.whole) {
             EXPECT_EQ(c.label, shown);
@@ -181,8 +176,7 @@ TEST_F(WindowTest, TitleBarWithBothEndButtonsHiddenGivesTheirPlacesToATitleThatD
 
     bar.buttonLeft()->item()->set_isActive(true);
     bar.Update();
-    EXPECT_NEAR(0.1f, bar.text()->containerSize().x, 1e-5f);
-    EXPECT_NEAR(0.2f, bar.text()->offset().x, 1e-5f);
+    EXPECT_NEAR(0.1f, TitleRoom(bar), 1e-5f);
     EXPECT_NE("tAv", text->shownText()) << "cut";
 }
 
