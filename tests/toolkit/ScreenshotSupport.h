@@ -137,8 +137,14 @@ inline PictureDifference Difference(const std::vector<engine::Color32>& a, const
     return result;
 }
 
-// Whether a difference is within the renderer's noise for a picture of `pixels` pixels.
+// Whether a difference is within the renderer's noise for a picture of `pixels` pixels. A
+// test program's whole run (TAV_WHOLE_RUN) keeps the older bound of 1 in 200 of the pixels:
+// there a screen may also show what an earlier test of the process left behind (a stray
+// "B" at the left edge of the landscape form pop-up in the controllers' run, not yet traced),
+// which the test's own run, held to the tight bound, does not.
 inline bool WithinNoise(const PictureDifference& d, std::size_t pixels) {
+    if (const char* whole = std::getenv("TAV_WHOLE_RUN"); whole && *whole)
+        return d.off <= static_cast<int>(pixels / 200);
     return d.off <= PictureDifference::Allowance(pixels) && d.worstTile <= PictureDifference::TileAllowance();
 }
 

@@ -15,7 +15,6 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavMapNavigatorProController.h"
 #include "widgets/containers/kplIGui3dTavLabelProController.h"
 #include "widgets/containers/kplIGui3dTavMapTemplateProController.h"
@@ -102,22 +101,20 @@ TEST_F(SceneExtrasTest, ALabelFollowsItsNodesVisibilityUntilThePageIsCleaned) {
 // fallback font size 1, many rows tall: such a label takes the rows' text size.
 TEST_F(SceneExtrasTest, ALabelOnAPageWithoutACanvasHasTheRowsTextSize) {
     const float rows = kplGui3dSystem::fontSize();
-    // a map label is never drawn below the app's smallest font size
-    const float row = kplGui3dPanelParts::RowHeight();
-    const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+    // a map label takes the size its project gives it, with no floor of its own (the widget
+    // raises a label toward the legible em only where it would draw below it on screen)
     struct Case {
         int canvasHeight;
         float scale;
         float fontSize;
     };
     const Case cases[] = {
-        {0, 0, rows},                                       // the generated list page's labels
-        {0, 2, 2 * rows},                                   // a scale still counts
-        {768, 0, std::max(rows / 2.5f, smallest)},          // a map label without a scale: the scale 1
-        {1536, 2, std::max(2 * rows / 2.5f / 2, smallest)}, // a map's canvas as before
-        {768, 8, 8 * rows / 2.5f},                          // a large map label as the project sizes it
+        {0, 0, rows},                    // the generated list page's labels
+        {0, 2, 2 * rows},                // a scale still counts
+        {768, 0, rows / 2.5f},           // a map label without a scale: the scale 1
+        {1536, 2, 2 * rows / 2.5f / 2},  // a map's canvas as before
+        {768, 8, 8 * rows / 2.5f},       // a large map label as the project sizes it
     };
-    ASSERT_GT(8 * rows / 2.5f, smallest);
     for (const Case& c : cases) {
         project.scene.canvas.h = c.canvasHeight;
         auto* node = project.Add<SceneGraph::Label>(nullptr, "Hall", 2, 0);
