@@ -109,11 +109,11 @@ TEST_F(SceneExtrasTest, ALabelOnAPageWithoutACanvasHasTheRowsTextSize) {
         float fontSize;
     };
     const Case cases[] = {
-        {0, 0, rows},                    // the generated list page's labels
-        {0, 2, 2 * rows},                // a scale still counts
-        {768, 0, rows / 2.5f},           // a map label without a scale: the scale 1
-        {1536, 2, 2 * rows / 2.5f / 2},  // a map's canvas as before
-        {768, 8, 8 * rows / 2.5f},       // a large map label as the project sizes it
+        {0, 0, rows},                   // the generated list page's labels
+        {0, 2, 2 * rows},               // a scale still counts
+        {768, 0, rows / 2.5f},          // a map label without a scale: the scale 1
+        {1536, 2, 2 * rows / 2.5f / 2}, // a map's canvas as before
+        {768, 8, 8 * rows / 2.5f},      // a large map label as the project sizes it
     };
     for (const Case& c : cases) {
         project.scene.canvas.h = c.canvasHeight;
