@@ -1267,10 +1267,10 @@ TEST_F(ScreenshotAppRunTest, AWrongPasswordShowsItOnTheOverlayAndTheLoginScreenS
     const std::string log = RunTav("refused", "1 wait Live Demo (Classic)\n"
                                               "1 click on Live Demo (Classic)\n"
                                               "0 wait _loginLoader\n"
-                                              "60 screenshot " +
+                                              "150 screenshot " +
                                                   Shot("refused.png") +
                                                   "\n"
-                                                  "61 click on Live Demo (Map)\n"
+                                                  "151 click on Live Demo (Map)\n"
                                                   "240 quit\n");
     ExpectNoException(log);
     EXPECT_NE(log.find("AuthenticationFailed"), std::string::npos) << log;
