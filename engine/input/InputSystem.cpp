@@ -9,6 +9,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/ShownLabels.h"
 #include "engine/render/WindowContext.h"
 #include "platform/Delegate.h"
 
@@ -28,7 +29,7 @@ std::map<World*, Attachment>& Hooks() {
 }
 
 // Writes what the frame shows to each file; draws it first when the frame drew nothing
-// (a window's back buffer holds no picture then).
+// (a window's back buffer holds no picture then). The shown labels go first (ShownLabels).
 void WriteScreenshots(const std::vector<std::string>& paths, std::uint64_t framesDrawnAtStart) {
     if (!GraphicsDevice::isReady()) {
         for (const auto& path : paths) Log::Warning("input script: no screenshot " + path + ": nothing draws");
@@ -36,7 +37,8 @@ void WriteScreenshots(const std::vector<std::string>& paths, std::uint64_t frame
     }
     if (Redraw::framesDrawn() == framesDrawnAtStart) RenderPipeline::RenderFrame(false);
     for (const auto& path : paths)
-        if (GraphicsDevice::WriteScreenshotPng(path)) Log::Info("input script: screenshot written to " + path);
+        if (ShownLabels::WriteBeside(path) && GraphicsDevice::WriteScreenshotPng(path))
+            Log::Info("input script: screenshot written to " + path);
 }
 // A window that the rendering library opened hands its SDL events to the input.
 void WireWindow() {

@@ -7,6 +7,7 @@
 #include "engine/render/HeadlessContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlWindowHost.h"
+#include "engine/render/ShownLabels.h"
 #include "platform/EngineLog.h"
 
 #include <charconv>
@@ -49,9 +50,11 @@ void takeScreenshot() {
     if (s.options.screenshotPath.empty() || s.screenshotDone) return;
     if (s.frame.empty() && !GraphicsDevice::isReady()) return;
     s.screenshotDone = true;
-    s.screenshotOk = s.frame.empty() ? GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath)
-                                     : GraphicsDevice::WritePixelsPng(std::move(s.frame), s.frameWidth, s.frameHeight,
-                                                                      s.options.screenshotPath);
+    // the labels before the picture: a reader that waits for the whole picture finds them
+    s.screenshotOk = ShownLabels::WriteBeside(s.options.screenshotPath) &&
+                     (s.frame.empty() ? GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath)
+                                      : GraphicsDevice::WritePixelsPng(std::move(s.frame), s.frameWidth, s.frameHeight,
+                                                                       s.options.screenshotPath));
     if (s.screenshotOk) platform::EngineLog::Write("screenshot written to " + s.options.screenshotPath);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShownLabels.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextMesh.h"
 #include "toolkit/core/System.h"
@@ -28,6 +29,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -315,46 +317,59 @@ inline constexpr float kLegibleCapitalPixels = 7;
 // Calls `shown(text, camera, em)` for every label drawn on the screen (by an enabled
 // orthographic camera of the screen, on the camera's view, not clear) with the first
 // such camera and the label's font size there (the height its glyphs are drawn at), in
-// pixels.
+// pixels: the labels the app writes beside its screenshots (engine::ShownLabels).
 template <typename Shown>
 inline void ForEachShownLabel(Shown&& shown) {
-    if (!engine::World::hasCurrent()) return;
-    for (engine::TextMesh* text : engine::World::current().FindComponents<engine::TextMesh>()) {
-        engine::SceneObject* obj = text->sceneObject();
-        if (!obj || !obj->activeInHierarchy() || !text->enabled()) continue;
-        if (text->text().find_first_not_of(" \n\t") == std::string::npos || text->color().a <= 0.01f) continue;
-        const auto* renderer = obj->GetComponent<engine::MeshRenderer>();
-        const engine::Material* material = renderer ? renderer->sharedMaterial().get() : nullptr;
-        if (!renderer || !renderer->enabled() || !material || material->GetFloat("_transparency") >= 0.99f) continue;
-        const engine::Bounds b = text->bounds();
-        if (b.size().x <= 0 || b.size().y <= 0) continue;
-        for (const engine::Camera* camera : engine::Camera::allCameras()) {
-            if (!camera->isActiveAndEnabled() || !camera->orthographic() || camera->targetTexture() ||
-                !camera->DrawsLayer(obj->layer()) || camera->orthographicSize() <= 0)
-                continue;
-            const engine::Vector3 lo = camera->WorldToViewportPoint(b.min()),
-                                  hi = camera->WorldToViewportPoint(b.max());
-            if (std::max(lo.x, hi.x) <= 0 || std::min(lo.x, hi.x) >= 1 || std::max(lo.y, hi.y) <= 0 ||
-                std::min(lo.y, hi.y) >= 1)
-                continue; // off this camera's view
-            const float perUnit = static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
-            const float em = static_cast<float>(text->fontSize()) * text->characterSize() / 10 *
-                             std::fabs(obj->transform().lossyScale().y) * perUnit;
-            shown(*text, *camera, em);
-            break;
-        }
-    }
+    engine::ShownLabels::ForEach(
+        [&](const engine::TextMesh& text, const engine::Camera& camera, float em) { shown(text, camera, em); });
 }
 
-// Every label drawn on the screen has a font size of at least kLegibleEmPixels (less
-// only by the float rounding of a size raised to it exactly).
-inline void ExpectReadableLabels(const std::string& name) {
+// The label `text` (on the object `object`) of the screen `name`, drawn at a font size of
+// `em` pixels, is at least kLegibleEmPixels (less only by the float rounding of a size
+// raised to it exactly).
+inline void ExpectLegibleEm(const std::string& name, const std::string& text, const std::string& object, float em) {
     constexpr float kRounding = 0.01f;
+    EXPECT_GE(em + kRounding, kLegibleEmPixels)
+        << name << ": the label \"" << text << "\" (" << object << ") is drawn at a font size of " << em
+        << " pixels, below the legible " << kLegibleEmPixels;
+}
+
+// Every label drawn on the screen has a font size of at least kLegibleEmPixels.
+inline void ExpectReadableLabels(const std::string& name) {
     ForEachShownLabel([&](const engine::TextMesh& text, const engine::Camera&, float em) {
-        EXPECT_GE(em + kRounding, kLegibleEmPixels)
-            << name << ": the label \"" << text.text() << "\" (" << text.sceneObject()->name()
-            << ") is drawn at a font size of " << em << " pixels, below the legible " << kLegibleEmPixels;
+        ExpectLegibleEm(name, text.text(), text.sceneObject()->name(), em);
     });
+}
+
+// The same for a screenshot that another process (tav, run with TAV_SHOWN_LABELS) wrote,
+// from the labels it wrote beside the picture (engine::ShownLabels); a picture without them
+// fails.
+inline void ExpectReadableLabelsBeside(const std::filesystem::path& png) {
+    const std::filesystem::path file = png.string() + ".labels";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << "no shown labels beside " << png << " (" << file.filename() << ")";
+    const auto unescaped = [](const std::string& field) {
+        std::string out;
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (field[i] != '\\' || i + 1 == field.size()) {
+                out += field[i];
+                continue;
+            }
+            const char c = field[++i];
+            out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+        }
+        return out;
+    };
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1);
+        ASSERT_NE(b, std::string::npos) << file << ": the line \"" << line << "\" is not EM, OBJECT and TEXT";
+        float em = 0;
+        const auto read = std::from_chars(line.data(), line.data() + a, em);
+        ASSERT_TRUE(read.ec == std::errc() && read.ptr == line.data() + a)
+            << file << ": no font size in \"" << line << "\"";
+        ExpectLegibleEm(png.filename().string(), unescaped(line.substr(b + 1)),
+                        unescaped(line.substr(a + 1, b - a - 1)), em);
+    }
 }
 
 // The pixels a label may differ from its reference on a text screen: fewer than its

@@ -307,9 +307,9 @@ protected:
     }
     // The environment of a run: its data folder (the test's unless given) and resources.
     apptest::Environment RunEnvironment(const fs::path& data = {}) const {
-        return {
-            {"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string(), "TAV_RESOURCES=" + resources.string()},
-            {"TAV_DATA_DIR", "TAV_RESOURCES"}};
+        return {{"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string(), "TAV_RESOURCES=" + resources.string(),
+                 kShownLabels},
+                {"TAV_DATA_DIR", "TAV_RESOURCES", "TAV_SHOWN_LABELS"}};
     }
     void TearDown() override {
         StopServer();
@@ -459,12 +459,14 @@ protected:
     }
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
-    // Compares the run's screenshot `name` with the reference app_run_<reference>, held to the
+    // Compares the run's screenshot `name` with the reference app_run_<reference>, its labels
+    // legible (toolkit_test::ExpectReadableLabelsBeside), held to the
     // renderer's noise as every screen is, `masks` left out: the run draws on the wall clock,
     // so a region that a fade or a pulse moves stands where the clock has it when the picture
     // is taken (each named where it is given).
     void Compare(const std::string& name, const std::string& reference = "",
                  const std::vector<toolkit_test::ScreenMask>& masks = {}) {
+        toolkit_test::ExpectReadableLabelsBeside(dir / name);
         toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference), {}, masks);
     }
     // Waits while `program` makes progress until it has written the screenshot `name` whole.

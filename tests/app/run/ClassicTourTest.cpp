@@ -268,6 +268,7 @@ protected:
                 std::cout << file << " is not compared: no web view in this run\n";
                 continue;
             }
+            toolkit_test::ExpectReadableLabelsBeside(dir / file);
             toolkit_test::CompareWithReference(dir / file, file);
         }
         if (webView) {

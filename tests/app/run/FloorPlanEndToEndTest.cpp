@@ -89,10 +89,11 @@ protected:
         const fs::path file = dir / (name + ".script");
         std::ofstream(file) << script;
         std::string error;
-        ASSERT_TRUE(program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--scene",
-                                   "ruvo_main", "--input", file.string()},
-                                  {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
-                                  dir / (name + ".log"), &error))
+        ASSERT_TRUE(program.Start(
+            {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--scene", "ruvo_main", "--input",
+             file.string()},
+            {{"TAV_DATA_DIR=" + (dir / "data").string(), apprun::kShownLabels}, {"TAV_DATA_DIR", "TAV_SHOWN_LABELS"}},
+            dir / (name + ".log"), &error))
             << error;
     }
     std::string Finish(apptest::RunningProgram& program) {
@@ -122,6 +123,7 @@ protected:
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
     void Compare(const std::string& name) {
+        toolkit_test::ExpectReadableLabelsBeside(dir / name);
         toolkit_test::CompareWithReference(dir / name, "app_run_floorplan_" + name);
     }
     bool WaitForShot(const std::string& name) const { return apprun::WaitForPicture(dir / name, kRunLimit); }

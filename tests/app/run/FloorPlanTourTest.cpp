@@ -223,7 +223,7 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
     const std::string log = maptour::RunScripted(
         dir, std::string("tour-") + user.name + "-" + size, t.Quit().text(),
         {"--headless", "--frames", "3000", "--clock", apprun::kClock, "--size", size, "--scene", "ruvo_main"},
-        {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}});
+        {{"TAV_DATA_DIR=" + (dir / "data").string(), apprun::kShownLabels}, {"TAV_DATA_DIR", "TAV_SHOWN_LABELS"}});
     for (const std::string& line : apptest::Lines(log)) {
         std::string lower = line;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -239,6 +239,7 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
     };
     for (const std::string& name : shots) {
         SCOPED_TRACE(name);
+        toolkit_test::ExpectReadableLabelsBeside(dir / name);
         toolkit_test::CompareWithReference(dir / name, name, {}, masks(name));
     }
     EXPECT_EQ(Writes(), user.writes);

@@ -175,6 +175,7 @@ protected:
                 std::cout << name << " is not compared: no web view in this run\n";
                 continue;
             }
+            toolkit_test::ExpectReadableLabelsBeside(Shot(name));
             toolkit_test::CompareWithReference(Shot(name), name, {}, ClockMasks(name));
         }
         // The logic components are only asked (their timers and steps), never set; the

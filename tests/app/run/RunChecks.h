@@ -14,6 +14,10 @@
 
 namespace apprun {
 
+// The environment entry with which tav writes the shown labels beside each screenshot, for
+// toolkit_test::ExpectReadableLabelsBeside.
+inline constexpr const char* kShownLabels = "TAV_SHOWN_LABELS=1";
+
 // The device parameters the server was asked for, in order (the app's own parameters,
 // from 900000 on, left out).
 inline std::vector<std::uint32_t> ReadsOf(const tavtest::TestServer& server) {

@@ -146,21 +146,31 @@ TEST_F(ScreenshotTextTest, ALabelDrawnBelowALegibleEmFailsTheScreensCheck) {
     readable.set_fontSize(smallest * 1.1f);
     readable.Update();
     auto& tiny = Label(Box(0.1f, 0.9f, 1.5f, 0.5f), "Kitchen", engine::TextAnchor::MiddleLeft);
-    // a size under the em fails however near it, one raised to it exactly passes
+    // a size under the em fails however near it, one raised to it exactly passes; the
+    // same from the labels written beside a screenshot (as tav writes them for the runs'
+    // checks)
     struct Size {
         float ems;
         bool fails;
     };
+    const std::filesystem::path png = toolkit_test::ActualPath("tiny.png");
+    ASSERT_EQ(::setenv("TAV_SHOWN_LABELS", "1", 1), 0);
     for (const Size size : {Size{0.8f, true}, Size{0.95f, true}, Size{0.99f, true}, Size{1.0f, false}}) {
         SCOPED_TRACE(size.ems);
         tiny.set_fontSize(smallest * size.ems);
         tiny.Update();
-        if (size.fails)
+        ASSERT_TRUE(engine::ShownLabels::WriteBeside(png.string()));
+        if (size.fails) {
             EXPECT_NONFATAL_FAILURE(toolkit_test::ExpectReadableLabels("tiny.png"),
                                     "the label \"Kitchen\""); // and only it
-        else
+            EXPECT_NONFATAL_FAILURE(toolkit_test::ExpectReadableLabelsBeside(png), "the label \"Kitchen\"");
+        } else {
             toolkit_test::ExpectReadableLabels("tiny.png");
+            toolkit_test::ExpectReadableLabelsBeside(png);
+        }
     }
+    ::unsetenv("TAV_SHOWN_LABELS");
+    std::filesystem::remove(png.string() + ".labels");
     tiny.set_fontSize(smallest * 0.8f);
     tiny.Update();
 
