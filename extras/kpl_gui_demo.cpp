@@ -1457,7 +1457,7 @@ kplIGui3dBaseController* kpl_gui_demo::create_canvas() {
     engine::Transform* frame = title ? title->transform() : nullptr;
     if (!plot || !frame || !frame->parent()) return canvas;
     const float scale = std::fabs(frame->lossyScale().y);
-    float font = std::max(0.85f * title->fontSize(), scale > 0 ? vnUtility::ReadableFontSize() / scale : 0);
+    float font = std::max(0.85f * title->fontSize(), vnUtility::ReadableFontSize(scale));
     // smaller where the widest degree, two gaps and an edge would not fit left of the plot
     const float sx = std::fabs(frame->lossyScale().x);
     if (title->fontSize() > 0 && sx > 0) {

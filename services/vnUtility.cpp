@@ -232,7 +232,7 @@ float vnUtility::CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontS
     // On a short screen the classes follow the row down to letters that no longer tell
     // apart; only there the size is raised, to that floor (a box not laid out yet stays
     // at 0).
-    return size > 0 ? std::max(size, ReadableFontSize()) : size;
+    return size > 0 ? std::max(size, ReadableFontSize(1)) : size;
 }
 
 float vnUtility::ReadableFontSize() {
@@ -244,6 +244,11 @@ float vnUtility::ReadableFontSize() {
     return unitsPerPixel > 0 ? kLegibleEmPixels * unitsPerPixel : 0;
 }
 
+float vnUtility::ReadableFontSize(float scale) {
+    const float em = ReadableFontSize();
+    return em > 0 && scale > 0 ? kplGui3dMeshText::SizeDrawnAtLeast(em / scale) : 0;
+}
+
 float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& text, float fontSize,
                                  engine::Vector2 room) {
     // the font size and the room are in the text's own units, the floor and the
@@ -251,7 +256,7 @@ float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& tex
     const engine::Transform* t = mesh.transform();
     const engine::Vector3 scale = t ? t->lossyScale() : engine::Vector3(1, 1, 1);
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
-    const float floor = sy > 0 ? ReadableFontSize() / sy : 0;
+    const float floor = ReadableFontSize(sy);
     // a size above the floor is the caller's own; one below it is raised toward the floor
     // only as far as the text stays in its room, and never drawn below the caller's size
     if (fontSize > floor * 1.001f) {

@@ -165,6 +165,11 @@ public:
     // (capitals about 7 pixels high), under which letters no longer tell apart; sizes
     // that follow a short screen's row down stop there. 0 without a main camera.
     static float ReadableFontSize();
+    // The font size a text under a world scale of `scale` (its height's) takes to be drawn
+    // at ReadableFontSize() at least: that size over the scale, raised as far as the text
+    // mesh's rasterising would otherwise draw it under (kplGui3dMeshText::SizeDrawnAtLeast).
+    // 0 without a main camera or a scale.
+    static float ReadableFontSize(float scale);
     // A size above ReadableFontSize() as it is; one below it raised toward it only as far
     // as `text` drawn by `mesh` stays within `room` (its width on one line, its em within
     // the height; 0 sets no bound), and never below `fontSize`. Leaves `mesh` at the size

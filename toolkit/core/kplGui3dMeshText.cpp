@@ -93,6 +93,31 @@ void kplGui3dMeshText::set_locale(std::string name) {
 float kplGui3dMeshText::fontSample() { return Settings().fontSample; }
 void kplGui3dMeshText::set_fontSample(float v) { Settings().fontSample = v; }
 
+kplGui3dMeshText::Raster kplGui3dMeshText::RasterOf(float fontSize, float resolution) {
+    const double size = fontSize;
+    int pixels = static_cast<int>(size * kpl::Stage::kplSystem::height() * fontSample() * resolution);
+    // Without a screen height there is nothing to follow: one pixel, so that the
+    // size below stays finite.
+    if (pixels < 1) pixels = 1;
+    double characterSize = size * 10.0 / pixels;
+    if (characterSize < 0.01) {
+        pixels = static_cast<int>(size * 10.0 / 0.01);
+        characterSize = 0.01;
+    }
+    return {pixels, static_cast<float>(characterSize)};
+}
+
+float kplGui3dMeshText::SizeDrawnAtLeast(float size, float resolution) {
+    const auto drawn = [resolution](float s) {
+        const Raster r = RasterOf(s, resolution);
+        return static_cast<float>(r.pixels) * r.characterSize / 10;
+    };
+    if (!(size > 0) || drawn(size) >= size) return size;
+    // cut to whole thousandths at the least character size: the next thousandth up, and
+    // half a one more so that the cut lands on it
+    return (std::floor(size * 1000.0f) + 1.5f) / 1000.0f;
+}
+
 void kplGui3dMeshText::Init() {
     auto* obj = engine::SceneObject::Create("kplGui3dMeshText");
     m_obj = obj;
@@ -385,19 +410,10 @@ void kplGui3dMeshText::Update() {
         mesh->set_fontSize(static_cast<int>(m_fontSize));
         mesh->set_characterSize(m_characterSize);
     } else {
-        const double fontSize = m_fontSize;
-        int pixels = static_cast<int>(fontSize * kpl::Stage::kplSystem::height() * fontSample() * m_resolution);
-        // Without a screen height there is nothing to follow: one pixel, so that the
-        // size below stays finite.
-        if (pixels < 1) pixels = 1;
-        double size = fontSize * 10.0 / pixels;
-        if (size < 0.01) {
-            pixels = static_cast<int>(fontSize * 10.0 / 0.01);
-            size = 0.01;
-        }
-        if (pixels != mesh->fontSize() || static_cast<float>(size) != mesh->characterSize()) {
-            mesh->set_fontSize(pixels);
-            mesh->set_characterSize(static_cast<float>(size));
+        const Raster r = RasterOf(m_fontSize, m_resolution);
+        if (r.pixels != mesh->fontSize() || r.characterSize != mesh->characterSize()) {
+            mesh->set_fontSize(r.pixels);
+            mesh->set_characterSize(r.characterSize);
         }
     }
     // 2. the text, cut to whole code points

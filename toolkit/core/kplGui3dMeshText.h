@@ -48,6 +48,18 @@ public:
     static std::string localeName();
     static float fontSample();
     static void set_fontSample(float v);
+    // The font's pixels and character size a text of `fontSize` takes at `resolution`
+    // on the current screen (the layout step's first step). Their product over 10 is the
+    // size drawn: `fontSize`, or a little less where the character size stops at its
+    // least and the pixels are cut to a whole number.
+    struct Raster {
+        int pixels = 1;
+        float characterSize = 0;
+    };
+    static Raster RasterOf(float fontSize, float resolution);
+    // The least font size, from `size` up, that a text at `resolution` is drawn at no
+    // smaller than `size` (a floor meant to hold on the screen stays one).
+    static float SizeDrawnAtLeast(float size, float resolution = 0.5f);
 
     engine::SceneObject* gameObject() const override;
     engine::Transform* transform() const override;

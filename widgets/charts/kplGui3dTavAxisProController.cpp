@@ -237,7 +237,7 @@ float kplGui3dTavAxisProController::fontSizeText() const {
     // tell apart on the screen (24 hour labels on a phone held upright) is raised to the
     // legible floor.
     const float sy = std::fabs(scale.y);
-    const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+    const float floor = vnUtility::ReadableFontSize(sy);
     if (!m_isMapStyle) return std::max(size, floor);
     return std::max(std::min(size, 0.1f * vnUtility::CalculateHeightRow(0)) * scale.x, floor);
 }

@@ -177,7 +177,7 @@ void kplGui3dTavChartInfoProController::update_presentation() {
         // holds for the size drawn on the screen, in the texts' own units here.
         const engine::Transform* at = nameText ? nameText->transform() : nullptr;
         const float sy = at ? std::fabs(at->lossyScale().y) : 1.0f;
-        const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+        const float floor = vnUtility::ReadableFontSize(sy);
         float fontSize = std::max(vnUtility::CalculateFontSize({size.x, h}, vnUtility::EFontSize::large, 1.2f), floor);
         // Name and value must fit side by side within the row's margins, else both shrink alike,
         // down to the readable floor.

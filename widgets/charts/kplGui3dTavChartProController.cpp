@@ -703,7 +703,7 @@ void kplGui3dTavChartProController::update_presentation() {
             // the floor of the size is a drawn one: on a plan that shrinks the panel (a world
             // scale under 1) the label would draw under it
             const float sy = body->transform() ? std::fabs(body->transform()->lossyScale().y) : 1.0f;
-            const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+            const float floor = vnUtility::ReadableFontSize(sy);
             t->set_fontSize(std::max(vnUtility::CalculateFontSize({W - m, m}, vnUtility::EFontSize::large, 1), floor));
         }
         m_dateLabel->Update();

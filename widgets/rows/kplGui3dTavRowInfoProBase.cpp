@@ -138,7 +138,7 @@ float LabelNeed(kplIGui3dMeshText* label) {
 float ReadableEm(const kplIGui3dMeshText& text) {
     const engine::Transform* t = text.transform();
     const float sy = t ? std::fabs(t->lossyScale().y) : 1.0f;
-    return sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+    return vnUtility::ReadableFontSize(sy);
 }
 
 } // namespace

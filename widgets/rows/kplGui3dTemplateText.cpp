@@ -54,7 +54,7 @@ float kplGui3dTemplateText::ValueFontSize(kplIGui3dMeshText& text, float textSca
         const engine::Vector3 drawn = text.MeasureText(text.text());
         return drawn.x <= ValueRoom(drawnTile, drawn.y);
     };
-    const float readable = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+    const float readable = vnUtility::ReadableFontSize(sy);
     const float smallest = std::max(kSmallest, std::min(size, readable));
     float fitted = size;
     if (!fits(size)) {

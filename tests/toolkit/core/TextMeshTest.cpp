@@ -91,6 +91,46 @@ TEST_F(TextMeshTest, FontSizeFollowsTheScreenHeight) {
     EXPECT_FLOAT_EQ(label.textMesh()->characterSize(), 0.004f);
 }
 
+// A floor meant to hold on the screen (the 10-pixel em over a world scale) is drawn no
+// smaller than itself: where the character size stops at its least the font's pixels are
+// cut to whole thousandths of the size, which drew the app's 10-pixel em (0.0104 on a
+// 1920-pixel screen) at 9.6 pixels; the size that holds is as small as it can be, and a
+// size the screen draws whole is kept.
+TEST_F(TextMeshTest, AFloorIsDrawnNoSmallerThanItself) {
+    struct Case {
+        int height;
+        float sample;
+        float size;
+        bool cut; // whether the screen draws `size` under itself
+    };
+    const Case cases[] = {
+        {1920, 2.5f, 10.0f / 960, true},                                        // the app's em on an upright phone
+        {1280, 2.5f, 10.0f / 640, true},                                        // and on a landscape one
+        {1920, 2.5f, 10.0f / 960 / 1.7396f, true},                              // under the map's plan scale
+        {1920, 2.5f, 10.0f / 960 / 0.6f, true},    {1920, 2.5f, 0.012f, false}, // a whole thousandth
+        {1920, 1.0f, 10.0f / 960, false}, // a character size over its least: drawn as it is
+        {720, 2.5f, 10.0f / 360, false},           {800, 1.0f, 0.0173f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " px, sample " << c.sample << ", size " << c.size);
+        engine::Screen::SetSize(1920, c.height);
+        kplGui3dMeshText::set_fontSample(c.sample);
+        const auto drawn = [&](float size) {
+            label.set_fontSize(size);
+            label.set_text("Energy");
+            label.Update();
+            return static_cast<float>(label.textMesh()->fontSize()) * label.textMesh()->characterSize() / 10;
+        };
+        EXPECT_EQ(drawn(c.size) < c.size * (1 - 1e-5f), c.cut) << "drawn at " << drawn(c.size);
+        const float floor = kplGui3dMeshText::SizeDrawnAtLeast(c.size);
+        EXPECT_GE(drawn(floor), c.size * (1 - 1e-5f));
+        if (c.cut)
+            EXPECT_LT(drawn(floor), c.size + 0.001f); // the next thousandth, not more
+        else
+            EXPECT_EQ(floor, c.size);
+    }
+}
+
 TEST_F(TextMeshTest, LongTextsAreCutAtWholeCharacters) {
     const std::string han = "\xE4\xB8\xAD"; // three bytes
     label.set_text(Repeat(han, 1999));
