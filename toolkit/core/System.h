@@ -349,9 +349,10 @@ public:
         engine::Vector3 size;
         float fontSize = 0; // the rows' font in world units (0: the field's own, unchanged)
     };
-    // The rows' text, in world units: the field measured its names (`maxTextLength`) at
-    // `measured`; the rows draw them at `wanted`, at least `smallest`, on lines
-    // `lineHeight` high at `wanted` (rows grow to a line and a fifth); names wider than
+    // The rows' text, in world units: the field measured its names (`maxTextLength`) and
+    // their line (`lineHeight`: twice the farthest a glyph reaches from the middle they
+    // stand on) at `measured`; the rows draw them at `wanted`, at least `smallest` (rows
+    // grow to a line and a fifth); names wider than
     // `viewWidth` draw smaller, down to `smallest`, and only then are cut. With no
     // `measured`, `maxTextLength` is in the field's units and the rows keep its font.
     struct DropDownText {

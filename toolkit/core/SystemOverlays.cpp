@@ -75,7 +75,7 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     const float fieldRow = scale.y * size.y;
     const bool measured = text.measured > 0 && fieldRow > 0;
     g.fontSize = measured ? std::max(text.wanted, text.smallest) : 0.0f;
-    const float line = measured && text.wanted > 0 ? text.lineHeight * g.fontSize / text.wanted : 0.0f;
+    const float line = measured ? text.lineHeight * g.fontSize / text.measured : 0.0f;
     g.rowHeight = std::max(fieldRow, 1.2f * line);
     const float H = g.rowHeight * static_cast<float>(countItems);
     if (!(H > 0) || !(fieldRow > 0)) return g;
@@ -391,10 +391,14 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     const engine::Vector3 p = field->transform()->position();
     const kplIGui3dItem* icon = ItemOf(dropdown->icon());
     kplIGui3dOrthogonalCameraProController* main = mainCamera();
-    // The field measured its names at its own size under its own scale; the rows sit
-    // unscaled under the list, so they take that size times the scale, and a line of it.
-    // The names are measured here, as the field draws them now: the field may have been
-    // scaled since it took them.
+    // The rows take the field's text size under the list's own scale, raised only where
+    // that draws below the legible em, and a line of it. The field measured its names at
+    // its size under its own scale; they are measured here, as the field draws them now
+    // (it may have been scaled since it took them), and taken to the rows' size. A text
+    // stands on the middle of its font's line, which its glyphs need not fill evenly (the
+    // descenders reach further below it than the capitals above): the line the rows hold
+    // is twice the farthest a name (or "Ag") reaches from that middle.
+    const float listScale = std::fabs(listItem->transform()->lossyScale().y);
     DropDownText rowsText;
     float names = dropdown->maxTextLength();
     kplIGui3dMeshText* shown = dropdown->text();
@@ -403,13 +407,21 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     if (shownAt && textSize > 0 && shown->fontSize() > 0) {
         const float toGiven = textSize / shown->fontSize();
         rowsText.measured = textSize * std::fabs(shownAt->lossyScale().y);
-        rowsText.wanted = rowsText.measured;
+        rowsText.wanted = textSize * listScale;
         rowsText.smallest = dropdown->smallestTextSize();
-        rowsText.lineHeight = shown->MeasureText("Ag").y * toGiven;
         if (main) rowsText.viewWidth = main->worldViewDelta().x;
+        const float middle = shownAt->position().y;
+        float reach = 0;
+        const auto measure = [&](const std::string& name) {
+            const engine::Bounds b = shown->MeasureTextBounds(name);
+            reach = std::max({reach, b.max().y - middle, middle - b.min().y});
+            return b.size().x;
+        };
+        measure("Ag");
         names = 0;
         for (int i = 0; i < dropdown->countItems(); ++i)
-            names = std::max(names, shown->MeasureText(dropdown->GetItem(i).name).x * toGiven);
+            names = std::max(names, measure(dropdown->GetItem(i).name) * toGiven);
+        rowsText.lineHeight = 2 * reach * toGiven;
     }
     const DropDownGeometry g =
         ComputeDropDownGeometry(s, field->size(), p, dropdown->countItems(), names, icon ? icon->size().x : 0.0f,
@@ -443,7 +455,6 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
     const EStyle style = dropdown->eVisualItemsStyle();
     const int count = dropdown->countItems();
-    const float listScale = std::fabs(listItem->transform()->lossyScale().y);
     const float fontSize = g.fontSize > 0 && listScale > 0 ? g.fontSize / listScale : textSize;
     kplIGui3dSkinPro* sk = skin();
     if (style == EStyle::Auto) {

@@ -142,11 +142,11 @@ TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened) {
     }
 }
 
-// A field on a scaled tile measured its names at its size times its scale: the rows draw
-// them at that size (at least the smallest), in rows at least a line high, in a list wide
-// enough for the names at that size, drawn smaller (not below the smallest) only where
-// the view is narrower, and cut only then.
-TEST(DropDownGeometryTest, RowsTakeTheFieldsDrawnSize) {
+// The field measured its names and a line at the size it draws (its size times its
+// scale); the rows draw them at the size asked (at least the smallest), in rows at least
+// a line high, in a list wide enough for the names at that size, drawn smaller (not below
+// the smallest) only where the view is narrower, and cut only then.
+TEST(DropDownGeometryTest, RowsTakeTheSizeAskedAndTheNamesWithIt) {
     struct Case {
         const char* what;
         float textLength;
@@ -160,6 +160,12 @@ TEST(DropDownGeometryTest, RowsTakeTheFieldsDrawnSize) {
          0.03f,
          0.05f,
          0.3f + 0.05f + 0.01f},
+        {"a field drawn at half its size: the rows at its size, names and line twice as wide and high",
+         0.2f,
+         {0.025f, 0.05f, 0.03f, 0.03f, 2},
+         0.05f,
+         0.072f,
+         0.4f + 0.072f + 0.01f},
         {"a line higher than the field: the row grows to a line and a fifth, its icon with it",
          0.2f,
          {0.05f, 0.05f, 0.03f, 0.05f, 2},

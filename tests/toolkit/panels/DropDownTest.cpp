@@ -317,32 +317,45 @@ TEST_F(DropDownTest, ATappedRowIsChosenAndTheListClosesWithItsRows) {
     for (const auto& o : rowObjects) EXPECT_FALSE(o) << "a row outlived the list";
 }
 
-// A field drawn at half size (a scaled tile) opens rows that draw its names as large as
-// the field draws them, each whole and inside its row.
+// A field on a scaled tile, or one lower than its text, opens rows at the field's own text
+// size (the rows are not scaled) that grow to hold its names: each whole and inside its
+// row, descenders included (a text stands on its line's middle, which its glyphs do not
+// fill evenly).
 TEST_F(DropDownTest, OnAScaledTileTheRowsDrawTheNamesWholeInsideTheirRows) {
-    auto& d = Make<kplGui3dDropDownPro>("field");
-    Place(*d.item(), -0.4f, 0.5f, 0.4f, 0.1f);
-    d.item()->transform()->set_localScale({0.5f, 0.5f, 1});
-    const std::vector<std::string> names = {"Welcome", "Good night everyone", "Front door"};
-    for (const auto& n : names) d.AddItem(n);
-    d.Update();
-    Script(At(1, "click " + Px(*d.item())));
-    Frames(3);
-    ASSERT_TRUE(ListOpen());
-    const auto rows = SharedList().children();
-    ASSERT_EQ(names.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* text = dynamic_cast<kplGui3dMeshText*>(rows[i]->text());
-        ASSERT_NE(nullptr, text);
-        EXPECT_EQ(names[i], text->shownText()) << "cut";
-        const engine::Bounds t = text->textBounds();
-        const engine::Bounds r = rows[i]->item()->bounds();
-        EXPECT_GE(t.min().x, r.min().x - 1e-4f) << names[i];
-        EXPECT_LE(t.max().x, r.max().x + 1e-4f) << names[i];
-        EXPECT_GE(t.min().y, r.min().y - 1e-4f) << names[i];
-        EXPECT_LE(t.max().y, r.max().y + 1e-4f) << names[i];
-        // at least as large as the field draws its text
-        EXPECT_GE(text->fontSize() * std::fabs(text->transform()->lossyScale().y), d.textSize() * 0.5f - 1e-4f);
+    const std::vector<std::string> names = {"Welcome", "Good night everyone", "Front door", "Quay, jetty"};
+    struct Case {
+        float scale, height;
+    } cases[] = {{0.5f, 0.1f}, {1.0f, 0.05f}, {1.5f, 0.04f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        auto& d = Make<kplGui3dDropDownPro>("field");
+        Place(*d.item(), -0.4f, 0.5f, 0.4f, c.height);
+        d.item()->transform()->set_localScale({c.scale, c.scale, 1});
+        for (const auto& n : names) d.AddItem(n);
+        d.Update();
+        Script(At(1, "click " + Px(*d.item())));
+        Frames(3);
+        ASSERT_TRUE(ListOpen());
+        const auto rows = SharedList().children();
+        ASSERT_EQ(names.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            auto* text = dynamic_cast<kplGui3dMeshText*>(rows[i]->text());
+            ASSERT_NE(nullptr, text);
+            EXPECT_EQ(names[i], text->shownText()) << "cut";
+            const engine::Bounds t = text->textBounds();
+            const engine::Bounds r = rows[i]->item()->bounds();
+            EXPECT_GE(t.min().x, r.min().x - 1e-4f) << names[i];
+            EXPECT_LE(t.max().x, r.max().x + 1e-4f) << names[i];
+            EXPECT_GE(t.min().y, r.min().y - 1e-4f) << names[i];
+            EXPECT_LE(t.max().y, r.max().y + 1e-4f) << names[i];
+            // the field's text size, not the size its tile draws it at
+            const float em = 10 * kpl::Stage::Gui::System::mainCamera()->pixelSize().y;
+            EXPECT_NEAR(std::max(d.textSize(), em), text->fontSize() * std::fabs(text->transform()->lossyScale().y),
+                        1e-4f);
+        }
+        System::HideDropDown();
+        d.item()->gameObject()->Destroy();
+        Frames(1);
     }
 }
 
