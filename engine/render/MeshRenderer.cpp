@@ -41,7 +41,7 @@ std::vector<MeshRenderer*>& watched() {
 
 } // namespace
 
-MeshRenderer::MeshRenderer() : m_serial(++g_serial) {
+MeshRenderer::MeshRenderer() : m_serial(++g_serial * kSerialStride) {
     m_allIndex = registry().size();
     registry().push_back(this);
     Redraw::MarkSceneChanged();
@@ -109,6 +109,14 @@ void MeshRenderer::set_sharedMaterial(std::shared_ptr<Material> m) {
     Redraw::MarkSceneChanged();
     m_material = std::move(m);
     m_ownMaterial = false;
+}
+
+void MeshRenderer::DrawInOrderOf(const MeshRenderer& owner, int place) {
+    const auto after = static_cast<std::uint64_t>(std::clamp(place, 1, static_cast<int>(kSerialStride) - 1));
+    const std::uint64_t serial = owner.m_serial - owner.m_serial % kSerialStride + after;
+    if (serial == m_serial) return;
+    m_serial = serial;
+    Redraw::MarkSceneChanged();
 }
 
 MeshFilter* MeshRenderer::meshFilter() const {

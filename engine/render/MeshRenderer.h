@@ -53,10 +53,17 @@ public:
     // The renderers switched on (enabled, their object active in the hierarchy), in no
     // particular order: what a camera can draw, so that drawing walks them alone and not
     // the rows out of view, the hidden lists and the closed pages. `serial()` gives
-    // their creation order.
+    // their drawing order.
     static const std::vector<MeshRenderer*>& Shown();
-    // Grows with every renderer made: the creation order.
+    // Grows with every renderer made (by kSerialStride): the creation order, which orders
+    // the drawings of one queue at one depth; a renderer that draws part of another's
+    // geometry takes the other's (DrawInOrderOf).
     std::uint64_t serial() const { return m_serial; }
+    static constexpr std::uint64_t kSerialStride = 256;
+    // Draws in the order of `owner` rather than its own, its `place` (1 up to
+    // kSerialStride - 1) after it: the pages of a text made long after the text stay
+    // under what was made after the text and before them, as the text's first page is.
+    void DrawInOrderOf(const MeshRenderer& owner, int place);
 
     // The mesh filter on the same object, or none (kept until the object's components change).
     MeshFilter* meshFilter() const;

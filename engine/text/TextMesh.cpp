@@ -90,6 +90,9 @@ void TextMesh::sync_pages() {
         if (!r) continue;
         const int page = static_cast<int>(i) + 1;
         r->set_enabled(own && own->enabled());
+        // made when a layout first reached the page, maybe long after the text: drawn in
+        // the text's own order, so that what covers the text covers it whole
+        if (own) r->DrawInOrderOf(*own, page);
         if (m_pageSources.size() < m_pageObjects.size()) m_pageSources.resize(m_pageObjects.size());
         PageSource& source = m_pageSources[i];
         if (!base || !f || page >= m_layout.pageCount) {

@@ -14,8 +14,9 @@
 // The glyphs on the font's first atlas page go into the object's own mesh; those on
 // each further page into the mesh of a child object ("TextMesh page N") that draws
 // with a copy of the object's renderer material showing that page, on the object's
-// layer and while its renderer is enabled (kept in step after every layout and every
-// frame's updates). The object's mesh keeps the bounds of the whole text.
+// layer, in its renderer's drawing order and while that renderer is enabled (kept in step
+// after every layout and every frame's updates). The object's mesh keeps the bounds of
+// the whole text.
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -104,7 +105,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Material, layer and enabled state of the page objects from the object's renderer.
+    // Material, layer, drawing order and enabled state of the page objects from the object's
+    // renderer.
     void sync_pages();
     // A property changed: the layout is due (the filters it writes ask for it on a read).
     void mark_due();

@@ -442,3 +442,77 @@ TEST(TextMesh, NewGlyphsRedrawOnlyTheTextThatTakesThemAndAClearedAtlasRedrawsEve
     }
     GraphicsDevice::Shutdown();
 }
+
+// A text whose glyphs lie on two atlas pages draws both in its own order: where something
+// made after the text covers it at the same depth (a form's list over the form's own label),
+// the glyph that reached a new page later (its page object made after the cover) stays
+// covered with the rest.
+TEST(TextMesh, WhatCoversATextCoversTheGlyphsOfItsLaterAtlasPagesToo) {
+    std::string error;
+    if (!GraphicsDevice::InitHeadless(320, 180, &error)) GTEST_SKIP() << "no headless graphics device: " << error;
+    {
+        auto font = FontWithOwnAtlas();
+        ASSERT_TRUE(font);
+        platform::FakeClock clock;
+        World world(&clock);
+        const CentredLabel label = AddCentredLabel(world, *font, 40, 0.0625f);
+        label.text->set_text("utton");
+        ASSERT_EQ(label.text->pageCount(), 1); // laid out on the first page
+        // a grey plate made after the text, at its depth, in the same queue, before the text
+        // needs a second page
+        SceneObject* plate = world.CreateObject("plate");
+        plate->set_layer(30);
+        auto mesh = Mesh::Create();
+        mesh->set_vertices({{-1.5f, -0.5f, 0}, {1.5f, -0.5f, 0}, {1.5f, 0.5f, 0}, {-1.5f, 0.5f, 0}});
+        mesh->set_uv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        mesh->set_triangles({0, 2, 1, 0, 3, 2});
+        mesh->RecalculateBounds();
+        plate->AddComponent<MeshFilter>()->set_mesh(mesh);
+        auto* plateRenderer = plate->AddComponent<MeshRenderer>();
+        auto grey = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+        ASSERT_TRUE(grey);
+        plateRenderer->set_material(Material::Copy(*grey));
+        plateRenderer->sharedMaterial()->set_color({0.25f, 0.25f, 0.25f, 1});
+        ASSERT_EQ(plateRenderer->sharedMaterial()->renderQueue(),
+                  label.object->GetComponent<MeshRenderer>()->sharedMaterial()->renderQueue());
+
+        // large glyphs of another text (on a layer no camera draws) fill the first page
+        TextMesh* filler = AddLabel(world, *font, 256, 0.0625f, "filler");
+        filler->sceneObject()->set_layer(29);
+        filler->set_text("ACDEFGHIJKLMNOPQRSTUVWXYZacdefghijklmnopqrsvwxyz0123456789");
+        ASSERT_GT(filler->pageCount(), 1);
+        label.text->set_text("Button"); // its "B" on the newest page
+        ASSERT_EQ(label.text->pageMesh(0)->vertexCount(), 5 * 4);
+        ASSERT_GT(label.text->pageCount(), 1);
+        SceneObject* laterPage = label.text->pageObject(label.text->pageCount() - 1);
+        ASSERT_TRUE(laterPage);
+        ASSERT_EQ(laterPage->GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 4);
+
+        // the bright pixels in the box of the text and in that of its later page's glyph
+        const auto lit = [&](const Bounds& box) {
+            world.Step();
+            RenderPipeline::RenderFrame(false);
+            std::vector<std::uint8_t> rgba;
+            int w = 0, h = 0;
+            EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+            const Vector3 a = label.camera->WorldToScreenPoint(box.min()),
+                          b = label.camera->WorldToScreenPoint(box.max());
+            int n = 0;
+            for (int y = static_cast<int>(a.y); y <= static_cast<int>(b.y); ++y)
+                for (int x = static_cast<int>(a.x); x <= static_cast<int>(b.x); ++x) {
+                    if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                    n += rgba[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4] > 128 ? 1 : 0;
+                }
+            return n;
+        };
+        const Bounds text = label.text->bounds();
+        const Bounds glyph = laterPage->GetComponent<MeshRenderer>()->bounds();
+        plateRenderer->set_enabled(false);
+        ASSERT_GT(lit(glyph), 20) << "the later page's glyph is not drawn at all";
+        ASSERT_GT(lit(text), 100);
+        plateRenderer->set_enabled(true);
+        EXPECT_EQ(lit(glyph), 0) << "the later page's glyph draws over what covers its text";
+        EXPECT_EQ(lit(text), 0);
+    }
+    GraphicsDevice::Shutdown();
+}
