@@ -91,7 +91,7 @@ function(tav_test target)
   endif()
   add_test(NAME ${target}.whole COMMAND ${target} --gtest_repeat=1 --gtest_brief=1 ${whole_filter})
   set_tests_properties(${target}.whole PROPERTIES
-    ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources;TAV_WHOLE_RUN=1" LABELS whole COST 1000 TIMEOUT 1800 ${lock})
+    ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources" LABELS whole COST 1000 TIMEOUT 1800 ${lock})
 endfunction()
 
 # tav_benchmark(<target> SOURCES <files>... DEPS <targets>...)

@@ -144,15 +144,6 @@ inline bool WithinNoise(const PictureDifference& d, std::size_t pixels) {
     return d.off <= PictureDifference::Allowance(pixels) && d.worstTile <= PictureDifference::TileAllowance();
 }
 
-// A test program's whole run (TAV_WHOLE_RUN) compares its references with the older bound of
-// 1 in 200 of the pixels: there a screen may also show what an earlier test of the process
-// left behind (a stray "B" at the left edge of the landscape form pop-up in the controllers'
-// run, not yet traced), which the test's own run, held to WithinNoise, does not.
-inline bool WholeRun() {
-    const char* whole = std::getenv("TAV_WHOLE_RUN");
-    return whole && *whole;
-}
-
 // Renders one frame and reads the screen: its pixels (rows from the bottom) and its width.
 inline std::pair<std::vector<engine::Color32>, int> DrawnScreen() {
     engine::RenderPipeline::RenderFrame();
@@ -187,8 +178,7 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     ASSERT_EQ(actual->height(), expected->height());
     const auto a = actual->GetPixels32(), e = expected->GetPixels32();
     const PictureDifference difference = Difference(a, e, actual->width(), masks);
-    bool passed =
-        WithinNoise(difference, a.size()) || (WholeRun() && difference.off <= static_cast<int>(a.size() / 200));
+    bool passed = WithinNoise(difference, a.size());
     EXPECT_TRUE(passed) << difference.off << " pixels differ from " << reference << " (at most "
                         << PictureDifference::Allowance(a.size()) << "), " << difference.worstTile << " of them in the "
                         << PictureDifference::kTile << " x " << PictureDifference::kTile << " square at "

@@ -120,13 +120,10 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels) {
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         CheckText("toolkit_text_labels.png");
     }
-    // both the picture as a whole (in the test's own run: a whole run keeps the wider bound)
-    // and the label's own part
+    // both the picture as a whole and the label's own part
     std::string messages;
     for (int i = 0; i < failures.size(); ++i) messages += failures.GetTestPartResult(i).message() + std::string("\n");
-    if (!toolkit_test::WholeRun()) {
-        EXPECT_NE(messages.find("pixels differ from"), std::string::npos) << messages;
-    }
+    EXPECT_NE(messages.find("pixels differ from"), std::string::npos) << messages;
     EXPECT_NE(messages.find("of the label \"T<color=#FFFFFF00>a</color>v\""), std::string::npos) << messages;
     std::filesystem::remove(toolkit_test::ActualPath("toolkit_text_labels.png"));
 }
