@@ -230,14 +230,14 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
         EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
         EXPECT_EQ(line.find(user.password), std::string::npos) << "the password in the log: " << line;
     }
-    // the regions the wall clock moves: the tuner's "Sample" button, in the bottom right
-    // corner of an upright plan, stands in the shade its fade has reached when the picture
-    // is taken (every upright picture that shows it: its labels say so)
+    // the regions the wall clock moves: the tuner's "Sample" button, in the screen's bottom
+    // right corner, stands in the shade its fade has reached when the picture is taken
+    // (every picture that shows it: its labels say so)
     const auto masks = [&](const std::string& name) -> std::vector<toolkit_test::ScreenMask> {
-        const std::string shown = tavtest::ReadText(dir / (name + ".labels"));
-        if (name.starts_with("tour_floorplan_1080x1920_") && shown.find("\tSample") != std::string::npos)
-            return {{"the tuner's Sample button, whose shade fades on the wall clock", 860, 0, 1080, 52}};
-        return {};
+        if (tavtest::ReadText(dir / (name + ".labels")).find("\tSample") == std::string::npos) return {};
+        constexpr const char* kSample = "the tuner's Sample button, whose shade fades on the wall clock";
+        if (name.starts_with("tour_floorplan_1080x1920_")) return {{kSample, 860, 0, 1080, 52}};
+        return {{kSample, 1190, 0, 1280, 30}};
     };
     for (const std::string& name : shots) {
         SCOPED_TRACE(name);
